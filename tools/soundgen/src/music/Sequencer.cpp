@@ -1,0 +1,98 @@
+#include "music/Sequencer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "dsp/Mastering.h"
+#include "dsp/Random.h"
+#include "dsp/Reverb.h"
+#include "voices/Bell.h"
+#include "voices/Drum.h"
+#include "voices/Pad.h"
+#include "voices/Pluck.h"
+#include "voices/Wood.h"
+
+namespace tav::soundgen {
+
+namespace {
+
+// Long enough for the last chord's release and the room's tail to wrap round to the start.
+constexpr double kTailSeconds = 8.0;
+constexpr double kTimingDriftSeconds = 0.008;
+constexpr double kVelocityDrift = 0.08;
+constexpr double kQuietSearchSeconds = 0.4;
+
+Stereo Voice(const Track& track, const NoteEvent& note, double secondsPerBeat, std::uint64_t seed) {
+    const double pitch = MidiToHz(note.midi);
+    const double hold = note.beats * secondsPerBeat;
+    const double velocity = note.velocity;
+    auto centred = [&track](Mono mono) {
+        Stereo out(mono.size());
+        const double angle = (std::clamp(track.pan, -1.0, 1.0) + 1.0) * kPi / 4.0;
+        for (std::size_t i = 0; i < mono.size(); ++i) {
+            out.left[i] = mono[i] * std::cos(angle);
+            out.right[i] = mono[i] * std::sin(angle);
+        }
+        return out;
+    };
+    switch (track.instrument) {
+        case Instrument::Pad:
+            return Pad({.pitch = pitch, .holdSeconds = hold, .level = velocity, .seed = seed});
+        case Instrument::Bass:
+            return centred(SoftBass(pitch, hold, velocity));
+        case Instrument::Zither:
+            // Higher notes of a zither are brighter but shorter.
+            return centred(Pluck({.pitch = pitch,
+                                  .decay = std::clamp(2.6 - (note.midi - 60) * 0.04, 1.0, 3.0),
+                                  .brightness = 0.8,
+                                  .level = velocity},
+                                 3.2));
+        case Instrument::Bell:
+            return centred(
+                Bell({.pitch = pitch, .decay = 2.4, .brightness = 0.45, .hardness = 0.04, .level = velocity},
+                     3.0));
+        case Instrument::FrameDrum:
+            return centred(FrameDrum(pitch, velocity, seed));
+        case Instrument::WoodBlock:
+            return centred(WoodBlock(pitch, velocity, seed));
+        case Instrument::Shaker:
+            return centred(Shaker(velocity, seed));
+    }
+    return {};
+}
+
+}  // namespace
+
+Stereo RenderPiece(const Piece& piece) {
+    const double secondsPerBeat = piece.SecondsPerBeat();
+    const std::size_t loopLength = SamplesFor(piece.Seconds());
+    Stereo mix(loopLength + SamplesFor(kTailSeconds));
+    Random random(piece.seed);
+    for (const Track& track : piece.tracks) {
+        for (const NoteEvent& note : track.notes) {
+            // A note past the end would be folded onto the start: almost surely a miscounted bar.
+            if (note.beat < 0.0 || note.beat >= piece.Beats()) {
+                throw std::out_of_range("note outside the loop at beat " + std::to_string(note.beat));
+            }
+            NoteEvent played = note;
+            double start = note.beat * secondsPerBeat;
+            if (track.humanise) {
+                start = std::max(0.0, start + kTimingDriftSeconds * random.Bipolar());
+                played.velocity *= 1.0 + kVelocityDrift * random.Bipolar();
+            }
+            const Stereo voice = Voice(track, played, secondsPerBeat, random.Next());
+            const std::size_t offset = SamplesFor(start);
+            MixInto(mix.left, voice.left, offset, track.gain);
+            MixInto(mix.right, voice.right, offset, track.gain);
+        }
+    }
+    Stereo wet = ApplyReverb(mix, piece.reverb);
+    Stereo loop = FoldLoop(wet, loopLength);
+    StartAtQuietPoint(loop, kQuietSearchSeconds);
+    FinishLoop(loop, piece.peakDb);
+    return loop;
+}
+
+}  // namespace tav::soundgen
