@@ -46,6 +46,27 @@ public:
     // long (or short) side is free.
     [[nodiscard]] std::vector<Cell> GetAllAvailableCells() const;
     [[nodiscard]] std::vector<Cell> GetAllShortSideAvailableCells() const;
+    // Places of the tiles whose top side and long side are both free, in x, y, z order.
+    template <typename PlaceList>
+    void CollectFreeTiles(PlaceList& places) const {
+        places.clear();
+        for (int x = 0; x < sizeX; ++x) {
+            for (int y = 0; y < sizeY; ++y) {
+                const int base = PlaceOf(x, y, 0);
+                for (int z = 0; z < Floors; ++z) {
+                    if (codes[static_cast<std::size_t>(base + z)] == 0 ||
+                        (z + 1 < Floors && codes[static_cast<std::size_t>(base + z + 1)] != 0)) {
+                        continue;
+                    }
+                    const bool left = x == 0 || codes[static_cast<std::size_t>(PlaceOf(x - 1, y, z))] == 0;
+                    const bool right = x == sizeX - 1 || codes[static_cast<std::size_t>(PlaceOf(x + 1, y, z))] == 0;
+                    if (left || right) {
+                        places.push_back(CellIndex{x, y, z});
+                    }
+                }
+            }
+        }
+    }
     // Every tile of the castle, in x, y, z order.
     [[nodiscard]] std::vector<Cell> GetAllCellReadOnly() const;
 

@@ -10,7 +10,11 @@ TavRules::TavRules(TavRulesConfig configuration, IRulebookConsole* logger, const
     : loggerRef(logger), config(configuration), layouts(&layoutSource) {}
 
 TavRules::TavRules(const TavRules& origin)
-    : config(origin.config), layouts(origin.layouts), boardLayout(origin.boardLayout), twins(origin.twins) {
+    : config(origin.config),
+      layouts(origin.layouts),
+      boardLayout(origin.boardLayout),
+      twins(origin.twins),
+      startingSeat(origin.startingSeat) {
     origin.matchState.CopyTo(matchState);
 }
 
@@ -24,6 +28,9 @@ const CastleLayout& TavRules::BoardLayout() const {
 int TavRules::GetStartingPlayer(int seed) const {
     if (config.startingPlayer != TavRulesConfig::RandomStartingPlayer) {
         return config.startingPlayer;
+    }
+    if (seed == config.randomSeed) {
+        return startingSeat;
     }
     return MatchRandom(seed, 0).Next(config.playerCount);
 }
@@ -53,6 +60,7 @@ ConsequenceList TavRules::Prepare() {
     if (state.activePlayer == TavRulesConfig::RandomStartingPlayer) {
         state.activePlayer = state.random->Next(config.playerCount);
     }
+    startingSeat = state.activePlayer;
     state.remainingCountdownToken = 2 * config.playerCount - 1;
     state.remainingShrines = TavConstants::StartingShrines;
     InitCentralBoard();

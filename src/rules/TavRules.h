@@ -66,6 +66,8 @@ private:
     // Per castle place (x, y, z), the places of its three twins; fixed at the deal.
     std::shared_ptr<const std::vector<std::array<CellIndex, 3>>> twins;
     TavMatchState matchState;
+    // The seat that plays first, drawn once at the deal: every turn pass asks for it.
+    int startingSeat = 0;
     TavCauseManager causeManager{*this};
     TavDragonResolver dragonResolver{*this};
 };

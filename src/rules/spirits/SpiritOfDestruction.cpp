@@ -14,18 +14,7 @@ bool SpiritOfDestruction::IsSpiritActivable(TavRules& rules, TavPlayer::BoardSta
         return false;
     }
     const auto& castle = state.centralBoard;
-    graphicIncludedCentral.clear();
-    for (int x = 0; x < castle.SizeX(); ++x) {
-        for (int y = 0; y < castle.SizeY(); ++y) {
-            for (int z = 0; z < TavCentralBoard::Floors; ++z) {
-                CellIndex place{x, y, z};
-                if (!castle.IsCellNull(place) && castle.IsTopSideAvailable(place) &&
-                    castle.IsLongSideAvailable(place)) {
-                    graphicIncludedCentral.push_back(place);
-                }
-            }
-        }
-    }
+    castle.CollectFreeTiles(graphicIncludedCentral);
     discardableToPass = SpiritFrame::FaceUpTiles(player);
     return castle.FloorCounter()[0] > 0;
 }

@@ -1,0 +1,35 @@
+// tav-lab: headless replays and computer series, for developers.
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "ReplayCommand.h"
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: tav-lab replay FILE   (one saved-game text per line; - reads standard input)\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        return Usage();
+    }
+    const std::string command = argv[1];
+    if (command == "replay" && argc == 3) {
+        const std::string path = argv[2];
+        if (path == "-") {
+            return Tav::Lab::RunReplay(std::cin, std::cout);
+        }
+        std::ifstream file(path);
+        if (!file) {
+            std::cerr << "tav-lab: cannot read " << path << "\n";
+            return 1;
+        }
+        return Tav::Lab::RunReplay(file, std::cout);
+    }
+    return Usage();
+}
