@@ -3,6 +3,7 @@
 // tuning a single sound). `tav-soundgen --table` prints the clip table as Markdown instead.
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -65,13 +66,21 @@ int main(int argc, char** argv) {
     const std::filesystem::path output = argv[1];
     const std::vector<std::string> prefixes(argv + 2, argv + argc);
     try {
+        // Clips are independent, so each renders on its own thread: the build waits for the
+        // longest piece of music rather than for the sum of all of them.
+        std::vector<std::future<void>> jobs;
         for (const tav::soundgen::ClipSpec& clip : tav::soundgen::Clips()) {
             if (!Wanted(clip.path, prefixes)) {
                 continue;
             }
-            const std::filesystem::path file = output / (clip.path + ".wav");
-            std::visit([&file](const auto& rendered) { tav::soundgen::WriteWav(file, rendered); },
-                       clip.render());
+            jobs.push_back(std::async(std::launch::async, [&clip, &output] {
+                const std::filesystem::path file = output / (clip.path + ".wav");
+                std::visit([&file](const auto& rendered) { tav::soundgen::WriteWav(file, rendered); },
+                           clip.render());
+            }));
+        }
+        for (std::future<void>& job : jobs) {
+            job.get();
         }
     } catch (const std::exception& error) {
         std::cerr << "tav-soundgen: " << error.what() << '\n';

@@ -53,9 +53,9 @@ Stereo GameplayMusic() {
     piece.peakDb = -4.0;
     piece.reverb = {.roomSize = 0.84, .damping = 0.4, .preDelaySeconds = 0.025, .wet = 0.38, .dry = 1.0};
 
-    piece.tracks.push_back(PadTrack(progression, kBeatsPerBar, 0.075));
-    piece.tracks.push_back(BassTrack(progression, kBeatsPerBar, 0.3));
-    piece.tracks.push_back({Instrument::Bell, 0.5, 0.15, true, Line(0.0, kMelody)});
+    piece.tracks.push_back(PadTrack(progression, kBeatsPerBar, 0.05));
+    piece.tracks.push_back(BassTrack(progression, kBeatsPerBar, 0.24));
+    piece.tracks.push_back({Instrument::Bell, 0.65, 0.15, true, Line(0.0, kMelody)});
     piece.tracks.push_back({Instrument::Zither, 0.3, -0.35, true, Line(0.0, kCounter)});
     piece.tracks.push_back(ArpeggioTrack(progression, kBeatsPerBar, 0.5, {0, 2, 4, 2, 1, 3, 5, 3},
                                          Instrument::Zither, 0.17, -0.3));
@@ -65,7 +65,7 @@ Stereo GameplayMusic() {
                                         {{1.0, 0.3, 86}, {2.5, 0.22, 81}, {3.0, 0.3, 86}}, 0.16, 0.35));
     piece.tracks.push_back(PatternTrack(Instrument::Shaker, kBars, kBeatsPerBar,
                                         {{0.5, 0.3, 60}, {1.5, 0.35, 60}, {2.5, 0.3, 60}, {3.5, 0.4, 60}},
-                                        0.16, -0.25));
+                                        0.4, -0.25));
     return RenderPiece(piece);
 }
 

@@ -48,9 +48,9 @@ Stereo MenuMusic() {
     piece.peakDb = -4.0;
     piece.reverb = {.roomSize = 0.88, .damping = 0.35, .preDelaySeconds = 0.03, .wet = 0.45, .dry = 1.0};
 
-    piece.tracks.push_back(PadTrack(progression, kBeatsPerBar, 0.09));
-    piece.tracks.push_back(BassTrack(progression, kBeatsPerBar, 0.32));
-    piece.tracks.push_back({Instrument::Zither, 0.55, -0.2, true, Line(0.0, kMelody)});
+    piece.tracks.push_back(PadTrack(progression, kBeatsPerBar, 0.06));
+    piece.tracks.push_back(BassTrack(progression, kBeatsPerBar, 0.26));
+    piece.tracks.push_back({Instrument::Zither, 0.7, -0.2, true, Line(0.0, kMelody)});
     piece.tracks.push_back({Instrument::Bell, 0.22, 0.35, true, Line(0.0, kBells)});
     // A soft rising figure on the off-beats keeps the long chords from standing still.
     piece.tracks.push_back(ArpeggioTrack(progression, kBeatsPerBar, 1.0, {0, 2, 1, 3, 4, 2, 3, 1},
@@ -58,9 +58,9 @@ Stereo MenuMusic() {
     piece.tracks.push_back(PatternTrack(Instrument::FrameDrum, kBars, kBeatsPerBar,
                                         {{0.0, 0.6, 40}, {2.5, 0.25, 40}}, 0.35, 0.0));
     piece.tracks.push_back(
-        PatternTrack(Instrument::WoodBlock, kBars, kBeatsPerBar, {{3.0, 0.35, 84}}, 0.18, 0.3, 2, 1));
+        PatternTrack(Instrument::WoodBlock, kBars, kBeatsPerBar, {{3.0, 0.35, 84}}, 0.25, 0.3, 2, 1));
     piece.tracks.push_back(
-        PatternTrack(Instrument::Shaker, kBars, kBeatsPerBar, {{1.5, 0.3, 60}, {3.5, 0.35, 60}}, 0.18, -0.3));
+        PatternTrack(Instrument::Shaker, kBars, kBeatsPerBar, {{1.5, 0.3, 60}, {3.5, 0.35, 60}}, 0.45, -0.3));
     return RenderPiece(piece);
 }
 

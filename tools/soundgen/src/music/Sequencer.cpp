@@ -39,7 +39,8 @@ Stereo Voice(const Track& track, const NoteEvent& note, double secondsPerBeat, s
     };
     switch (track.instrument) {
         case Instrument::Pad:
-            return Pad({.pitch = pitch, .holdSeconds = hold, .level = velocity, .seed = seed});
+            // Darker than the pad's default, so the tune sits clear above it.
+            return Pad({.pitch = pitch, .holdSeconds = hold, .warmth = 2.8, .level = velocity, .seed = seed});
         case Instrument::Bass:
             return centred(SoftBass(pitch, hold, velocity));
         case Instrument::Zither:
@@ -50,9 +51,8 @@ Stereo Voice(const Track& track, const NoteEvent& note, double secondsPerBeat, s
                                   .level = velocity},
                                  3.2));
         case Instrument::Bell:
-            return centred(
-                Bell({.pitch = pitch, .decay = 2.4, .brightness = 0.45, .hardness = 0.04, .level = velocity},
-                     3.0));
+            return centred(Bell(
+                {.pitch = pitch, .decay = 2.4, .brightness = 0.6, .hardness = 0.08, .level = velocity}, 3.0));
         case Instrument::FrameDrum:
             return centred(FrameDrum(pitch, velocity, seed));
         case Instrument::WoodBlock:
