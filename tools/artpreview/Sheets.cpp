@@ -41,6 +41,21 @@ QColor ParseColor(const QJsonValue& value) {
     return QColor(value.toString());
 }
 
+// Multiplies every pixel by a colour, as the game tints a tile body. Done by hand
+// because the SVG renderer resets the painter's composition mode.
+void Tint(QImage& image, const QColor& colour) {
+    const int r = colour.red();
+    const int g = colour.green();
+    const int b = colour.blue();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgba(qRed(p) * r / 255, qGreen(p) * g / 255, qBlue(p) * b / 255, qAlpha(p));
+        }
+    }
+}
+
 }  // namespace
 
 ArtPreview::ArtPreview(QString assetsDir, QString outDir) : assets(std::move(assetsDir)), out(std::move(outDir)) {}
@@ -287,11 +302,8 @@ QImage ArtPreview::CastleImage(int layoutId, double tileWidth, bool shaded, int 
                         QPainter bp(&bodyImage);
                         bp.setRenderHint(QPainter::Antialiasing);
                         DrawSvg(bp, body, lr);
-                        bp.setCompositionMode(QPainter::CompositionMode_Multiply);
-                        bp.fillRect(lr, ParseColor(shading.at(level)));
-                        bp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-                        DrawSvg(bp, body, lr);
                     }
+                    Tint(bodyImage, ParseColor(shading.at(level)));
                     lp.drawImage(0, 0, bodyImage);
                     DrawSvg(lp, face, lr);
                     if (height(x, y - 1) > z + 1) {

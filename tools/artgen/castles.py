@@ -1,0 +1,192 @@
+"""Castle pictures from the layout grids: the plinth under the stacks, a small
+three-floor picture for menus, a top-down icon, and the slot geometry that a
+castle view needs to place its tiles over the plinth."""
+
+import json
+import math
+
+import geometry as G
+from svg import ASSETS, SPRITES, Svg, circle, group, mix, pal, path, polygon, rect, smooth_d, star
+import scenery
+
+NAMES = ["TheFourSeasons", "AThousandTowers", "TheBarracks", "ThePillarsOfCreations", "TheFortress", "TheBlockHouse",
+         "ParadeGround", "TheKeep", "TheDragonHead", "MonasteryOfTheAbyss", "TheGatesOfDestiny", "TheForbiddenCity",
+         "BaseLayout2P", "BaseLayout3P", "BaseLayout4P"]
+MARGIN = 64
+
+
+def load(layout_id):
+    p = ASSETS / "LayoutSO" / f"Layout_{layout_id}.json"
+    if not p.exists():
+        return None
+    data = json.loads(p.read_text())
+    return data["boardLayout"]
+
+
+def canvas(grid):
+    X, Y = len(grid), len(grid[0])
+    w = 2 * MARGIN + (X - 1) * G.PITCH_X + G.BOX_W
+    h = 2 * MARGIN + (Y - 1) * G.PITCH_Y + G.BOX_H
+    return X, Y, w, h
+
+
+def slot(x, y, z=0):
+    return (MARGIN + x * G.PITCH_X + z * G.FLOOR_DX, MARGIN + y * G.PITCH_Y + z * G.FLOOR_DY)
+
+
+def footprint(grid):
+    return [(x, y) for x in range(len(grid)) for y in range(len(grid[0])) if grid[x][y] > 0]
+
+
+def hull(points):
+    pts = sorted(set(points))
+    if len(pts) < 3:
+        return pts
+    def cross(o, a, b):
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+    lower, upper = [], []
+    for p in pts:
+        while len(lower) >= 2 and cross(lower[-2], lower[-1], p) <= 0:
+            lower.pop()
+        lower.append(p)
+    for p in reversed(pts):
+        while len(upper) >= 2 and cross(upper[-2], upper[-1], p) <= 0:
+            upper.pop()
+        upper.append(p)
+    return lower[:-1] + upper[:-1]
+
+
+def hull_outline(points, grow, steps=10):
+    """Hull of the points grown by a radius: arcs around each corner, sampled."""
+    h = hull(points)
+    out = []
+    n = len(h)
+    for i in range(n):
+        p0, p1, p2 = h[i - 1], h[i], h[(i + 1) % n]
+        a0 = math.atan2(p1[1] - p0[1], p1[0] - p0[0]) - math.pi / 2
+        a1 = math.atan2(p2[1] - p1[1], p2[0] - p1[0]) - math.pi / 2
+        while a1 < a0:
+            a1 += 2 * math.pi
+        for k in range(steps + 1):
+            a = a0 + (a1 - a0) * k / steps
+            out.append((p1[0] + math.cos(a) * grow, p1[1] + math.sin(a) * grow))
+    return out[::2]
+
+
+def plinth_els(doc, grid, seed):
+    """A paper hill that follows the footprint, and a stone terrace with one recessed slot per stack."""
+    X, Y, w, h = canvas(grid)
+    cells = footprint(grid)
+    fx, fy = G.FACE_X, G.FACE_Y
+    els = []
+    hill = pal("ground.teal")
+    hill_d = pal("ground.tealDeep")
+    # Hill: a union of soft discs around every stack, with its cut edge below.
+    discs = []
+    for x, y in cells:
+        sx, sy = slot(x, y)
+        cx, cy = sx + fx + G.FACE_W / 2 + 6, sy + fy + G.FACE_H / 2 + 14
+        discs.append((cx, cy))
+    # The hill is the smoothed hull of the stacks, grown outwards; a second, lighter layer sits on it.
+    for grow, col, dy in ((86, mix(hill_d, "#000000", 0.35), 14), (84, hill_d, 0), (64, hill, -6)):
+        outline = hull_outline(discs, grow)
+        els.append(path(smooth_d([(x, y + dy) for x, y in outline]), fill=col))
+    els.append(path(smooth_d([(x, y - 6) for x, y in hull_outline(discs, 64)]), stroke=pal("gold.main"), sw=1.4, op=0.5))
+    # Terrace: one slab per stack, grown a little so neighbours merge.
+    stone = pal("ground.inkMid")
+    stone_side = pal("ground.inkDeep")
+    grow = 9
+    for x, y in cells:
+        sx, sy = slot(x, y)
+        els.append(rect(sx + fx - grow + 6, sy + fy - grow + 12, G.PITCH_X + 2 * grow, G.PITCH_Y + 2 * grow, r=16, fill=stone_side))
+    gs = doc.lin([(0, pal("ground.inkLight")), (1, stone)], 0, 0, 1, 1)
+    for x, y in cells:
+        sx, sy = slot(x, y)
+        els.append(rect(sx + fx - grow, sy + fy - grow, G.PITCH_X + 2 * grow, G.PITCH_Y + 2 * grow, r=16, fill=gs))
+    # Recessed slots, with a gold lozenge where the stack stands, seen once its tiles are taken.
+    for x, y in cells:
+        sx, sy = slot(x, y)
+        els.append(rect(sx + fx + 1, sy + fy + 1, G.FACE_W - 2, G.FACE_H - 2, r=G.FACE_R, fill=pal("ground.inkDeep"), op=0.55))
+        els.append(rect(sx + fx + 5, sy + fy + 5, G.FACE_W - 10, G.FACE_H - 10, r=G.FACE_R - 3, stroke=pal("gold.main"), sw=1.2, op=0.45))
+        cx, cy = sx + fx + G.FACE_W / 2, sy + fy + G.FACE_H / 2
+        els.append(polygon([(cx, cy - 9), (cx + 6, cy), (cx, cy + 9), (cx - 6, cy)], fill=pal("gold.main"), op=0.5))
+    return els
+
+
+def plinth(grid, seed):
+    X, Y, w, h = canvas(grid)
+    doc = Svg(w, h)
+    doc.add(plinth_els(doc, grid, seed))
+    return doc
+
+
+def block(doc, x, y, top_fill):
+    """A blank tile drawn small, for the menu pictures of a castle."""
+    iv = pal("ivory")
+    return [rect(x + G.FACE_X + G.SIDE_DX, y + G.FACE_Y + G.SIDE_DY, G.FACE_W, G.FACE_H, r=G.FACE_R, fill=pal("lacquer.backDark")),
+            rect(x + G.FACE_X + G.SIDE_DX * 0.5, y + G.FACE_Y + G.SIDE_DY * 0.5, G.FACE_W, G.FACE_H, r=G.FACE_R, fill=iv["side"]),
+            rect(x + G.FACE_X, y + G.FACE_Y, G.FACE_W, G.FACE_H, r=G.FACE_R, fill=top_fill, stroke=iv["edge"], sw=1.5),
+            rect(x + G.FACE_X + 8, y + G.FACE_Y + 8, G.FACE_W - 16, G.FACE_H - 16, r=G.FACE_R - 4, stroke=pal("gold.main"), sw=3, op=0.6)]
+
+
+def picture(grid, seed):
+    """The whole castle, three floors of blank tiles on its plinth, under a dusk sky."""
+    X, Y, w, h = canvas(grid)
+    pad = 40
+    doc = Svg(w + 2 * pad, h + 2 * pad, (-pad, -pad, w + 2 * pad, h + 2 * pad))
+    doc.add(rect(-pad, -pad, w + 2 * pad, h + 2 * pad, r=40, fill=doc.lin([(0, pal("ground.inkDeep")), (1, pal("ground.duskViolet"))], 0, 0, 0, 1)))
+    doc.add(scenery.stars(w, h * 0.4, 20, seed))
+    doc.add(plinth_els(doc, grid, seed))
+    tops = [doc.lin([(0, pal("ivory.highlight")), (1, pal("ivory.faceLow"))], 0, 0, 1, 1),
+            doc.lin([(0, "#fffdf6"), (1, pal("ivory.face"))], 0, 0, 1, 1),
+            doc.lin([(0, "#ffffff"), (1, pal("ivory.highlight"))], 0, 0, 1, 1)]
+    for z in range(3):
+        for y in range(Y):
+            for x in range(X):
+                if grid[x][y] > z:
+                    sx, sy = slot(x, y, z)
+                    doc.add(block(doc, sx, sy, tops[z]))
+    return doc
+
+
+def icon(grid):
+    """Top-down map of the castle: one square per stack, nested once per floor."""
+    X, Y = len(grid), len(grid[0])
+    cell = 10
+    size = 140
+    doc = Svg(size, size)
+    doc.add(rect(2, 2, size - 4, size - 4, r=22, fill=doc.lin([(0, pal("ground.inkMid")), (1, pal("ground.inkDeep"))], 0, 0, 0, 1), stroke=pal("gold.main"), sw=3))
+    cw = min((size - 24) / X, (size - 24) / Y)
+    ox = (size - cw * X) / 2
+    oy = (size - cw * Y) / 2
+    cols = [pal("ground.tealMid"), pal("ivory.side"), pal("ivory.highlight")]
+    for x in range(X):
+        for y in range(Y):
+            hgt = grid[x][y]
+            px, py = ox + x * cw, oy + y * cw
+            for z in range(hgt):
+                inset = 0.6 + z * cw * 0.17
+                doc.add(rect(px + inset, py + inset, cw - 2 * inset, cw - 2 * inset, r=cw * 0.16, fill=cols[z], stroke=pal("ground.inkDeep"), sw=0.6))
+    _ = cell
+    return doc
+
+
+def generate():
+    out = {"plinths": [], "pictures": [], "icons": [], "castles": {}}
+    for lid, name in enumerate(NAMES):
+        grid = load(lid)
+        if grid is None:
+            out["plinths"].append(None)
+            continue
+        X, Y, w, h = canvas(grid)
+        out["plinths"].append(plinth(grid, lid).save(f"Castles/{name}_plinth.svg"))
+        out["pictures"].append(picture(grid, lid).save(f"Castles/{name}.svg"))
+        out["icons"].append(icon(grid).save(f"Castles/{name}_icon.svg"))
+        slots = [{"x": x, "y": y, "height": grid[x][y], "left": slot(x, y)[0], "top": slot(x, y)[1]} for x in range(X) for y in range(Y) if grid[x][y] > 0]
+        info = {"name": name, "layoutId": lid, "grid": [X, Y], "size": [w, h], "plinth": out["plinths"][-1], "plinthRect": [0, 0, w, h],
+                "slotOrigin": [MARGIN, MARGIN], "pitch": [G.PITCH_X, G.PITCH_Y], "floorOffset": [G.FLOOR_DX, G.FLOOR_DY],
+                "tileBox": [G.BOX_W, G.BOX_H], "slots": slots}
+        (SPRITES / "Castles").mkdir(parents=True, exist_ok=True)
+        (SPRITES / "Castles" / f"{name}.json").write_text(json.dumps(info, indent=1) + "\n")
+        out["castles"][str(lid)] = {k: info[k] for k in ("name", "size", "plinth", "plinthRect", "slotOrigin")} | {"slots": f"Sprites/Castles/{name}.json"}
+    return out
