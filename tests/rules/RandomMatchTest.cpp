@@ -3,6 +3,7 @@
 // state.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "RulesFixture.h"
@@ -91,27 +92,40 @@ MatchRecord PlayRandomMatch(const TavRulesConfig& config, std::mt19937& random) 
 
 }  // namespace
 
+// A slice runs with the tests; a long run sets TAV_RANDOM_MATCHES (and, to split it
+// across processes, TAV_RANDOM_MATCH_OFFSET).
+int EnvironmentNumber(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr ? std::atoi(text) : fallback;
+}
+
+TavRulesConfig ConfigOfMatch(int match) {
+    static const int spirits[] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512};
+    const int spirit = spirits[match % 11];
+    const int players = 2 + (match / 11) % 3;
+    const int layout = (match * 7 + match / 33) % 15;
+    const int dragon = (match / 3) % 11 == 0 ? 0 : 1 << ((match / 3) % 11 - 1);
+    const int startingPlayer = match % 2 == 0 ? -1 : match % players;
+    return Config(players, layout, spirit, dragon, 1000 + match, startingPlayer);
+}
+
 TEST(RandomMatches, FinishKeepInvariantsAndReplay) {
-    std::mt19937 random(20261229);
-    const int spirits[] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512};
-    int played = 0;
-    for (int spirit : spirits) {
-        for (int players = 2; players <= 4; ++players) {
-            const int layout = (played * 7) % 15;
-            const int dragon = played % 11 == 0 ? 0 : 1 << (played % 10);
-            auto config = Config(players, layout, spirit, dragon, 1000 + played, played % 2 == 0 ? -1 : 0);
-            auto record = PlayRandomMatch(config, random);
-            ++played;
-            if (HasFailure()) {
-                FAIL() << "spirit " << spirit << " players " << players << " layout " << layout << " seed "
-                       << config.randomSeed;
-            }
-            // Replaying the stored causes rebuilds the same match.
-            auto replay = Deal(config);
-            for (auto cause : record.causes) {
-                ASSERT_FALSE(ContainsInvalid(Send(*replay, cause)));
-            }
-            EXPECT_TRUE(replay->GetReadonlySnapshot().SamePosition(*record.final));
+    const int count = EnvironmentNumber("TAV_RANDOM_MATCHES", 33);
+    const int offset = EnvironmentNumber("TAV_RANDOM_MATCH_OFFSET", 0);
+    for (int match = offset; match < offset + count; ++match) {
+        const auto config = ConfigOfMatch(match);
+        std::mt19937 random(static_cast<unsigned>(match));
+        auto record = PlayRandomMatch(config, random);
+        if (HasFailure()) {
+            FAIL() << "match " << match << ": spirit " << config.availableSpirit << ", " << config.playerCount
+                   << " players, layout " << config.boardLayoutId << ", dragon " << config.availableDragons
+                   << ", seed " << config.randomSeed;
         }
+        // Replaying the stored causes rebuilds the same match.
+        auto replay = Deal(config);
+        for (auto cause : record.causes) {
+            ASSERT_FALSE(ContainsInvalid(Send(*replay, cause))) << "match " << match;
+        }
+        EXPECT_TRUE(replay->GetReadonlySnapshot().SamePosition(*record.final)) << "match " << match;
     }
 }
