@@ -1,0 +1,72 @@
+#include "platform/Clock.h"
+
+#include <QtGlobal>
+#include <algorithm>
+
+#include "platform/ClockAnimationDriver.h"
+
+namespace Tav::Platform {
+
+namespace {
+Clock* current = nullptr;
+constexpr int kTimerMilliseconds = 16;
+}  // namespace
+
+Clock::Clock(ClockMode clockMode, QObject* parent) : QObject(parent), mode(clockMode) {
+    Q_ASSERT_X(current == nullptr, "Clock", "one clock per app");
+    current = this;
+    if (mode == ClockMode::RealTime) {
+        frameTimer.setTimerType(Qt::PreciseTimer);
+        frameTimer.setInterval(kTimerMilliseconds);
+        connect(&frameTimer, &QTimer::timeout, this, &Clock::OnTimer);
+        wallClock.start();
+        frameTimer.start();
+    }
+}
+
+Clock::~Clock() {
+    driver.reset();
+    if (current == this) {
+        current = nullptr;
+    }
+}
+
+Clock* Clock::Current() {
+    return current;
+}
+
+void Clock::InstallAnimationDriver() {
+    driver.reset();
+    driver = std::make_unique<ClockAnimationDriver>(*this);
+}
+
+void Clock::SetTimeScale(double scale) {
+    scale = std::max(0.0, scale);
+    if (scale == timeScale) {
+        return;
+    }
+    timeScale = scale;
+    emit TimeScaleChanged(timeScale);
+}
+
+void Clock::AdvanceFrame(double unscaledSeconds) {
+    unscaledDelta = std::clamp(unscaledSeconds, 0.0, kMaxFrameSeconds);
+    scaledDelta = unscaledDelta * timeScale;
+    unscaledTime += unscaledDelta;
+    scaledTime += scaledDelta;
+    ++frameCount;
+    emit Update();
+    emit LateUpdate();
+    if (driver) {
+        driver->Tick();
+    }
+}
+
+void Clock::OnTimer() {
+    const double now = static_cast<double>(wallClock.nsecsElapsed()) * 1e-9;
+    const double delta = now - lastWallSeconds;
+    lastWallSeconds = now;
+    AdvanceFrame(delta);
+}
+
+}  // namespace Tav::Platform

@@ -1,0 +1,123 @@
+#include "harness/AppHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+
+#include "platform/ItemTools.h"
+
+namespace Tav::Testing {
+
+namespace {
+constexpr int kExposeTimeoutMs = 5000;
+
+void PolishTree(QQuickItem* item) {
+    item->ensurePolished();
+    for (QQuickItem* child : item->childItems()) {
+        PolishTree(child);
+    }
+}
+
+QString CurrentTestFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QString name = info ? QString::fromStdString(std::string(info->test_suite_name()) + "." + info->name())
+                        : QStringLiteral("no-test");
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QStringLiteral(TAV_SCREENSHOT_DIR) + QLatin1Char('/') + name;
+}
+}  // namespace
+
+AppHarness::AppHarness() : AppHarness(Options{}) {}
+
+AppHarness::AppHarness(Options options) {
+    EXPECT_TRUE(dataDir.isValid()) << "no temporary data folder";
+    Platform::RuntimeOptions runtimeOptions;
+    runtimeOptions.launch.window = options.window;
+    runtimeOptions.launch.dataDir = dataDir.path();
+    runtimeOptions.clockMode = Platform::ClockMode::Stepped;
+    runtimeOptions.extraAssetRoots = options.assetRoots;
+    runtime = std::make_unique<Platform::Runtime>(runtimeOptions);
+    if (options.wire) {
+        options.wire(*runtime);
+    }
+    if (options.scene >= 0) {
+        EXPECT_TRUE(runtime->GetScenes().Load(options.scene)) << "scene " << options.scene;
+    }
+    runtime->Show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&runtime->Window(), kExposeTimeoutMs));
+    // Let the animation system start its timers before the first stepped frame.
+    runtime->StepFrames(1);
+}
+
+AppHarness::~AppHarness() {
+    runtime.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    log.CheckExpectationsMet();
+}
+
+bool AppHarness::StepUntil(const std::function<bool()>& done, double deadline, const QString& what) {
+    const Platform::Clock& clock = runtime->GetClock();
+    const double end = clock.UnscaledTime() + deadline;
+    while (!done()) {
+        if (clock.UnscaledTime() >= end - 1e-9) {
+            ADD_FAILURE() << what.toStdString() << " did not happen within " << deadline
+                          << " stepped seconds";
+            return false;
+        }
+        runtime->StepFrames(1);
+    }
+    return true;
+}
+
+bool AppHarness::RunToEnd(const Platform::RoutineHandle& routine, double deadline) {
+    return StepUntil([&routine] { return !routine.IsRunning(); }, deadline,
+                     QStringLiteral("the routine's end"));
+}
+
+QQuickItem* AppHarness::Find(const QString& name) {
+    QQuickItem* item = Platform::FindItem(Window().contentItem(), name);
+    if (item == nullptr) {
+        ADD_FAILURE() << "no item named " << name.toStdString();
+    }
+    return item;
+}
+
+void AppHarness::Tap(const QString& name) {
+    if (QQuickItem* item = Find(name)) {
+        Tap(item);
+    }
+}
+
+void AppHarness::Tap(QQuickItem* item) {
+    Polish();
+    if (!item->isVisible()) {
+        ADD_FAILURE() << "tapped an invisible item " << item->objectName().toStdString();
+    }
+    TapAt(Platform::SceneCentre(item));
+}
+
+void AppHarness::TapAt(QPointF windowPoint) {
+    Polish();
+    QTest::mouseClick(&Window(), Qt::LeftButton, Qt::NoModifier, windowPoint.toPoint());
+    QCoreApplication::processEvents();
+}
+
+void AppHarness::PressKey(Qt::Key key) {
+    QTest::keyClick(&Window(), key);
+    QCoreApplication::processEvents();
+}
+
+QString AppHarness::Screenshot(const QString& name) {
+    Polish();
+    const QString file = CurrentTestFolder() + QLatin1Char('/') + name + QStringLiteral(".png");
+    EXPECT_TRUE(runtime->Capture().SavePng(file)) << file.toStdString();
+    return file;
+}
+
+void AppHarness::Polish() {
+    PolishTree(Window().contentItem());
+}
+
+}  // namespace Tav::Testing

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <QMetaObject>
+#include <QQmlProperty>
+#include <QTest>
+
+#include "TestApp.h"
+#include "platform/Routine.h"
+#include "platform/Scheduler.h"
+
+namespace Tav::Platform {
+namespace {
+
+using Testing::AppHarness;
+using Testing::TestAssets;
+
+QObject* Animation(QQuickItem* view, const char* name) {
+    return QQmlProperty::read(view, QString::fromLatin1(name)).value<QObject*>();
+}
+
+TEST(AnimationTest, QmlAnimationAdvancesOnlyWithTheSteppedClock) {
+    AppHarness app(TestAssets());
+    const ViewRef<QQuickItem> slider =
+        app.Runtime().GetTemplates().Instantiate("Prefabs/Slider", app.Runtime().GetCanvas().SceneLayer());
+    ASSERT_TRUE(slider);
+    QMetaObject::invokeMethod(Animation(slider.Get(), "slide"), "start");
+    app.StepFrames(1);
+    const double first = slider->x();
+    // Wall time alone moves nothing.
+    QTest::qWait(100);
+    EXPECT_DOUBLE_EQ(slider->x(), first);
+    app.Step(0.5);
+    EXPECT_NEAR(slider->x(), 100 + first, 4);
+    app.Step(0.6);
+    EXPECT_DOUBLE_EQ(slider->x(), 200);
+}
+
+TEST(AnimationTest, TimeScaleSpeedsClipsAndPausesAlike) {
+    AppHarness app(TestAssets());
+    app.Runtime().GetClock().SetTimeScale(2);
+    const ViewRef<QQuickItem> slider =
+        app.Runtime().GetTemplates().Instantiate("Prefabs/Slider", app.Runtime().GetCanvas().SceneLayer());
+    ASSERT_TRUE(slider);
+    QObject* trip = Animation(slider.Get(), "trip");
+    QMetaObject::invokeMethod(trip, "start");
+    // Down in 0.5 s, a pause of 0.5 s, up in 0.5 s: 1.5 scaled seconds are 0.75 stepped ones.
+    app.Step(0.375);
+    EXPECT_NEAR(slider->y(), 100, 1);
+    EXPECT_TRUE(QQmlProperty::read(trip, "running").toBool());
+    app.Step(0.1);
+    EXPECT_NEAR(slider->y(), 100, 1) << "the pause follows the clock too";
+    // Past the end by a few frames: a clip that starts when none runs begins two frames late.
+    app.Step(0.35);
+    EXPECT_NEAR(slider->y(), 0, 1);
+    EXPECT_FALSE(QQmlProperty::read(trip, "running").toBool());
+}
+
+}  // namespace
+}  // namespace Tav::Platform

@@ -1,0 +1,9 @@
+import QtQuick
+import Tav.Platform
+
+Rectangle {
+    objectName: "tile"
+    width: 100; height: 140
+    color: "ivory"
+    Animator { objectName: "animator"; controllerPath: "AnimatorControllers/Tile" }
+}
