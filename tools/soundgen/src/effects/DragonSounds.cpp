@@ -28,7 +28,7 @@ Mono DragonToken(int tokensTakenBefore) {
     Place(clip,
           Gong({.pitch = pitch,
                 .decay = 3.2 + 0.4 * step,
-                .bloom = 0.25 + 0.03 * step,
+                .bloom = 0.45 + 0.05 * step,
                 .density = 0.8 + 0.07 * step,
                 .malletLevel = 0.5,
                 .seed = static_cast<std::uint64_t>(70 + tokensTakenBefore)},
@@ -41,7 +41,7 @@ Mono DragonLastTurn() {
     // The last token: the deepest gong, struck hard, with a drum under it.
     Mono clip = Canvas(8.0);
     Place(clip,
-          Gong({.pitch = 62.0, .decay = 7.0, .bloom = 0.6, .density = 1.5, .malletLevel = 0.7, .seed = 79},
+          Gong({.pitch = 62.0, .decay = 7.0, .bloom = 0.9, .density = 1.5, .malletLevel = 0.7, .seed = 79},
                7.5),
           0.0);
     Place(clip, FrameDrum(55.0, 1.2, 80), 0.0);

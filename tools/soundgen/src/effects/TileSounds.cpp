@@ -107,8 +107,10 @@ Mono TileDiscard() {
     Mono slide = StrikeNoise(0.22, 0.5, 36);
     FadeIn(slide, 0.08);
     FadeOut(slide, 0.06);
-    Biquad::BandPass(1400.0, 0.8).ProcessInPlace(slide);
-    Place(clip, slide, 0.0, 0.22);
+    // Felt and lacquer swallow the highs of a slide: only a soft hush is left.
+    Biquad::BandPass(1100.0, 0.8).ProcessInPlace(slide);
+    Biquad::LowPass(2800.0, 0.7).ProcessInPlace(slide);
+    Place(clip, slide, 0.0, 0.14);
     Place(clip,
           Wood({.pitch = 1450.0,
                 .decay = 0.06,

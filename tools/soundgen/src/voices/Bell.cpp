@@ -61,6 +61,8 @@ Mono Bell(const BellStrike& strike, double seconds) {
     if (strike.hardness > 0.0) {
         Mono ping = StrikeNoise(0.02, 0.002, static_cast<unsigned long long>(strike.pitch * 13.0));
         Biquad::BandPass(std::min(strike.pitch * 6.0, 9000.0), 2.0).ProcessInPlace(ping);
+        // Felt, not steel: the ping has no air above the bell's own partials.
+        Biquad::LowPass(9000.0, 0.7).ProcessInPlace(ping);
         MixInto(out, ping, 0, strike.hardness);
     }
     for (double& sample : out) {
