@@ -62,8 +62,14 @@ TEST(ClipTable, CoversEveryKeyTheMatchPlaysByIndex) {
 }
 
 TEST(ClipTable, RendersTheSameClipTwiceIdentically) {
-    const auto& clip = Clips().front().role == ClipRole::MenuMusic ? Clips().back() : Clips().front();
-    EXPECT_TRUE(clip.render() == clip.render()) << clip.path;
+    // A clip built from noise and random detuning shows any seed that is not fixed.
+    for (const auto& clip : Clips()) {
+        if (clip.role == ClipRole::Random) {
+            EXPECT_TRUE(clip.render() == clip.render()) << clip.path;
+            return;
+        }
+    }
+    FAIL() << "no randomised clip in the table";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <future>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -74,13 +75,27 @@ int main(int argc, char** argv) {
                 continue;
             }
             jobs.push_back(std::async(std::launch::async, [&clip, &output] {
-                const std::filesystem::path file = output / (clip.path + ".wav");
-                std::visit([&file](const auto& rendered) { tav::soundgen::WriteWav(file, rendered); },
-                           clip.render());
+                try {
+                    const std::filesystem::path file = output / (clip.path + ".wav");
+                    std::visit([&file](const auto& rendered) { tav::soundgen::WriteWav(file, rendered); },
+                               clip.render());
+                } catch (const std::exception& error) {
+                    throw std::runtime_error(clip.path + ": " + error.what());
+                }
             }));
         }
+        // Every failure is reported, not just the first, so one run shows all that needs fixing.
+        bool failed = false;
         for (std::future<void>& job : jobs) {
-            job.get();
+            try {
+                job.get();
+            } catch (const std::exception& error) {
+                std::cerr << "tav-soundgen: " << error.what() << '\n';
+                failed = true;
+            }
+        }
+        if (failed) {
+            return 1;
         }
     } catch (const std::exception& error) {
         std::cerr << "tav-soundgen: " << error.what() << '\n';

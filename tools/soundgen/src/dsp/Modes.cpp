@@ -3,6 +3,8 @@
 #include <cmath>
 #include <complex>
 
+#include "dsp/Envelopes.h"
+
 namespace tav::soundgen {
 
 namespace {
@@ -10,6 +12,8 @@ namespace {
 // ln(1000): a T60 decay time is the time to fall by this many nepers.
 constexpr double kNepersPer60Db = 6.907755278982137;
 constexpr double kNyquistMargin = 0.45;
+// A voice is often rendered shorter than it would ring; its last moments taper so it never ends in a step.
+constexpr double kEndTaperSeconds = 0.01;
 
 bool Audible(const Mode& mode) {
     return mode.frequency > 0.0 && mode.frequency < kNyquistMargin * kSampleRate;
@@ -38,6 +42,7 @@ Mono RenderModes(const std::vector<Mode>& modes, double seconds) {
             riseRemaining *= riseDamping;
         }
     }
+    FadeOut(out, kEndTaperSeconds);
     return out;
 }
 
@@ -66,6 +71,7 @@ Mono RenderGlidingModes(const std::vector<Mode>& modes, double seconds, double g
             glideRemaining *= glidePole;
         }
     }
+    FadeOut(out, kEndTaperSeconds);
     return out;
 }
 

@@ -1,5 +1,8 @@
 #include "effects/EffectKit.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "dsp/Mastering.h"
 #include "dsp/Reverb.h"
 
@@ -16,7 +19,12 @@ Mono Canvas(double seconds) {
 }
 
 void Place(Mono& canvas, const Mono& part, double atSeconds, double gain) {
-    MixInto(canvas, part, SamplesFor(atSeconds), gain);
+    // A part cut short by the canvas would end in a step, and that step is a click.
+    const std::size_t offset = SamplesFor(atSeconds);
+    if (offset + part.size() > canvas.size()) {
+        throw std::logic_error("a part runs past the end of its clip at " + std::to_string(atSeconds) + " s");
+    }
+    MixInto(canvas, part, offset, gain);
 }
 
 Mono InRoom(const Mono& dry, double wet) {

@@ -15,7 +15,7 @@ constexpr double kSetWaveStep = 0.07;
 
 Mono SetConsolidate() {
     // The set flips over in a wave, tile by tile, and settles on a soft open chord.
-    Mono clip = Canvas(2.6);
+    Mono clip = Canvas(2.7);
     for (int i = 0; i < kSetWaveTiles; ++i) {
         const double step = static_cast<double>(i);
         Place(clip,

@@ -92,7 +92,7 @@ Mono PopupClose() {
 
 Mono Achievement() {
     // A bright major-pentatonic sparkle landing on a held chord.
-    Mono clip = Canvas(2.6);
+    Mono clip = Canvas(2.8);
     const int notes[] = {76, 79, 81, 84, 88};
     for (int i = 0; i < 5; ++i) {
         Place(clip,
