@@ -60,10 +60,10 @@ Track ArpeggioTrack(const std::vector<Chord>& progression, int beatsPerBar, doub
     return track;
 }
 
-Track PatternTrack(Instrument instrument, int bars, int beatsPerBar, const std::vector<Hit>& hits,
-                   double gain, double pan, int everyBars, int firstBar) {
+Track PatternTrack(Instrument instrument, int firstBar, int endBar, int beatsPerBar,
+                   const std::vector<Hit>& hits, double gain, double pan, int everyBars) {
     Track track{instrument, gain, pan, true, {}};
-    for (int bar = firstBar; bar < bars; bar += everyBars) {
+    for (int bar = firstBar; bar < endBar; bar += everyBars) {
         for (const Hit& hit : hits) {
             track.notes.push_back(
                 {static_cast<double>(bar * beatsPerBar) + hit.beatInBar, 0.5, hit.midi, hit.velocity});

@@ -29,8 +29,9 @@ Track BassTrack(const std::vector<Chord>& progression, int beatsPerBar, double g
 Track ArpeggioTrack(const std::vector<Chord>& progression, int beatsPerBar, double step,
                     const std::vector<int>& pattern, Instrument instrument, double gain, double pan);
 
-// The same bar of hits, repeated; `everyBars` 2 plays it on every other bar.
-Track PatternTrack(Instrument instrument, int bars, int beatsPerBar, const std::vector<Hit>& hits,
-                   double gain, double pan, int everyBars = 1, int firstBar = 0);
+// The same bar of hits, repeated from `firstBar` up to (not including) `endBar`; `everyBars` 2
+// plays it on every other bar.
+Track PatternTrack(Instrument instrument, int firstBar, int endBar, int beatsPerBar,
+                   const std::vector<Hit>& hits, double gain, double pan, int everyBars = 1);
 
 }  // namespace tav::soundgen

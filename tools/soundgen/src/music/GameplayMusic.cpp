@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kBeatsPerBar = 4;
 constexpr int kBars = 24;
+constexpr int kLyricalFirstBar = 16;
+constexpr int kLyricalEndBar = 20;
 
 std::vector<Chord> Progression() {
     return {
@@ -59,11 +61,15 @@ Stereo GameplayMusic() {
     piece.tracks.push_back({Instrument::Zither, 0.3, -0.35, true, Line(0.0, kCounter)});
     piece.tracks.push_back(ArpeggioTrack(progression, kBeatsPerBar, 0.5, {0, 2, 4, 2, 1, 3, 5, 3},
                                          Instrument::Zither, 0.17, -0.3));
-    piece.tracks.push_back(PatternTrack(Instrument::FrameDrum, kBars, kBeatsPerBar,
+    piece.tracks.push_back(PatternTrack(Instrument::FrameDrum, 0, kBars, kBeatsPerBar,
                                         {{0.0, 0.6, 43}, {1.5, 0.2, 43}, {2.0, 0.35, 43}}, 0.35, 0.0));
-    piece.tracks.push_back(PatternTrack(Instrument::WoodBlock, kBars, kBeatsPerBar,
-                                        {{1.0, 0.3, 86}, {2.5, 0.22, 81}, {3.0, 0.3, 86}}, 0.16, 0.35));
-    piece.tracks.push_back(PatternTrack(Instrument::Shaker, kBars, kBeatsPerBar,
+    // The blocks fall silent where the tune turns lyrical, and come back for its last lines.
+    const std::vector<Hit> blocks = {{1.0, 0.3, 86}, {2.5, 0.22, 81}, {3.0, 0.3, 86}};
+    piece.tracks.push_back(
+        PatternTrack(Instrument::WoodBlock, 0, kLyricalFirstBar, kBeatsPerBar, blocks, 0.16, 0.35));
+    piece.tracks.push_back(
+        PatternTrack(Instrument::WoodBlock, kLyricalEndBar, kBars, kBeatsPerBar, blocks, 0.16, 0.35));
+    piece.tracks.push_back(PatternTrack(Instrument::Shaker, 0, kBars, kBeatsPerBar,
                                         {{0.5, 0.3, 60}, {1.5, 0.35, 60}, {2.5, 0.3, 60}, {3.5, 0.4, 60}},
                                         0.4, -0.25));
     return RenderPiece(piece);

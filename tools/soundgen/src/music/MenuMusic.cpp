@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kBeatsPerBar = 4;
 constexpr int kBars = 16;
+constexpr int kMiddleFirstBar = 8;
+constexpr int kMiddleEndBar = 12;
 
 std::vector<Chord> Progression() {
     return {
@@ -55,12 +57,18 @@ Stereo MenuMusic() {
     // A soft rising figure on the off-beats keeps the long chords from standing still.
     piece.tracks.push_back(ArpeggioTrack(progression, kBeatsPerBar, 1.0, {0, 2, 1, 3, 4, 2, 3, 1},
                                          Instrument::Zither, 0.16, 0.4));
-    piece.tracks.push_back(PatternTrack(Instrument::FrameDrum, kBars, kBeatsPerBar,
-                                        {{0.0, 0.6, 40}, {2.5, 0.25, 40}}, 0.35, 0.0));
+    // The drum steps back to a single soft stroke under the wide middle phrase, then returns.
+    const std::vector<Hit> drum = {{0.0, 0.6, 40}, {2.5, 0.25, 40}};
     piece.tracks.push_back(
-        PatternTrack(Instrument::WoodBlock, kBars, kBeatsPerBar, {{3.0, 0.35, 84}}, 0.25, 0.3, 2, 1));
+        PatternTrack(Instrument::FrameDrum, 0, kMiddleFirstBar, kBeatsPerBar, drum, 0.35, 0.0));
+    piece.tracks.push_back(PatternTrack(Instrument::FrameDrum, kMiddleFirstBar, kMiddleEndBar, kBeatsPerBar,
+                                        {{0.0, 0.35, 40}}, 0.35, 0.0));
     piece.tracks.push_back(
-        PatternTrack(Instrument::Shaker, kBars, kBeatsPerBar, {{1.5, 0.3, 60}, {3.5, 0.35, 60}}, 0.45, -0.3));
+        PatternTrack(Instrument::FrameDrum, kMiddleEndBar, kBars, kBeatsPerBar, drum, 0.35, 0.0));
+    piece.tracks.push_back(
+        PatternTrack(Instrument::WoodBlock, 1, kBars, kBeatsPerBar, {{3.0, 0.35, 84}}, 0.25, 0.3, 2));
+    piece.tracks.push_back(PatternTrack(Instrument::Shaker, 0, kBars, kBeatsPerBar,
+                                        {{1.5, 0.3, 60}, {3.5, 0.35, 60}}, 0.45, -0.3));
     return RenderPiece(piece);
 }
 

@@ -15,6 +15,8 @@ constexpr int kHarmonics = 10;
 constexpr std::array<double, 3> kUnisonCents = {-6.0, 0.0, 6.5};
 // "Never decays" for a mode: the envelope does all the shaping.
 constexpr double kSustainedDecay = 1e9;
+constexpr double kBreathHz = 0.15;
+constexpr double kBreathDepth = 0.15;
 
 Mono Unison(const PadNote& note, double centsOffset, Random& random) {
     std::vector<Mode> modes;
@@ -28,6 +30,11 @@ Mono Unison(const PadNote& note, double centsOffset, Random& random) {
     }
     Mono out = RenderModes(modes, note.envelope.Length(note.holdSeconds));
     ApplyAdsr(out, note.envelope, note.holdSeconds);
+    // A slow swell, as if the player leaned into the bellows: a held chord should breathe.
+    const double phase = random.Range(0.0, kTwoPi);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] *= 1.0 + kBreathDepth * std::sin(kTwoPi * kBreathHz * SecondsOf(i) + phase);
+    }
     return out;
 }
 
