@@ -1,8 +1,8 @@
-// Starts the game: launch settings, the platform, then the first scene.
+// Starts the game: launch settings, the platform, the app's scenes, then the first of them.
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "platform/Runtime.h"
+#include "app/App.h"
 
 int main(int argc, char* argv[]) {
     Tav::Platform::Runtime::PrepareProcess();
@@ -19,11 +19,8 @@ int main(int argc, char* argv[]) {
     Tav::Platform::RuntimeOptions options;
     options.launch = *launch;
     Tav::Platform::Runtime runtime(options);
-    // The scenes register here as they are built; until then the canvas shows the bare ground.
-    Tav::Platform::Scenes& scenes = runtime.GetScenes();
-    if (scenes.IsRegistered(launch->scene)) {
-        scenes.Load(launch->scene);
-    }
+    Tav::App::Wire(runtime);
+    Tav::App::Open(runtime);
     runtime.Show();
     return QGuiApplication::exec();
 }

@@ -12,6 +12,11 @@ constexpr char kDestroyedProperty[] = "_tavDestroyed";
 bool IsMarked(const QObject* object) {
     return object->property(kDestroyedProperty).toBool();
 }
+
+Routine DestroyLater(QObject* object, double seconds) {
+    co_await Seconds(seconds);
+    Destroy(object);
+}
 }  // namespace
 
 void Destroy(QObject* object) {
@@ -27,6 +32,13 @@ void Destroy(QObject* object) {
         item->setEnabled(false);
     }
     object->deleteLater();
+}
+
+void DestroyAfter(QObject* object, double seconds) {
+    if (Scheduler* scheduler = Scheduler::Current(); scheduler != nullptr && object != nullptr) {
+        // Owned by the object itself: if something else destroys it first, the wait ends with it.
+        scheduler->Start(object, DestroyLater(object, seconds));
+    }
 }
 
 bool IsDestroyed(const QObject* object) {

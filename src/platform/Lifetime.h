@@ -8,6 +8,8 @@
 namespace Tav::Platform {
 
 void Destroy(QObject* object);
+// Destroys object after the given scaled seconds, unless it is gone by then.
+void DestroyAfter(QObject* object, double seconds);
 // True once object or any of its ancestors has been destroyed, even before Qt deletes it.
 bool IsDestroyed(const QObject* object);
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QQmlProperty>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "TestApp.h"
@@ -53,6 +55,33 @@ TEST(AnimationTest, TimeScaleSpeedsClipsAndPausesAlike) {
     app.Step(0.35);
     EXPECT_NEAR(slider->y(), 0, 1);
     EXPECT_FALSE(QQmlProperty::read(trip, "running").toBool());
+}
+
+Routine WaitReal(double seconds) {
+    co_await RealSeconds(seconds);
+}
+
+// The app's own mode: frames come from the wall clock, and clips and routines still share it.
+TEST(AnimationTest, RealTimeClockRunsRoutinesAndClipsOnTheWallClock) {
+    Testing::LogGuard log;
+    QTemporaryDir dataDir;
+    RuntimeOptions options;
+    options.launch.dataDir = dataDir.path();
+    options.extraAssetRoots = {QStringLiteral(TAV_TEST_ASSETS_DIR)};
+    Runtime runtime(options);
+    runtime.GetClock().SetTimeScale(2);
+    const ViewRef<QQuickItem> slider =
+        runtime.GetTemplates().Instantiate("Prefabs/Slider", runtime.GetCanvas().SceneLayer());
+    ASSERT_TRUE(slider);
+    QMetaObject::invokeMethod(Animation(slider.Get(), "slide"), "start");
+    const RoutineHandle wait = Start(nullptr, WaitReal(0.3));
+    QElapsedTimer wall;
+    wall.start();
+    EXPECT_TRUE(QTest::qWaitFor([&wait] { return !wait.IsRunning(); }, 3000));
+    EXPECT_GE(wall.elapsed(), 280);
+    // One scaled second of slide at time scale 2 is done within about half a wall second.
+    EXPECT_TRUE(QTest::qWaitFor([&slider] { return slider->x() == 200; }, 3000));
+    EXPECT_GT(runtime.GetClock().FrameCount(), 10);
 }
 
 }  // namespace

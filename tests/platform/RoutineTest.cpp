@@ -63,6 +63,11 @@ Routine WaitFor(bool* flag, Log* log) {
     log->push_back("saw flag");
 }
 
+Routine AwaitHandle(RoutineHandle other, Log* log) {
+    co_await other;
+    log->push_back("other ended");
+}
+
 Routine StopSelf(RoutineHandle* self, Log* log) {
     co_await NextFrame();
     self->Stop();
@@ -138,10 +143,13 @@ TEST(RoutineTest, UntilAndHandleWaitsResumeTheFrameAfterTheyHold) {
     const RoutineHandle waiting = Start(nullptr, WaitFor(&flag, &log));
     app.StepFrames(3);
     EXPECT_TRUE(log.empty());
+    const RoutineHandle follower = Start(nullptr, AwaitHandle(waiting, &log));
     flag = true;
     app.StepFrames(1);
-    EXPECT_EQ(log, (Log{"saw flag"}));
+    // Routines resume in the order they were started, so a later one sees an earlier one end at once.
+    EXPECT_EQ(log, (Log{"saw flag", "other ended"}));
     EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_FALSE(follower.IsRunning());
 }
 
 TEST(RoutineTest, StopsWithItsOwnerAtOnceAndByHandleWithItsChildren) {

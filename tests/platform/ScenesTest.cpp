@@ -47,6 +47,18 @@ TEST(ScenesTest, WeakHandleReadsEmptyTheMomentItsViewIsDestroyed) {
     EXPECT_TRUE(qtPointer.isNull());
 }
 
+TEST(ScenesTest, DestroyAfterWaitsScaledSeconds) {
+    AppHarness app(TestAssets());
+    app.Runtime().GetClock().SetTimeScale(2);
+    const ViewRef<QQuickItem> view = app.Runtime().GetTemplates().Instantiate(
+        "Prefabs/AnimatedTile", app.Runtime().GetCanvas().SceneLayer());
+    DestroyAfter(view.Get(), 2);
+    app.Step(0.98);
+    EXPECT_TRUE(view);
+    app.Step(0.04);
+    EXPECT_TRUE(view.IsEmpty());
+}
+
 TEST(ScenesTest, ReplaceUnloadsEverySceneAndAdditiveKeepsThem) {
     AppHarness app(WithScenes());
     Scenes& scenes = app.Runtime().GetScenes();
