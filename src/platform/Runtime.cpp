@@ -46,6 +46,7 @@ Runtime::Runtime(RuntimeOptions options)
     scenes = std::make_unique<Scenes>(*templates, *canvas->SceneLayer());
     backKey = std::make_unique<BackKey>(*window);
     capture = std::make_unique<ScreenCapture>(*window, *captures);
+    device = std::make_unique<Device>(*window);
 }
 
 Runtime::~Runtime() {
@@ -54,6 +55,7 @@ Runtime::~Runtime() {
     scenes.reset();
     canvas.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    device.reset();
     capture.reset();
     backKey.reset();
     window.reset();

@@ -12,6 +12,7 @@
 #include "platform/Canvas.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
+#include "platform/Device.h"
 #include "platform/LaunchSettings.h"
 #include "platform/Preferences.h"
 #include "platform/Scenes.h"
@@ -57,6 +58,7 @@ class Runtime : public QObject {
     Scenes& GetScenes() { return *scenes; }
     BackKey& GetBackKey() { return *backKey; }
     ScreenCapture& Capture() { return *capture; }
+    const Device& GetDevice() const { return *device; }
 
     void Show();
     // Stepped mode: each frame is followed by the events Qt posted during it, deferred deletes
@@ -80,6 +82,7 @@ class Runtime : public QObject {
     std::unique_ptr<Scenes> scenes;
     std::unique_ptr<BackKey> backKey;
     std::unique_ptr<ScreenCapture> capture;
+    std::unique_ptr<Device> device;
 };
 
 }  // namespace Tav::Platform
