@@ -7,6 +7,9 @@ import pieces
 import spirits
 import dragons
 import castles
+import avatars
+import badges
+import ui
 import tiles
 from svg import ASSETS, SPRITES, pal
 
@@ -37,6 +40,13 @@ def build():
     match["dragonIcons"] = dr["icons"]
     cs = castles.generate()
     match["layoutIcons"] = cs["icons"]
+    av = avatars.generate()
+    # Avatar index i (1 and up) is drawn from entry i + 1; entry 0 is never reached and holds the guest.
+    match["playerAvatars"] = [av["guest"]] + av["choices"]
+    match["seasonAvatars"] = av["seasons"]
+    match["aiAvatars"] = av["ai"]
+    bd = badges.generate()
+    u = ui.generate()
     geo = geometry.as_dict()
     geo["shadows"] = t["shadows"]
     allfaces = [f for s in tiles.SUIT_FILES for f in t["faces"][s]]
@@ -66,7 +76,124 @@ def build():
         {"name": "castle_icons", "title": "Castle layout icons (layouts 0-14)", "files": cs["icons"], "widths": [32, 64, 96], "columns": 5},
         {"name": "castle_pictures", "title": "Castle pictures for the menus", "files": cs["pictures"], "widths": [120, 240], "columns": 3},
     ]
-    extra = {"shrine": pc["shrine"], "shrineSeats": pc["shrineSeats"], "menuDigits": pc["digits_menu"], "inkDigits": pc["digits_ink"], "minus": pc["minus"], "dealerToken": pc["dealer"],
-             "tileStates": {k: t[k] for k in ("body_pressed", "body_confirm", "body_place", "select", "refuse", "check", "strength_unavailable", "consolidation_badge")}}
-    man = {"geometry": {"tile": geo}, "match": match, "menu": {}, "extra": extra, "castles": cs["castles"], "shadingColors": pal("shading"), "sheets": sheets}
+    sheets += [
+        {"name": "avatars", "title": "Avatars: 30 to choose, four seasons, three computer players, guest", "files": av["choices"] + av["seasons"] + av["ai"] + [av["guest"]], "widths": [40, 96], "columns": 10},
+    ]
+    sheets += [
+        {"name": "badges", "title": "Achievement badges (ids 0-32)", "files": bd, "widths": [40, 96], "columns": 11},
+    ]
+    sheets += [
+        {"name": "screens", "title": "Logo, splash, backgrounds, tables, window icon", "files": [u["logo"], u["windowIcon"], u["splashPortrait"], u["splashLandscape"], u["backgroundPortrait"], u["backgroundLandscape"], u["tablePortrait"], u["tableLandscape"]], "widths": [120, 300], "columns": 4},
+        {"name": "chrome", "title": "Panels, buttons, toggles, cursors, none pictures, player counts", "files": list(u["panels"].values()) + list(u["buttons"].values()) + [u["cursor"], u["cursorPressed"], u["graphicX"], u["popupHeader"]] + u["playerCount"], "widths": [48, 120], "columns": 8},
+        {"name": "icons", "title": "Interface icons at 24 and 48 px", "files": list(u["icons"].values()), "widths": [24, 48], "columns": 9},
+        {"name": "seasons", "title": "Season themes: panels, new-game banners, turn-order drapes", "files": u["seasonPanelsPortrait"] + u["seasonPanelsLandscape"] + u["seasonFronts"] + u["seasonBacks"] + u["turnOrderDrapes"], "widths": [60, 150], "columns": 4},
+    ]
+    menu = {
+        # Keys are a page id followed by the button's index on that page; the order here follows the home page.
+        "menuButtonSprites": {f"MainScreen{i}": u["skins"][role] for i, role in enumerate(ui.HOME_BUTTONS)},
+        "victoryPoints": pc["digits_menu"],
+        "baseCastle3D": cs["pictures"],
+        "baseCastle2D": cs["icons"],
+        "baseDragon": dr["pictures"],
+        "baseDragonIcon": dr["icons"],
+        "popupDragon": dr["popups"],
+        "baseSpirit": sp["pictures"],
+        "baseSpiritIcon": sp["icons"],
+        "popupSpirit": sp["popups"],
+        "popupheaderSpirit": sp["headers"],
+        "playerCount": u["playerCount"],
+        "playerAvatars": match["playerAvatars"],
+        "aiAvatars": av["ai"],
+        "onlinePlayerAvatars": match["playerAvatars"],
+        "seasonAvatars": av["seasons"],
+        "achivementSprites": bd,
+        "graphic_X": u["graphicX"],
+        "popupHeader": u["popupHeader"],
+    }
+    extra = {
+        "spiritNames": spirits.NAMES,
+        "dragonNames": dragons.NAMES,
+        "achievementNames": badges.ACHIEVEMENTS,
+        "avatarChoices": av["choices"],
+        "guestAvatar": av["guest"],
+        "dragonHeads": dr["heads"], "dragonBodies": dr["bodies"],
+        "dragonHeadsLandscape": dr["headsL"], "dragonBodiesLandscape": dr["bodiesL"],
+        "homeDragonsPortrait": dr["home"], "homeDragonsLandscape": dr["homeL"],
+        "countdownTokens": dr["tokens"], "countdownToken": dr["genericToken"],
+        "dealerToken": pc["dealer"],
+        "shrine": pc["shrine"], "shrineSeats": pc["shrineSeats"],
+        "digitsInk": pc["digits_ink"], "minus": pc["minus"],
+        "tileStates": {k: t[k] for k in ("body_pressed", "body_confirm", "body_place", "select", "refuse", "check", "strength_unavailable", "consolidation_badge")},
+        "normalPressed": t["body_pressed"], "selectedPressed": t["body_confirm"], "placeTargetGraphic": t["body_place"],
+        "castlePlinths": cs["plinths"], "castlePictures": cs["pictures"],
+        "seasonPanelsPortrait": u["seasonPanelsPortrait"], "seasonPanelsLandscape": u["seasonPanelsLandscape"],
+        "seasonFronts": u["seasonFronts"], "seasonBacks": u["seasonBacks"], "turnOrderDrapes": u["turnOrderDrapes"],
+        "logo": u["logo"], "windowIcon": u["windowIcon"],
+        "splash": {"portrait": u["splashPortrait"], "landscape": u["splashLandscape"]},
+        "menuBackground": {"portrait": u["backgroundPortrait"], "landscape": u["backgroundLandscape"]},
+        "matchBackground": {"portrait": u["tablePortrait"], "landscape": u["tableLandscape"]},
+        "panels": u["panels"], "buttons": u["buttons"], "buttonSkins": u["skins"], "icons": u["icons"],
+        "cursor": {"normal": u["cursor"], "pressed": u["cursorPressed"], "hotspot": [3, 3]},
+    }
+    sheets.append({"name": "skins", "title": "Home page button skins", "files": list(u["skins"].values()), "widths": [120, 280], "columns": 4})
+    man = {"note": "Every sprite table of the match atlas ('match') and of the menu atlas ('menu'), in index order, as paths under assets/. "
+                   "Spirit and dragon tables run in the order of 'extra.spiritNames' and 'extra.dragonNames' (index - 1).",
+           "geometry": {"tile": geo}, "match": match, "menu": menu, "extra": extra, "castles": cs["castles"],
+           "shadingColors": pal("shading"), "sheets": sheets}
+    check(man)
     (SPRITES / "manifest.json").write_text(json.dumps(man, indent=1) + "\n")
+    write_color_map(dr, pc)
+
+
+def paths(node):
+    if isinstance(node, str):
+        if node.startswith("Sprites/") and node.endswith((".svg", ".json")):
+            yield node
+    elif isinstance(node, dict):
+        for v in node.values():
+            yield from paths(v)
+    elif isinstance(node, list):
+        for v in node:
+            yield from paths(v)
+
+
+def check(man):
+    """Every path the lookups can form must name a file, and every table must be long enough."""
+    missing = [p for p in paths(man) if not (ASSETS / p).exists()]
+    if missing:
+        raise SystemExit("missing pictures: " + ", ".join(missing[:10]))
+    m, n = man["match"], man["menu"]
+    need = {"baseMerchant": 6, "baseSoldier": 6, "baseFarmer": 6, "baseSeason": 4, "baseWind": 4, "baseDragon": 3,
+            "spiritSprites": 10, "spiritIcons": 10, "spiritButtIconSprites": 10, "dragonSprites": 10, "dragonTileSprites": 10,
+            "dragonIcons": 10, "layoutIcons": 15, "drapeFrontsSpirits": 4, "drapeBacksSpirits": 4, "drapeBacks1": 4, "shrineScores": 3,
+            "vpSpritesFont": 10, "shrineSpriteFont": 10, "avatarSpiritSprites": 10, "playerAvatars": 31, "seasonAvatars": 4, "aiAvatars": 3,
+            "tokenScoreNumbers": 8}
+    for key, count in need.items():
+        assert len(m[key]) >= count, key
+        assert all(m[key]), key
+    for key in ("spirit" + s for s in ("Merchant", "Soldier", "Farmer", "Season", "Wind", "Dragon")):
+        assert len(m[key]) == len(m["base" + key[6:]]), key
+    for key in ("drapeFronts", "drapeBacks"):
+        assert len(m[key]) == 3 and all(len(row) == 4 for row in m[key]), key
+    for key, count in {"victoryPoints": 10, "baseCastle3D": 15, "baseCastle2D": 15, "baseDragon": 10, "baseDragonIcon": 10, "popupDragon": 10,
+                       "baseSpirit": 10, "baseSpiritIcon": 10, "popupSpirit": 10, "popupheaderSpirit": 9, "playerCount": 4,
+                       "playerAvatars": 31, "aiAvatars": 3, "onlinePlayerAvatars": 31, "seasonAvatars": 4, "achivementSprites": 33}.items():
+        assert len(n[key]) >= count and all(n[key]), key
+    assert len(man["extra"]["homeDragonsPortrait"]) == 9 and len(man["extra"]["homeDragonsLandscape"]) == 9
+    assert len(man["castles"]) == 15, "castle layouts missing"
+
+
+def rgba(hexcol, a=1.0):
+    return [round(int(hexcol[i:i + 2], 16) / 255, 4) for i in (1, 3, 5)] + [a]
+
+
+def write_color_map(dr, pc):
+    cmap = {
+        "dragonMaps": [{"color": rgba(pal(f"dragons.{n}.main")), "tokenSprite": dr["tokens"][i]} for i, n in enumerate(dragons.NAMES)],
+        "playerColorsMap": [{"color": rgba(pal(f"seats.{s}.main"))} for s in range(4)],
+        "shadingColors": [{"color": rgba(c)} for c in pal("shading")],
+        "turnOrderSeasonColors": [{"color": rgba(pal(f"seats.{s}.light"))} for s in range(4)],
+    }
+    out = ASSETS / "ScriptableObjects" / "ColorMap.json"
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_text(json.dumps(cmap, indent=1) + "\n")

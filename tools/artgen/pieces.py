@@ -12,6 +12,10 @@ SEASONS = ["spring", "summer", "autumn", "winter"]
 
 def season_motif(doc, seat, cx, cy, r, col, dark):
     """Small sign of a seat's season: blossom, sun, leaf, snowflake."""
+    if seat == 0 and r >= 12:
+        import emblems
+        pink = pal("seats.0.accent")
+        return emblems.blossom(doc, {"main": mix(pink, "#b0405e", 0.4), "light": pink, "dark": dark, "gold": pal("gold.main")}, cx, cy, r)
     if seat == 0:
         els = []
         for i in range(5):
@@ -20,6 +24,9 @@ def season_motif(doc, seat, cx, cy, r, col, dark):
         return els + [circle(cx, cy, r * 0.3, fill=dark)]
     if seat == 1:
         return [polygon(star(cx, cy, r, r * 0.62, 10), fill=col, stroke=dark, sw=r * 0.1), circle(cx, cy, r * 0.5, fill=dark)]
+    if seat == 2 and r >= 12:
+        import emblems
+        return emblems.maple(doc, {"main": col, "light": mix(col, "#ffffff", 0.4), "dark": dark}, cx, cy - r * 0.1, r)
     if seat == 2:
         pts = []
         for i in range(5):
