@@ -58,20 +58,6 @@ void Biquad::ProcessInPlace(Mono& signal) {
     }
 }
 
-OnePoleLowPass::OnePoleLowPass(double frequency)
-    : coefficient(1.0 - std::exp(-kTwoPi * frequency / kSampleRate)) {}
-
-double OnePoleLowPass::Process(double input) {
-    state += coefficient * (input - state);
-    return state;
-}
-
-void OnePoleLowPass::ProcessInPlace(Mono& signal) {
-    for (double& sample : signal) {
-        sample = Process(sample);
-    }
-}
-
 void RemoveDc(Mono& signal) {
     const double pole = std::exp(-kTwoPi * kDcCornerHz / kSampleRate);
     double previousInput = 0.0;

@@ -22,18 +22,6 @@ class Biquad {
     double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
 };
 
-// One-pole smoother, used as a gentle low-pass that never rings.
-class OnePoleLowPass {
-  public:
-    explicit OnePoleLowPass(double frequency);
-    double Process(double input);
-    void ProcessInPlace(Mono& signal);
-
-  private:
-    double coefficient;
-    double state = 0.0;
-};
-
 // Removes the DC offset left by asymmetric envelopes; the corner is far below anything audible.
 void RemoveDc(Mono& signal);
 

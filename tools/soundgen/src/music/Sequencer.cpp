@@ -1,9 +1,9 @@
 #include "music/Sequencer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 #include "dsp/Mastering.h"
 #include "dsp/Random.h"
@@ -24,43 +24,37 @@ constexpr double kTimingDriftSeconds = 0.008;
 constexpr double kVelocityDrift = 0.08;
 constexpr double kQuietSearchSeconds = 0.4;
 
-Stereo Voice(const Track& track, const NoteEvent& note, double secondsPerBeat, std::uint64_t seed) {
+// The pad is rendered in stereo; every other voice is mono and panned where it is mixed.
+using VoiceSound = std::variant<Mono, Stereo>;
+
+VoiceSound Voice(const Track& track, const NoteEvent& note, double secondsPerBeat, std::uint64_t seed) {
     const double pitch = MidiToHz(note.midi);
     const double hold = note.beats * secondsPerBeat;
     const double velocity = note.velocity;
-    auto centred = [&track](Mono mono) {
-        Stereo out(mono.size());
-        const double angle = (std::clamp(track.pan, -1.0, 1.0) + 1.0) * kPi / 4.0;
-        for (std::size_t i = 0; i < mono.size(); ++i) {
-            out.left[i] = mono[i] * std::cos(angle);
-            out.right[i] = mono[i] * std::sin(angle);
-        }
-        return out;
-    };
     switch (track.instrument) {
         case Instrument::Pad:
             // Darker than the pad's default, so the tune sits clear above it.
             return Pad({.pitch = pitch, .holdSeconds = hold, .warmth = 2.8, .level = velocity, .seed = seed});
         case Instrument::Bass:
-            return centred(SoftBass(pitch, hold, velocity));
+            return SoftBass(pitch, hold, velocity);
         case Instrument::Zither:
             // Higher notes of a zither are brighter but shorter.
-            return centred(Pluck({.pitch = pitch,
-                                  .decay = std::clamp(2.6 - (note.midi - 60) * 0.04, 1.0, 3.0),
-                                  .brightness = 0.8,
-                                  .level = velocity},
-                                 3.2));
+            return Pluck({.pitch = pitch,
+                          .decay = std::clamp(2.6 - (note.midi - 60) * 0.04, 1.0, 3.0),
+                          .brightness = 0.8,
+                          .level = velocity},
+                         3.2);
         case Instrument::Bell:
-            return centred(Bell(
-                {.pitch = pitch, .decay = 2.4, .brightness = 0.6, .hardness = 0.08, .level = velocity}, 3.0));
+            return Bell(
+                {.pitch = pitch, .decay = 2.4, .brightness = 0.6, .hardness = 0.08, .level = velocity}, 3.0);
         case Instrument::FrameDrum:
-            return centred(FrameDrum(pitch, velocity, seed));
+            return FrameDrum(pitch, velocity, seed);
         case Instrument::WoodBlock:
-            return centred(WoodBlock(pitch, velocity, seed));
+            return WoodBlock(pitch, velocity, seed);
         case Instrument::Shaker:
-            return centred(Shaker(velocity, seed));
+            return Shaker(velocity, seed);
     }
-    return {};
+    return Mono{};
 }
 
 }  // namespace
@@ -82,10 +76,15 @@ Stereo RenderPiece(const Piece& piece) {
                 start = std::max(0.0, start + kTimingDriftSeconds * random.Bipolar());
                 played.velocity *= 1.0 + kVelocityDrift * random.Bipolar();
             }
-            const Stereo voice = Voice(track, played, secondsPerBeat, random.Next());
             const std::size_t offset = SamplesFor(start);
-            MixInto(mix.left, voice.left, offset, track.gain);
-            MixInto(mix.right, voice.right, offset, track.gain);
+            const VoiceSound voice = Voice(track, played, secondsPerBeat, random.Next());
+            if (const auto* mono = std::get_if<Mono>(&voice)) {
+                MixPanned(mix, *mono, offset, track.gain, track.pan);
+            } else {
+                const auto& stereo = std::get<Stereo>(voice);
+                MixInto(mix.left, stereo.left, offset, track.gain);
+                MixInto(mix.right, stereo.right, offset, track.gain);
+            }
         }
     }
     Stereo wet = ApplyReverb(mix, piece.reverb);
