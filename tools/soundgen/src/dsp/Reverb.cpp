@@ -12,6 +12,9 @@ constexpr std::size_t kStereoSpread = 23;
 constexpr double kAllPassFeedback = 0.5;
 // The combs sum eight paths; this keeps the wet level near the dry one.
 constexpr double kInputGain = 0.015;
+// Each side hears a little of the other's tail: still wide, but it does not vanish in mono.
+constexpr double kOwnSide = 0.85;
+constexpr double kOtherSide = 0.15;
 
 class Comb {
   public:
@@ -84,8 +87,10 @@ Stereo ApplyReverb(const Stereo& input, const ReverbSettings& settings) {
     const Mono wetRight = RunChannel(sum, settings, kStereoSpread);
     Stereo out(input.Length());
     for (std::size_t i = 0; i < sum.size(); ++i) {
-        out.left[i] = settings.dry * input.left[i] + settings.wet * wetLeft[i];
-        out.right[i] = settings.dry * input.right[i] + settings.wet * wetRight[i];
+        out.left[i] =
+            settings.dry * input.left[i] + settings.wet * (kOwnSide * wetLeft[i] + kOtherSide * wetRight[i]);
+        out.right[i] =
+            settings.dry * input.right[i] + settings.wet * (kOwnSide * wetRight[i] + kOtherSide * wetLeft[i]);
     }
     return out;
 }

@@ -12,42 +12,47 @@ namespace tav::soundgen {
 namespace {
 
 constexpr int kHarmonics = 10;
-constexpr std::array<double, 3> kUnisonCents = {-6.0, 0.0, 6.5};
+// The centre voice is shared by both channels, so the chord survives a mono phone speaker; the
+// detuned voices differ per channel and give the width.
+constexpr double kCentreCents = 0.0;
+constexpr double kCentreLevel = 1.4;
+constexpr std::array<double, 2> kLeftCents = {-6.0, 3.0};
+constexpr std::array<double, 2> kRightCents = {6.5, -3.5};
 // "Never decays" for a mode: the envelope does all the shaping.
 constexpr double kSustainedDecay = 1e9;
 constexpr double kBreathHz = 0.15;
 constexpr double kBreathDepth = 0.15;
 
-Mono Unison(const PadNote& note, double centsOffset, Random& random) {
+template <std::size_t Count>
+Mono Voices(const PadNote& note, const std::array<double, Count>& cents, double level, Random& random) {
     std::vector<Mode> modes;
-    for (double cents : kUnisonCents) {
-        const double pitch = note.pitch * std::pow(2.0, (cents + centsOffset) / 1200.0);
+    for (double detune : cents) {
+        const double pitch = note.pitch * std::pow(2.0, detune / 1200.0);
         for (int n = 1; n <= kHarmonics; ++n) {
             const double harmonic = static_cast<double>(n);
-            modes.push_back({pitch * harmonic, std::exp(-harmonic / note.warmth) / harmonic, kSustainedDecay,
-                             0.0, random.Range(0.0, kTwoPi)});
+            modes.push_back({pitch * harmonic, level * std::exp(-harmonic / note.warmth) / harmonic,
+                             kSustainedDecay, 0.0, random.Range(0.0, kTwoPi)});
         }
     }
-    Mono out = RenderModes(modes, note.envelope.Length(note.holdSeconds));
-    ApplyAdsr(out, note.envelope, note.holdSeconds);
-    // A slow swell, as if the player leaned into the bellows: a held chord should breathe.
-    const double phase = random.Range(0.0, kTwoPi);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] *= 1.0 + kBreathDepth * std::sin(kTwoPi * kBreathHz * SecondsOf(i) + phase);
-    }
-    return out;
+    return RenderModes(modes, note.envelope.Length(note.holdSeconds));
 }
 
 }  // namespace
 
 Stereo Pad(const PadNote& note) {
     Random random(note.seed);
+    const Mono centre = Voices(note, std::array<double, 1>{kCentreCents}, kCentreLevel, random);
     Stereo out;
-    out.left = Unison(note, -2.0, random);
-    out.right = Unison(note, 2.0, random);
+    out.left = Voices(note, kLeftCents, 1.0, random);
+    out.right = Voices(note, kRightCents, 1.0, random);
+    // A slow swell, as if the player leaned into the bellows: a held chord should breathe.
+    const double breathPhase = random.Range(0.0, kTwoPi);
     for (std::size_t i = 0; i < out.Length(); ++i) {
-        out.left[i] *= note.level;
-        out.right[i] *= note.level;
+        const double time = SecondsOf(i);
+        const double gain = note.level * note.envelope.At(time, note.holdSeconds) *
+                            (1.0 + kBreathDepth * std::sin(kTwoPi * kBreathHz * time + breathPhase));
+        out.left[i] = gain * (centre[i] + out.left[i]);
+        out.right[i] = gain * (centre[i] + out.right[i]);
     }
     return out;
 }
