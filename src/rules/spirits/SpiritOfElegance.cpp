@@ -1,15 +1,234 @@
 #include "SpiritOfElegance.h"
 
+#include <algorithm>
+
 #include "../TavRules.h"
 
 namespace Tav::Rules {
+namespace {
 
-// TEMPORARY: not yet offered; being written.
-bool SpiritOfElegance::IsSpiritActivable(TavRules&, TavPlayer::BoardStatus) { return false; }
-void SpiritOfElegance::DoActivate(TavRules& rules, const GeneralCause& cause, ConsequenceList& list) {
-    SpiritFrame::Activate(*this, rules, cause, list, true);
+constexpr int MaxTileLevel = 5;  // tiles stand on levels 0..5
+constexpr int PairRoom = 2;      // places a pair needs on the seat's board
+constexpr int SingleRoom = 1;    // the place a shrine closure's single tile needs
+
+// Places that can still take a tile, counted as the turn machine counts them when it
+// offers the closures of a pick: a face-down top on level 5 looks free but takes none.
+int TileRoom(const TavPlayer& player) {
+    int room = 0;
+    for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+        for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
+            if (!TavPlayer::IsSlot(x, y)) {
+                continue;
+            }
+            const int height = player.GetCellListSize({x, y, 0});
+            const auto top = player.GetTopCellReadOnly({x, y, 0});
+            if (height == 0 || (top && !top->isUpside && height <= MaxTileLevel)) {
+                ++room;
+            }
+        }
+    }
+    return room;
 }
-bool SpiritOfElegance::DoResolveSpirit(TavRules&, const GeneralCause&, ConsequenceList&) { return false; }
-bool SpiritOfElegance::ResolveSpiritStep(TavRules&, const GeneralCause&, ConsequenceList&) { return false; }
+
+bool Lists(const SpiritOfElegance::PickPlaceList& places, CellIndex index) {
+    // Compared as full indexes: a received index may not fit a compact place.
+    return std::any_of(places.begin(), places.end(),
+                       [&](BoardPlace place) { return place.ToIndex() == index; });
+}
+
+bool Refused(const ConsequenceList& list, std::size_t before) {
+    return list.size() > before && list.back().IsInvalid();
+}
+
+}  // namespace
+
+bool SpiritOfElegance::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus boardStatus) {
+    const auto& state = rules.State();
+    const bool prePick = state.IsPossible(CauseId::FirstTilePick);
+    // Only the turn's own first pick may restrict the payment or the pair: what an
+    // earlier pick, maybe another seat's, left in the flag holds no more.
+    if (prePick) {
+        tileDiscardOnly = false;
+    }
+    const auto& player = state.Player(state.activePlayer);
+    if ((player.shrinesQuantity == 0 && !player.AreThereUpperTiles()) ||
+        boardStatus == TavPlayer::BoardStatus::AllShrined || player.exaustedSpirit) {
+        return false;
+    }
+    discardableToPass = SpiritFrame::FaceUpTiles(player);
+    if (prePick) {
+        return IsActivablePrepick(rules);
+    }
+    if (state.IsPossible(CauseId::PairPickClosure) && !tileDiscardOnly) {
+        return IsActivablePostpick(rules);
+    }
+    return false;
+}
+
+bool SpiritOfElegance::IsActivablePrepick(TavRules& rules) {
+    const auto& state = rules.State();
+    const auto& castle = state.centralBoard;
+    const int floor = castle.HighestFloor();
+    pickableCells.clear();
+    pickableForPairCells.clear();
+    graphicIncludedCentral.clear();
+    for (const Cell& cell : castle.GetAllShortSideAvailableCells()) {
+        if (cell.index.z == floor) {
+            pickableCells.push_back(BoardPlace::From(cell.index));
+        }
+    }
+    // An ordinary first tile commits the seat to its pair: only with room for both.
+    if (TileRoom(state.Player(state.activePlayer)) >= PairRoom) {
+        std::vector<Cell> shortFreeCopies;
+        for (const Cell& cell : castle.GetAllCellReadOnly()) {
+            if (castle.IsShortSideAvailable(cell.index) && castle.IsTopSideAvailable(cell.index)) {
+                shortFreeCopies.push_back(cell);
+            }
+        }
+        for (const Cell& first : castle.GetAllAvailableCells()) {
+            if (first.index.z != floor || Lists(pickableCells, first.index)) {
+                continue;
+            }
+            for (const Cell& copy : shortFreeCopies) {
+                if (copy.value == first.value && copy.index != first.index) {
+                    pickableForPairCells.push_back(BoardPlace::From(first.index));
+                }
+            }
+        }
+    }
+    // The input layer needs each place once; a first tile may be listed per copy.
+    for (const auto* places : {&pickableCells, &pickableForPairCells}) {
+        for (BoardPlace place : *places) {
+            if (!graphicIncludedCentral.Contains(place.ToIndex())) {
+                graphicIncludedCentral.push_back(place.ToIndex());
+            }
+        }
+    }
+    return !pickableCells.empty() || !pickableForPairCells.empty();
+}
+
+bool SpiritOfElegance::IsActivablePostpick(TavRules& rules) {
+    const auto& state = rules.State();
+    pickableCells.clear();
+    graphicIncludedCentral.clear();
+    if (state.pickedCells.empty()) {
+        return false;
+    }
+    for (const Cell& cell : state.centralBoard.GetAllShortSideAvailableCells()) {
+        if (cell.value == state.pickedCells[0].value) {
+            pickableCells.push_back(BoardPlace::From(cell.index));
+            graphicIncludedCentral.push_back(cell.index);
+        }
+    }
+    return !pickableCells.empty();
+}
+
+void SpiritOfElegance::DoActivate(TavRules& rules, const GeneralCause& cause, ConsequenceList& list) {
+    const bool prePick = rules.State().IsPossible(CauseId::FirstTilePick);
+    // Set only once paid: a refused payment changes nothing.
+    if (SpiritFrame::Activate(*this, rules, cause, list, false)) {
+        activatedPrePick = prePick;
+        mustPairPick = !prePick;
+        spiritStepsDone = 0;
+    }
+}
+
+bool SpiritOfElegance::ResolveSpiritStep(TavRules& rules, const GeneralCause& cause, ConsequenceList& list) {
+    // Without a place the turn machine refuses the step for its parameter.
+    if (!cause.hasIndexes || cause.cellIndexes.empty()) {
+        return false;
+    }
+    if (activatedPrePick && spiritStepsDone == 0) {
+        if (!ResolveSpiritOfEleganceFirstPick(rules, cause, list)) {
+            return false;
+        }
+        SpiritFrame::GenerateStepConsequence(cause, list, FirstPickStep);
+        spiritStepsDone = 1;
+        return true;
+    }
+    const bool pairDue = spiritStepsDone == (activatedPrePick ? 1 : 0);
+    if (!pairDue || !ResolveSpiritOfElegancePairPick(rules, cause, list)) {
+        return false;
+    }
+    SpiritFrame::GenerateStepConsequence(cause, list, activatedPrePick ? PrePickPairStep : PostPickPairStep);
+    ++spiritStepsDone;
+    return DoResolveSpirit(rules, cause, list);
+}
+
+bool SpiritOfElegance::ResolveSpiritOfEleganceFirstPick(TavRules& rules, const GeneralCause& cause,
+                                                        ConsequenceList& list) {
+    const CellIndex target = cause.cellIndexes[0];
+    const bool shortSide = Lists(pickableCells, target);
+    if (!shortSide && !Lists(pickableForPairCells, target)) {
+        return false;
+    }
+    const std::size_t before = list.size();
+    rules.CauseManager().ManageFirstTilePick(cause, list, true);
+    if (Refused(list, before)) {
+        return false;
+    }
+    auto& state = rules.State();
+    const auto& castle = state.centralBoard;
+    const int room = TileRoom(state.Player(cause.playerId));
+    mustPairPick = !shortSide;
+    if (shortSide) {
+        // The pick may close as an ordinary one, or with a pair on either side, as far
+        // as the board has room for the tiles.
+        state.possibleCauses.clear();
+        if (room >= PairRoom) {
+            state.possibleCauses.push_back(CauseId::SpiritStep);
+        }
+        if (room >= SingleRoom) {
+            state.possibleCauses.push_back(CauseId::ShrinePickClosure);
+        }
+        state.possibleCauses.push_back(CauseId::DiscardPickClosure);
+    }
+    graphicIncludedCentral.clear();
+    if (room < PairRoom) {
+        return true;
+    }
+    const TileId value = state.pickedCells[0].value;
+    for (const Cell& cell : castle.GetAllCellReadOnly()) {
+        const bool freeSide =
+            castle.IsShortSideAvailable(cell.index) || (shortSide && castle.IsLongSideAvailable(cell.index));
+        if (cell.value == value && castle.IsTopSideAvailable(cell.index) && freeSide) {
+            graphicIncludedCentral.push_back(cell.index);
+        }
+    }
+    return true;
+}
+
+bool SpiritOfElegance::ResolveSpiritOfElegancePairPick(TavRules& rules, const GeneralCause& cause,
+                                                       ConsequenceList& list) {
+    auto& state = rules.State();
+    const auto& castle = state.centralBoard;
+    if (tileDiscardOnly || state.pickedCells.empty() || TileRoom(state.Player(cause.playerId)) < PairRoom) {
+        return false;
+    }
+    const CellIndex target = cause.cellIndexes[0];
+    const bool identical = castle.GetCellValue(target) == state.pickedCells[0].value;
+    const bool uncovered = castle.IsTopSideAvailable(target);
+    if (mustPairPick) {
+        if (!identical || !uncovered || !castle.IsShortSideAvailable(target)) {
+            return false;
+        }
+    } else if (identical && (!uncovered ||
+                             (!castle.IsShortSideAvailable(target) && !castle.IsLongSideAvailable(target)))) {
+        return false;
+    }
+    // After a short-side first tile an empty place or another kind gets the turn
+    // machine's own refusal.
+    const std::size_t before = list.size();
+    rules.CauseManager().ManagePairPickClosure(cause, list, true);
+    return !Refused(list, before);
+}
+
+bool SpiritOfElegance::DoResolveSpirit(TavRules& rules, const GeneralCause& cause, ConsequenceList& list) {
+    auto& state = rules.State();
+    state.possibleCauses.clear();
+    state.possibleCauses.push_back(state.pickedCells.empty() ? CauseId::TurnPassed : CauseId::TilePlaced);
+    spiritStepsDone = 0;
+    return SpiritFrame::ResolveSpirit(rules, cause, list, false);
+}
 
 }  // namespace Tav::Rules
