@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -21,6 +23,7 @@ namespace Tav::Platform {
 // fault: the app keeps going, a test fails.
 class Animator : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QObject* target READ Target WRITE SetTarget NOTIFY targetChanged)
     Q_PROPERTY(Tav::Platform::AnimatorController* controller READ Controller WRITE SetControllerObject NOTIFY

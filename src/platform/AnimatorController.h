@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlListProperty>
@@ -26,6 +28,7 @@ class Animator;
 
 class AnimatorState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString name MEMBER name NOTIFY Changed)
     Q_PROPERTY(QObject* clip MEMBER clip NOTIFY Changed)
   public:
@@ -38,6 +41,7 @@ class AnimatorState : public QObject {
 
 class AnimatorTransition : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString from MEMBER from NOTIFY Changed)
     Q_PROPERTY(QString to MEMBER to NOTIFY Changed)
     Q_PROPERTY(QString trigger MEMBER trigger NOTIFY Changed)
@@ -60,6 +64,7 @@ class AnimatorTransition : public QObject {
 
 class AnimatorController : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QStringList bools MEMBER bools NOTIFY Changed)
     Q_PROPERTY(QStringList ints MEMBER ints NOTIFY Changed)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QQuickItem>
 
 namespace Tav::Platform {
@@ -8,6 +10,7 @@ namespace Tav::Platform {
 // Shown or hidden (visible, enabled) to switch it.
 class InputBlocker : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
   public:
     explicit InputBlocker(QQuickItem* parent = nullptr);
 

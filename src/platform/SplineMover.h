@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QEasingCurve>
 #include <QObject>
 #include <QPointer>
@@ -14,6 +16,7 @@ namespace Tav::Platform {
 // every frame (anchors may move); disabled, it leaves the view where it is.
 class SplineMover : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QQuickItem* target READ Target WRITE SetTarget NOTIFY Changed)
     Q_PROPERTY(Tav::Platform::SplinePath* path READ Path WRITE SetPath NOTIFY Changed)
     Q_PROPERTY(double position READ Position WRITE SetPosition NOTIFY PositionChanged)

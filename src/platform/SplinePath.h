@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QList>
 #include <QPointF>
 #include <QPointer>
@@ -14,6 +16,7 @@ namespace Tav::Platform {
 // are read each time, so a path moves with the views it is hung on.
 class SplinePath : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QVariantList points READ Points WRITE SetPoints NOTIFY PathChanged)
     Q_PROPERTY(QList<QQuickItem*> anchorItems READ AnchorItems WRITE SetAnchorItems NOTIFY PathChanged)
     Q_PROPERTY(bool closed READ IsClosed WRITE SetClosed NOTIFY PathChanged)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QPointF>
 #include <QQuickItem>
 #include <functional>
@@ -11,6 +13,7 @@ namespace Tav::Platform {
 // A non-interactable area still swallows the touch, so nothing beneath it reacts either.
 class TapArea : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool interactable READ IsInteractable WRITE SetInteractable NOTIFY interactableChanged)
     Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
   public:

@@ -11,7 +11,7 @@ Rectangle {
         border.color: "#c8a040"; border.width: 6
         Image {
             anchors.centerIn: parent
-            sourceSize.width: 400
+            sourceSize: Qt.size(400, 400)
             source: "image://art/Art/Square?tint=%23c8a040"
         }
     }
