@@ -70,7 +70,26 @@ def hull_outline(points, grow, steps=10):
         for k in range(steps + 1):
             a = a0 + (a1 - a0) * k / steps
             out.append((p1[0] + math.cos(a) * grow, p1[1] + math.sin(a) * grow))
-    return out[::2]
+    # Cut-paper edge: resample the hull evenly and let the rim wander a little.
+    even = []
+    total = 0.0
+    for i in range(len(out)):
+        a, b = out[i], out[(i + 1) % len(out)]
+        seg = math.hypot(b[0] - a[0], b[1] - a[1])
+        steps = max(1, int(seg / 14))
+        for k in range(steps):
+            t = k / steps
+            even.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, total + seg * t))
+        total += seg
+    cx = sum(p[0] for p in points) / len(points)
+    cy = sum(p[1] for p in points) / len(points)
+    wobbly = []
+    for x, y, s in even[::2]:
+        dx, dy = x - cx, y - cy
+        L = math.hypot(dx, dy) or 1
+        w = 9 * math.sin(s / 37.0) + 5 * math.sin(s / 13.0 + 1.3)
+        wobbly.append((x + dx / L * w, y + dy / L * w))
+    return wobbly
 
 
 def plinth_els(doc, grid, seed):

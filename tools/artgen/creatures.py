@@ -21,13 +21,21 @@ def dragon_head(doc, k, style="classic", mouth=True, eye_closed=False):
     els = []
     # Mane of flame-like tufts behind the skull.
     mane = []
-    n = 7 if style != "bald" else 0
+    shape = k.get("maneShape", "flame")
+    n = 0 if style == "bald" else {"flame": 7, "cloud": 5, "fin": 4, "spike": 9}[shape]
     for i in range(n):
-        a = math.radians(120 + i * 22)
-        L = 34 + (i % 2) * 12
+        a = math.radians(120 + i * (154 / max(1, n - 1)))
         bx, by = -22 + math.cos(a) * 8, math.sin(a) * 14
+        if shape == "cloud":
+            # Soft round tufts: the calm dragons.
+            cx_, cy_ = bx + math.cos(a) * 22, by + math.sin(a) * 20
+            mane.append(circle(cx_, cy_, 13, fill=k.get("mane", gold), stroke=dark, sw=1))
+            mane.append(path(f"M{cx_ - 5:.2f} {cy_:.2f} a5 5 0 1 1 5 5", stroke=dark, sw=1, op=0.6))
+            continue
+        L = {"flame": 34 + (i % 2) * 12, "fin": 46, "spike": 30 + (i % 3) * 8}[shape]
+        wide = {"flame": 7, "fin": 12, "spike": 4}[shape]
         tx, ty = bx + math.cos(a) * L, by + math.sin(a) * L * 0.9
-        mane.append(path(f"M{bx:.2f} {by - 7:.2f} Q{(bx + tx) / 2 + 6:.2f} {(by + ty) / 2 - 8:.2f} {tx:.2f} {ty:.2f} Q{(bx + tx) / 2 - 4:.2f} {(by + ty) / 2 + 6:.2f} {bx:.2f} {by + 7:.2f} Z",
+        mane.append(path(f"M{bx:.2f} {by - wide:.2f} Q{(bx + tx) / 2 + 6:.2f} {(by + ty) / 2 - 8:.2f} {tx:.2f} {ty:.2f} Q{(bx + tx) / 2 - 4:.2f} {(by + ty) / 2 + 6:.2f} {bx:.2f} {by + wide:.2f} Z",
                          fill=k.get("mane", gold), stroke=dark, sw=1))
     els += mane
     # Horns by style.

@@ -14,10 +14,17 @@ import tiles
 NAMES = ["humility", "tranquility", "righteousness", "bravery", "majesty", "power", "harmony", "knowledge", "devotion", "fortitude"]
 
 
+# Mane of each dragon: its shape and how much of its own colour the gold takes.
+MANES = {"humility": ("cloud", 0.5), "tranquility": ("cloud", 0.35), "righteousness": ("fin", 0.1), "bravery": ("flame", 0.25),
+         "majesty": ("spike", 0.0), "power": ("spike", 0.65), "harmony": ("fin", 0.45), "knowledge": ("cloud", 0.15),
+         "devotion": ("flame", 0.55), "fortitude": ("fin", 0.7)}
+
+
 def K(name):
     c = pal(f"dragons.{name}")
-    return dict(c, gold=pal("gold.main"), mane=pal("gold.main"), horn=mix(c["light"], "#ffffff", 0.4), whisker=pal("gold.light"),
-                ink=pal("ground.inkDeep"), paper=pal("ivory.highlight"))
+    shape, tint = MANES[name]
+    return dict(c, gold=pal("gold.main"), mane=mix(pal("gold.main"), c["light"], tint), maneShape=shape, horn=mix(c["light"], "#ffffff", 0.4),
+                whisker=pal("gold.light"), ink=pal("ground.inkDeep"), paper=pal("ivory.highlight"))
 
 
 # ---- motifs (drawn behind or under the dragon) -----------------------------
@@ -276,10 +283,10 @@ def head(name, landscape=False):
     """Head of the turn-order dragon track; its victory-point badge sits on the disc."""
     k = K(name)
     _, style, _, _, _ = POSES[name]
-    doc = Svg(140, 120)
-    doc.add(scenery.cloud(doc, 64, 96, 0.9, mix(pal("ground.mist"), k["light"], 0.35)))
+    doc = Svg(160, 140)
+    doc.add(scenery.cloud(doc, 80, 116, 0.95, mix(pal("ground.mist"), k["light"], 0.35)))
     hd = dragon_head(doc, k, style, mouth=name != "tranquility", eye_closed=name == "tranquility")
-    tr = "translate(62 64) scale(1.05)" if not landscape else "translate(76 64) scale(-1.05 1.05)"
+    tr = "translate(86 70) scale(0.92)" if not landscape else "translate(74 70) scale(-0.92 0.92)"
     doc.add(group(hd, tr))
     return doc
 
@@ -290,12 +297,13 @@ def body_strip(name, landscape=False):
     _, _, width, _, _ = POSES[name]
     if landscape:
         doc = Svg(90, 420)
-        pts = [(45 + 22 * math.sin(i / 3.0), 6 + i * 17) for i in range(25)]
+        pts = [(45 + 16 * math.sin(i / 3.0), 8 + i * 16.8) for i in range(25)]
     else:
         doc = Svg(420, 90)
-        pts = [(6 + i * 17, 45 + 22 * math.sin(i / 3.0)) for i in range(25)]
-    center = catmull(pts, 4)
-    doc.add(body_els(doc, k, center, min(width, 26), armour=name == "fortitude"))
+        pts = [(8 + i * 16.8, 45 + 16 * math.sin(i / 3.0)) for i in range(25)]
+    # Run from the head end (right, or top) so the spines stand on the outer edge.
+    center = catmull(pts[::-1], 4)
+    doc.add(body_els(doc, k, center, 34, armour=name == "fortitude"))
     return doc
 
 
@@ -311,7 +319,8 @@ def home(name, landscape=False):
     doc.add(body_els(doc, k, neck, width * 1.6, armour=name == "fortitude"))
     hd = dragon_head(doc, k, style, mouth=name != "tranquility", eye_closed=name == "tranquility")
     doc.add(group(hd, f"translate({w * 0.6:.1f} {h * 0.3:.1f}) rotate(-12) scale(1.9)"))
-    doc.add(scenery.clouds(doc, w, h * 1.02, 3, mix(pal("ground.mist"), k["light"], 0.25), seed=NAMES.index(name) + 90, scale=1.4))
+    # Clouds only below the jaw, so the face stays clear.
+    doc.add(group(scenery.clouds(doc, w, h * 0.42, 3, mix(pal("ground.mist"), k["light"], 0.25), seed=NAMES.index(name) + 90, scale=1.3), f"translate(0 {h * 0.56:.1f})"))
     return doc
 
 

@@ -188,7 +188,7 @@ def farmer(doc, k, v, cx, cy):
 # ---- Season: blossom, sun, maple leaf, snowflake -----------------------------
 
 def blossom(doc, k, cx, cy, r):
-    g = doc.rad([(0, "#ffffff"), (0.6, k["light"]), (1, k["main"])], r=0.6)
+    g = doc.rad([(0, k["light"]), (0.55, k["main"]), (1, k["dark"])], r=0.6)
     els = []
     for i in range(5):
         a = -90 + i * 72
@@ -204,12 +204,12 @@ def blossom(doc, k, cx, cy, r):
 
 
 def sun(doc, k, cx, cy, r):
-    g = doc.rad([(0, "#fff6c8"), (0.5, k["light"]), (1, k["main"])], r=0.55)
+    g = doc.rad([(0, "#ffe9a8"), (0.45, k["main"]), (1, k["dark"])], r=0.55)
     rays = []
     for i in range(12):
         a = i * 30
         long = r * (1.0 if i % 2 == 0 else 0.82)
-        rays.append(group([path(f"M{-r * 0.13} {-r * 0.6} L0 {-long} L{r * 0.13} {-r * 0.6} Z", fill=k["main"], stroke=k["dark"], sw=0.8)],
+        rays.append(group([path(f"M{-r * 0.17} {-r * 0.6} L0 {-long} L{r * 0.17} {-r * 0.6} Z", fill=k["main"], stroke=k["dark"], sw=1)],
                           f"translate({cx} {cy}) rotate({a})"))
     return rays + [circle(cx, cy, r * 0.58, fill=g, stroke=k["dark"], sw=1.3),
                    circle(cx, cy, r * 0.4, stroke=k["dark"], sw=0.9, op=0.6),
@@ -218,12 +218,12 @@ def sun(doc, k, cx, cy, r):
 
 
 def maple(doc, k, cx, cy, r):
-    g = doc.lin([(0, k["light"]), (1, k["main"])], 0, 0, 1, 1)
+    g = doc.lin([(0, k["main"]), (1, k["dark"])], 0, 0, 1, 1)
     # Seven lobes with serrated tips.
     pts = []
     lobes = [(-90, 1.0), (-42, 0.9), (2, 0.82), (48, 0.52), (132, 0.52), (178, 0.82), (222, 0.9)]
     for a, L in lobes:
-        for da, rr in ((-17, 0.55), (-9, 0.82), (0, 1.0), (9, 0.82), (17, 0.55)):
+        for da, rr in ((-19, 0.62), (-10, 0.9), (0, 1.0), (10, 0.9), (19, 0.62)):
             aa = math.radians(a + da)
             pts.append((cx + math.cos(aa) * r * L * rr, cy + math.sin(aa) * r * L * rr))
         pts.append((cx + math.cos(math.radians(a + 22)) * r * 0.3, cy + math.sin(math.radians(a + 22)) * r * 0.3))
@@ -249,7 +249,7 @@ def snowflake(doc, k, cx, cy, r):
 
 
 def season(doc, k, v, cx, cy):
-    return [blossom, sun, maple, snowflake][v - 1](doc, k, cx, cy + 8, [30, 25, 33, 30][v - 1])
+    return [blossom, sun, maple, snowflake][v - 1](doc, k, cx, cy + 8, [32, 29, 36, 31][v - 1])
 
 
 # ---- Wind: four gusts, each pointing its own way -----------------------------
@@ -259,7 +259,7 @@ def gust(doc, k, cx, cy, r, direction):
     ang = [0, 90, 180, -90][direction]
     g = doc.lin([(0, k["light"]), (0.5, k["main"]), (1, k["dark"])], 0, 0, 1, 1)
     line = catmull([(-r * 0.2, -r * 0.05), (-r * 0.5, -r * 0.25), (-r * 0.75, 0), (-r * 0.55, r * 0.3), (-r * 0.1, r * 0.32), (r * 0.5, r * 0.1), (r * 0.9, 0)], 8)
-    band = tube(line, lambda t: 2.5 + 10 * t)
+    band = tube(line, lambda t: 3 + 12 * t)
     head = [(r * 0.82, -r * 0.5), (r * 1.45, 0), (r * 0.82, r * 0.5), (r * 0.98, 0)]
     els = [polygon(band, fill=g, stroke=k["dark"], sw=1.3),
            polygon(head, fill=k["main"], stroke=k["dark"], sw=1.3)]
@@ -271,7 +271,7 @@ def gust(doc, k, cx, cy, r, direction):
 
 
 def wind(doc, k, v, cx, cy):
-    return gust(doc, k, cx - (0 if v % 2 == 0 else 4), cy + 10, 24, v - 1)
+    return gust(doc, k, cx - (0 if v % 2 == 0 else 5), cy + 10, 27, v - 1)
 
 
 # ---- Dragon: coiled ring, flaming pearl, talon -------------------------------
@@ -340,12 +340,12 @@ def talon(doc, k, cx, cy, s):
 
 def dragon(doc, k, v, cx, cy):
     if v == 1:
-        return dragon_ring(doc, k, cx, cy + 8, 23)
+        return dragon_ring(doc, k, cx, cy + 8, 26)
     if v == 2:
-        return pearl(doc, k, cx, cy + 16, 25)
+        return pearl(doc, k, cx, cy + 14, 28)
     from creatures import dragon_head
     kk = dict(k, mane=k["gold"], horn=k["light"])
-    return [group(dragon_head(doc, kk, "classic"), f"translate({cx - 4} {cy + 16}) scale(0.56)")]
+    return [group(dragon_head(doc, kk, "classic"), f"translate({cx - 6} {cy + 14}) scale(0.62)")]
 
 
 SUITS = {

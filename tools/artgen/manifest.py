@@ -55,7 +55,8 @@ def build():
         {"name": "tiles", "title": "Tile faces at 32 and 64 px", "files": allfaces + [t["back"]], "under": t["body_normal"], "widths": [32, 64], "columns": 6},
         {"name": "tiles_large", "title": "Tile faces at 128 px", "files": allfaces + [t["back"]], "under": t["body_normal"], "widths": [128], "columns": 10},
         {"name": "tiles_spirit", "title": "Spirit-mode faces at 32 and 64 px", "files": spiritfaces + [t["backSpirit"]], "under": t["body_normal"], "widths": [32, 64], "columns": 6},
-        {"name": "tile_states", "title": "Tile bodies, states and shadows", "files": [t["body_normal"], t["body_hint"], t["body_pressed"], t["body_confirm"], t["body_place"], t["select"], t["refuse"], t["strength_unavailable"], t["check"], t["consolidation_badge"]] + list(t["shadows"].values()), "widths": [32, 64, 128], "columns": 5},
+        {"name": "tile_states", "title": "Tile bodies and states", "files": [t["body_normal"], t["body_hint"], t["body_pressed"], t["body_confirm"], t["body_place"], t["check"], t["consolidation_badge"]], "widths": [32, 64, 128], "columns": 4},
+        {"name": "tile_overlays", "title": "Overlays and contact shadows over a tile body", "files": [t["select"], t["refuse"], t["strength_unavailable"]] + list(t["shadows"].values()), "under": t["body_normal"], "widths": [32, 64, 128], "columns": 4},
     ]
     sheets += [
         {"name": "shrines", "title": "Shrines, drapes (floor 1-3 by seat), spirit drapes, score plaques", "files": [pc["shrine"]] + pc["shrineSeats"] + [f for row in pc["drapeFronts"] for f in row] + pc["drapeBacks"][0] + pc["drapeBacks1"] + pc["drapeFrontsSpirits"] + pc["drapeBacksSpirits"] + pc["shrineScores"], "widths": [32, 64], "columns": 8},

@@ -286,7 +286,7 @@ def header(i):
     name = NAMES[i]
     doc = Svg(360, 90)
     doc.add(rect(0, 14, 360, 62, r=31, fill=doc.lin([(0, pal("ground.inkLight")), (1, pal("ground.inkDeep"))], 0, 0, 0, 1), stroke=pal("gold.main"), sw=2))
-    doc.add(scenery.clouds(doc, 360, 70, 3, pal("ground.tealMid"), seed=i + 20, scale=0.5))
+    doc.add(group(scenery.clouds(doc, 360, 44, 3, pal("ground.tealMid"), seed=i + 20, scale=0.45), "translate(0 22)"))
     doc.add(circle(180, 45, 40, fill=pal("gold.dark")))
     doc.add(circle(180, 45, 37, fill=doc.rad([(0, mix(K(name)["main"], pal("ground.ink"), 0.3)), (1, pal("ground.inkDeep"))], r=0.6)))
     doc.add(figure(doc, name, 150, 15, 0.3))

@@ -349,6 +349,60 @@ bool ArtPreview::RenderCastle(int layoutId) {
     return ok;
 }
 
+namespace {
+
+int g_warnings = 0;
+
+void CountWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        ++g_warnings;
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
+void CollectPaths(const QJsonValue& value, QStringList& out) {
+    if (value.isString()) {
+        const QString s = value.toString();
+        if (s.startsWith(QLatin1String("Sprites/")) && s.endsWith(QLatin1String(".svg"))) {
+            out << s;
+        }
+    } else if (value.isArray()) {
+        for (const QJsonValue& v : value.toArray()) {
+            CollectPaths(v, out);
+        }
+    } else if (value.isObject()) {
+        const QJsonObject o = value.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            CollectPaths(it.value(), out);
+        }
+    }
+}
+
+}  // namespace
+
+bool ArtPreview::Check() {
+    QStringList files;
+    for (const char* section : {"match", "menu", "extra", "castles", "geometry"}) {
+        CollectPaths(manifest.value(QLatin1String(section)), files);
+    }
+    files.removeDuplicates();
+    const QtMessageHandler previous = qInstallMessageHandler(CountWarnings);
+    QImage probe(64, 64, QImage::Format_ARGB32_Premultiplied);
+    for (const QString& file : files) {
+        const int before = g_warnings;
+        probe.fill(Qt::transparent);
+        QPainter p(&probe);
+        DrawSvg(p, file, QRectF(0, 0, 64, 64));
+        p.end();
+        if (g_warnings != before) {
+            std::fprintf(stderr, "warnings while drawing %s\n", qPrintable(file));
+        }
+    }
+    qInstallMessageHandler(previous);
+    std::printf("%lld pictures checked, %d missing or invalid, %d warnings\n", static_cast<long long>(files.size()), missing, g_warnings);
+    return missing == 0 && g_warnings == 0 && !files.isEmpty();
+}
+
 bool ArtPreview::RenderAll() {
     bool ok = true;
     for (const Sheet& s : sheets) {

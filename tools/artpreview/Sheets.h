@@ -20,6 +20,8 @@ public:
     bool RenderAll();
     bool RenderSheet(const QString& name);
     bool RenderCastle(int layoutId);
+    // Loads every picture the manifest names; false when one is missing, invalid or draws with warnings.
+    bool Check();
 
 private:
     struct Sheet {

@@ -4,6 +4,7 @@
 //
 //   tav-artpreview ASSETS_DIR OUT_DIR            every sheet and every castle
 //   tav-artpreview ASSETS_DIR OUT_DIR castle ID  one castle
+//   tav-artpreview ASSETS_DIR check              every picture the lookups name loads cleanly
 
 #include "Sheets.h"
 
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
     ArtPreview preview(args.at(1), args.at(2));
     if (!preview.LoadManifest()) {
         return 1;
+    }
+    if (args.at(2) == QLatin1String("check")) {
+        return preview.Check() ? 0 : 1;
     }
     QDir().mkpath(args.at(2));
     if (args.size() >= 5 && args.at(3) == QLatin1String("castle")) {
