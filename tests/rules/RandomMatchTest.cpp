@@ -31,6 +31,10 @@ int TilesInPlay(const TavMatchState& state) {
 
 int ShrinesInPlay(const TavMatchState& state) {
     int shrines = state.RemainingShrines();
+    // The Spirit of Wind holds the shrine it lifted until it sets it down again.
+    if (const auto* wind = std::get_if<SpiritOfWind>(&state.ActiveSpirit()); wind != nullptr && wind->removedShrine) {
+        ++shrines;
+    }
     for (const auto& player : state.Players()) {
         shrines += player.ShrinesQuantity() + static_cast<int>(player.ShrineList().size());
         for (int x = 0; x < 6; ++x) {
