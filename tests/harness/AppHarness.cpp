@@ -90,12 +90,39 @@ void AppHarness::Tap(const QString& name) {
     }
 }
 
-void AppHarness::Tap(QQuickItem* item) {
+bool AppHarness::CheckTappable(QQuickItem* item, QPointF windowPoint) {
     Polish();
     if (!item->isVisible()) {
         ADD_FAILURE() << "tapped an invisible item " << item->objectName().toStdString();
+        return false;
     }
-    TapAt(Platform::SceneCentre(item));
+    if (!QRectF(QPointF(), Window().size()).contains(windowPoint)) {
+        ADD_FAILURE() << "tapped an item off screen " << item->objectName().toStdString();
+        return false;
+    }
+    return true;
+}
+
+void AppHarness::Tap(QQuickItem* item) {
+    Polish();
+    const QPointF centre = Platform::SceneCentre(item);
+    if (CheckTappable(item, centre)) {
+        TapAt(centre);
+    }
+}
+
+void AppHarness::TouchTap(QQuickItem* item) {
+    Polish();
+    const QPoint centre = Platform::SceneCentre(item).toPoint();
+    if (!CheckTappable(item, centre)) {
+        return;
+    }
+    if (touchScreen == nullptr) {
+        touchScreen = QTest::createTouchDevice();
+    }
+    QTest::touchEvent(&Window(), touchScreen).press(0, centre, &Window());
+    QTest::touchEvent(&Window(), touchScreen).release(0, centre, &Window());
+    QCoreApplication::processEvents();
 }
 
 void AppHarness::TapAt(QPointF windowPoint) {

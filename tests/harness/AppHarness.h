@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointingDevice>
 #include <QQuickItem>
 #include <QSize>
 #include <QString>
@@ -54,6 +55,8 @@ class AppHarness {
     void Tap(const QString& name);
     void Tap(QQuickItem* item);
     void TapAt(QPointF windowPoint);
+    // The same with a touch screen's finger instead of the mouse.
+    void TouchTap(QQuickItem* item);
     void PressKey(Qt::Key key);
 
     // Saves the window as build/screenshots/<suite>.<test>/<name>.png and returns the file.
@@ -62,9 +65,12 @@ class AppHarness {
     void Polish();
 
   private:
+    bool CheckTappable(QQuickItem* item, QPointF windowPoint);
+
     LogGuard log;
     QTemporaryDir dataDir;
     std::unique_ptr<Platform::Runtime> runtime;
+    QPointingDevice* touchScreen = nullptr;  // registered with Qt for the process's lifetime
 };
 
 }  // namespace Tav::Testing

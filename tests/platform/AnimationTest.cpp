@@ -57,6 +57,17 @@ TEST(AnimationTest, TimeScaleSpeedsClipsAndPausesAlike) {
     EXPECT_FALSE(QQmlProperty::read(trip, "running").toBool());
 }
 
+TEST(AnimationTest, QmlTimersFollowTheClock) {
+    AppHarness app(TestAssets());
+    app.Runtime().GetClock().SetTimeScale(2);
+    const ViewRef<QQuickItem> probe = app.Runtime().GetTemplates().Instantiate(
+        "Prefabs/TimerProbe", app.Runtime().GetCanvas().SceneLayer());
+    ASSERT_TRUE(probe);
+    // Two scaled seconds in one stepped second: four ticks of half a second.
+    app.Step(1.05);
+    EXPECT_EQ(QQmlProperty::read(probe.Get(), "ticks").toInt(), 4);
+}
+
 Routine WaitReal(double seconds) {
     co_await RealSeconds(seconds);
 }

@@ -34,10 +34,14 @@ TEST_F(InputTest, PointerOnANamedItemFiresItsTapInCodeAndQml) {
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(QQmlProperty::read(buttons.Get(), "qmlTaps").toInt(), 1);
 
+    // A finger on a touch screen taps as the mouse does.
+    app.TouchTap(open);
+    EXPECT_EQ(taps, 2);
+
     open->ClearTapListeners();
     app.Tap("open");
-    EXPECT_EQ(taps, 1) << "listeners from code are gone";
-    EXPECT_EQ(QQmlProperty::read(buttons.Get(), "qmlTaps").toInt(), 2) << "the template's handler stays";
+    EXPECT_EQ(taps, 2) << "listeners from code are gone";
+    EXPECT_EQ(QQmlProperty::read(buttons.Get(), "qmlTaps").toInt(), 3) << "the template's handler stays";
 }
 
 TEST_F(InputTest, BlockerAndNonInteractableButtonSwallowTheTouch) {

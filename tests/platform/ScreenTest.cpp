@@ -52,7 +52,8 @@ TEST(ScreenTest, CanvasPicksItsOrientationAndScalesTheDesignToTheWindow) {
         // The window stands in for a whole phone or tablet.
         const Device& device = app.Runtime().GetDevice();
         EXPECT_EQ(device.DisplayResolution(), c.window);
-        const double inches = std::hypot(c.window.width(), c.window.height()) / static_cast<double>(device.Dpi());
+        const double inches =
+            std::hypot(c.window.width(), c.window.height()) / static_cast<double>(device.Dpi());
         EXPECT_NEAR(inches, c.portrait ? Device::kPhoneDiagonalInches : Device::kTabletDiagonalInches, 0.01);
         const QSizeF design = c.portrait ? Canvas::kPortraitDesign : Canvas::kLandscapeDesign;
         EXPECT_GT(canvas.width() * canvas.height(), design.width() * design.height() * 0.8);
