@@ -73,7 +73,7 @@ def s_egg(doc):
 
 
 def s_head(doc, style, k, scale):
-    return [group(dragon_head(doc, k, style), f"translate(62 60) scale({scale})")]
+    return [group(dragon_head(doc, k, style), f"translate(60 58) scale({scale})")]
 
 
 def s_trainer(doc):
@@ -144,9 +144,9 @@ def general(name):
     doc.add(medal(doc, GENERAL_TIER[name], GROUND[name]))
     sign = {
         "WORLD_TOUR": s_world, "BUILDER": s_builder, "BABY_DRAGON": s_egg,
-        "TEEN_DRAGON": lambda d: s_head(d, "bald", dragons.K("tranquility"), 0.42),
-        "ADULT_DRAGON": lambda d: s_head(d, "classic", dragons.K("bravery"), 0.44),
-        "ELDER_DRAGON": lambda d: s_head(d, "elder", dragons.K("knowledge"), 0.42),
+        "TEEN_DRAGON": lambda d: s_head(d, "bald", dragons.K("tranquility"), 0.58),
+        "ADULT_DRAGON": lambda d: s_head(d, "classic", dragons.K("bravery"), 0.5),
+        "ELDER_DRAGON": lambda d: s_head(d, "elder", dragons.K("knowledge"), 0.46),
         "DRAGON_TRAINER": s_trainer, "SPIRIT_MEDIUM": s_medium, "TABLE_FLIP": s_flip, "PRESS_F": s_incense,
         "GRADUATE": s_scroll, "TOO_EASY": s_easy, "SPIRIT_EXPERT": s_expert,
     }[name](doc)

@@ -342,9 +342,10 @@ def token(name):
     doc = Svg(64, 64)
     doc.add(circle(32, 34, 29, fill=pal("ui.shadow"), op=0.4))
     doc.add(circle(32, 32, 29, fill=doc.lin([(0, pal("gold.light")), (1, pal("gold.dark"))], 0, 0, 1, 1)))
-    doc.add(circle(32, 32, 25, fill=doc.rad([(0, k["main"]), (1, k["dark"])], cx=0.4, cy=0.35)))
-    hd = dragon_head(doc, dict(k, main=k["light"], light="#ffffff"), style, mouth=False, eye_closed=name == "tranquility")
-    doc.add(group(hd, "translate(33 38) scale(0.36)"))
+    doc.add(circle(32, 32, 26, fill=k["main"]))
+    doc.add(circle(32, 32, 23.5, fill=doc.rad([(0, pal("ground.inkLight")), (1, pal("ground.inkDeep"))], cx=0.4, cy=0.35)))
+    # The dragon's whole pose, small: each token keeps its dragon's silhouette.
+    doc.add(figure(doc, name, 9, 9, 0.153, with_motif=False))
     return doc
 
 

@@ -107,11 +107,11 @@ def face(suit, value, spirit=False):
     sc = 0.9 if suit in ("merchant", "soldier", "farmer") and value > 1 else 0.94
     doc.add(group(fn(doc, k, value, cx, cy), f"translate({cx:.2f} {cy + 7:.2f}) scale({sc}) translate({-cx:.2f} {-cy:.2f})"))
     # Numeral in the top-left corner, on a small paper patch so emblems never cross it.
-    nx, ny, nh = FACE_X + 6.5, FACE_Y + 6, 30
+    nx, ny, nh = FACE_X + 6, FACE_Y + 5.5, 33
     ink = k["ink"] if not spirit else pal("spirit.deep")
     doc.add(numeral(str(value), nx, ny, nh, fill=ink, outline=k["paper"], ow=4))
     # Suit pip beside the numeral: a second cue for the suit at small sizes.
-    doc.add(suit_pip(doc, suit, k, nx + 26, ny + 6))
+    doc.add(suit_pip(doc, suit, k, nx + 28, ny + 6))
     if spirit:
         sx, sy = FACE_X + FACE_W - 11, FACE_Y + FACE_H - 11
         doc.add(polygon(star(sx, sy, 7.5, 3, 4), fill=pal("spirit.glow"), stroke=pal("spirit.deep"), sw=1))

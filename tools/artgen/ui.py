@@ -80,19 +80,24 @@ def logo():
 
 
 def landscape_scene(doc, w, h, seed, castle=True):
-    els = [scenery.sky(doc, w, h), *scenery.stars(w, h * 0.55, 60, seed), *scenery.moon(doc, w * 0.78, h * 0.16, min(w, h) * 0.06)]
-    els += scenery.clouds(doc, w, h * 0.42, 3, mix(pal("ground.mist"), pal("ground.duskRose"), 0.3), seed=seed, scale=min(w, h) / 300)
+    els = [scenery.sky(doc, w, h), *scenery.stars(w, h * 0.55, 60, seed), *scenery.moon(doc, w * 0.84, h * 0.1, min(w, h) * 0.05)]
     els += scenery.hills(doc, w, h, h * 0.66, [pal("ground.duskViolet"), pal("ground.tealDeep")], seed=seed + 1, amp=h * 0.07)
     if castle:
         # A small castle of tiles on the far hill.
         iv = pal("ivory")
-        bw = min(w, h) * 0.05
-        bx, by = w * 0.5 - bw * 3.5, h * 0.62
-        for z, row in enumerate(([0, 1, 2, 3, 4, 5, 6], [1, 2, 3, 4, 5], [2, 3, 4])):
-            for c in row:
-                x, y = bx + c * bw - z * bw * 0.1, by - z * bw * 0.22
-                els.append(rect(x + bw * 0.1, y + bw * 0.15, bw * 0.92, bw * 1.2, r=bw * 0.12, fill=pal("lacquer.backDark")))
-                els.append(rect(x, y, bw * 0.92, bw * 1.2, r=bw * 0.12, fill=iv["face"], stroke=iv["edge"], sw=1))
+        bw = min(w, h) * 0.07
+        bx, by = w * 0.5 - bw * 4, h * 0.62
+        # Three floors, each a row deep, the upper ones set back: the castle seen across the table.
+        for z, rows in enumerate((([0, 1, 2, 3, 4, 5, 6, 7], [0, 1, 2, 3, 4, 5, 6, 7]), ([1, 2, 3, 4, 5, 6], [1, 2, 3, 4, 5, 6]), ([2, 3, 4, 5], [3, 4]))):
+            for ry, row in enumerate(rows):
+                for c in row:
+                    x = bx + c * bw - z * bw * 0.12
+                    y = by + ry * bw * 0.5 - z * bw * 0.42 - (1 - ry) * bw * 0.5
+                    els.append(rect(x + bw * 0.08, y + bw * 0.2, bw * 0.94, bw * 0.7, r=bw * 0.12, fill=pal("lacquer.backDark")))
+                    els.append(rect(x, y + bw * 0.1, bw * 0.94, bw * 0.7, r=bw * 0.12, fill=pal("ivory.side")))
+                    els.append(rect(x, y, bw * 0.94, bw * 0.62, r=bw * 0.12, fill=doc.lin([(0, iv["highlight"]), (1, iv["faceLow"])], 0, 0, 0, 1), stroke=iv["edge"], sw=1))
+    # Mist in front of the castle's foot, then the near hills.
+    els.append(group(scenery.clouds(doc, w, h * 0.1, 4, mix(pal("ground.mist"), pal("ground.duskRose"), 0.3), seed=seed, scale=min(w, h) / 320), f"translate(0 {h * 0.64:.1f})"))
     els += scenery.hills(doc, w, h, h * 0.8, [pal("ground.teal"), pal("ground.tealMid")], seed=seed + 2, amp=h * 0.06)
     return els
 
@@ -101,8 +106,8 @@ def splash(landscape):
     w, h = (960, 540) if landscape else (540, 960)
     doc = Svg(w, h)
     doc.add(landscape_scene(doc, w, h, 5))
-    lw = 520 * (0.8 if landscape else 0.9)
-    doc.add(group(logo_els(doc), f"translate({(w - lw) / 2:.1f} {h * (0.08 if landscape else 0.16):.1f}) scale({lw / 520:.3f})"))
+    lw = 520 * (0.62 if landscape else 0.9)
+    doc.add(group(logo_els(doc), f"translate({(w - lw) / 2:.1f} {h * (0.04 if landscape else 0.14):.1f}) scale({lw / 520:.3f})"))
     return doc
 
 
@@ -120,7 +125,7 @@ def background(landscape, kind="menu"):
             for col in range(int(w / (2 * r)) + 2):
                 x = col * 2 * r + off
                 for k in (1.0, 0.7, 0.4):
-                    doc.add(path(f"M{x - r * k:.1f} {y:.1f} A{r * k:.1f} {r * k:.1f} 0 0 1 {x + r * k:.1f} {y:.1f}", stroke=wave, sw=0.8, op=0.06))
+                    doc.add(path(f"M{x - r * k:.1f} {y:.1f} A{r * k:.1f} {r * k:.1f} 0 0 1 {x + r * k:.1f} {y:.1f}", stroke=wave, sw=0.9, op=0.09))
         doc.add(scenery.hills(doc, w, h, h * 0.86, [pal("ground.tealDeep"), pal("ground.teal")], seed=3, amp=h * 0.04))
     else:
         doc.add(rect(0, 0, w, h, fill=doc.rad([(0, pal("ground.tealMid")), (0.6, pal("ground.teal")), (1, pal("ground.tealDeep"))], cy=0.45, r=0.75)))
