@@ -272,6 +272,15 @@ TEST(Elegance, BeforeThePickFollowsTheRoomOnTheBoard) {
     }
 }
 
+TEST(Elegance, ADiscardPaymentMakesRoomForAPair) {
+    auto rules = Scene(1);
+    EXPECT_TRUE(Power(*rules).pickableForPairCells.empty());
+    ASSERT_FALSE(ContainsInvalid(Send(*rules, At(0, CauseId::ActivateSpirit, {0, 2, 0}, {1}))));
+    ASSERT_FALSE(ContainsInvalid(Step(*rules, Ordinary)));
+    EXPECT_FALSE(ContainsInvalid(Step(*rules, ShortOnly)));
+    EXPECT_EQ(rules->GetReadonlySnapshot().GetPossibleCauses(), CauseList{CauseId::TilePlaced});
+}
+
 // A first pick on a nearly full board forbids the shrine payment and the pair; the next
 // seat's turn starts free of that.
 TEST(Elegance, AnEarlierPickNoLongerBindsTheNextTurn) {

@@ -72,24 +72,21 @@ bool SpiritOfElegance::IsActivablePrepick(TavRules& rules) {
     pickableCells.clear();
     pickableForPairCells.clear();
     graphicIncludedCentral.clear();
-    for (const Cell& cell : castle.GetAllShortSideAvailableCells()) {
+    // Stacks have no gaps, so a column's only uncovered tile is its top: this scan holds
+    // every tile free on top and on a short side, the copies an ordinary tile may pair with.
+    const auto shortFree = castle.GetAllShortSideAvailableCells();
+    for (const Cell& cell : shortFree) {
         if (cell.index.z == floor) {
             pickableCells.push_back(BoardPlace::From(cell.index));
         }
     }
     // An ordinary first tile commits the seat to its pair: only with room for both.
     if (TileRoom(state.Player(state.activePlayer)) >= PairRoom) {
-        std::vector<Cell> shortFreeCopies;
-        for (const Cell& cell : castle.GetAllCellReadOnly()) {
-            if (castle.IsShortSideAvailable(cell.index) && castle.IsTopSideAvailable(cell.index)) {
-                shortFreeCopies.push_back(cell);
-            }
-        }
         for (const Cell& first : castle.GetAllAvailableCells()) {
             if (first.index.z != floor || Lists(pickableCells, first.index)) {
                 continue;
             }
-            for (const Cell& copy : shortFreeCopies) {
+            for (const Cell& copy : shortFree) {
                 if (copy.value == first.value && copy.index != first.index) {
                     pickableForPairCells.push_back(BoardPlace::From(first.index));
                 }
@@ -126,10 +123,15 @@ bool SpiritOfElegance::IsActivablePostpick(TavRules& rules) {
 void SpiritOfElegance::DoActivate(TavRules& rules, const GeneralCause& cause, ConsequenceList& list) {
     const bool prePick = rules.State().IsPossible(CauseId::FirstTilePick);
     // Set only once paid: a refused payment changes nothing.
-    if (SpiritFrame::Activate(*this, rules, cause, list, false)) {
-        activatedPrePick = prePick;
-        mustPairPick = !prePick;
-        spiritStepsDone = 0;
+    if (!SpiritFrame::Activate(*this, rules, cause, list, false)) {
+        return;
+    }
+    activatedPrePick = prePick;
+    mustPairPick = !prePick;
+    spiritStepsDone = 0;
+    if (prePick) {
+        // A discarded tile may have made room for a pair: the lists follow the board as paid.
+        IsActivablePrepick(rules);
     }
 }
 
