@@ -291,7 +291,7 @@ def season_avatar(seat):
     s = pal(f"seats.{seat}")
     doc = Svg(128, 128)
     doc.add(frame(doc, s["main"], ring=s["dark"]))
-    doc.add(circle(64, 64, 40, fill=s["dark"], op=0.35))
+    doc.add(circle(64, 64, 42, fill=s["dark"], op=0.9, stroke=pal("gold.main"), sw=1.5))
     doc.add(season_motif(doc, seat, 64, 64, 30, s["light"], s["dark"]))
     return doc
 

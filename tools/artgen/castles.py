@@ -132,10 +132,27 @@ def plinth_els(doc, grid, seed):
     return els
 
 
+def ornaments(doc, grid, layout_id):
+    """Signs laid into the hill where a layout leaves a wide gap: the four seasons meet at the heart of their castle."""
+    X, Y, w, h = canvas(grid)
+    els = []
+    if layout_id == 0:
+        from pieces import season_motif
+        cx = MARGIN + (X - 1) * G.PITCH_X / 2 + G.FACE_X + G.FACE_W / 2
+        cy = MARGIN + (Y - 1) * G.PITCH_Y / 2 + G.FACE_Y + G.FACE_H / 2
+        els.append(circle(cx, cy, 44, fill=pal("ground.tealDeep"), stroke=pal("gold.main"), sw=2))
+        for i, (dx, dy) in enumerate(((-1, -1), (1, -1), (1, 1), (-1, 1))):
+            s = pal(f"seats.{i}")
+            els.append(circle(cx + dx * 20, cy + dy * 20, 17, fill=s["dark"], stroke=pal("gold.main"), sw=1.2))
+            els.append(season_motif(doc, i, cx + dx * 20, cy + dy * 20, 11, s["light"], s["dark"]))
+    return els
+
+
 def plinth(grid, seed):
     X, Y, w, h = canvas(grid)
     doc = Svg(w, h)
     doc.add(plinth_els(doc, grid, seed))
+    doc.add(ornaments(doc, grid, seed))
     return doc
 
 
@@ -156,6 +173,7 @@ def picture(grid, seed):
     doc.add(rect(-pad, -pad, w + 2 * pad, h + 2 * pad, r=40, fill=doc.lin([(0, pal("ground.inkDeep")), (1, pal("ground.duskViolet"))], 0, 0, 0, 1)))
     doc.add(scenery.stars(w, h * 0.4, 20, seed))
     doc.add(plinth_els(doc, grid, seed))
+    doc.add(ornaments(doc, grid, seed))
     tops = [doc.lin([(0, pal("ivory.highlight")), (1, pal("ivory.faceLow"))], 0, 0, 1, 1),
             doc.lin([(0, "#fffdf6"), (1, pal("ivory.face"))], 0, 0, 1, 1),
             doc.lin([(0, "#ffffff"), (1, pal("ivory.highlight"))], 0, 0, 1, 1)]

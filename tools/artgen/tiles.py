@@ -69,10 +69,10 @@ def body(kind="normal"):
     elif kind == "hint":
         doc.add(body_layers(doc, face_tint="#f7e7b5"))
         h = pal("state.hint")
-        doc.add(rect(FACE_X - 1.5, FACE_Y - 1.5, FACE_W + 3, FACE_H + 3, r=FACE_R + 1.5, stroke=pal("gold.dark"), sw=4.5))
-        doc.add(rect(FACE_X - 1.5, FACE_Y - 1.5, FACE_W + 3, FACE_H + 3, r=FACE_R + 1.5, stroke=h, sw=2.6))
+        doc.add(rect(FACE_X + 0.8, FACE_Y + 0.8, FACE_W - 1.6, FACE_H - 1.6, r=FACE_R, stroke=pal("gold.dark"), sw=4.5))
+        doc.add(rect(FACE_X + 0.8, FACE_Y + 0.8, FACE_W - 1.6, FACE_H - 1.6, r=FACE_R, stroke=h, sw=2.6))
         # Corner sparks: a hint shows by shape too, not only by its warm colour.
-        for x, y in ((FACE_X + 2, FACE_Y + 2), (FACE_X + FACE_W - 2, FACE_Y + 2), (FACE_X + 2, FACE_Y + FACE_H - 2), (FACE_X + FACE_W - 2, FACE_Y + FACE_H - 2)):
+        for x, y in ((FACE_X + 4, FACE_Y + 4), (FACE_X + FACE_W - 4, FACE_Y + 4), (FACE_X + 4, FACE_Y + FACE_H - 4), (FACE_X + FACE_W - 4, FACE_Y + FACE_H - 4)):
             doc.add(polygon(star(x, y, 7, 2.2, 4, rot=-90), fill=pal("gold.light"), stroke=pal("gold.dark"), sw=0.7))
     elif kind == "place":
         # A free place on a player board: a ghost of a tile with a dashed rim.
@@ -193,12 +193,12 @@ def overlay(kind):
     doc = Svg(BOX_W, BOX_H)
     if kind == "select":
         c, d = pal("state.select"), pal("gold.dark")
-        doc.add(rect(FACE_X - 2, FACE_Y - 2, FACE_W + 4, FACE_H + 4, r=FACE_R + 2, stroke=d, sw=6))
-        doc.add(rect(FACE_X - 2, FACE_Y - 2, FACE_W + 4, FACE_H + 4, r=FACE_R + 2, stroke=c, sw=3.4))
+        doc.add(rect(FACE_X + 1.5, FACE_Y + 1.5, FACE_W - 3, FACE_H - 3, r=FACE_R, stroke=d, sw=5.5))
+        doc.add(rect(FACE_X + 1.5, FACE_Y + 1.5, FACE_W - 3, FACE_H - 3, r=FACE_R, stroke=c, sw=3))
         # Corner brackets make the selection read without colour.
         L = 16
-        for x, y, sx, sy in ((FACE_X - 5, FACE_Y - 5, 1, 1), (FACE_X + FACE_W + 5, FACE_Y - 5, -1, 1),
-                             (FACE_X - 5, FACE_Y + FACE_H + 5, 1, -1), (FACE_X + FACE_W + 5, FACE_Y + FACE_H + 5, -1, -1)):
+        for x, y, sx, sy in ((FACE_X + 5, FACE_Y + 5, 1, 1), (FACE_X + FACE_W - 5, FACE_Y + 5, -1, 1),
+                             (FACE_X + 5, FACE_Y + FACE_H - 5, 1, -1), (FACE_X + FACE_W - 5, FACE_Y + FACE_H - 5, -1, -1)):
             doc.add(path(f"M{x} {y + sy * L} L{x} {y} L{x + sx * L} {y}", stroke=d, sw=6.5, cap="round"))
             doc.add(path(f"M{x} {y + sy * L} L{x} {y} L{x + sx * L} {y}", stroke="#fffbe8", sw=3.5, cap="round"))
     elif kind == "refuse":
