@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <algorithm>
 
@@ -58,6 +59,9 @@ void Clock::AdvanceFrame(double unscaledSeconds) {
     emit Update();
     emit LateUpdate();
     if (driver) {
+        // Qt Quick registers a started animation through queued calls; deliver them now, so a clip
+        // started in this frame moves in this frame, in step with a routine that waits for it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         driver->Tick();
     }
 }

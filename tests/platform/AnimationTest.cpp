@@ -25,15 +25,16 @@ TEST(AnimationTest, QmlAnimationAdvancesOnlyWithTheSteppedClock) {
     const ViewRef<QQuickItem> slider =
         app.Runtime().GetTemplates().Instantiate("Prefabs/Slider", app.Runtime().GetCanvas().SceneLayer());
     ASSERT_TRUE(slider);
+    // Started between frames, a clip takes its time zero in the next frame.
     QMetaObject::invokeMethod(Animation(slider.Get(), "slide"), "start");
     app.StepFrames(1);
-    const double first = slider->x();
+    EXPECT_DOUBLE_EQ(slider->x(), 0);
     // Wall time alone moves nothing.
     QTest::qWait(100);
-    EXPECT_DOUBLE_EQ(slider->x(), first);
+    EXPECT_DOUBLE_EQ(slider->x(), 0);
     app.Step(0.5);
-    EXPECT_NEAR(slider->x(), 100 + first, 4);
-    app.Step(0.6);
+    EXPECT_NEAR(slider->x(), 100, 1e-6);
+    app.Step(0.5);
     EXPECT_DOUBLE_EQ(slider->x(), 200);
 }
 
@@ -45,15 +46,17 @@ TEST(AnimationTest, TimeScaleSpeedsClipsAndPausesAlike) {
     ASSERT_TRUE(slider);
     QObject* trip = Animation(slider.Get(), "trip");
     QMetaObject::invokeMethod(trip, "start");
-    // Down in 0.5 s, a pause of 0.5 s, up in 0.5 s: 1.5 scaled seconds are 0.75 stepped ones.
-    app.Step(0.375);
-    EXPECT_NEAR(slider->y(), 100, 1);
+    app.StepFrames(1);
+    // Down in 0.5 s, a pause of 0.5 s, up in 0.5 s: at time scale 2, a quarter stepped second each.
+    app.Step(0.25);
+    EXPECT_NEAR(slider->y(), 100, 1e-6);
+    app.Step(0.25);
+    EXPECT_NEAR(slider->y(), 100, 1e-6) << "the pause follows the clock too";
+    app.Step(0.125);
+    EXPECT_NEAR(slider->y(), 50, 1e-6);
     EXPECT_TRUE(QQmlProperty::read(trip, "running").toBool());
-    app.Step(0.1);
-    EXPECT_NEAR(slider->y(), 100, 1) << "the pause follows the clock too";
-    // Past the end by a few frames: a clip that starts when none runs begins two frames late.
-    app.Step(0.35);
-    EXPECT_NEAR(slider->y(), 0, 1);
+    app.Step(0.125);
+    EXPECT_NEAR(slider->y(), 0, 1e-6);
     EXPECT_FALSE(QQmlProperty::read(trip, "running").toBool());
 }
 

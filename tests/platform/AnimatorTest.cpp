@@ -35,9 +35,9 @@ TEST_F(AnimatorTest, TriggerPlaysAQmlClipWhoseEventReachesCode) {
     app.StepFrames(1);
     EXPECT_EQ(animator->CurrentState(), "shake");
     EXPECT_FALSE(animator->IsTriggerSet("shake")) << "a transition consumes its trigger";
-    // A clip starts moving in the frame after its state is entered.
+    // The clip keeps time with the clock from the frame its state was entered in.
     app.Step(0.1);
-    EXPECT_NEAR(tile->rotation(), 10, 2);
+    EXPECT_NEAR(tile->rotation(), 10, 1e-6);
     EXPECT_EQ(shaken, 0);
     ASSERT_TRUE(app.StepUntil([&shaken] { return shaken == 1; }, 1, "the shaken event"));
     EXPECT_EQ(animator->CurrentState(), "idle") << "the clip's end leads back";
