@@ -59,7 +59,8 @@ def build():
         {"name": "tile_overlays", "title": "Overlays and contact shadows over a tile body", "files": [t["select"], t["refuse"], t["strength_unavailable"]] + list(t["shadows"].values()), "under": t["body_normal"], "widths": [32, 64, 128], "columns": 4},
     ]
     sheets += [
-        {"name": "shrines", "title": "Shrines, drapes (floor 1-3 by seat), spirit drapes, score plaques", "files": [pc["shrine"]] + pc["shrineSeats"] + [f for row in pc["drapeFronts"] for f in row] + pc["drapeBacks"][0] + pc["drapeBacks1"] + pc["drapeFrontsSpirits"] + pc["drapeBacksSpirits"] + pc["shrineScores"], "widths": [32, 64], "columns": 8},
+        {"name": "shrines", "title": "Shrines, drapes (floor 1-3 by seat), spirit drapes, score plaques", "files": [pc["shrine"]] + pc["shrineSeats"] + [f for row in pc["drapeFronts"] for f in row] + [f for row in pc["drapeBacks"] for f in row] + pc["drapeBacks1"] + pc["drapeFrontsSpirits"] + pc["drapeBacksSpirits"] + pc["shrineScores"], "widths": [32, 64], "columns": 8},
+        {"name": "shrines_on_tiles", "title": "Shrines standing on tiles, by seat", "files": pc["shrineSeats"], "under": t["body_normal"], "widths": [32, 64, 128], "columns": 4},
         {"name": "digits", "title": "Digit fonts: score, shrine, menu, ink; token numbers; dealer", "files": pc["digits_score"] + pc["digits_shrine"] + pc["digits_menu"] + pc["digits_ink"] + [pc["minus"]] + pc["tokenScoreNumbers"] + [pc["dealer"]], "widths": [16, 40], "columns": 11},
     ]
     sheets += [
@@ -118,6 +119,7 @@ def build():
         "avatarChoices": av["choices"],
         "guestAvatar": av["guest"],
         "dragonHeads": dr["heads"], "dragonBodies": dr["bodies"],
+        "dragonHeadVpSlot": {"box": [160, 140], "centre": [80, 114], "note": "where the victory-point badge sits on the head's cloud"},
         "dragonHeadsLandscape": dr["headsL"], "dragonBodiesLandscape": dr["bodiesL"],
         "homeDragonsPortrait": dr["home"], "homeDragonsLandscape": dr["homeL"],
         "countdownTokens": dr["tokens"], "countdownToken": dr["genericToken"],

@@ -113,7 +113,9 @@ def drape(doc, part, seat, floor=1, spirit=False):
         for sx, x0 in ((1, 25), (-1, 61)):
             x1 = x0 + sx * 13
             els.append(path(f"M{x0} 47 L{x1} 47 Q{x0 + sx * 6} 62 {x0 + sx * 2} 80 L{x0} 80 Z", fill=g, stroke=dark, sw=0.9))
-            els.append(rect(min(x0, x0 + sx * 5) - 0.5, 64, 5.5, 3, r=1, fill=pal("gold.main")))
+            # One tie per floor, like the bands of the front banner.
+            for i in range(floor):
+                els.append(rect(min(x0, x0 + sx * 5) - 0.5, 58 + i * 5, 5.5, 2.6, r=1, fill=pal("gold.main")))
         els.append(path("M24 47 Q43 54 62 47", stroke=dark, sw=1.2))
     else:
         # Front banner, longer on higher floors.
@@ -220,9 +222,7 @@ def generate():
     out["shrine"] = shrine_picture().save("Shrines/shrine.svg")
     out["shrineSeats"] = [shrine_picture(s).save(f"Shrines/shrine_{SEASONS[s]}.svg") for s in range(4)]
     out["drapeFronts"] = [[drape_file("front", s, fl).save(f"Drapes/front_{fl}_{SEASONS[s]}.svg") for s in range(4)] for fl in (1, 2, 3)]
-    # The back drapes do not change with the floor; one picture per seat serves all three rows.
-    backs = [drape_file("back", s).save(f"Drapes/back_{SEASONS[s]}.svg") for s in range(4)]
-    out["drapeBacks"] = [list(backs) for _ in (1, 2, 3)]
+    out["drapeBacks"] = [[drape_file("back", s, fl).save(f"Drapes/back_{fl}_{SEASONS[s]}.svg") for s in range(4)] for fl in (1, 2, 3)]
     out["drapeFrontsSpirits"] = [drape_file("front", s, 1, True).save(f"Drapes/front_spirit_{SEASONS[s]}.svg") for s in range(4)]
     out["drapeBacksSpirits"] = [drape_file("back", s, 1, True).save(f"Drapes/back_spirit_{SEASONS[s]}.svg") for s in range(4)]
     out["drapeBacks1"] = [drape_file("back1", s).save(f"Drapes/back1_{SEASONS[s]}.svg") for s in range(4)]
