@@ -66,6 +66,15 @@ QImage ArtImageProvider::Load(const QString& path, const QSize& requestedSize) c
     return image;
 }
 
+QString ArtImageProvider::Url(const QString& path, const QColor& tint) {
+    QString url = QStringLiteral("image://") + QLatin1String(kName) + QLatin1Char('/') + path;
+    if (tint.isValid()) {
+        const QString colour = tint.alpha() == 255 ? tint.name(QColor::HexRgb) : tint.name(QColor::HexArgb);
+        url += QStringLiteral("?tint=%23") + colour.mid(1);
+    }
+    return url;
+}
+
 QImage ArtImageProvider::Tinted(QImage image, const QColor& tint) {
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const float red = tint.redF();

@@ -18,6 +18,8 @@ class ArtImageProvider : public QQuickImageProvider {
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
     static QImage Tinted(QImage image, const QColor& tint);
+    // The image source of art by path, tinted when tint is valid.
+    static QString Url(const QString& path, const QColor& tint = QColor());
 
   private:
     QImage Load(const QString& path, const QSize& requestedSize) const;

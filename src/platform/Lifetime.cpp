@@ -1,16 +1,22 @@
 #include "platform/Lifetime.h"
 
 #include <QQuickItem>
+#include <QSet>
 
 #include "platform/Scheduler.h"
 
 namespace Tav::Platform {
 
 namespace {
-constexpr char kDestroyedProperty[] = "_tavDestroyed";
+// Looked up for every ancestor whenever a handle is read, so a hash set rather than a dynamic
+// property. Objects leave it when Qt finally deletes them.
+QSet<const QObject*>& Marked() {
+    static QSet<const QObject*> marked;
+    return marked;
+}
 
 bool IsMarked(const QObject* object) {
-    return object->property(kDestroyedProperty).toBool();
+    return Marked().contains(object);
 }
 
 Routine DestroyLater(QObject* object, double seconds) {
@@ -23,7 +29,8 @@ void Destroy(QObject* object) {
     if (object == nullptr || IsMarked(object)) {
         return;
     }
-    object->setProperty(kDestroyedProperty, true);
+    Marked().insert(object);
+    QObject::connect(object, &QObject::destroyed, [object] { Marked().remove(object); });
     if (Scheduler* scheduler = Scheduler::Current()) {
         scheduler->StopAllUnder(object);
     }

@@ -78,6 +78,10 @@ TEST(ScreenTest, TintMultipliesColourAndKeepsAlpha) {
     const QImage tinted = ArtImageProvider::Tinted(white, QColor(249, 248, 246));
     EXPECT_EQ(tinted.pixelColor(0, 0), QColor(249, 248, 246, 255));
     EXPECT_EQ(tinted.pixelColor(1, 0).alpha(), 0);
+    // The source the menu scene spells by hand.
+    EXPECT_EQ(ArtImageProvider::Url("Art/Square", QColor("#c8a040")),
+              "image://art/Art/Square?tint=%23c8a040");
+    EXPECT_EQ(ArtImageProvider::Url("Art/Square"), "image://art/Art/Square");
 }
 
 }  // namespace
