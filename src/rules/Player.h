@@ -29,9 +29,13 @@ public:
     // The diamond: (x, y) carries a stack when |2x - 5| + |2y - 5| <= 6; z is ignored.
     static bool IsCellInPlayerLayout(CellIndex index);
     static constexpr bool IsSlot(int x, int y) {
+        // The range comes first: a received index may be any int, and doubling it could overflow.
+        if (x < 0 || x >= 6 || y < 0 || y >= 6) {
+            return false;
+        }
         auto dx = 2 * x - 5;
         auto dy = 2 * y - 5;
-        return x >= 0 && x < 6 && y >= 0 && y < 6 && (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy) <= 6;
+        return (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy) <= 6;
     }
 
     // Read-only view: copies of cells, answers for any index.

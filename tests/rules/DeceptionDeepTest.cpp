@@ -2,6 +2,7 @@
 // power's choosing closes the pick in place of an identical one.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 
 #include "CastleScene.h"
@@ -171,6 +172,19 @@ TEST(DeceptionAndTheDeep, RefuseAMalformedOrForbiddenTakeAndChangeNothing) {
         {At(0, CauseId::SpiritEffect, {1000, -3, 99}), InvalidType::WrongTileIndex},
         {At(0, CauseId::SpiritEffect, {9, 5, 0}), InvalidType::WrongSpiritCellIndex},
     };
+    // Payments naming a board place far off the board: read without overflow, refused.
+    const std::vector<Case> payments = {
+        {At(0, CauseId::ActivateSpirit, {INT32_MIN, INT32_MAX, 0}, {1}), InvalidType::NotDiscardable},
+        {At(0, CauseId::ActivateSpirit, {INT32_MAX, 2, INT32_MIN}, {1}), InvalidType::NotDiscardable},
+    };
+    for (int spirit : {Deception, Deep}) {
+        auto rules = Deal(Config(2, 12, spirit));
+        LayCastle(*rules, DeceptionCastle);
+        ASSERT_FALSE(ContainsInvalid(Send(*rules, At(0, CauseId::FirstTilePick, {5, 3, 0}))));
+        for (const auto& test : payments) {
+            EXPECT_EQ(Refusal(Send(*rules, test.cause)), test.expected) << test.cause.ToString();
+        }
+    }
     for (int spirit : {Deception, Deep}) {
         auto rules = Activated(spirit, DeceptionCastle, {5, 3, 0});
         const auto kept = rules->CreateSnapshot();
