@@ -362,7 +362,8 @@ bool TavCauseManager::ManageShrinePlaced(const GeneralCause& cause, ConsequenceL
         return false;
     }
     const CellIndex at = cause.cellIndexes[0];
-    const CellIndex below{at.x, at.y, at.z - 1};
+    // A level from a cause may be the lowest integer: nothing lies below level 0 anyway.
+    const CellIndex below{at.x, at.y, at.z > 0 ? at.z - 1 : -1};
     const bool onBoard = at.x >= 0 && at.x <= 5 && at.y >= 0 && at.y <= 5;
     if (!onBoard || !player.IsCellNull(at)) {
         list.push_back(GenerateInvalidCauseConsequenceWithIndexes(cause, InvalidType::UnavailableShrinePlaceIndex));
