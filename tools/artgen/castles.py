@@ -174,8 +174,10 @@ def picture(grid, seed):
     doc.add(scenery.stars(w, h * 0.4, 20, seed))
     doc.add(plinth_els(doc, grid, seed))
     doc.add(ornaments(doc, grid, seed))
-    tops = [doc.lin([(0, pal("ivory.highlight")), (1, pal("ivory.faceLow"))], 0, 0, 1, 1),
-            doc.lin([(0, "#fffdf6"), (1, pal("ivory.face"))], 0, 0, 1, 1),
+    # Lower floors darker, as the match shades them, so the three floors read at once.
+    sh = pal("shading")
+    tops = [doc.lin([(0, mix(pal("ivory.face"), sh[2], 0.6)), (1, mix(pal("ivory.faceLow"), sh[2], 0.75))], 0, 0, 1, 1),
+            doc.lin([(0, mix(pal("ivory.highlight"), sh[1], 0.5)), (1, mix(pal("ivory.face"), sh[1], 0.6))], 0, 0, 1, 1),
             doc.lin([(0, "#ffffff"), (1, pal("ivory.highlight"))], 0, 0, 1, 1)]
     for z in range(3):
         for y in range(Y):
