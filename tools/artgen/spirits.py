@@ -170,25 +170,29 @@ def destruction(doc, k):
 
 
 def deep(doc, k):
-    """Koi curling through dark water."""
-    c = catmull([(56, 150), (44, 110), (64, 66), (108, 50), (146, 68)], 10)
+    """Koi curling up out of dark water: slim body, fins, barbels, red patches."""
+    c = catmull([(70, 156), (52, 118), (64, 76), (104, 52), (146, 60)], 10)
     g = doc.lin([(0, k["light"]), (1, k["main"])], 0, 0, 1, 1)
+    red = pal("spirits.destruction.main")
     els = [path(smooth_d([(30, 170), (60, 160), (100, 170), (140, 160), (172, 170)], close=False), stroke=k["light"], sw=3, op=0.8),
            path(smooth_d([(20, 184), (60, 176), (100, 186), (140, 176), (180, 184)], close=False), stroke=k["light"], sw=2, op=0.5)]
-    body = tube(c, lambda t: 8 + 44 * math.sin(math.pi * (0.15 + 0.75 * t)) ** 1.2)
-    # Tail fin at the start.
-    els.append(path("M58 146 C30 150 22 176 34 186 C46 170 60 168 70 160 C76 176 90 182 100 178 C86 166 76 156 66 146 Z", fill=pal("spirits.destruction.main"), stroke=k["dark"], sw=1.4))
+    body = tube(c, lambda t: 6 + 30 * math.sin(math.pi * (0.12 + 0.8 * t)) ** 0.9)
+    # Tail fin, forked, at the start of the curve.
+    els.append(path("M72 150 C52 160 44 182 54 190 C62 176 70 172 78 166 C82 180 94 188 104 186 C92 174 84 162 78 150 Z", fill=red, stroke=k["dark"], sw=1.4))
+    # Dorsal fin along the back, pectoral fins below the head.
+    els.append(path("M58 96 C50 84 54 70 66 62 C70 74 72 84 74 92 Z", fill=red, stroke=k["dark"], sw=1.2, op=0.95))
+    els.append(path("M112 76 C116 90 112 100 100 106 C102 96 104 86 106 78 Z", fill=k["light"], stroke=k["dark"], sw=1.2))
     els.append(path(poly_d(body), fill=g, stroke=k["dark"], sw=1.8))
-    # Red patches of the koi.
-    els.append(blob([(70, 80), (96, 64), (110, 78), (86, 96)], fill=pal("spirits.destruction.main"), op=0.9))
-    els.append(blob([(54, 116), (70, 106), (72, 128)], fill=pal("spirits.destruction.main"), op=0.9))
-    for i in range(12, len(c) - 6, 4):
+    els.append(blob([(80, 70), (100, 58), (112, 68), (94, 84)], fill=red, op=0.9))
+    els.append(blob([(58, 112), (70, 102), (72, 124)], fill=red, op=0.9))
+    for i in range(10, len(c) - 8, 4):
         x, y = c[i]
         els.append(path(f"M{x - 4:.2f} {y - 3:.2f} q4 5 8 0", stroke=k["dark"], sw=1, op=0.6))
-    els.append(path("M100 88 C110 108 96 120 84 118 C96 110 98 100 100 88 Z", fill=k["light"], stroke=k["dark"], sw=1))
-    els.append(circle(132, 62, 4, fill=k["paper"], stroke=k["dark"], sw=1))
-    els.append(circle(133, 62, 1.8, fill=k["ink"]))
-    els.append(path("M146 70 Q160 76 166 92 M144 74 Q150 86 148 98", stroke=k["dark"], sw=1.6))
+    els.append(circle(134, 56, 3.6, fill=k["paper"], stroke=k["dark"], sw=1))
+    els.append(circle(135, 56, 1.6, fill=k["ink"]))
+    els.append(path("M146 62 Q158 70 160 84 M144 64 Q148 76 144 86", stroke=k["dark"], sw=1.6))
+    # Bubbles rising.
+    els += [circle(160, 40, 4, stroke=k["light"], sw=1.4), circle(168, 26, 2.6, stroke=k["light"], sw=1.2), circle(156, 18, 1.8, stroke=k["light"], sw=1)]
     return els
 
 

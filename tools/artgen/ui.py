@@ -341,7 +341,8 @@ def season_decoration(seat, part):
         return doc
     doc.add(path("M18 12 L102 12 L102 164 L60 186 L18 164 Z", fill=doc.lin([(0, s["light"]), (0.4, s["main"]), (1, s["dark"])], 0, 0, 1, 1), stroke=s["dark"], sw=2))
     doc.add(path("M26 20 L94 20 L94 158 L60 176 L26 158 Z", stroke=pal("gold.light"), sw=1.5, op=0.8))
-    doc.add(season_motif(doc, seat, 60, 80, 28, s["light"] if seat != 3 else "#ffffff", s["dark"]))
+    # Autumn's leaf in rust: its light gold would vanish on the amber cloth.
+    doc.add(season_motif(doc, seat, 60, 80, 28, {2: s["accent"], 3: "#ffffff"}.get(seat, s["light"]), s["dark"]))
     doc.add(rect(4, 4, 112, 12, r=6, fill=doc.lin([(0, pal("gold.light")), (1, pal("gold.dark"))], 0, 0, 0, 1)))
     return doc
 
@@ -351,7 +352,7 @@ def turnorder_drape(seat):
     doc = Svg(160, 240)
     doc.add(path("M10 6 L150 6 L150 200 Q80 236 10 200 Z", fill=doc.lin([(0, s["main"]), (1, s["dark"])], 0, 0, 0, 1), stroke=pal("gold.main"), sw=3))
     doc.add(path("M22 16 L138 16 L138 194 Q80 224 22 194 Z", stroke=pal("gold.light"), sw=1.2, op=0.7))
-    doc.add(group(season_motif(doc, seat, 80, 176, 16, s["light"], s["dark"]), op=0.9))
+    doc.add(group(season_motif(doc, seat, 80, 176, 16, s["accent"] if seat == 2 else s["light"], s["dark"]), op=0.9))
     return doc
 
 
