@@ -126,6 +126,8 @@ def background(landscape, kind="menu"):
                 x = col * 2 * r + off
                 for k in (1.0, 0.7, 0.4):
                     doc.add(path(f"M{x - r * k:.1f} {y:.1f} A{r * k:.1f} {r * k:.1f} 0 0 1 {x + r * k:.1f} {y:.1f}", stroke=wave, sw=0.9, op=0.09))
+        doc.add(scenery.stars(w, h * 0.45, 40, 11))
+        doc.add(group(scenery.clouds(doc, w, h * 0.3, 3, pal("ground.inkLight"), seed=12, scale=min(w, h) / 260), op=0.35))
         doc.add(scenery.hills(doc, w, h, h * 0.86, [pal("ground.tealDeep"), pal("ground.teal")], seed=3, amp=h * 0.04))
     else:
         doc.add(rect(0, 0, w, h, fill=doc.rad([(0, pal("ground.tealMid")), (0.6, pal("ground.teal")), (1, pal("ground.tealDeep"))], cy=0.45, r=0.75)))
@@ -134,6 +136,11 @@ def background(landscape, kind="menu"):
             doc.add(path(f"M0 {y:.1f} Q{w / 2} {y + 8:.1f} {w} {y:.1f}", stroke="#ffffff", sw=1, op=0.025))
         doc.add(rect(10, 10, w - 20, h - 20, r=24, stroke=pal("gold.main"), sw=2, op=0.5))
         doc.add(rect(18, 18, w - 36, h - 36, r=18, stroke=pal("gold.main"), sw=0.8, op=0.35))
+        # Cloud curls in the four corners of the table's gold frame.
+        for x, y, rot in ((30, 30, 0), (w - 30, 30, 90), (w - 30, h - 30, 180), (30, h - 30, 270)):
+            doc.add(group([path("M0 22 C0 8 8 0 22 0", stroke=pal("gold.main"), sw=2.2),
+                           path("M6 22 C6 12 12 6 22 6", stroke=pal("gold.main"), sw=1, op=0.7),
+                           path("M10 34 a8 8 0 1 1 8 -8 a4 4 0 0 1 -4 -4", stroke=pal("gold.main"), sw=1.6)], f"translate({x} {y}) rotate({rot})", op=0.75))
     doc.add(rect(0, 0, w, h, fill=doc.rad([(0, "#000000", 0), (0.75, "#000000", 0), (1, "#000000", 0.45)], r=0.75)))
     return doc
 
