@@ -11,26 +11,6 @@ namespace {
 constexpr int MaxTileLevel = 5;  // tiles stand on levels 0..5; a shrine may top them
 constexpr int MinSetSize = 4;
 
-// Places that can still take a tile: empty stacks and face-down tops below level 5.
-// A face-down top on level 5 looks free but takes no tile, so it does not count when
-// the closures of a pick are offered.
-int TileRoom(const TavPlayer& player) {
-    int room = 0;
-    for (int x = 0; x < 6; ++x) {
-        for (int y = 0; y < 6; ++y) {
-            if (!TavPlayer::IsSlot(x, y)) {
-                continue;
-            }
-            int height = player.GetCellListSize({x, y, 0});
-            auto top = player.GetTopCellReadOnly({x, y, 0});
-            if (height == 0 || (top && !top->isUpside && height <= MaxTileLevel)) {
-                ++room;
-            }
-        }
-    }
-    return room;
-}
-
 }  // namespace
 
 GeneralConsequence TavCauseManager::Make(int player, ConsequenceId id, std::vector<std::int32_t> parameters) {
@@ -501,7 +481,7 @@ void TavCauseManager::SetAfterFirstPickPossibleCauses() {
     state.possibleCauses.clear();
     SpiritDispatch::SetTileDiscardOnly(state.activeSpirit, false);
     const auto& player = state.ActivePlayerRef();
-    const int room = TileRoom(player);
+    const int room = player.TileRoom();
     const bool allShrined = player.GetBoardStatus() == TavPlayer::BoardStatus::AllShrined;
     state.possibleCauses.push_back(CauseId::DiscardPickClosure);
     if (room >= 2) {

@@ -1,5 +1,6 @@
 #include "Player.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "util/InlineVector.h"
@@ -146,6 +147,24 @@ bool TavPlayer::AreThereUpperTiles() const {
         }
     }
     return false;
+}
+
+int TavPlayer::TileRoom() const {
+    constexpr int MaxTileLevel = 5;
+    int room = 0;
+    for (int x = 0; x < 6; ++x) {
+        for (int y = 0; y < 6; ++y) {
+            const Stack* stack = StackAt(x, y);
+            if (stack == nullptr) {
+                continue;
+            }
+            const auto& top = stack->cells[static_cast<std::size_t>(std::max(0, stack->height - 1))];
+            if (stack->height == 0 || (!top.upside && stack->height <= MaxTileLevel)) {
+                ++room;
+            }
+        }
+    }
+    return room;
 }
 
 TavPlayer::BoardStatus TavPlayer::GetBoardStatus() const {

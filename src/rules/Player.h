@@ -71,6 +71,9 @@ public:
     [[nodiscard]] PlaceList ShrineList() const;
     [[nodiscard]] bool AreThereUpperTiles() const;
     [[nodiscard]] BoardStatus GetBoardStatus() const;
+    // Places that can still take a tile: empty stacks and face-down tops below level 5.
+    // A face-down top on level 5 counts as free in the board status but takes no tile.
+    [[nodiscard]] int TileRoom() const;
 
     // The set `placedCell` belongs to: the places of the face-up tops connected to it
     // in the four board directions that match its suit (or the Beauty value, or the

@@ -7,28 +7,8 @@
 namespace Tav::Rules {
 namespace {
 
-constexpr int MaxTileLevel = 5;  // tiles stand on levels 0..5
 constexpr int PairRoom = 2;      // places a pair needs on the seat's board
 constexpr int SingleRoom = 1;    // the place a shrine closure's single tile needs
-
-// Places that can still take a tile, counted as the turn machine counts them when it
-// offers the closures of a pick: a face-down top on level 5 looks free but takes none.
-int TileRoom(const TavPlayer& player) {
-    int room = 0;
-    for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
-        for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
-            if (!TavPlayer::IsSlot(x, y)) {
-                continue;
-            }
-            const int height = player.GetCellListSize({x, y, 0});
-            const auto top = player.GetTopCellReadOnly({x, y, 0});
-            if (height == 0 || (top && !top->isUpside && height <= MaxTileLevel)) {
-                ++room;
-            }
-        }
-    }
-    return room;
-}
 
 bool Lists(const SpiritOfElegance::PickPlaceList& places, CellIndex index) {
     // Compared as full indexes: a received index may not fit a compact place.
@@ -81,7 +61,7 @@ bool SpiritOfElegance::IsActivablePrepick(TavRules& rules) {
         }
     }
     // An ordinary first tile commits the seat to its pair: only with room for both.
-    if (TileRoom(state.Player(state.activePlayer)) >= PairRoom) {
+    if (state.Player(state.activePlayer).TileRoom() >= PairRoom) {
         for (const Cell& first : castle.GetAllAvailableCells()) {
             if (first.index.z != floor || Lists(pickableCells, first.index)) {
                 continue;
@@ -171,7 +151,7 @@ bool SpiritOfElegance::ResolveSpiritOfEleganceFirstPick(TavRules& rules, const G
     }
     auto& state = rules.State();
     const auto& castle = state.centralBoard;
-    const int room = TileRoom(state.Player(cause.playerId));
+    const int room = state.Player(cause.playerId).TileRoom();
     mustPairPick = !shortSide;
     if (shortSide) {
         // The pick may close as an ordinary one, or with a pair on either side, as far
@@ -204,7 +184,7 @@ bool SpiritOfElegance::ResolveSpiritOfElegancePairPick(TavRules& rules, const Ge
                                                        ConsequenceList& list) {
     auto& state = rules.State();
     const auto& castle = state.centralBoard;
-    if (tileDiscardOnly || state.pickedCells.empty() || TileRoom(state.Player(cause.playerId)) < PairRoom) {
+    if (tileDiscardOnly || state.pickedCells.empty() || state.Player(cause.playerId).TileRoom() < PairRoom) {
         return false;
     }
     const CellIndex target = cause.cellIndexes[0];
