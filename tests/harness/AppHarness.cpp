@@ -20,6 +20,16 @@ void PolishTree(QQuickItem* item) {
     }
 }
 
+// One for the process: Qt keeps a list of the devices ever registered. The application owns it.
+QPointingDevice* TouchScreen() {
+    static QPointingDevice* device = [] {
+        QPointingDevice* created = QTest::createTouchDevice();
+        created->setParent(QCoreApplication::instance());
+        return created;
+    }();
+    return device;
+}
+
 QString CurrentTestFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     QString name = info ? QString::fromStdString(std::string(info->test_suite_name()) + "." + info->name())
@@ -117,11 +127,8 @@ void AppHarness::TouchTap(QQuickItem* item) {
     if (!CheckTappable(item, centre)) {
         return;
     }
-    if (touchScreen == nullptr) {
-        touchScreen = QTest::createTouchDevice();
-    }
-    QTest::touchEvent(&Window(), touchScreen).press(0, centre, &Window());
-    QTest::touchEvent(&Window(), touchScreen).release(0, centre, &Window());
+    QTest::touchEvent(&Window(), TouchScreen()).press(0, centre, &Window());
+    QTest::touchEvent(&Window(), TouchScreen()).release(0, centre, &Window());
     QCoreApplication::processEvents();
 }
 

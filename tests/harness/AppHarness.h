@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointingDevice>
 #include <QQuickItem>
 #include <QSize>
 #include <QString>
@@ -70,7 +69,6 @@ class AppHarness {
     LogGuard log;
     QTemporaryDir dataDir;
     std::unique_ptr<Platform::Runtime> runtime;
-    QPointingDevice* touchScreen = nullptr;  // registered with Qt for the process's lifetime
 };
 
 }  // namespace Tav::Testing
