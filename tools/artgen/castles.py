@@ -92,14 +92,15 @@ def hull_outline(points, grow, steps=10):
     return wobbly
 
 
-def plinth_els(doc, grid, seed):
+def plinth_els(doc, grid, seed, colours=None):
     """A paper hill that follows the footprint, and a stone terrace with one recessed slot per stack."""
     X, Y, w, h = canvas(grid)
     cells = footprint(grid)
     fx, fy = G.FACE_X, G.FACE_Y
     els = []
-    hill = pal("ground.teal")
-    hill_d = pal("ground.tealDeep")
+    colours = colours or {}
+    hill = colours.get("hill", pal("ground.teal"))
+    hill_d = colours.get("hillDark", pal("ground.tealDeep"))
     # Hill: a union of soft discs around every stack, with its cut edge below.
     discs = []
     for x, y in cells:
@@ -112,13 +113,13 @@ def plinth_els(doc, grid, seed):
         els.append(path(smooth_d([(x, y + dy) for x, y in outline]), fill=col))
     els.append(path(smooth_d([(x, y - 6) for x, y in hull_outline(discs, 64)]), stroke=pal("gold.main"), sw=1.4, op=0.5))
     # Terrace: one slab per stack, grown a little so neighbours merge.
-    stone = pal("ground.inkMid")
-    stone_side = pal("ground.inkDeep")
+    stone = colours.get("stone", pal("ground.inkMid"))
+    stone_side = colours.get("stoneSide", pal("ground.inkDeep"))
     grow = 9
     for x, y in cells:
         sx, sy = slot(x, y)
         els.append(rect(sx + fx - grow + 6, sy + fy - grow + 12, G.PITCH_X + 2 * grow, G.PITCH_Y + 2 * grow, r=16, fill=stone_side))
-    gs = doc.lin([(0, pal("ground.inkLight")), (1, stone)], 0, 0, 1, 1)
+    gs = doc.lin([(0, colours.get("stoneLight", pal("ground.inkLight"))), (1, stone)], 0, 0, 1, 1)
     for x, y in cells:
         sx, sy = slot(x, y)
         els.append(rect(sx + fx - grow, sy + fy - grow, G.PITCH_X + 2 * grow, G.PITCH_Y + 2 * grow, r=16, fill=gs))
@@ -210,8 +211,32 @@ def icon(grid):
     return doc
 
 
+# The player's own board: 24 stacks in a diamond, rows of 2, 4, 6, 6, 4 and 2.
+PLAYER_BOARD = [[1 if abs(2.5 - x) + abs(2.5 - y) <= 3 else 0 for y in range(6)] for x in range(6)]
+
+
+def player_board(seat):
+    """Each seat's board: its season's paper hill under a dark tray with 24 recessed places."""
+    s = pal(f"seats.{seat}")
+    X, Y, w, h = canvas(PLAYER_BOARD)
+    doc = Svg(w, h)
+    doc.add(plinth_els(doc, PLAYER_BOARD, 100 + seat, {"hill": mix(s["main"], pal("ground.inkDeep"), 0.35), "hillDark": mix(s["dark"], pal("ground.inkDeep"), 0.4),
+                                                        "stone": pal("ground.inkMid"), "stoneSide": pal("ground.inkDeep"), "stoneLight": mix(pal("ground.inkLight"), s["main"], 0.25)}))
+    from pieces import season_motif
+    for cx, cy in ((MARGIN * 0.75, MARGIN * 0.75), (w - MARGIN * 0.75, h - MARGIN * 0.75)):
+        doc.add(circle(cx, cy, 22, fill=s["dark"], stroke=pal("gold.main"), sw=1.6))
+        doc.add(season_motif(doc, seat, cx, cy, 14, s["light"], s["dark"]))
+    return doc
+
+
 def generate():
     out = {"plinths": [], "pictures": [], "icons": [], "castles": {}}
+    X, Y, w, h = canvas(PLAYER_BOARD)
+    out["playerBoards"] = [player_board(s).save(f"PlayerBoards/board_{n}.svg") for s, n in enumerate(["spring", "summer", "autumn", "winter"])]
+    slots = [{"x": x, "y": y, "left": slot(x, y)[0], "top": slot(x, y)[1]} for x in range(6) for y in range(6) if PLAYER_BOARD[x][y]]
+    (SPRITES / "PlayerBoards").mkdir(parents=True, exist_ok=True)
+    (SPRITES / "PlayerBoards" / "board.json").write_text(json.dumps({"grid": [6, 6], "size": [w, h], "slotOrigin": [MARGIN, MARGIN], "pitch": [G.PITCH_X, G.PITCH_Y],
+                                                                    "floorOffset": [G.FLOOR_DX, G.FLOOR_DY], "tileBox": [G.BOX_W, G.BOX_H], "slots": slots}, indent=1) + "\n")
     for lid, name in enumerate(NAMES):
         grid = load(lid)
         if grid is None:

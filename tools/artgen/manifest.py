@@ -76,6 +76,7 @@ def build():
     ]
     sheets += [
         {"name": "castle_icons", "title": "Castle layout icons (layouts 0-14)", "files": cs["icons"], "widths": [32, 64, 96], "columns": 5},
+        {"name": "player_boards", "title": "Player boards by seat", "files": cs["playerBoards"], "widths": [120, 240], "columns": 4},
         {"name": "castle_pictures", "title": "Castle pictures for the menus", "files": cs["pictures"], "widths": [120, 240], "columns": 3},
     ]
     sheets += [
@@ -129,6 +130,7 @@ def build():
         "tileStates": {k: t[k] for k in ("body_pressed", "body_confirm", "body_place", "select", "refuse", "check", "strength_unavailable", "consolidation_badge")},
         "normalPressed": t["body_pressed"], "selectedPressed": t["body_confirm"], "placeTargetGraphic": t["body_place"],
         "castlePlinths": cs["plinths"], "castlePictures": cs["pictures"],
+        "playerBoards": cs["playerBoards"], "playerBoardSlots": "Sprites/PlayerBoards/board.json",
         "seasonPanelsPortrait": u["seasonPanelsPortrait"], "seasonPanelsLandscape": u["seasonPanelsLandscape"],
         "seasonFronts": u["seasonFronts"], "seasonBacks": u["seasonBacks"], "turnOrderDrapes": u["turnOrderDrapes"],
         "logo": u["logo"], "windowIcon": u["windowIcon"],

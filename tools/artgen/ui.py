@@ -119,13 +119,16 @@ def background(landscape, kind="menu"):
         doc.add(rect(0, 0, w, h, fill=doc.rad([(0, pal("ground.inkMid")), (0.7, pal("ground.ink")), (1, pal("ground.inkDeep"))], cy=0.3, r=0.8)))
         wave = pal("gold.main")
         r = 30
+        # One path for the whole wave pattern keeps the picture light to draw.
+        arcs = []
         for row in range(int(h / (r * 0.5)) + 2):
             y = row * r * 0.5
             off = (row % 2) * r
             for col in range(int(w / (2 * r)) + 2):
                 x = col * 2 * r + off
                 for k in (1.0, 0.7, 0.4):
-                    doc.add(path(f"M{x - r * k:.1f} {y:.1f} A{r * k:.1f} {r * k:.1f} 0 0 1 {x + r * k:.1f} {y:.1f}", stroke=wave, sw=0.9, op=0.09))
+                    arcs.append(f"M{x - r * k:.1f} {y:.1f} A{r * k:.1f} {r * k:.1f} 0 0 1 {x + r * k:.1f} {y:.1f}")
+        doc.add(path(" ".join(arcs), stroke=wave, sw=0.9, op=0.09))
         doc.add(scenery.stars(w, h * 0.45, 40, 11))
         doc.add(group(scenery.clouds(doc, w, h * 0.3, 3, pal("ground.inkLight"), seed=12, scale=min(w, h) / 260), op=0.35))
         doc.add(scenery.hills(doc, w, h, h * 0.86, [pal("ground.tealDeep"), pal("ground.teal")], seed=3, amp=h * 0.04))
