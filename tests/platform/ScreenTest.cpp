@@ -5,6 +5,7 @@
 
 #include "TestApp.h"
 #include "platform/ArtImageProvider.h"
+#include "platform/ItemTools.h"
 #include "platform/YUp.h"
 
 namespace Tav::Platform {
@@ -69,6 +70,36 @@ TEST(ScreenTest, GameOffsetsPointUp) {
     SetAnchoredPosition(&child, {-15, 37});
     EXPECT_EQ(child.position(), QPointF(100 - 15 - 10, 100 - 37 - 10));
     EXPECT_EQ(AnchoredPosition(&child), QPointF(-15, 37));
+}
+
+TEST(ScreenTest, FlyingViewKeepsItsPlaceOnTheOverlayAndSiblingsReorder) {
+    AppHarness app;
+    Canvas& canvas = app.Runtime().GetCanvas();
+    QQuickItem board(canvas.SceneLayer());
+    board.setPosition({300, 500});
+    board.setScale(0.5);
+    board.setSize({400, 400});
+    QQuickItem tile(&board);
+    tile.setSize({100, 140});
+    tile.setPosition({40, 60});
+    const QPointF before = SceneCentre(&tile);
+    const QRectF beforeRect = tile.mapRectToScene(QRectF(0, 0, 100, 140));
+
+    ReparentKeepingPlace(&tile, canvas.OverlayLayer());
+    EXPECT_EQ(tile.parentItem(), canvas.OverlayLayer());
+    EXPECT_NEAR(QLineF(SceneCentre(&tile), before).length(), 0, 1e-9);
+    EXPECT_NEAR(tile.mapRectToScene(QRectF(0, 0, 100, 140)).width(), beforeRect.width(), 1e-9)
+        << "same size on screen";
+
+    QQuickItem a(&board);
+    QQuickItem b(&board);
+    QQuickItem c(&board);
+    SetSiblingIndex(&c, 0);
+    EXPECT_EQ(board.childItems(), (QList<QQuickItem*>{&c, &a, &b}));
+    SetSiblingIndex(&c, -1);
+    EXPECT_EQ(SiblingIndex(&c), 2);
+    SetSiblingIndex(&a, 1);
+    EXPECT_EQ(board.childItems(), (QList<QQuickItem*>{&b, &a, &c}));
 }
 
 TEST(ScreenTest, TintMultipliesColourAndKeepsAlpha) {
