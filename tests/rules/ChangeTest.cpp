@@ -22,6 +22,14 @@ struct KindCase {
 const CellIndex Path[] = {{2, 2, 0}, {2, 3, 0}, {2, 4, 0}, {2, 5, 0}, {3, 5, 0},
                           {3, 4, 0}, {3, 3, 0}, {3, 2, 0}, {3, 1, 0}};
 
+std::vector<CellIndex> Places(const PackedPlaceList& places) {
+    std::vector<CellIndex> indexes;
+    for (const auto& place : places) {
+        indexes.push_back(place.ToIndex());
+    }
+    return indexes;
+}
+
 std::vector<LaidTile> WindBefore(const std::vector<TileId>& group) {
     std::vector<LaidTile> tiles = {{2, 1, TileId::Wind2}};
     for (std::size_t i = 0; i < group.size(); ++i) {
@@ -42,7 +50,7 @@ TEST_F(ChangeTest, AWindTileJoinsAnotherKindAsASetOfThatKind) {
         SCOPED_TRACE(kind.name);
         Lay(SpiritType::Change, WindBefore(kind.group));
         ASSERT_TRUE(State().IsPossible(CauseId::ActivateSpirit));
-        EXPECT_EQ(PowerState<SpiritOfChange>().changeable, (PlaceList{{2, 1, 0}}));
+        EXPECT_EQ(Places(PowerState<SpiritOfChange>().changeable), (std::vector<CellIndex>{{2, 1, 0}}));
         // The only changeable tile never pays: every set starts with it.
         EXPECT_FALSE(PowerState<SpiritOfChange>().DiscardableToPass().Contains({2, 1, 0}));
         Activate();
@@ -124,7 +132,8 @@ TEST_F(ChangeTest, ANamedTileOfTheChosenKindFormsASetOfThatKind) {
                              {2, 0, TileId::Season3},
                              {3, 0, TileId::Season4},
                              {3, 1, TileId::Wind1}});
-    EXPECT_EQ(PowerState<SpiritOfChange>().changeable, (PlaceList{{2, 2, 0}, {3, 1, 0}}));
+    EXPECT_EQ(Places(PowerState<SpiritOfChange>().changeable),
+              (std::vector<CellIndex>{{2, 2, 0}, {3, 1, 0}}));
     Activate();
     EXPECT_EQ(Kinds(Step({2, 2, 0})), (std::vector{ConsequenceId::SpiritStep, ConsequenceId::SpiritStep}));
     ExpectRefused(At(0, CauseId::SpiritStep, {3, 1, 0}), InvalidType::WrongSpiritCellIndex);
@@ -151,7 +160,7 @@ TEST_F(ChangeTest, ATileChosenAfterThePaymentAlwaysHasASet) {
     ASSERT_EQ(PowerState<SpiritOfChange>().consolidable.size(), 2u);
     ASSERT_TRUE(PowerState<SpiritOfChange>().DiscardableToPass().Contains({2, 4, 0}));
     ASSERT_FALSE(ContainsInvalid(ActivateByDiscard({2, 4, 0})));
-    EXPECT_EQ(PowerState<SpiritOfChange>().changeable, (PlaceList{{4, 1, 0}}));
+    EXPECT_EQ(Places(PowerState<SpiritOfChange>().changeable), (std::vector<CellIndex>{{4, 1, 0}}));
     ExpectRefused(At(0, CauseId::SpiritStep, {2, 1, 0}), InvalidType::WrongSpiritCellIndex);
     Step({4, 1, 0});
     auto set = Step({4, 4, 0});

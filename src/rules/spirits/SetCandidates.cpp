@@ -34,9 +34,13 @@ Brimwick::Utils::InlineVector<Cell, 4> Neighbours(const CellGrid& grid, const Ce
     return cells;
 }
 
-bool Holds(std::span<const BoardPlace> set, CellIndex place) {
+bool Holds(std::span<const PackedPlace> set, CellIndex place) {
     return std::any_of(set.begin(), set.end(),
-                       [&](const BoardPlace& entry) { return entry.ToIndex() == place; });
+                       [&](const PackedPlace& entry) { return entry.ToIndex() == place; });
+}
+
+bool Holds(const PackedPlaceList& places, CellIndex place) {
+    return Holds(std::span<const PackedPlace>(places.begin(), places.end()), place);
 }
 
 void EraseOnce(PlaceList& places, CellIndex place) {
@@ -46,7 +50,7 @@ void EraseOnce(PlaceList& places, CellIndex place) {
     }
 }
 
-void AppendOnce(PlaceList& places, std::span<const BoardPlace> set) {
+void AppendOnce(PlaceList& places, std::span<const PackedPlace> set) {
     for (const auto& entry : set) {
         if (!places.Contains(entry.ToIndex())) {
             places.push_back(entry.ToIndex());

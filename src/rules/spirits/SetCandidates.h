@@ -11,12 +11,31 @@
 
 namespace Tav::Rules {
 
+// A place of a board top in one byte, (x * 6 + y) * 7 + z: candidate lists hold
+// hundreds of places, and every copy of a match state carries them.
+struct PackedPlace {
+    std::uint8_t code = 0;
+
+    // For places of the board itself: x and y within 0..5, z below the tallest stack.
+    static PackedPlace From(CellIndex index) {
+        return {static_cast<std::uint8_t>(
+            (index.x * TavConstants::PlayerBoardSizeY + index.y) * TavConstants::MaxStackHeight + index.z)};
+    }
+    [[nodiscard]] CellIndex ToIndex() const {
+        const int place = code / TavConstants::MaxStackHeight;
+        return {place / TavConstants::PlayerBoardSizeY, place % TavConstants::PlayerBoardSizeY,
+                code % TavConstants::MaxStackHeight};
+    }
+    friend bool operator==(const PackedPlace&, const PackedPlace&) = default;
+};
+using PackedPlaceList = Brimwick::Utils::InlineVector<PackedPlace, TavConstants::PlayerBoardSlots>;
+
 // Candidate sets, each in fill order, stored flat because every copy of a match state
 // carries them: the places of all sets one after another, and where each set ends.
 template <std::size_t MaxSets, std::size_t MaxPlaces>
 class CandidateSetList {
   public:
-    using Set = std::span<const BoardPlace>;
+    using Set = std::span<const PackedPlace>;
 
     [[nodiscard]] std::size_t size() const { return ends.size(); }
     [[nodiscard]] bool empty() const { return ends.empty(); }
@@ -28,7 +47,7 @@ class CandidateSetList {
         const std::size_t first = set == 0 ? 0 : ends[set - 1];
         return {places.begin() + first, places.begin() + ends[set]};
     }
-    void Add(const CompactPlaceList& set) {
+    void Add(const PackedPlaceList& set) {
         for (const auto& place : set) {
             places.push_back(place);
         }
@@ -38,7 +57,7 @@ class CandidateSetList {
     friend bool operator==(const CandidateSetList&, const CandidateSetList&) = default;
 
   private:
-    Brimwick::Utils::InlineVector<BoardPlace, MaxPlaces> places;
+    Brimwick::Utils::InlineVector<PackedPlace, MaxPlaces> places;
     Brimwick::Utils::InlineVector<std::uint16_t, MaxSets> ends;
 };
 
@@ -74,11 +93,11 @@ Brimwick::Utils::InlineVector<Cell, 4> Neighbours(const CellGrid& grid, const Ce
 // The group of `start`: starting from it, each popped cell adds every neighbour that
 // `joins` accepts and `seen` does not hold yet, last in first out. `start` joins first.
 template <typename Joins>
-CompactPlaceList FillFrom(const CellGrid& grid, const Cell& start, SeenPlaces& seen, Joins joins) {
-    CompactPlaceList group;
+PackedPlaceList FillFrom(const CellGrid& grid, const Cell& start, SeenPlaces& seen, Joins joins) {
+    PackedPlaceList group;
     Brimwick::Utils::InlineVector<Cell, TavConstants::PlayerBoardSlots> stack;
     seen.Add(start);
-    group.push_back(BoardPlace::From(start.index));
+    group.push_back(PackedPlace::From(start.index));
     stack.push_back(start);
     while (!stack.empty()) {
         const Cell cell = stack.back();
@@ -86,7 +105,7 @@ CompactPlaceList FillFrom(const CellGrid& grid, const Cell& start, SeenPlaces& s
         for (const Cell& next : Neighbours(grid, cell)) {
             if (!seen.Holds(next) && joins(next)) {
                 seen.Add(next);
-                group.push_back(BoardPlace::From(next.index));
+                group.push_back(PackedPlace::From(next.index));
                 stack.push_back(next);
             }
         }
@@ -95,21 +114,23 @@ CompactPlaceList FillFrom(const CellGrid& grid, const Cell& start, SeenPlaces& s
 }
 
 // Compared at full width, so that no index of a cause can alias a board place.
-bool Holds(std::span<const BoardPlace> set, CellIndex place);
+bool Holds(std::span<const PackedPlace> set, CellIndex place);
+bool Holds(const PackedPlaceList& places, CellIndex place);
 void EraseOnce(PlaceList& places, CellIndex place);
-void AppendOnce(PlaceList& places, std::span<const BoardPlace> set);
+void AppendOnce(PlaceList& places, std::span<const PackedPlace> set);
 
 // Removes from `discardable` each tile of `set` without which `hasSet` finds no set
 // on the grid any more: such a tile may not pay. Returns whether any was removed.
 template <typename HasSet>
-bool RemoveVitalTiles(const CellGrid& grid, std::span<const BoardPlace> set, PlaceList& discardable,
+bool RemoveVitalTiles(const CellGrid& grid, std::span<const PackedPlace> set, PlaceList& discardable,
                       HasSet hasSet) {
     bool removed = false;
     for (const auto& place : set) {
+        const CellIndex index = place.ToIndex();
         CellGrid without = grid;
-        without[static_cast<std::size_t>(place.x)][static_cast<std::size_t>(place.y)].reset();
+        without[static_cast<std::size_t>(index.x)][static_cast<std::size_t>(index.y)].reset();
         if (!hasSet(without)) {
-            EraseOnce(discardable, place.ToIndex());
+            EraseOnce(discardable, index);
             removed = true;
         }
     }

@@ -14,7 +14,7 @@ constexpr int ShrineStepParameter = 2;
 // For each face-up special top S and each other kind T: S with the tops of kind T
 // connected to it, when they make four or more. Scan order, then kind order.
 void FindSets(const CellGrid& grid, PlaceList& allChecked, SpiritOfChange::SetList& sets,
-              PlaceList& changeable) {
+              PackedPlaceList& changeable) {
     for (const auto& column : grid) {
         for (const auto& cell : column) {
             if (!cell) {
@@ -35,8 +35,8 @@ void FindSets(const CellGrid& grid, PlaceList& allChecked, SpiritOfChange::SetLi
                 });
                 if (group.size() >= MinSetSize) {
                     sets.Add(group);
-                    if (!changeable.Contains(cell->index)) {
-                        changeable.push_back(cell->index);
+                    if (!SetCandidates::Holds(changeable, cell->index)) {
+                        changeable.push_back(PackedPlace::From(cell->index));
                     }
                 }
             }
@@ -46,7 +46,7 @@ void FindSets(const CellGrid& grid, PlaceList& allChecked, SpiritOfChange::SetLi
 
 bool HasSet(const CellGrid& grid) {
     PlaceList allChecked;
-    PlaceList changeable;
+    PackedPlaceList changeable;
     SpiritOfChange::SetList sets;
     FindSets(grid, allChecked, sets, changeable);
     return !sets.empty();
@@ -82,7 +82,7 @@ bool SpiritOfChange::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus b
         discardableToPass = allChecked;
         const bool vital = SetCandidates::RemoveVitalTiles(grid, consolidable[0], discardableToPass, HasSet);
         if (changeable.size() == 1 && (consolidable.size() >= 2 || vital)) {
-            SetCandidates::EraseOnce(discardableToPass, changeable[0]);
+            SetCandidates::EraseOnce(discardableToPass, changeable[0].ToIndex());
         }
         activable = consolidable.size() >= 2 || !discardableToPass.empty() || player.shrinesQuantity >= 1;
     }
@@ -122,7 +122,7 @@ bool SpiritOfChange::ResolveChoiceStep(TavRules& rules, const GeneralCause& caus
     }
     const CellIndex named = cause.cellIndexes[0];
     bool matched = false;
-    if (changeable.Contains(named)) {
+    if (SetCandidates::Holds(changeable, named)) {
         for (std::size_t set = 0; set < consolidable.size() && !matched; ++set) {
             matched = SetCandidates::Holds(consolidable[set], named);
         }

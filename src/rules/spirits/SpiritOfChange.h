@@ -37,7 +37,7 @@ struct SpiritOfChange : SpiritTemplateWithStep {
     int maxSpiritSteps = 0;
     CellIndex choosenIndex = NoPlace;
     // The special tops that start at least one candidate set, each once, in scan order.
-    PlaceList changeable;
+    PackedPlaceList changeable;
 
     bool IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus boardStatus);
     void DoActivate(TavRules& rules, const GeneralCause& cause, ConsequenceList& list);
