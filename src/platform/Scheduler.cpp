@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "platform/Lifetime.h"
 
 namespace Tav::Platform {
@@ -192,7 +193,10 @@ bool Scheduler::OwnerGone(const RoutineEntry& entry) const {
 
 RoutineHandle Start(QObject* owner, Routine routine) {
     Scheduler* scheduler = Scheduler::Current();
-    Q_ASSERT_X(scheduler != nullptr, "Start", "no scheduler");
+    if (scheduler == nullptr) {
+        qCCritical(LogRoutines) << "a routine was started with no scheduler; it does not run";
+        return {};
+    }
     return scheduler->Start(owner, std::move(routine));
 }
 
