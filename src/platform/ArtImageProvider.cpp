@@ -9,6 +9,8 @@ namespace Tav::Platform {
 namespace {
 // SVG has no pixel size of its own worth trusting; without a source size draw it at this width.
 constexpr int kDefaultSvgWidth = 256;
+// Scaling to one side only: the other side may grow as far as the aspect ratio wants.
+constexpr int kUnbounded = 1 << 20;
 }  // namespace
 
 ArtImageProvider::ArtImageProvider(const Assets& store)
@@ -48,9 +50,9 @@ QImage ArtImageProvider::Load(const QString& path, const QSize& requestedSize) c
         if (requestedSize.width() > 0 && requestedSize.height() > 0) {
             target = requestedSize;
         } else if (requestedSize.width() > 0) {
-            target = target.scaled(requestedSize.width(), 1 << 20, Qt::KeepAspectRatio);
+            target = target.scaled(requestedSize.width(), kUnbounded, Qt::KeepAspectRatio);
         } else if (requestedSize.height() > 0) {
-            target = target.scaled(1 << 20, requestedSize.height(), Qt::KeepAspectRatio);
+            target = target.scaled(kUnbounded, requestedSize.height(), Qt::KeepAspectRatio);
         }
         QImage image(target, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
