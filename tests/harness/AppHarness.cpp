@@ -30,6 +30,16 @@ QPointingDevice* TouchScreen() {
     return device;
 }
 
+// The names a test could have meant, to make a failed lookup easy to mend.
+void CollectNames(QQuickItem* item, QStringList& names) {
+    if (!item->objectName().isEmpty()) {
+        names.append(item->objectName());
+    }
+    for (QQuickItem* child : item->childItems()) {
+        CollectNames(child, names);
+    }
+}
+
 QString CurrentTestFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     QString name = info ? QString::fromStdString(std::string(info->test_suite_name()) + "." + info->name())
@@ -89,7 +99,11 @@ bool AppHarness::RunToEnd(const Platform::RoutineHandle& routine, double deadlin
 QQuickItem* AppHarness::Find(const QString& name) {
     QQuickItem* item = Platform::FindItem(Window().contentItem(), name);
     if (item == nullptr) {
-        ADD_FAILURE() << "no item named " << name.toStdString();
+        constexpr int kNamesShown = 40;
+        QStringList names;
+        CollectNames(Window().contentItem(), names);
+        ADD_FAILURE() << "no item named " << name.toStdString() << "; named items: "
+                      << names.mid(0, kNamesShown).join(QStringLiteral(", ")).toStdString();
     }
     return item;
 }

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QQmlProperty>
@@ -69,6 +70,10 @@ TEST_F(InputTest, BlockerAndNonInteractableButtonSwallowTheTouch) {
     app.Tap(covered);
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(blocked, 1);
+}
+
+TEST_F(InputTest, TappingAMissingItemFailsAndNamesWhatThereIs) {
+    EXPECT_NONFATAL_FAILURE(app.Tap("opne"), "no item named opne; named items: canvas, sceneLayer");
 }
 
 TEST_F(InputTest, EscapeIsTheBackKeyAndTouchesAreRemembered) {
