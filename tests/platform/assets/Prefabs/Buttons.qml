@@ -3,12 +3,13 @@ import Tav.Platform
 
 // Two buttons, one under a blocker, and a counter bound in QML as a template would.
 Item {
+    id: root
     width: 1080; height: 1920
     property int qmlTaps: 0
     TapArea {
         objectName: "open"
         x: 100; y: 100; width: 300; height: 200
-        onTapped: parent.qmlTaps += 1
+        onTapped: root.qmlTaps += 1
     }
     TapArea {
         objectName: "covered"

@@ -2,6 +2,7 @@ import QtQuick
 
 // Counts the ticks of a QML timer of half a second.
 Item {
+    id: probe
     property int ticks: 0
-    Timer { interval: 500; running: true; repeat: true; onTriggered: parent.ticks += 1 }
+    Timer { interval: 500; running: true; repeat: true; onTriggered: probe.ticks += 1 }
 }
