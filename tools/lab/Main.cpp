@@ -2,13 +2,18 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "ReplayCommand.h"
+#include "SeriesCommand.h"
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: tav-lab replay FILE   (one saved-game text per line; - reads standard input)\n";
+    std::cerr
+        << "usage: tav-lab replay FILE   (one saved-game text per line; - reads standard input)\n"
+           "       tav-lab series --seats hard,medium --games N --seed S [--spirit FLAG] [--dragon FLAG]\n"
+           "                      [--layout ID] [--jobs J] [--as KIND=PERSONALITY]\n";
     return 2;
 }
 
@@ -30,6 +35,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         return Tav::Lab::RunReplay(file, std::cout);
+    }
+    if (command == "series") {
+        return Tav::Lab::RunSeries(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     }
     return Usage();
 }

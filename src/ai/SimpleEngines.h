@@ -1,0 +1,24 @@
+#pragma once
+
+// A computer seat that plays one uniformly drawn legal cause at a time: the baseline
+// that the planning seats are measured against.
+#include "SimulationAIEngine.h"
+
+namespace Tav::AI {
+
+class RandomAIEngine final : public IAIEngine {
+  public:
+    RandomAIEngine(int seat, const Rules::TavRules& rules, std::int32_t seed);
+
+    void Prepare(const Rules::TavRules& live) override { engine.Prepare(live); }
+    // One cause, or none when the seat has nothing to send.
+    std::vector<GeneralCause> ChooseCauses() override;
+    [[nodiscard]] std::string StatusText() const override { return "PLAYING RANDOMLY BEEP BOP"; }
+
+  private:
+    int playerId;
+    SimulationAIEngine engine;
+    Rules::MatchRandom random;
+};
+
+}  // namespace Tav::AI

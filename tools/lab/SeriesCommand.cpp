@@ -1,0 +1,85 @@
+#include "SeriesCommand.h"
+
+#include <sstream>
+
+#include "ai/SeriesRunner.h"
+
+namespace Tav::Lab {
+namespace {
+
+constexpr int MinSeats = 2;
+constexpr int MaxSeats = 4;
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::stringstream stream(text);
+    for (std::string part; std::getline(stream, part, separator);) {
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+int Fail(std::ostream& errors, const std::string& message) {
+    errors << "tav-lab series: " << message << "\n";
+    return 2;
+}
+
+}  // namespace
+
+int RunSeries(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
+    AI::SeriesOptions options;
+    options.config = AI::AIConfig::Default();
+    const auto folder = std::filesystem::path(TAV_LAB_ASSETS_DIR) / "AI" / "Personalities";
+    try {
+        for (std::size_t i = 0; i + 1 < arguments.size(); i += 2) {
+            const auto& flag = arguments[i];
+            const auto& value = arguments[i + 1];
+            if (flag == "--seats") {
+                for (const auto& name : Split(value, ',')) {
+                    AI::SeatKind kind{};
+                    if (!AI::ParseSeatKind(name, kind)) {
+                        return Fail(errors, "unknown seat " + name + " (random, easy, medium, hard)");
+                    }
+                    options.seats.push_back(kind);
+                }
+            } else if (flag == "--games") {
+                options.games = std::stoi(value);
+            } else if (flag == "--seed") {
+                options.seed = std::stoi(value);
+            } else if (flag == "--spirit") {
+                options.spirit = std::stoi(value);
+            } else if (flag == "--dragon") {
+                options.dragon = std::stoi(value);
+            } else if (flag == "--layout") {
+                options.layout = std::stoi(value);
+            } else if (flag == "--jobs") {
+                options.jobs = std::stoi(value);
+            } else if (flag == "--as") {
+                const auto parts = Split(value, '=');
+                AI::SeatKind kind{};
+                if (parts.size() != 2 || !AI::ParseSeatKind(parts[0], kind) || kind == AI::SeatKind::Random) {
+                    return Fail(errors, "--as takes easy|medium|hard=PERSONALITY");
+                }
+                options.config.playerPersonalities[static_cast<std::size_t>(kind) - 1] =
+                    AI::LoadPersonality(folder, parts[1]);
+            } else {
+                return Fail(errors, "unknown option " + flag);
+            }
+        }
+        if (arguments.size() % 2 != 0) {
+            return Fail(errors, "option " + arguments.back() + " needs a value");
+        }
+    } catch (const std::exception& error) {
+        return Fail(errors, error.what());
+    }
+    if (options.seats.size() < MinSeats || options.seats.size() > MaxSeats) {
+        return Fail(errors, "--seats takes two to four seats");
+    }
+    if (options.games <= 0) {
+        return Fail(errors, "--games must be positive");
+    }
+    output << AI::RunSeries(options).ToJson() << "\n";
+    return 0;
+}
+
+}  // namespace Tav::Lab
