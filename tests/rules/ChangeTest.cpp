@@ -183,6 +183,48 @@ TEST_F(ChangeTest, StepsPastTheLastShrineAreRefused) {
     ExpectRefused(Plain(0, CauseId::SpiritStep), InvalidType::InvalidCauseClass);
 }
 
+TEST_F(ChangeTest, BoardsCrowdedWithSpecialTilesFitTheCandidateList) {
+    using enum TileId;
+    struct Crowd {
+        std::vector<LaidTile> tiles;
+        std::size_t sets;
+        std::size_t places;
+    };
+    // The most sets, and the most places in sets, that a search over boards found.
+    const Crowd crowds[] = {
+        {{{0, 2, Wind1},   {0, 3, Season1}, {1, 1, Wind1},   {1, 2, Wind1},   {1, 3, Season1},
+          {1, 4, Season1}, {2, 0, Wind1},   {2, 1, Dragon1}, {2, 2, Dragon1}, {2, 3, Dragon1},
+          {2, 4, Wind1},   {2, 5, Dragon1}, {3, 0, Season1}, {3, 1, Season1}, {3, 2, Season1},
+          {3, 3, Season1}, {3, 4, Wind1},   {3, 5, Wind1},   {4, 1, Wind1},   {4, 2, Wind1},
+          {4, 3, Dragon1}, {4, 4, Dragon1}, {5, 2, Wind1},   {5, 3, Dragon1}},
+         35,
+         156},
+        {{{0, 2, Wind1},   {0, 3, Dragon1}, {1, 1, Wind1},   {1, 2, Wind1},   {1, 3, Dragon1},
+          {1, 4, Wind1},   {2, 0, Wind1},   {2, 1, Dragon1}, {2, 2, Wind1},   {2, 3, Dragon1},
+          {2, 4, Wind1},   {2, 5, Wind1},   {3, 0, Wind1},   {3, 1, Dragon1}, {3, 2, Wind1},
+          {3, 3, Dragon1}, {3, 4, Dragon1}, {3, 5, Dragon1}, {4, 1, Dragon1}, {4, 2, Dragon1},
+          {4, 3, Dragon1}, {4, 4, Wind1},   {5, 2, Wind1},   {5, 3, Wind1}},
+         23,
+         223},
+    };
+    for (const auto& crowd : crowds) {
+        Lay(SpiritType::Change, crowd.tiles);
+        const auto& sets = PowerState<SpiritOfChange>().consolidable;
+        ASSERT_EQ(sets.size(), crowd.sets);
+        std::size_t places = 0;
+        for (std::size_t set = 0; set < sets.size(); ++set) {
+            places += sets[set].size();
+        }
+        EXPECT_EQ(places, crowd.places);
+        EXPECT_LE(PowerState<SpiritOfChange>().graphicIIncludedPersonal.size(), 24u);
+        // The power runs through on such a board too.
+        const std::vector<CellIndex> first = {sets[0][0].ToIndex(), sets[0][1].ToIndex()};
+        Activate();
+        ASSERT_FALSE(ContainsInvalid(Step(first[0])));
+        EXPECT_FALSE(ParametersOf(Step(first[1]), ConsequenceId::SetConsolidated).empty());
+    }
+}
+
 TEST(ChangeRandomPlay, IsPaidForAndFormsSets) {
     EXPECT_TRUE(FormsSetsInRandomPlay(SpiritType::Change, 6));
 }
