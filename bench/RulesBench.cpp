@@ -78,7 +78,8 @@ void BM_ApplyCauses(benchmark::State& bench) {
         }
         benchmark::DoNotOptimize(consequences.data());
     }
-    bench.counters["causes_per_second"] = benchmark::Counter(static_cast<double>(applied), benchmark::Counter::kIsRate);
+    bench.counters["causes_per_second"] =
+        benchmark::Counter(static_cast<double>(applied), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ApplyCauses);
 

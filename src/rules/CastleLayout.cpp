@@ -55,8 +55,9 @@ void CastleLayout::Validate() const {
         throw RulesDataError("layout " + layoutName + " is empty");
     }
     if (SizeX() > TavConstants::MaxCastleSizeX || SizeY() > TavConstants::MaxCastleSizeY) {
-        throw RulesDataError("layout " + layoutName + " is larger than " + std::to_string(TavConstants::MaxCastleSizeX) +
-                             " x " + std::to_string(TavConstants::MaxCastleSizeY));
+        throw RulesDataError("layout " + layoutName + " is larger than " +
+                             std::to_string(TavConstants::MaxCastleSizeX) + " x " +
+                             std::to_string(TavConstants::MaxCastleSizeY));
     }
     for (const auto& column : boardLayout) {
         if (static_cast<int>(column.size()) != SizeY()) {

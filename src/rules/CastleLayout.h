@@ -14,7 +14,7 @@ enum class SuggestedPlayers : int { Two = 1, Three = 2, TwoOrThree = 3, Four = 4
 
 // A configuration, layout or text that cannot be used, with a message for the reader.
 class RulesDataError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -25,8 +25,12 @@ struct CastleLayout {
     std::vector<std::vector<int>> boardLayout;  // [x][y]
 
     [[nodiscard]] int SizeX() const { return static_cast<int>(boardLayout.size()); }
-    [[nodiscard]] int SizeY() const { return boardLayout.empty() ? 0 : static_cast<int>(boardLayout[0].size()); }
-    [[nodiscard]] int Height(int x, int y) const { return boardLayout[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]; }
+    [[nodiscard]] int SizeY() const {
+        return boardLayout.empty() ? 0 : static_cast<int>(boardLayout[0].size());
+    }
+    [[nodiscard]] int Height(int x, int y) const {
+        return boardLayout[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    }
     [[nodiscard]] int TileCounter() const;
     [[nodiscard]] bool CounterWarning() const { return TileCounter() != TavConstants::TotalTilesNumber; }
 
@@ -40,7 +44,7 @@ struct CastleLayout {
 // Finds castle layouts by id under an assets folder ("LayoutSO/Layout_<id>.json"),
 // loading each once. Thread-safe: the search threads deal copies too.
 class LayoutRepository {
-public:
+  public:
     explicit LayoutRepository(std::filesystem::path assetsRoot);
 
     // Throws RulesDataError for a missing or malformed layout.
@@ -52,7 +56,7 @@ public:
     static const LayoutRepository& Default();
     static void SetDefaultRoot(std::filesystem::path assetsRoot);
 
-private:
+  private:
     struct Cache;
     std::filesystem::path assetsRoot;
     std::shared_ptr<Cache> cache;

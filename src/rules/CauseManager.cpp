@@ -21,7 +21,8 @@ GeneralConsequence TavCauseManager::Make(int player, ConsequenceId id, std::vect
     return consequence;
 }
 
-GeneralConsequence TavCauseManager::MakeWithIndexes(int player, ConsequenceId id, std::vector<std::int32_t> parameters,
+GeneralConsequence TavCauseManager::MakeWithIndexes(int player, ConsequenceId id,
+                                                    std::vector<std::int32_t> parameters,
                                                     std::vector<CellIndex> cellIndexes) {
     auto consequence = Make(player, id, std::move(parameters));
     consequence.hasIndexes = true;
@@ -133,7 +134,8 @@ ConsequenceList TavCauseManager::GetStartGameConsequences() {
     return list;
 }
 
-void TavCauseManager::ManageFirstTilePick(const GeneralCause& cause, ConsequenceList& list, bool isSpiritOfElegance) {
+void TavCauseManager::ManageFirstTilePick(const GeneralCause& cause, ConsequenceList& list,
+                                          bool isSpiritOfElegance) {
     if (!RequireIndexes(cause, list)) {
         return;
     }
@@ -157,7 +159,8 @@ void TavCauseManager::ManageFirstTilePick(const GeneralCause& cause, Consequence
     }
 }
 
-void TavCauseManager::ExecuteFirstTilePick(const GeneralCause& cause, ConsequenceList& list, bool isSpiritStep) {
+void TavCauseManager::ExecuteFirstTilePick(const GeneralCause& cause, ConsequenceList& list,
+                                           bool isSpiritStep) {
     auto& state = rules.State();
     const CellIndex target = cause.cellIndexes[0];
     const Cell picked = *state.centralBoard.GetCellReadOnly(target);
@@ -167,7 +170,8 @@ void TavCauseManager::ExecuteFirstTilePick(const GeneralCause& cause, Consequenc
     ++statistics.firstPickCounter;
     statistics.AddTakenTileId(picked.value);
     if (!isSpiritStep) {
-        list.push_back(MakeWithIndexes(cause.playerId, ConsequenceId::CentralBoardTilePicked, {}, cause.cellIndexes));
+        list.push_back(
+            MakeWithIndexes(cause.playerId, ConsequenceId::CentralBoardTilePicked, {}, cause.cellIndexes));
     }
 }
 
@@ -197,7 +201,8 @@ void TavCauseManager::ManagePairPickClosure(const GeneralCause& cause, Consequen
     }
 }
 
-void TavCauseManager::ExecutePairPickClosure(const GeneralCause& cause, ConsequenceList& list, bool isSpirit) {
+void TavCauseManager::ExecutePairPickClosure(const GeneralCause& cause, ConsequenceList& list,
+                                             bool isSpirit) {
     auto& state = rules.State();
     const CellIndex target = cause.cellIndexes[0];
     const Cell picked = *state.centralBoard.GetCellReadOnly(target);
@@ -207,7 +212,8 @@ void TavCauseManager::ExecutePairPickClosure(const GeneralCause& cause, Conseque
     ++statistics.pairCounter;
     statistics.AddTakenTileId(picked.value);
     if (!isSpirit) {
-        list.push_back(MakeWithIndexes(cause.playerId, ConsequenceId::CentralBoardTilePicked, {}, cause.cellIndexes));
+        list.push_back(
+            MakeWithIndexes(cause.playerId, ConsequenceId::CentralBoardTilePicked, {}, cause.cellIndexes));
     }
 }
 
@@ -253,11 +259,11 @@ bool TavCauseManager::ManageTilePlaced(GeneralCause& cause, ConsequenceList& lis
     }
     const CellIndex at = cause.cellIndexes[0];
     const auto& player = state.Player(cause.playerId);
-    const bool placeable =
-        at.x >= 0 && at.x <= 5 && at.y >= 0 && at.y <= 5 && at.z >= 0 && at.z <= MaxTileLevel &&
-        TavPlayer::IsCellInPlayerLayout(at) && player.IsCellNull(at) &&
-        (at.z == 0 || (!player.IsCellNull({at.x, at.y, at.z - 1}) &&
-                       !player.GetCellReadOnly({at.x, at.y, at.z - 1})->isUpside));
+    const bool placeable = at.x >= 0 && at.x <= 5 && at.y >= 0 && at.y <= 5 && at.z >= 0 &&
+                           at.z <= MaxTileLevel && TavPlayer::IsCellInPlayerLayout(at) &&
+                           player.IsCellNull(at) &&
+                           (at.z == 0 || (!player.IsCellNull({at.x, at.y, at.z - 1}) &&
+                                          !player.GetCellReadOnly({at.x, at.y, at.z - 1})->isUpside));
     if (!placeable) {
         list.push_back(GenerateInvalidCauseConsequenceWithIndexes(cause, InvalidType::UnavailablePlaceIndex));
         return false;
@@ -270,7 +276,8 @@ bool TavCauseManager::ManageTilePlaced(GeneralCause& cause, ConsequenceList& lis
         // A cause from a file or a peer may lack the tile index; the rules name it.
         if (cause.parameters.empty()) {
             if (state.pickedCells.size() != 1) {
-                list.push_back(GenerateInvalidCauseConsequenceWithIndexes(cause, InvalidType::MissingParameters));
+                list.push_back(
+                    GenerateInvalidCauseConsequenceWithIndexes(cause, InvalidType::MissingParameters));
                 return false;
             }
             cause.parameters.push_back(0);
@@ -346,12 +353,14 @@ bool TavCauseManager::ManageShrinePlaced(const GeneralCause& cause, ConsequenceL
     const CellIndex below{at.x, at.y, at.z > 0 ? at.z - 1 : -1};
     const bool onBoard = at.x >= 0 && at.x <= 5 && at.y >= 0 && at.y <= 5;
     if (!onBoard || !player.IsCellNull(at)) {
-        list.push_back(GenerateInvalidCauseConsequenceWithIndexes(cause, InvalidType::UnavailableShrinePlaceIndex));
+        list.push_back(
+            GenerateInvalidCauseConsequenceWithIndexes(cause, InvalidType::UnavailableShrinePlaceIndex));
         return false;
     }
     auto under = player.GetCellReadOnly(below);
     if (!under || under->isUpside) {
-        list.push_back(GenerateInvalidCauseConsequenceWithIndexes(cause, InvalidType::UnavailableShrinePlaceIndex));
+        list.push_back(
+            GenerateInvalidCauseConsequenceWithIndexes(cause, InvalidType::UnavailableShrinePlaceIndex));
         return false;
     }
     if (!player.justConsolidated.Contains(below)) {
@@ -444,9 +453,10 @@ void TavCauseManager::TrySpiritStep(const GeneralCause& cause, ConsequenceList& 
         return;
     }
     if (!ContainsInvalid(list)) {
-        list.push_back(cause.hasIndexes && !cause.cellIndexes.empty()
-                           ? GenerateInvalidCauseConsequenceWithIndexes(cause, InvalidType::WrongSpiritCellIndex)
-                           : GenerateInvalidCauseConsequence(cause, InvalidType::WrongSpiritParameter));
+        list.push_back(
+            cause.hasIndexes && !cause.cellIndexes.empty()
+                ? GenerateInvalidCauseConsequenceWithIndexes(cause, InvalidType::WrongSpiritCellIndex)
+                : GenerateInvalidCauseConsequence(cause, InvalidType::WrongSpiritParameter));
     }
 }
 
@@ -507,7 +517,9 @@ void TavCauseManager::SetAfterPairClosurePossibleCauses() {
     OfferPower();
 }
 
-void TavCauseManager::SetAfterShrineClosurePossibleCauses() { SetAfterPairClosurePossibleCauses(); }
+void TavCauseManager::SetAfterShrineClosurePossibleCauses() {
+    SetAfterPairClosurePossibleCauses();
+}
 
 void TavCauseManager::SetPassTurnPossibleCauses() {
     auto& state = rules.State();
@@ -552,7 +564,9 @@ void TavCauseManager::SetSpiritOfWindStep() {
     state.possibleCauses.push_back(CauseId::SpiritStep);
 }
 
-void TavCauseManager::SetSpiritOfStrengthStep() { SetSpiritOfWindStep(); }
+void TavCauseManager::SetSpiritOfStrengthStep() {
+    SetSpiritOfWindStep();
+}
 
 void TavCauseManager::SetSpiritActivationPossibleCauses() {
     auto& state = rules.State();
@@ -605,7 +619,9 @@ void TavCauseManager::SetSpiritOfChangeOrCunningAfterConsolidation(int possibleS
     state.possibleCauses.push_back(CauseId::SpiritEffect);
 }
 
-void TavCauseManager::SetGameOverPossibleCauses() { rules.State().possibleCauses.clear(); }
+void TavCauseManager::SetGameOverPossibleCauses() {
+    rules.State().possibleCauses.clear();
+}
 
 void TavCauseManager::SavePreSpiritPossibleCauses() {
     auto& state = rules.State();

@@ -17,7 +17,7 @@ struct Cell;
 // consequences or exactly one refusal, and a refusal changes nothing: each handler
 // makes all its tests before it changes anything. Holds no state of its own.
 class TavCauseManager {
-public:
+  public:
     explicit TavCauseManager(TavRules& owner) : rules(owner) {}
     TavCauseManager(const TavCauseManager&) = delete;
     TavCauseManager& operator=(const TavCauseManager&) = delete;
@@ -32,7 +32,8 @@ public:
     ConsequenceList GetStartGameConsequences();
 
     GeneralConsequence GenerateInvalidCauseConsequence(const GeneralCause& cause, InvalidType type) const;
-    GeneralConsequence GenerateInvalidCauseConsequenceWithIndexes(const GeneralCause& cause, InvalidType type) const;
+    GeneralConsequence GenerateInvalidCauseConsequenceWithIndexes(const GeneralCause& cause,
+                                                                  InvalidType type) const;
 
     // Handlers, reused by the powers through their flags.
     void ManageFirstTilePick(const GeneralCause& cause, ConsequenceList& list, bool isSpiritOfElegance);
@@ -84,10 +85,11 @@ public:
     bool RequireIndexes(const GeneralCause& cause, ConsequenceList& list) const;
 
     static GeneralConsequence Make(int player, ConsequenceId id, std::vector<std::int32_t> parameters = {});
-    static GeneralConsequence MakeWithIndexes(int player, ConsequenceId id, std::vector<std::int32_t> parameters,
+    static GeneralConsequence MakeWithIndexes(int player, ConsequenceId id,
+                                              std::vector<std::int32_t> parameters,
                                               std::vector<CellIndex> cellIndexes);
 
-private:
+  private:
     void Dispatch(GeneralCause& cause, ConsequenceList& list);
     void TryPlacedSets(const GeneralCause& cause, ConsequenceList& list, bool strengthPath);
 

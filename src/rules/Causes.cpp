@@ -7,7 +7,8 @@ namespace {
 
 std::string Endings(bool hasParameters, int firstParameter, bool hasIndex, const CellIndex& firstIndex) {
     if (hasParameters && hasIndex) {
-        return " Parameters[0] = " + std::to_string(firstParameter) + " Indexes[0] = " + firstIndex.ToString();
+        return " Parameters[0] = " + std::to_string(firstParameter) +
+               " Indexes[0] = " + firstIndex.ToString();
     }
     if (hasParameters) {
         return " Parameters[0] = " + std::to_string(firstParameter) + " No indexes";
@@ -32,7 +33,8 @@ GeneralCause GeneralCause::WithIndexes(int player, CauseId id, std::vector<std::
 std::string GeneralCause::ToString() const {
     std::string text = "CauseId = " + CauseIdName(causeId) + " PlayerId = " + std::to_string(playerId);
     if (!hasIndexes) {
-        return text + (parameters.empty() ? " No Parameters" : " Parameters[0] = " + std::to_string(parameters[0]));
+        return text +
+               (parameters.empty() ? " No Parameters" : " Parameters[0] = " + std::to_string(parameters[0]));
     }
     return text + Endings(!parameters.empty(), parameters.empty() ? 0 : parameters[0], !cellIndexes.empty(),
                           cellIndexes.empty() ? CellIndex{} : cellIndexes[0]);
@@ -48,8 +50,8 @@ std::string GeneralCause::ToCompactString() const {
 }
 
 std::string GeneralConsequence::ToString() const {
-    const std::string head = "ConsequenceId = " + ConsequenceIdName(consequenceId) + " PlayerId = " +
-                             std::to_string(playerId);
+    const std::string head =
+        "ConsequenceId = " + ConsequenceIdName(consequenceId) + " PlayerId = " + std::to_string(playerId);
     const bool hasParameters = !parameters.empty();
     const int first = hasParameters ? parameters[0] : 0;
     if (IsInvalid()) {
@@ -63,11 +65,13 @@ std::string GeneralConsequence::ToString() const {
     if (!hasIndexes) {
         return head + (hasParameters ? " parameters[0] = " + std::to_string(first) : " No parameters");
     }
-    return head + Endings(hasParameters, first, !cellIndexes.empty(), cellIndexes.empty() ? CellIndex{} : cellIndexes[0]);
+    return head + Endings(hasParameters, first, !cellIndexes.empty(),
+                          cellIndexes.empty() ? CellIndex{} : cellIndexes[0]);
 }
 
 bool ContainsInvalid(const ConsequenceList& list) {
-    return std::any_of(list.begin(), list.end(), [](const auto& consequence) { return consequence.IsInvalid(); });
+    return std::any_of(list.begin(), list.end(),
+                       [](const auto& consequence) { return consequence.IsInvalid(); });
 }
 
 }  // namespace Tav::Rules

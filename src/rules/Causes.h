@@ -116,7 +116,9 @@ struct GeneralConsequence {
     CauseId invalidCauseId = CauseId::FirstTilePick;
 
     [[nodiscard]] bool IsInvalid() const { return consequenceId == ConsequenceId::InvalidCause; }
-    [[nodiscard]] int FirstParameter(int fallback = 0) const { return parameters.empty() ? fallback : parameters[0]; }
+    [[nodiscard]] int FirstParameter(int fallback = 0) const {
+        return parameters.empty() ? fallback : parameters[0];
+    }
     [[nodiscard]] std::string ToString() const;
 };
 

@@ -5,7 +5,8 @@
 namespace Tav::Rules {
 
 std::string CellIndex::ToString() const {
-    return "CellIndex => x = " + std::to_string(x) + ", y = " + std::to_string(y) + ", z = " + std::to_string(z);
+    return "CellIndex => x = " + std::to_string(x) + ", y = " + std::to_string(y) +
+           ", z = " + std::to_string(z);
 }
 
 std::string CellIndex::ToCompactString() const {
@@ -25,9 +26,12 @@ std::array<CellIndex, 6> Cell::Surrounding(int castleSizeX, int castleSizeY) con
     const int x = origin.x;
     const int y = origin.y;
     const int z = origin.z;
-    return {x < castleSizeX - 1 ? CellIndex{x + 1, y, z} : NoPlace, x > 0 ? CellIndex{x - 1, y, z} : NoPlace,
-            y < castleSizeY - 1 ? CellIndex{x, y + 1, z} : NoPlace, y > 0 ? CellIndex{x, y - 1, z} : NoPlace,
-            z < 2 ? CellIndex{x, y, z + 1} : NoPlace,               z > 0 ? CellIndex{x, y, z - 1} : NoPlace};
+    return {x < castleSizeX - 1 ? CellIndex{x + 1, y, z} : NoPlace,
+            x > 0 ? CellIndex{x - 1, y, z} : NoPlace,
+            y < castleSizeY - 1 ? CellIndex{x, y + 1, z} : NoPlace,
+            y > 0 ? CellIndex{x, y - 1, z} : NoPlace,
+            z < 2 ? CellIndex{x, y, z + 1} : NoPlace,
+            z > 0 ? CellIndex{x, y, z - 1} : NoPlace};
 }
 
 }  // namespace Tav::Rules

@@ -66,10 +66,9 @@ TileId TavCentralBoard::GetCellValue(CellIndex index) const {
 }
 
 Cell TavCentralBoard::CellAt(int x, int y, int z) const {
-    return Cell{TileFromCode(codes[static_cast<std::size_t>(PlaceOf(x, y, z))]),
-                CellIndex{x, y, z},
-                true,
-                CastleOrigin{static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), static_cast<std::int8_t>(z)}};
+    return Cell{
+        TileFromCode(codes[static_cast<std::size_t>(PlaceOf(x, y, z))]), CellIndex{x, y, z}, true,
+        CastleOrigin{static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), static_cast<std::int8_t>(z)}};
 }
 
 std::optional<Cell> TavCentralBoard::GetCellReadOnly(CellIndex index) const {

@@ -14,7 +14,7 @@ namespace Tav::Rules {
 // one tile code per place, so a copy is a plain value; cells are handed out as copies.
 // A place, once emptied, is never refilled (only the deal fills places).
 class TavCentralBoard {
-public:
+  public:
     static constexpr int Floors = TavConstants::CentralBoardSizeZ;
 
     void Reset(int sizeX, int sizeY);
@@ -59,7 +59,8 @@ public:
                         continue;
                     }
                     const bool left = x == 0 || codes[static_cast<std::size_t>(PlaceOf(x - 1, y, z))] == 0;
-                    const bool right = x == sizeX - 1 || codes[static_cast<std::size_t>(PlaceOf(x + 1, y, z))] == 0;
+                    const bool right =
+                        x == sizeX - 1 || codes[static_cast<std::size_t>(PlaceOf(x + 1, y, z))] == 0;
                     if (left || right) {
                         places.push_back(CellIndex{x, y, z});
                     }
@@ -72,7 +73,7 @@ public:
 
     friend bool operator==(const TavCentralBoard&, const TavCentralBoard&) = default;
 
-private:
+  private:
     static constexpr int MaxPlaces = TavConstants::MaxCastleSizeX * TavConstants::MaxCastleSizeY * Floors;
 
     [[nodiscard]] int PlaceOf(int x, int y, int z) const { return (x * sizeY + y) * Floors + z; }

@@ -51,15 +51,15 @@ bool TavCauseManager::TryConsolidate(const GeneralCause& cause, ConsequenceList&
 void TavCauseManager::ManageQuitConsolidation(const GeneralCause& cause, ConsequenceList& list,
                                               bool isSpiritOfStrength, bool isSpiritOfStrengthSkip) {
     auto& state = rules.State();
-    if (SpiritDispatch::TypeOf(state.activeSpirit) == SpiritType::Strength && state.IsPossible(CauseId::SpiritStep)) {
+    if (SpiritDispatch::TypeOf(state.activeSpirit) == SpiritType::Strength &&
+        state.IsPossible(CauseId::SpiritStep)) {
         isSpiritOfStrength = true;
     }
     if (state.placedCells.size() >= 2 || isSpiritOfStrengthSkip) {
         // The first placed tile has formed this turn's set; the next one is tried now.
         // Past the list there is nothing left to try.
         const std::size_t entry = isSpiritOfStrengthSkip ? 0 : 1;
-        if (entry < state.placedCells.size() &&
-            TryConsolidate(cause, list, state.PlacedCell(entry), 4)) {
+        if (entry < state.placedCells.size() && TryConsolidate(cause, list, state.PlacedCell(entry), 4)) {
             ++state.turnConsolidationCounter;
             const auto& player = state.Player(cause.playerId);
             if (player.availableToPlaceShrine >= 1 && player.shrinesQuantity >= 1) {

@@ -38,7 +38,9 @@ const std::optional<Cell>& At(const CellGrid& grid, int x, int y) {
 }
 
 // The level of the highest cell that is not a shrine.
-int TileLevel(const Cell& top) { return top.IsShrine() ? top.index.z - 1 : top.index.z; }
+int TileLevel(const Cell& top) {
+    return top.IsShrine() ? top.index.z - 1 : top.index.z;
+}
 
 template <typename Visit>
 void ForEachNeighbourTop(const CellGrid& tops, int x, int y, Visit visit) {
@@ -51,12 +53,18 @@ void ForEachNeighbourTop(const CellGrid& tops, int x, int y, Visit visit) {
     }
 }
 
-int RowLength(int line) { return (line == 0 || line == 5) ? 2 : (line == 1 || line == 4) ? 4 : 6; }
-int FullLineScore(int line) { return (line == 0 || line == 5) ? 4 : (line == 1 || line == 4) ? 6 : 8; }
+int RowLength(int line) {
+    return (line == 0 || line == 5) ? 2 : (line == 1 || line == 4) ? 4 : 6;
+}
+int FullLineScore(int line) {
+    return (line == 0 || line == 5) ? 4 : (line == 1 || line == 4) ? 6 : 8;
+}
 
 }  // namespace
 
-const TavPlayer& TavDragonResolver::Seat(int seat) const { return rules.GetReadonlySnapshot().Player(seat); }
+const TavPlayer& TavDragonResolver::Seat(int seat) const {
+    return rules.GetReadonlySnapshot().Player(seat);
+}
 
 void TavDragonResolver::CalculateDragons() {
     auto& state = rules.State();
@@ -67,16 +75,35 @@ void TavDragonResolver::CalculateDragons() {
     for (int seat = 0; seat < state.PlayerCount(); ++seat) {
         int points = 0;
         switch (static_cast<DragonType>(dragon)) {
-            case DragonType::Humility: points = CalculateDragonOfHumility(seat); break;
-            case DragonType::Tranquility: points = CalculateDragonOfTranquility(seat); break;
-            case DragonType::Righteousness: points = CalculateDragonOfRighteousness(seat); break;
-            case DragonType::Bravery: points = CalculateDragonOfBravery(seat); break;
-            case DragonType::Majesty: points = CalculateDragonOfMajesty(seat); break;
-            case DragonType::Harmony: points = CalculateDragonOfHarmony(seat); break;
-            case DragonType::Knowledge: points = CalculateDragonOfKnowledge(seat); break;
-            case DragonType::Devotion: points = CalculateDragonOfDevotion(seat); break;
-            case DragonType::Fortitude: points = CalculateDragonOfFortitude(seat); break;
-            default: break;
+            case DragonType::Humility:
+                points = CalculateDragonOfHumility(seat);
+                break;
+            case DragonType::Tranquility:
+                points = CalculateDragonOfTranquility(seat);
+                break;
+            case DragonType::Righteousness:
+                points = CalculateDragonOfRighteousness(seat);
+                break;
+            case DragonType::Bravery:
+                points = CalculateDragonOfBravery(seat);
+                break;
+            case DragonType::Majesty:
+                points = CalculateDragonOfMajesty(seat);
+                break;
+            case DragonType::Harmony:
+                points = CalculateDragonOfHarmony(seat);
+                break;
+            case DragonType::Knowledge:
+                points = CalculateDragonOfKnowledge(seat);
+                break;
+            case DragonType::Devotion:
+                points = CalculateDragonOfDevotion(seat);
+                break;
+            case DragonType::Fortitude:
+                points = CalculateDragonOfFortitude(seat);
+                break;
+            default:
+                break;
         }
         state.MutablePlayer(seat).playerScore.SetDragonScore(points);
     }
@@ -221,8 +248,8 @@ int TavDragonResolver::CalculateDragonOfDevotion(int seat) const {
             }
             bool devoted = false;
             ForEachNeighbourTop(tops, x, y, [&](const Cell& neighbour) {
-                devoted = devoted ||
-                          (neighbour.isUpside && TileEnumExt::GetTileType(neighbour.value) == TileType::Dragon);
+                devoted = devoted || (neighbour.isUpside &&
+                                      TileEnumExt::GetTileType(neighbour.value) == TileType::Dragon);
             });
             points += devoted ? 1 : 0;
         }
@@ -260,8 +287,8 @@ int TavDragonResolver::CalculateDragonOfHarmony(int seat) const {
 
     // One mirror test: the first mismatch ends it; it scores only when the board holds
     // something of the kind compared.
-    auto mirrorTest = [&](const CellGrid& grid, bool horizontal, bool byLevel, const std::string& brokenPrefix,
-                          const std::string& confirmed) {
+    auto mirrorTest = [&](const CellGrid& grid, bool horizontal, bool byLevel,
+                          const std::string& brokenPrefix, const std::string& confirmed) {
         bool any = false;
         for (const auto& column : grid) {
             for (const auto& cell : column) {
@@ -274,12 +301,15 @@ int TavDragonResolver::CalculateDragonOfHarmony(int seat) const {
                 const auto& b = horizontal ? At(grid, 5 - x, y) : At(grid, x, 5 - y);
                 const bool match = (!a && !b) || (a && b && a->index.z == b->index.z);
                 if (!match) {
-                    std::string left = a && b ? std::to_string(byLevel ? a->index.z : static_cast<int>(Bits(a->value)))
-                                              : describe(a);
-                    std::string right = a && b ? std::to_string(byLevel ? b->index.z : static_cast<int>(Bits(b->value)))
-                                               : describe(b);
+                    std::string left =
+                        a && b ? std::to_string(byLevel ? a->index.z : static_cast<int>(Bits(a->value)))
+                               : describe(a);
+                    std::string right =
+                        a && b ? std::to_string(byLevel ? b->index.z : static_cast<int>(Bits(b->value)))
+                               : describe(b);
                     line(brokenPrefix + std::to_string(x) + " " + std::to_string(y) +
-                         (byLevel ? " as their Z coord are " : " as Type is coord are ") + left + " and " + right);
+                         (byLevel ? " as their Z coord are " : " as Type is coord are ") + left + " and " +
+                         right);
                     return false;
                 }
             }
@@ -292,13 +322,21 @@ int TavDragonResolver::CalculateDragonOfHarmony(int seat) const {
 
     int points = 0;
     points += mirrorTest(bases, true, true, "BASE Horizontal Simmetry broken by coords ",
-                         "Base Horizontal Simmetry is confirmed") ? 4 : 0;
+                         "Base Horizontal Simmetry is confirmed")
+                  ? 4
+                  : 0;
     points += mirrorTest(shrines, true, false, "SHRINE Horizontal Simmetry broken by coords ",
-                         "SHRINE Shrine horizontal Simmetry is confirmed") ? 2 : 0;
+                         "SHRINE Shrine horizontal Simmetry is confirmed")
+                  ? 2
+                  : 0;
     points += mirrorTest(bases, false, true, "BASE Vertical Simmetry broken by coords ",
-                         "Base Vertical Simmetry is confirmed") ? 4 : 0;
+                         "Base Vertical Simmetry is confirmed")
+                  ? 4
+                  : 0;
     points += mirrorTest(shrines, false, false, "SHRINE Vertical Simmetry broken by coords ",
-                         "SHRINE Shrine Vertical Simmetry is confirmed") ? 2 : 0;
+                         "SHRINE Shrine Vertical Simmetry is confirmed")
+                  ? 2
+                  : 0;
 
     if (console != nullptr) {
         console->Return();
@@ -366,17 +404,21 @@ void TavDragonResolver::CalculateScoreGain(const std::array<int, 4>& values, con
     auto add = [&](int seat, int points) { state.MutablePlayer(seat).playerScore.AddDragonScore(points); };
     IRulebookConsole* console = rules.Logger();
     if (count == 2) {
-        const std::string tail = " score[0] = " + std::to_string(values[0]) + " score[1] = " + std::to_string(values[1]);
+        const std::string tail =
+            " score[0] = " + std::to_string(values[0]) + " score[1] = " + std::to_string(values[1]);
         if (values[0] > values[1]) {
             add(0, 2);
-            if (console != nullptr) console->WL("player 0 won " + debug + tail);
+            if (console != nullptr)
+                console->WL("player 0 won " + debug + tail);
         } else if (values[1] > values[0]) {
             add(1, 2);
-            if (console != nullptr) console->WL("player 1 won " + debug + tail);
+            if (console != nullptr)
+                console->WL("player 1 won " + debug + tail);
         } else if (values[0] != 0) {
             add(0, 1);
             add(1, 1);
-            if (console != nullptr) console->WL(debug + " drawed" + tail);
+            if (console != nullptr)
+                console->WL(debug + " drawed" + tail);
         }
         return;
     }

@@ -14,7 +14,7 @@ class TavPlayer;
 // boards (never accumulated over turns). Runs at the deal, before every turn pass and
 // after a replay.
 class TavDragonResolver {
-public:
+  public:
     explicit TavDragonResolver(TavRules& owner) : rules(owner) {}
     TavDragonResolver(const TavDragonResolver&) = delete;
     TavDragonResolver& operator=(const TavDragonResolver&) = delete;
@@ -36,7 +36,7 @@ public:
     // The highest sum of face values over the connected groups of one suit.
     static int FindHighestValueTileGroup(TileType type, const TavPlayer& player);
 
-private:
+  private:
     void CalculateScoreGain(const std::array<int, 4>& values, const std::string& debug);
     const TavPlayer& Seat(int seat) const;
 

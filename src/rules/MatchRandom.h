@@ -12,7 +12,7 @@ namespace Tav::Rules {
 // generator reproduced bit for bit, which also counts its draws so that a generator
 // standing at the same point can be rebuilt from the seed and the count.
 class MatchRandom {
-public:
+  public:
     explicit MatchRandom(std::int32_t randomSeed, std::int32_t iterations = 0);
 
     // 0 <= result < max; 0 when max is 0. A negative bound is a caller's error.
@@ -35,7 +35,7 @@ public:
         }
     }
 
-private:
+  private:
     double Sample();
 
     std::array<std::int32_t, 56> table{};

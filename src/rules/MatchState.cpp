@@ -74,10 +74,11 @@ void TavMatchState::CopyTo(TavMatchState& destination) const {
 
 bool TavMatchState::SamePosition(const TavMatchState& other) const {
     return matchStateConfig == other.matchStateConfig && statistics == other.statistics &&
-           activeSpirit == other.activeSpirit && turnIndex == other.turnIndex && activePlayer == other.activePlayer &&
-           pickedCells == other.pickedCells && PlacedList() == other.PlacedList() &&
-           turnConsolidationCounter == other.turnConsolidationCounter && players == other.players &&
-           centralBoard == other.centralBoard && remainingCountdownToken == other.remainingCountdownToken &&
+           activeSpirit == other.activeSpirit && turnIndex == other.turnIndex &&
+           activePlayer == other.activePlayer && pickedCells == other.pickedCells &&
+           PlacedList() == other.PlacedList() && turnConsolidationCounter == other.turnConsolidationCounter &&
+           players == other.players && centralBoard == other.centralBoard &&
+           remainingCountdownToken == other.remainingCountdownToken &&
            remainingShrines == other.remainingShrines && lastRoundTriggered == other.lastRoundTriggered &&
            possibleCauses == other.possibleCauses &&
            temporarySavedPossibleCauses == other.temporarySavedPossibleCauses && winners == other.winners;

@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "CentralBoard.h"
 #include "Causes.h"
+#include "CentralBoard.h"
 #include "MatchRandom.h"
 #include "Player.h"
 #include "RulesConfig.h"
@@ -37,7 +37,7 @@ using PlacedEntryList = Brimwick::Utils::InlineVector<PlacedEntry, 8>;
 // rules object carries the generator. Everything outside the rules reads a match
 // through a const reference to this class.
 class TavMatchState {
-public:
+  public:
     // Read-only view.
     [[nodiscard]] const std::optional<MatchRandom>& Random() const { return random; }
     [[nodiscard]] const TavStatistics& Statistics() const { return statistics; }

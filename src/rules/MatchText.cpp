@@ -27,7 +27,8 @@ std::int32_t ParseInt(std::string_view piece, const char* what) {
     const char* end = piece.data() + piece.size();
     auto [ptr, error] = std::from_chars(piece.data(), end, value);
     if (piece.empty() || error != std::errc{} || ptr != end) {
-        throw RulesDataError(std::string("saved game: ") + what + " is not a number: \"" + std::string(piece) + "\"");
+        throw RulesDataError(std::string("saved game: ") + what + " is not a number: \"" +
+                             std::string(piece) + "\"");
     }
     return value;
 }
@@ -51,10 +52,18 @@ std::string SafeName(std::string_view name) {
     safe.reserve(name.size());
     for (char c : name) {
         switch (c) {
-            case ',': safe += "\u201A"; break;  // single low quotation mark
-            case '/': safe += "\u2215"; break;  // division slash
-            case '$': safe += "\uFF04"; break;  // full-width dollar sign
-            default: safe += c; break;
+            case ',':
+                safe += "\u201A";
+                break;  // single low quotation mark
+            case '/':
+                safe += "\u2215";
+                break;  // division slash
+            case '$':
+                safe += "\uFF04";
+                break;  // full-width dollar sign
+            default:
+                safe += c;
+                break;
         }
     }
     return safe;
@@ -64,7 +73,8 @@ std::string ConfigAsString(const GameInstance& game) {
     const auto& seats = game.playerInstanceList;
     const auto& config = game.config;
     std::string text;
-    text += JoinSeats(seats, [](const PlayerInstance& p) { return std::to_string(static_cast<int>(p.playerType)); });
+    text += JoinSeats(seats,
+                      [](const PlayerInstance& p) { return std::to_string(static_cast<int>(p.playerType)); });
     text += '/';
     text += JoinSeats(seats, [](const PlayerInstance& p) { return SafeName(p.playerName); });
     text += '/';
@@ -72,8 +82,8 @@ std::string ConfigAsString(const GameInstance& game) {
     text += '/';
     text += JoinSeats(seats, [](const PlayerInstance& p) { return std::to_string(p.playerScore); });
     text += '/';
-    for (int value : {config.availableDragons, config.availableSpirit, config.startingPlayer, config.randomSeed,
-                      config.playerCount, config.boardLayoutId, config.hintActive}) {
+    for (int value : {config.availableDragons, config.availableSpirit, config.startingPlayer,
+                      config.randomSeed, config.playerCount, config.boardLayoutId, config.hintActive}) {
         text += std::to_string(value) + "/";
     }
     text += std::to_string(game.activePlayer) + "$";
@@ -102,7 +112,8 @@ void StringToConfig(std::string_view load, GameInstance& game) {
     const auto header = load.substr(0, load.find('$'));
     const auto items = Split(header, '/');
     if (items.size() < 12) {
-        throw RulesDataError("saved game: the header has " + std::to_string(items.size()) + " fields, not 12");
+        throw RulesDataError("saved game: the header has " + std::to_string(items.size()) +
+                             " fields, not 12");
     }
     const auto types = Split(items[0], ',');
     const auto names = Split(items[1], ',');
@@ -133,7 +144,8 @@ void StringToConfig(std::string_view load, GameInstance& game) {
             throw RulesDataError("saved game: unknown seat type " + std::to_string(type));
         }
         players.push_back(PlayerInstance{std::string(names[seat]), static_cast<PlayerType>(type),
-                                         ParseInt(avatars[seat], "an avatar"), ParseInt(scores[seat], "a score")});
+                                         ParseInt(avatars[seat], "an avatar"),
+                                         ParseInt(scores[seat], "a score")});
     }
     game.config = config;
     game.playerInstanceList = std::move(players);

@@ -11,9 +11,10 @@ namespace Tav {
 
 const char* LayoutNameText(LayoutName name) {
     static constexpr std::array<const char*, LayoutCount> Names = {
-        "TheFourSeasons", "AThousandTowers",     "TheBarracks",       "ThePillarsOfCreations", "TheFortress",
-        "TheBlockHouse",  "ParadeGround",        "TheKeep",           "TheDragonHead",         "MonasteryOfTheAbyss",
-        "TheGatesOfDestiny", "TheForbiddenCity", "BaseLayout2P",      "BaseLayout3P",          "BaseLayout4P"};
+        "TheFourSeasons", "AThousandTowers",     "TheBarracks",       "ThePillarsOfCreations",
+        "TheFortress",    "TheBlockHouse",       "ParadeGround",      "TheKeep",
+        "TheDragonHead",  "MonasteryOfTheAbyss", "TheGatesOfDestiny", "TheForbiddenCity",
+        "BaseLayout2P",   "BaseLayout3P",        "BaseLayout4P"};
     auto index = static_cast<int>(name);
     return index >= 0 && index < LayoutCount ? Names[static_cast<std::size_t>(index)] : "";
 }
@@ -24,17 +25,17 @@ namespace Tav::Rules {
 namespace {
 
 constexpr std::array<std::string_view, 31> TileNames = {
-    "Empty",     "Merchant1", "Merchant2", "Merchant3", "Merchant4", "Merchant5", "Merchant6", "Army1",
-    "Army2",     "Army3",     "Army4",     "Army5",     "Army6",     "Farmer1",   "Farmer2",   "Farmer3",
-    "Farmer4",   "Farmer5",   "Farmer6",   "Season1",   "Season2",   "Season3",   "Season4",   "Wind1",
-    "Wind2",     "Wind3",     "Wind4",     "Dragon1",   "Dragon2",   "Dragon3",   "Shrine"};
+    "Empty",   "Merchant1", "Merchant2", "Merchant3", "Merchant4", "Merchant5", "Merchant6", "Army1",
+    "Army2",   "Army3",     "Army4",     "Army5",     "Army6",     "Farmer1",   "Farmer2",   "Farmer3",
+    "Farmer4", "Farmer5",   "Farmer6",   "Season1",   "Season2",   "Season3",   "Season4",   "Wind1",
+    "Wind2",   "Wind3",     "Wind4",     "Dragon1",   "Dragon2",   "Dragon3",   "Shrine"};
 
-constexpr std::array<std::string_view, 11> SpiritNames = {"None",  "Beauty",      "Elegance", "Wind",
-                                                          "Deception", "Strength", "Change",   "Faith",
-                                                          "Destruction", "Deep",   "Cunning"};
-constexpr std::array<std::string_view, 11> DragonNames = {"None",     "Humility", "Tranquility", "Righteousness",
-                                                          "Bravery",  "Majesty",  "Power",       "Harmony",
-                                                          "Knowledge", "Devotion", "Fortitude"};
+constexpr std::array<std::string_view, 11> SpiritNames = {"None",        "Beauty",   "Elegance", "Wind",
+                                                          "Deception",   "Strength", "Change",   "Faith",
+                                                          "Destruction", "Deep",     "Cunning"};
+constexpr std::array<std::string_view, 11> DragonNames = {
+    "None",  "Humility", "Tranquility", "Righteousness", "Bravery",  "Majesty",
+    "Power", "Harmony",  "Knowledge",   "Devotion",      "Fortitude"};
 
 struct CauseName {
     CauseId id;
@@ -53,20 +54,49 @@ constexpr std::array<CauseName, 12> CauseNames = {{{CauseId::FirstTilePick, "Fir
                                                    {CauseId::SpiritStep, "SpiritStep"},
                                                    {CauseId::QuitConsolidation, "QuitConsolidation"}}};
 
-constexpr std::array<std::string_view, 18> ConsequenceNames = {
-    "InvalidCause",         "CentralBoardTilePicked",      "CentralBoardShrinePicked", "CentralBoardDiscardPicked",
-    "PlayerBoardTilePlaced", "PlayerBoardShrinePlaced",    "CentralBoardCountdownPicked", "SpiritActivated",
-    "SpiritStep",           "SpiritEffect",                "TurnPassed",               "FinalRoundTrigger",
-    "GameEnd",              "PointEarned",                 "SetConsolidated",          "Startgame",
-    "ConsolidationPhaseEnded", "Reload"};
+constexpr std::array<std::string_view, 18> ConsequenceNames = {"InvalidCause",
+                                                               "CentralBoardTilePicked",
+                                                               "CentralBoardShrinePicked",
+                                                               "CentralBoardDiscardPicked",
+                                                               "PlayerBoardTilePlaced",
+                                                               "PlayerBoardShrinePlaced",
+                                                               "CentralBoardCountdownPicked",
+                                                               "SpiritActivated",
+                                                               "SpiritStep",
+                                                               "SpiritEffect",
+                                                               "TurnPassed",
+                                                               "FinalRoundTrigger",
+                                                               "GameEnd",
+                                                               "PointEarned",
+                                                               "SetConsolidated",
+                                                               "Startgame",
+                                                               "ConsolidationPhaseEnded",
+                                                               "Reload"};
 
-constexpr std::array<std::string_view, 24> InvalidNames = {
-    "NonYourTurn",        "NonPossibleCause",        "WrongTileIndex",       "NotHighestFloor",
-    "NotAvailableTile",   "NotIdenticalTile",        "NotAvailableShrine",   "NotAvailableCountdownToken",
-    "InvalidPlacedTileId", "UnavailablePlaceIndex",  "ShrineOccupiedPlaceIndex", "UnavailableSpiritUsed",
-    "UnmanagedCauseId",   "InvalidCauseClass",       "MissingParameters",    "MissingCellIndex",
-    "NoTileToPlace",      "NotJustConsolidated",     "NotDiscardable",       "NotDiscardableShrine",
-    "WrongStepOrder",     "WrongSpiritParameter",    "WrongSpiritCellIndex", "UnavailableShrinePlaceIndex"};
+constexpr std::array<std::string_view, 24> InvalidNames = {"NonYourTurn",
+                                                           "NonPossibleCause",
+                                                           "WrongTileIndex",
+                                                           "NotHighestFloor",
+                                                           "NotAvailableTile",
+                                                           "NotIdenticalTile",
+                                                           "NotAvailableShrine",
+                                                           "NotAvailableCountdownToken",
+                                                           "InvalidPlacedTileId",
+                                                           "UnavailablePlaceIndex",
+                                                           "ShrineOccupiedPlaceIndex",
+                                                           "UnavailableSpiritUsed",
+                                                           "UnmanagedCauseId",
+                                                           "InvalidCauseClass",
+                                                           "MissingParameters",
+                                                           "MissingCellIndex",
+                                                           "NoTileToPlace",
+                                                           "NotJustConsolidated",
+                                                           "NotDiscardable",
+                                                           "NotDiscardableShrine",
+                                                           "WrongStepOrder",
+                                                           "WrongSpiritParameter",
+                                                           "WrongSpiritCellIndex",
+                                                           "UnavailableShrinePlaceIndex"};
 
 template <std::size_t N>
 std::string NameAt(const std::array<std::string_view, N>& names, std::int32_t value) {
@@ -79,19 +109,28 @@ std::string NameAt(const std::array<std::string_view, N>& names, std::int32_t va
 }  // namespace
 
 std::string_view TileIdName(TileId id) {
-    return IsTileIdMember(Bits(id)) ? TileNames[static_cast<std::size_t>(CodeFromTile(id))] : std::string_view{};
+    return IsTileIdMember(Bits(id)) ? TileNames[static_cast<std::size_t>(CodeFromTile(id))]
+                                    : std::string_view{};
 }
 
 std::string_view TileTypeName(TileType type) {
     switch (type) {
-        case TileType::Empty: return "Empty";
-        case TileType::Merchant: return "Merchant";
-        case TileType::Soldier: return "Soldier";
-        case TileType::Farmer: return "Farmer";
-        case TileType::Season: return "Season";
-        case TileType::Wind: return "Wind";
-        case TileType::Dragon: return "Dragon";
-        case TileType::Shrine: return "Shrine";
+        case TileType::Empty:
+            return "Empty";
+        case TileType::Merchant:
+            return "Merchant";
+        case TileType::Soldier:
+            return "Soldier";
+        case TileType::Farmer:
+            return "Farmer";
+        case TileType::Season:
+            return "Season";
+        case TileType::Wind:
+            return "Wind";
+        case TileType::Dragon:
+            return "Dragon";
+        case TileType::Shrine:
+            return "Shrine";
     }
     return {};
 }
@@ -132,7 +171,11 @@ bool IsCauseIdMember(std::int32_t value) {
     return false;
 }
 
-std::string ConsequenceIdName(ConsequenceId id) { return NameAt(ConsequenceNames, static_cast<std::int32_t>(id)); }
-std::string InvalidTypeName(InvalidType type) { return NameAt(InvalidNames, static_cast<std::int32_t>(type)); }
+std::string ConsequenceIdName(ConsequenceId id) {
+    return NameAt(ConsequenceNames, static_cast<std::int32_t>(id));
+}
+std::string InvalidTypeName(InvalidType type) {
+    return NameAt(InvalidNames, static_cast<std::int32_t>(type));
+}
 
 }  // namespace Tav::Rules

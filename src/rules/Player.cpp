@@ -7,7 +7,9 @@
 
 namespace Tav::Rules {
 
-bool TavPlayer::IsCellInPlayerLayout(CellIndex index) { return IsSlot(index.x, index.y); }
+bool TavPlayer::IsCellInPlayerLayout(CellIndex index) {
+    return IsSlot(index.x, index.y);
+}
 
 const TavPlayer::Stack* TavPlayer::StackAt(int x, int y) const {
     return IsSlot(x, y) ? &stacks[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] : nullptr;
@@ -38,7 +40,9 @@ std::optional<Cell> TavPlayer::GetCellReadOnly(CellIndex index) const {
     return Expand(stack->cells[static_cast<std::size_t>(index.z)], index.x, index.y, index.z);
 }
 
-std::optional<Cell> TavPlayer::GetTopCellReadOnly(CellIndex index) const { return TopOf(index.x, index.y); }
+std::optional<Cell> TavPlayer::GetTopCellReadOnly(CellIndex index) const {
+    return TopOf(index.x, index.y);
+}
 
 int TavPlayer::GetCellListSize(CellIndex index) const {
     const Stack* stack = StackAt(index.x, index.y);
@@ -63,7 +67,8 @@ Cell TavPlayer::SetCell(CellIndex index, Cell cell) {
         throw std::logic_error("SetCell outside the board or above the tallest stack");
     }
     cell.index = CellIndex{index.x, index.y, stack->height};
-    stack->cells[stack->height] = StoredCell{static_cast<std::uint8_t>(CodeFromTile(cell.value)), cell.isUpside, cell.origin};
+    stack->cells[stack->height] =
+        StoredCell{static_cast<std::uint8_t>(CodeFromTile(cell.value)), cell.isUpside, cell.origin};
     ++stack->height;
     return cell;
 }
@@ -213,8 +218,9 @@ PlaceList TavPlayer::Consolidate(const Cell& placedCell, int spiritOfBeautyValue
         const TileType cellSuit = TileEnumExt::GetTileType(cell.value);
         bool accepted = false;
         if (spiritOfChangeOverride != TileType::Empty) {
-            accepted = first || cellSuit == spiritOfChangeOverride ||
-                       (spiritOfBeautyValue != -1 && TileEnumExt::GetTileValue(cell.value) == spiritOfBeautyValue);
+            accepted =
+                first || cellSuit == spiritOfChangeOverride ||
+                (spiritOfBeautyValue != -1 && TileEnumExt::GetTileValue(cell.value) == spiritOfBeautyValue);
         } else if (spiritOfBeautyValue == -1) {
             accepted = cellSuit == suit;
         } else {

@@ -20,7 +20,7 @@ using CellGrid = BoardGrid<std::optional<Cell>>;
 // One seat: its diamond-shaped board of 24 stacks, the set formed last, its reserves,
 // the spirit-used flag and its score record. A plain value: copying allocates nothing.
 class TavPlayer {
-public:
+  public:
     enum class BoardStatus : int { Free = 0, OneSlot = 1, FaceupShrined = 2, AllShrined = 3 };
 
     TavPlayer() = default;
@@ -92,7 +92,7 @@ public:
 
     friend bool operator==(const TavPlayer&, const TavPlayer&) = default;
 
-private:
+  private:
     struct StoredCell {
         std::uint8_t code = 0;
         bool upside = false;

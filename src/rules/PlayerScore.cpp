@@ -43,7 +43,8 @@ int TavPlayerScore::GetPlayerScore() const {
 }
 
 int TavPlayerScore::GetConsolidationSize(int size) const {
-    return static_cast<int>(std::count(consolidationSizeCounter.begin(), consolidationSizeCounter.end(), size));
+    return static_cast<int>(
+        std::count(consolidationSizeCounter.begin(), consolidationSizeCounter.end(), size));
 }
 
 std::array<int, TavPlayerScore::SizeSlots> TavPlayerScore::GetAllConsolidationSize() const {
@@ -56,6 +57,8 @@ std::array<int, TavPlayerScore::SizeSlots> TavPlayerScore::GetAllConsolidationSi
     return counts;
 }
 
-int TavPlayerScore::LevelSlot(int level) { return std::clamp(level, 1, 3) - 1; }
+int TavPlayerScore::LevelSlot(int level) {
+    return std::clamp(level, 1, 3) - 1;
+}
 
 }  // namespace Tav::Rules

@@ -14,7 +14,7 @@ using SetSizeList = Brimwick::Utils::InlineVector<std::uint8_t, MaxSetsPerPlayer
 // A seat's score counters and the rules that turn them into points. The total is
 // never stored: every read recomputes it from the counters.
 class TavPlayerScore {
-public:
+  public:
     static constexpr int SizeSlots = 24;
 
     [[nodiscard]] int DiscardCounter() const { return discardCounter; }
@@ -38,7 +38,9 @@ public:
     [[nodiscard]] int GetConsolidationSize(int size) const;
     [[nodiscard]] std::array<int, SizeSlots> GetAllConsolidationSize() const;
 
-    void AddConsolidationSize(int size) { consolidationSizeCounter.push_back(static_cast<std::uint8_t>(size)); }
+    void AddConsolidationSize(int size) {
+        consolidationSizeCounter.push_back(static_cast<std::uint8_t>(size));
+    }
     void AddDiscard() { ++discardCounter; }
     void AddDragonConsolidation() { ++dragonConsolidation; }
     void AddDragonToken() { ++dragonTokenTaken; }
@@ -46,11 +48,13 @@ public:
     void AddDragonScore(int points) { dragonScore += points; }
     // Shrines count by the level they stand on, capped at 3: entry h - 1 holds level h.
     void AddShrineAtLevel(int level) { ++shrinePlacedByheight[static_cast<std::size_t>(LevelSlot(level))]; }
-    void RemoveShrineAtLevel(int level) { --shrinePlacedByheight[static_cast<std::size_t>(LevelSlot(level))]; }
+    void RemoveShrineAtLevel(int level) {
+        --shrinePlacedByheight[static_cast<std::size_t>(LevelSlot(level))];
+    }
 
     friend bool operator==(const TavPlayerScore&, const TavPlayerScore&) = default;
 
-private:
+  private:
     static int LevelSlot(int level);
 
     int discardCounter = 0;

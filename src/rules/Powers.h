@@ -49,11 +49,19 @@ constexpr int IndexOfFlag(std::int32_t flag) {
     }
     return 0;
 }
-constexpr int GetSpiritIndex(SpiritType spirit) { return IndexOfFlag(static_cast<std::int32_t>(spirit)); }
-constexpr int GetDragonIndex(DragonType dragon) { return IndexOfFlag(static_cast<std::int32_t>(dragon)); }
+constexpr int GetSpiritIndex(SpiritType spirit) {
+    return IndexOfFlag(static_cast<std::int32_t>(spirit));
+}
+constexpr int GetDragonIndex(DragonType dragon) {
+    return IndexOfFlag(static_cast<std::int32_t>(dragon));
+}
 // Indexes outside 0..10 give None: every caller treats that as "no power".
-constexpr int GetSpiritFromIndex(int index) { return index >= 1 && index <= FlagCount ? 1 << (index - 1) : 0; }
-constexpr int GetDragonFromIndex(int index) { return GetSpiritFromIndex(index); }
+constexpr int GetSpiritFromIndex(int index) {
+    return index >= 1 && index <= FlagCount ? 1 << (index - 1) : 0;
+}
+constexpr int GetDragonFromIndex(int index) {
+    return GetSpiritFromIndex(index);
+}
 }  // namespace SpiritEnumExt
 
 std::string_view SpiritTypeName(SpiritType spirit);

@@ -13,7 +13,7 @@ namespace Tav::Rules {
 // consoles stay silent until enabled. WL writes a whole line; Write extends the
 // current one. Formats use numbered placeholders: "{0} scored {1}".
 class IRulebookConsole {
-public:
+  public:
     virtual ~IRulebookConsole() = default;
 
     [[nodiscard]] virtual bool Enabled() const = 0;
@@ -32,7 +32,7 @@ public:
 
     static std::string Format(std::string_view format, const std::vector<std::string>& parameters);
 
-private:
+  private:
     template <typename T>
     static std::string ToText(const T& value) {
         std::ostringstream out;
@@ -44,7 +44,7 @@ private:
 // Collects the text in a buffer that can later be written to a log file; without a
 // buffer the text goes to standard output.
 class TextFileLogger final : public IRulebookConsole {
-public:
+  public:
     TextFileLogger() = default;
     explicit TextFileLogger(std::string* buffer) : output(buffer) {}
 
@@ -57,7 +57,7 @@ public:
     [[nodiscard]] std::string* Output() const { return output; }
     void SetOutput(std::string* buffer) { output = buffer; }
 
-private:
+  private:
     void Emit(std::string_view text);
 
     bool enabled = false;
@@ -66,7 +66,7 @@ private:
 
 // Keeps the lines in a list and echoes whole lines to the engine console in colour.
 class EngineConsoleLogger final : public IRulebookConsole {
-public:
+  public:
     using Sink = std::function<void(const std::string&)>;
 
     // Without a sink, echoes go to standard error.
@@ -81,7 +81,7 @@ public:
 
     [[nodiscard]] const std::vector<std::string>& Lines() const { return log; }
 
-private:
+  private:
     void Echo(const std::string& line);
 
     bool enabled = false;

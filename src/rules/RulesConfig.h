@@ -28,7 +28,9 @@ struct TavRulesConfig {
     }
 
     // Whole-value equality, not a bit test.
-    [[nodiscard]] constexpr bool IsDragonUsed(std::int32_t dragon) const { return dragon == availableDragons; }
+    [[nodiscard]] constexpr bool IsDragonUsed(std::int32_t dragon) const {
+        return dragon == availableDragons;
+    }
     [[nodiscard]] constexpr bool IsSpiritUsed(std::int32_t spirit) const { return spirit == availableSpirit; }
     [[nodiscard]] constexpr std::int32_t GetSpiritUsed() const { return availableSpirit; }
     [[nodiscard]] constexpr bool IsHintActive() const { return hintActive == 1; }

@@ -27,7 +27,9 @@ struct TavPlayerStatistics {
     SetSizeList consolidationSizeCounter;
 
     void AddTakenTileId(TileId id) { takenTileCodes.push_back(static_cast<std::uint8_t>(CodeFromTile(id))); }
-    void AddConsolidationSize(int size) { consolidationSizeCounter.push_back(static_cast<std::uint8_t>(size)); }
+    void AddConsolidationSize(int size) {
+        consolidationSizeCounter.push_back(static_cast<std::uint8_t>(size));
+    }
     [[nodiscard]] int GetConsolidationSize(int size) const;
 
     friend bool operator==(const TavPlayerStatistics&, const TavPlayerStatistics&) = default;

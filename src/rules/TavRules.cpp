@@ -6,7 +6,8 @@
 
 namespace Tav::Rules {
 
-TavRules::TavRules(TavRulesConfig configuration, IRulebookConsole* logger, const LayoutRepository& layoutSource)
+TavRules::TavRules(TavRulesConfig configuration, IRulebookConsole* logger,
+                   const LayoutRepository& layoutSource)
     : loggerRef(logger), config(configuration), layouts(&layoutSource) {}
 
 TavRules::TavRules(const TavRules& origin)
@@ -36,11 +37,14 @@ int TavRules::GetStartingPlayer(int seed) const {
 }
 
 void TavRules::ValidateConfig(const TavRulesConfig& config) {
-    if (config.playerCount < TavConstants::MinPlayerCount || config.playerCount > TavConstants::MaxPlayerCount) {
+    if (config.playerCount < TavConstants::MinPlayerCount ||
+        config.playerCount > TavConstants::MaxPlayerCount) {
         throw RulesDataError("player count must be 2 to 4, not " + std::to_string(config.playerCount));
     }
-    if (config.startingPlayer < TavRulesConfig::RandomStartingPlayer || config.startingPlayer >= config.playerCount) {
-        throw RulesDataError("starting seat " + std::to_string(config.startingPlayer) + " is not a seat of the match");
+    if (config.startingPlayer < TavRulesConfig::RandomStartingPlayer ||
+        config.startingPlayer >= config.playerCount) {
+        throw RulesDataError("starting seat " + std::to_string(config.startingPlayer) +
+                             " is not a seat of the match");
     }
     if (config.boardLayoutId < 0 || config.boardLayoutId >= LayoutCount) {
         throw RulesDataError("no castle layout " + std::to_string(config.boardLayoutId));
@@ -104,7 +108,8 @@ void TavRules::InitCentralBoard() {
     for (const auto& kindCopies : copies) {
         for (std::size_t own = 0; own < kindCopies.size(); ++own) {
             const auto& place = kindCopies[own];
-            auto& entry = (*table)[static_cast<std::size_t>((place.x * sizeY + place.y) * TavCentralBoard::Floors + place.z)];
+            auto& entry = (*table)[static_cast<std::size_t>(
+                (place.x * sizeY + place.y) * TavCentralBoard::Floors + place.z)];
             std::size_t slot = 0;
             for (std::size_t other = 0; other < kindCopies.size(); ++other) {
                 if (other != own) {
@@ -121,7 +126,8 @@ std::array<CellIndex, 3> TavRules::IdenticalOf(CastleOrigin origin) const {
     if (!origin.IsValid() || !twins || !castle.IsInside(origin.ToIndex())) {
         return {};
     }
-    return (*twins)[static_cast<std::size_t>((origin.x * castle.SizeY() + origin.y) * TavCentralBoard::Floors + origin.z)];
+    return (*twins)[static_cast<std::size_t>(
+        (origin.x * castle.SizeY() + origin.y) * TavCentralBoard::Floors + origin.z)];
 }
 
 void TavRules::InitPlayers() {

@@ -17,7 +17,7 @@ namespace Tav::Rules {
 // machine that alone changes it. Copies (for the sandbox) share the layout and the
 // deal's twin table but nothing that changes.
 class TavRules {
-public:
+  public:
     explicit TavRules(TavRulesConfig config, IRulebookConsole* logger = nullptr,
                       const LayoutRepository& layouts = LayoutRepository::Default());
     // A simulation copy: same match, no generator, no console until prepared.
@@ -54,7 +54,7 @@ public:
     // Rejects what the deal cannot use, with a message.
     static void ValidateConfig(const TavRulesConfig& config);
 
-private:
+  private:
     void InitCentralBoard();
     void InitPlayers();
     void InitSpiritResolver();

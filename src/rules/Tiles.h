@@ -8,15 +8,35 @@ namespace Tav::Rules {
 // One bit per tile kind, so suit and face-value tests are mask operations.
 enum class TileId : std::uint32_t {
     Empty = 0,
-    Merchant1 = 1u << 0, Merchant2 = 1u << 1, Merchant3 = 1u << 2,
-    Merchant4 = 1u << 3, Merchant5 = 1u << 4, Merchant6 = 1u << 5,
-    Army1 = 1u << 6, Army2 = 1u << 7, Army3 = 1u << 8,
-    Army4 = 1u << 9, Army5 = 1u << 10, Army6 = 1u << 11,
-    Farmer1 = 1u << 12, Farmer2 = 1u << 13, Farmer3 = 1u << 14,
-    Farmer4 = 1u << 15, Farmer5 = 1u << 16, Farmer6 = 1u << 17,
-    Season1 = 1u << 18, Season2 = 1u << 19, Season3 = 1u << 20, Season4 = 1u << 21,
-    Wind1 = 1u << 22, Wind2 = 1u << 23, Wind3 = 1u << 24, Wind4 = 1u << 25,
-    Dragon1 = 1u << 26, Dragon2 = 1u << 27, Dragon3 = 1u << 28,
+    Merchant1 = 1u << 0,
+    Merchant2 = 1u << 1,
+    Merchant3 = 1u << 2,
+    Merchant4 = 1u << 3,
+    Merchant5 = 1u << 4,
+    Merchant6 = 1u << 5,
+    Army1 = 1u << 6,
+    Army2 = 1u << 7,
+    Army3 = 1u << 8,
+    Army4 = 1u << 9,
+    Army5 = 1u << 10,
+    Army6 = 1u << 11,
+    Farmer1 = 1u << 12,
+    Farmer2 = 1u << 13,
+    Farmer3 = 1u << 14,
+    Farmer4 = 1u << 15,
+    Farmer5 = 1u << 16,
+    Farmer6 = 1u << 17,
+    Season1 = 1u << 18,
+    Season2 = 1u << 19,
+    Season3 = 1u << 20,
+    Season4 = 1u << 21,
+    Wind1 = 1u << 22,
+    Wind2 = 1u << 23,
+    Wind3 = 1u << 24,
+    Wind4 = 1u << 25,
+    Dragon1 = 1u << 26,
+    Dragon2 = 1u << 27,
+    Dragon3 = 1u << 28,
     Shrine = 1u << 29,
 };
 
@@ -41,9 +61,15 @@ enum class TileValue : std::uint32_t {
     Six = 133152,
 };
 
-constexpr std::uint32_t Bits(TileId id) { return static_cast<std::uint32_t>(id); }
-constexpr std::uint32_t Bits(TileType type) { return static_cast<std::uint32_t>(type); }
-constexpr std::uint32_t Bits(TileValue value) { return static_cast<std::uint32_t>(value); }
+constexpr std::uint32_t Bits(TileId id) {
+    return static_cast<std::uint32_t>(id);
+}
+constexpr std::uint32_t Bits(TileType type) {
+    return static_cast<std::uint32_t>(type);
+}
+constexpr std::uint32_t Bits(TileValue value) {
+    return static_cast<std::uint32_t>(value);
+}
 
 // Tiles are stored compactly as a code: 0 Empty, 1..29 the playing kinds in bit
 // order, 30 Shrine.

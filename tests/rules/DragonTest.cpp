@@ -63,7 +63,7 @@ TEST(Dragons, RegionsLinesAndRimCountShrinesAndFaceDownTiles) {
     auto righteousness = WithDragon(DragonType::Righteousness);
     Stack(*righteousness, 0, 0, 2, {TileId::Wind1}, false, true);
     Stack(*righteousness, 0, 0, 3, {TileId::Wind2}, false, true);  // row 0 full: 4
-    EXPECT_EQ(Score(*righteousness, 0), 4 + 1);                   // best column holds one shrine
+    EXPECT_EQ(Score(*righteousness, 0), 4 + 1);                    // best column holds one shrine
 
     auto fortitude = WithDragon(DragonType::Fortitude);
     Stack(*fortitude, 0, 2, 2, {TileId::Wind1}, false, true);

@@ -39,7 +39,8 @@ TEST(Layouts, BadLayoutsAndConfigurationsAreRefusedWithAMessage) {
     for (const char* text : layouts) {
         EXPECT_THROW(CastleLayout::FromJson(text), RulesDataError) << text;
     }
-    for (const auto& config : {Config(5), Config(1), Config(2, 99), Config(2, -1), Config(3, 12, 0, 0, 1, 3)}) {
+    for (const auto& config :
+         {Config(5), Config(1), Config(2, 99), Config(2, -1), Config(3, 12, 0, 0, 1, 3)}) {
         TavRules rules(config);
         EXPECT_THROW(rules.Prepare(), RulesDataError);
     }

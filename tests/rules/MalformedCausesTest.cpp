@@ -15,8 +15,8 @@ TEST(MalformedCauses, GetConsequencesOrOneRefusalThatChangesNothing) {
     const int spirits[] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512};
     for (int round = 0; round < 22; ++round) {
         const int players = 2 + round % 3;
-        auto rules = Deal(Config(players, round % 15, spirits[round % 11], round % 3 == 0 ? 0 : 1 << (round % 10),
-                                 500 + round, -1));
+        auto rules = Deal(Config(players, round % 15, spirits[round % 11],
+                                 round % 3 == 0 ? 0 : 1 << (round % 10), 500 + round, -1));
         for (int step = 0; step < 600 && !rules->GetReadonlySnapshot().IsOver(); ++step) {
             auto cause = ProbeCause(rules->GetReadonlySnapshot(), random);
             const auto verdict = ApplyAndCheck(*rules, cause);
@@ -30,7 +30,8 @@ TEST(MalformedCauses, TilePlacedWithoutAUsableTileIndexIsRefused) {
     const auto& castle = rules->GetReadonlySnapshot().CentralBoard();
     // Take a top-floor tile with a free long side, then close with a shrine: one tile in hand.
     for (const auto& cell : castle.GetAllAvailableCells()) {
-        if (cell.index.z == castle.HighestFloor() && !ContainsInvalid(Send(*rules, At(0, CauseId::FirstTilePick, cell.index)))) {
+        if (cell.index.z == castle.HighestFloor() &&
+            !ContainsInvalid(Send(*rules, At(0, CauseId::FirstTilePick, cell.index)))) {
             break;
         }
     }

@@ -35,8 +35,8 @@ TEST(MatchText, LessonStartsReplayToTheirRecordedScores) {
         auto rules = Deal(game.config);
         for (auto& cause : causes) {
             auto consequences = Send(*rules, cause);
-            ASSERT_FALSE(ContainsInvalid(consequences)) << "lesson " << lesson << ": " << cause.ToString() << " -> "
-                                                        << consequences[0].ToString();
+            ASSERT_FALSE(ContainsInvalid(consequences))
+                << "lesson " << lesson << ": " << cause.ToString() << " -> " << consequences[0].ToString();
         }
         rules->DragonResolver().CalculateDragons();
         for (int seat = 0; seat < 2; ++seat) {
@@ -92,16 +92,17 @@ TEST(MatchText, CauseListsReadAsTheyAreStored) {
     EXPECT_EQ(causes[3].causeId, CauseId::TurnPassed);
     // A save holding only its header has no causes; the online state has no header.
     EXPECT_TRUE(MatchText::StringToCauses("0,1/a,b/0,0/0,0/0/0/-1/7/2/12/1/-1$").empty());
-    EXPECT_EQ(MatchText::StringToCauses("0,0,-1,4,3,2//0,256,0/").size(), 1u) << "an empty entry ends the list";
+    EXPECT_EQ(MatchText::StringToCauses("0,0,-1,4,3,2//0,256,0/").size(), 1u)
+        << "an empty entry ends the list";
 }
 
 TEST(MatchText, UnreadableTextsAreRefusedWithAMessage) {
     const char* headers[] = {
-        "0,1/a,b/0,0/0,0/0/0/-1/7/2/12/1$",          // eleven fields
-        "0,1/a,b/0,0/0,0/0/0/-1/seven/2/12/1/0$",    // a seed that is not a number
-        "0/a/0/0/0/0/-1/7/2/12/1/0$",                // seat lists shorter than the count
-        "0,9/a,b/0,0/0,0/0/0/-1/7/2/12/1/0$",        // no such seat type
-        "0,1/a,b/0,0/0,0/0/0/-1/+7/2/12/1/0$",       // signs other than "-"
+        "0,1/a,b/0,0/0,0/0/0/-1/7/2/12/1$",        // eleven fields
+        "0,1/a,b/0,0/0,0/0/0/-1/seven/2/12/1/0$",  // a seed that is not a number
+        "0/a/0/0/0/0/-1/7/2/12/1/0$",              // seat lists shorter than the count
+        "0,9/a,b/0,0/0,0/0/0/-1/7/2/12/1/0$",      // no such seat type
+        "0,1/a,b/0,0/0,0/0/0/-1/+7/2/12/1/0$",     // signs other than "-"
     };
     for (const char* header : headers) {
         GameInstance game;

@@ -32,7 +32,8 @@ int TilesInPlay(const TavMatchState& state) {
 int ShrinesInPlay(const TavMatchState& state) {
     int shrines = state.RemainingShrines();
     // The Spirit of Wind holds the shrine it lifted until it sets it down again.
-    if (const auto* wind = std::get_if<SpiritOfWind>(&state.ActiveSpirit()); wind != nullptr && wind->removedShrine) {
+    if (const auto* wind = std::get_if<SpiritOfWind>(&state.ActiveSpirit());
+        wind != nullptr && wind->removedShrine) {
         ++shrines;
     }
     for (const auto& player : state.Players()) {
@@ -66,7 +67,8 @@ MatchRecord PlayRandomMatch(const TavRulesConfig& config, std::mt19937& random) 
     for (int step = 0; step < MaxCausesPerMatch && !rules->GetReadonlySnapshot().IsOver(); ++step) {
         auto legal = LegalCauses(*rules);
         if (legal.empty()) {
-            ADD_FAILURE() << "stuck: no legal cause among " << rules->GetReadonlySnapshot().GetPossibleCausesAsString();
+            ADD_FAILURE() << "stuck: no legal cause among "
+                          << rules->GetReadonlySnapshot().GetPossibleCausesAsString();
             break;
         }
         auto cause = legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(random)];

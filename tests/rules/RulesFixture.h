@@ -22,7 +22,9 @@ inline std::unique_ptr<TavRules> Deal(const TavRulesConfig& config) {
     return rules;
 }
 
-inline ConsequenceList Send(TavRules& rules, GeneralCause cause) { return rules.CauseManager().CauseValidator(cause); }
+inline ConsequenceList Send(TavRules& rules, GeneralCause cause) {
+    return rules.CauseManager().CauseValidator(cause);
+}
 
 inline GeneralCause At(int player, CauseId id, CellIndex place, std::vector<std::int32_t> parameters = {}) {
     return GeneralCause::WithIndexes(player, id, std::move(parameters), {place});

@@ -25,9 +25,11 @@ TEST(Tiles, SuitsAndValuesAreMaskTests) {
     for (int code = 1; code <= 29; ++code) {
         auto bits = Bits(TileFromCode(code));
         int suits = 0;
-        for (auto suit : TileEnumExt::SuitOrder) suits += (bits & Bits(suit)) ? 1 : 0;
+        for (auto suit : TileEnumExt::SuitOrder)
+            suits += (bits & Bits(suit)) ? 1 : 0;
         int values = 0;
-        for (auto value : TileEnumExt::ValueOrder) values += (bits & Bits(value)) ? 1 : 0;
+        for (auto value : TileEnumExt::ValueOrder)
+            values += (bits & Bits(value)) ? 1 : 0;
         EXPECT_EQ(suits, 1) << code;
         EXPECT_EQ(values, 1) << code;
         EXPECT_EQ(CodeFromTile(TileFromCode(code)), code);
@@ -56,7 +58,8 @@ TEST(MatchRandom, ReproducesTheSequenceBitForBit) {
         }
     }
     MatchRandom fresh(7);
-    for (int i = 0; i < 5; ++i) fresh.Next(116);
+    for (int i = 0; i < 5; ++i)
+        fresh.Next(116);
     MatchRandom resumed(7, 5);
     EXPECT_EQ(resumed.Next(116), fresh.Next(116));
     EXPECT_EQ(resumed.Iterations(), 6);

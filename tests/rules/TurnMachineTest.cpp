@@ -21,7 +21,8 @@ std::optional<PairChoice> FindPair(const TavRules& rules) {
             continue;
         }
         for (const auto& twin : rules.IdenticalOf(first.origin)) {
-            if (!castle.IsCellNull(twin) && castle.IsTopSideAvailable(twin) && castle.IsLongSideAvailable(twin)) {
+            if (!castle.IsCellNull(twin) && castle.IsTopSideAvailable(twin) &&
+                castle.IsLongSideAvailable(twin)) {
                 return PairChoice{first.index, twin};
             }
         }
@@ -86,8 +87,10 @@ TEST(TurnMachine, RefusalsNameTheirReason) {
     auto rules = Deal(Config());
     const auto& castle = rules->GetReadonlySnapshot().CentralBoard();
     // Kind before seat: a cause not possible now is refused as such, whoever sends it.
-    EXPECT_EQ(Refusal(Send(*rules, At(1, CauseId::TilePlaced, {2, 2, 0}, {0}))), InvalidType::NonPossibleCause);
-    EXPECT_EQ(Refusal(Send(*rules, At(1, CauseId::FirstTilePick, AnyFirstPick(*rules)))), InvalidType::NonYourTurn);
+    EXPECT_EQ(Refusal(Send(*rules, At(1, CauseId::TilePlaced, {2, 2, 0}, {0}))),
+              InvalidType::NonPossibleCause);
+    EXPECT_EQ(Refusal(Send(*rules, At(1, CauseId::FirstTilePick, AnyFirstPick(*rules)))),
+              InvalidType::NonYourTurn);
     EXPECT_EQ(Refusal(Send(*rules, Plain(0, CauseId::FirstTilePick))), InvalidType::InvalidCauseClass);
     EXPECT_EQ(Refusal(Send(*rules, GeneralCause::WithIndexes(0, CauseId::FirstTilePick, {}, {}))),
               InvalidType::MissingCellIndex);
@@ -110,14 +113,16 @@ TEST(TurnMachine, APairIsPlacedAndThePassMovesToTheNextSeat) {
     const auto& state = rules->GetReadonlySnapshot();
     EXPECT_EQ(Kinds(Send(*rules, At(2, CauseId::FirstTilePick, pair->first))),
               std::vector{ConsequenceId::CentralBoardTilePicked});
-    EXPECT_EQ(state.GetPossibleCauses(), (CauseList{CauseId::DiscardPickClosure, CauseId::PairPickClosure,
-                                                     CauseId::ShrinePickClosure}));
+    EXPECT_EQ(state.GetPossibleCauses(),
+              (CauseList{CauseId::DiscardPickClosure, CauseId::PairPickClosure, CauseId::ShrinePickClosure}));
     EXPECT_FALSE(ContainsInvalid(Send(*rules, At(2, CauseId::PairPickClosure, pair->second))));
     EXPECT_EQ(state.GetPossibleCauses(), CauseList{CauseId::TilePlaced});
     // Onto a place that is no slot, onto a face-up tile: refused.
-    EXPECT_EQ(Refusal(Send(*rules, At(2, CauseId::TilePlaced, {0, 0, 0}, {0}))), InvalidType::UnavailablePlaceIndex);
+    EXPECT_EQ(Refusal(Send(*rules, At(2, CauseId::TilePlaced, {0, 0, 0}, {0}))),
+              InvalidType::UnavailablePlaceIndex);
     EXPECT_FALSE(ContainsInvalid(Send(*rules, At(2, CauseId::TilePlaced, {2, 2, 0}, {1}))));
-    EXPECT_EQ(Refusal(Send(*rules, At(2, CauseId::TilePlaced, {2, 2, 1}, {0}))), InvalidType::UnavailablePlaceIndex);
+    EXPECT_EQ(Refusal(Send(*rules, At(2, CauseId::TilePlaced, {2, 2, 1}, {0}))),
+              InvalidType::UnavailablePlaceIndex);
     // One tile left: any index names it, and the stored cause says 0.
     auto last = At(2, CauseId::TilePlaced, {3, 2, 0}, {1});
     auto placed = rules->CauseManager().CauseValidator(last);
@@ -184,11 +189,14 @@ TEST(TurnMachine, ASetTurnsFaceDownScoresAndTakesShrines) {
     EXPECT_EQ(state.GetPossibleCauses(), (CauseList{CauseId::QuitConsolidation, CauseId::ShrinePlaced}));
     EXPECT_EQ(state.PlacedList()[0].isUpside, false) << "the placed list sees the tile turn";
     // A shrine on the ground or on a tile of no set is refused; on the set it scores its level.
-    EXPECT_EQ(Refusal(Send(*rules, At(0, CauseId::ShrinePlaced, {3, 3, 0}))), InvalidType::UnavailableShrinePlaceIndex);
+    EXPECT_EQ(Refusal(Send(*rules, At(0, CauseId::ShrinePlaced, {3, 3, 0}))),
+              InvalidType::UnavailableShrinePlaceIndex);
     Put(*rules, 0, 3, 3, TileId::Army1, false);
-    EXPECT_EQ(Refusal(Send(*rules, At(0, CauseId::ShrinePlaced, {3, 3, 1}))), InvalidType::NotJustConsolidated);
+    EXPECT_EQ(Refusal(Send(*rules, At(0, CauseId::ShrinePlaced, {3, 3, 1}))),
+              InvalidType::NotJustConsolidated);
     auto shrine = Send(*rules, At(0, CauseId::ShrinePlaced, {2, 2, 1}));
-    EXPECT_EQ(Kinds(shrine), (std::vector{ConsequenceId::PlayerBoardShrinePlaced, ConsequenceId::PointEarned}));
+    EXPECT_EQ(Kinds(shrine),
+              (std::vector{ConsequenceId::PlayerBoardShrinePlaced, ConsequenceId::PointEarned}));
     EXPECT_EQ(shrine[0].parameters[0], 1);
     EXPECT_EQ(player.ShrinesQuantity(), 0);
     EXPECT_EQ(player.PlayerScore(), 3);
@@ -235,8 +243,9 @@ TEST(TurnMachine, TheFinalRoundEndsBeforeTheStartingSeatPlaysAgain) {
         state.remainingCountdownToken = 2;  // the next token triggers the final round
         state.possibleCauses = {CauseId::SummonTheDragon};
         auto summoned = Send(*rules, Plain(trigger, CauseId::SummonTheDragon));
-        EXPECT_EQ(Kinds(summoned), (std::vector{ConsequenceId::CentralBoardCountdownPicked,
-                                                ConsequenceId::FinalRoundTrigger, ConsequenceId::PointEarned}));
+        EXPECT_EQ(Kinds(summoned),
+                  (std::vector{ConsequenceId::CentralBoardCountdownPicked, ConsequenceId::FinalRoundTrigger,
+                               ConsequenceId::PointEarned}));
         for (int pass = 0; pass < passes; ++pass) {
             state.possibleCauses = {CauseId::TurnPassed};
             auto consequences = Send(*rules, Plain(state.activePlayer, CauseId::TurnPassed));

@@ -58,7 +58,8 @@ void Tint(QImage& image, const QColor& colour) {
 
 }  // namespace
 
-ArtPreview::ArtPreview(QString assetsDir, QString outDir) : assets(std::move(assetsDir)), out(std::move(outDir)) {}
+ArtPreview::ArtPreview(QString assetsDir, QString outDir)
+    : assets(std::move(assetsDir)), out(std::move(outDir)) {}
 
 bool ArtPreview::LoadManifest() {
     QFile file(assets + QStringLiteral("/Sprites/manifest.json"));
@@ -161,7 +162,8 @@ bool ArtPreview::DrawSheet(const Sheet& sheet) {
     font.setPixelSize(15);
     p.setFont(font);
     p.setPen(kLabel);
-    p.drawText(QRectF(kPad, 4, width - 2 * kPad, kTitleHeight - 6), Qt::AlignLeft | Qt::AlignVCenter, sheet.title);
+    p.drawText(QRectF(kPad, 4, width - 2 * kPad, kTitleHeight - 6), Qt::AlignLeft | Qt::AlignVCenter,
+               sheet.title);
     font.setPixelSize(10);
     p.setFont(font);
     for (int i = 0; i < sheet.files.size(); ++i) {
@@ -213,7 +215,8 @@ QImage ArtPreview::CastleImage(int layoutId, double tileWidth, bool shaded, int 
         std::fprintf(stderr, "no layout %d\n", layoutId);
         return {};
     }
-    const QJsonArray grid = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("boardLayout")).toArray();
+    const QJsonArray grid =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("boardLayout")).toArray();
     const int sizeX = static_cast<int>(grid.size());
     const int sizeY = sizeX > 0 ? static_cast<int>(grid.at(0).toArray().size()) : 0;
     auto height = [&](int x, int y) {
@@ -223,7 +226,8 @@ QImage ArtPreview::CastleImage(int layoutId, double tileWidth, bool shaded, int 
         return grid.at(x).toArray().at(y).toInt();
     };
 
-    const QJsonObject tile = manifest.value(QStringLiteral("geometry")).toObject().value(QStringLiteral("tile")).toObject();
+    const QJsonObject tile =
+        manifest.value(QStringLiteral("geometry")).toObject().value(QStringLiteral("tile")).toObject();
     const QJsonArray box = tile.value(QStringLiteral("box")).toArray();
     const QJsonArray pitch = tile.value(QStringLiteral("pitch")).toArray();
     const QJsonArray floorOffset = tile.value(QStringLiteral("floorOffset")).toArray();
@@ -239,7 +243,8 @@ QImage ArtPreview::CastleImage(int layoutId, double tileWidth, bool shaded, int 
     const double canvasW = canvas.at(0).toDouble();
     const double canvasH = canvas.at(1).toDouble();
 
-    QImage image(static_cast<int>(canvasW * scale), static_cast<int>(canvasH * scale), QImage::Format_ARGB32_Premultiplied);
+    QImage image(static_cast<int>(canvasW * scale), static_cast<int>(canvasH * scale),
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(kGround);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -250,7 +255,8 @@ QImage ArtPreview::CastleImage(int layoutId, double tileWidth, bool shaded, int 
 
     const QJsonObject match = manifest.value(QStringLiteral("match")).toObject();
     QStringList faces;
-    for (const char* key : {"baseMerchant", "baseSoldier", "baseFarmer", "baseSeason", "baseWind", "baseDragon"}) {
+    for (const char* key :
+         {"baseMerchant", "baseSoldier", "baseFarmer", "baseSeason", "baseWind", "baseDragon"}) {
         faces += ToStrings(match.value(QLatin1String(key)));
     }
     std::vector<QString> deck;
@@ -282,8 +288,10 @@ QImage ArtPreview::CastleImage(int layoutId, double tileWidth, bool shaded, int 
                 if (height(x, y) <= z) {
                     continue;
                 }
-                const QRectF r(origin.at(0).toDouble() + x * pitch.at(0).toDouble() + z * floorOffset.at(0).toDouble(),
-                               origin.at(1).toDouble() + y * pitch.at(1).toDouble() + z * floorOffset.at(1).toDouble(), boxW, boxH);
+                const QRectF r(
+                    origin.at(0).toDouble() + x * pitch.at(0).toDouble() + z * floorOffset.at(0).toDouble(),
+                    origin.at(1).toDouble() + y * pitch.at(1).toDouble() + z * floorOffset.at(1).toDouble(),
+                    boxW, boxH);
                 const bool covered = height(x, y) > z + 1;
                 // Covered tiles show their back, like the game hides what lies below.
                 const QString face = covered ? back : deck[next % deck.size()];
@@ -328,13 +336,21 @@ QImage ArtPreview::CastleImage(int layoutId, double tileWidth, bool shaded, int 
 bool ArtPreview::RenderCastle(int layoutId) {
     const QString name = QStringLiteral("castle_%1").arg(layoutId);
     // Phone size: a castle about 360 px wide, as on a portrait phone.
-    const QJsonObject castle = manifest.value(QStringLiteral("castles")).toObject().value(QString::number(layoutId)).toObject();
+    const QJsonObject castle =
+        manifest.value(QStringLiteral("castles")).toObject().value(QString::number(layoutId)).toObject();
     if (castle.isEmpty()) {
         std::fprintf(stderr, "no castle %d in the manifest\n", layoutId);
         return false;
     }
     const double canvasW = castle.value(QStringLiteral("size")).toArray().at(0).toDouble();
-    const double boxW = manifest.value(QStringLiteral("geometry")).toObject().value(QStringLiteral("tile")).toObject().value(QStringLiteral("box")).toArray().at(0).toDouble();
+    const double boxW = manifest.value(QStringLiteral("geometry"))
+                            .toObject()
+                            .value(QStringLiteral("tile"))
+                            .toObject()
+                            .value(QStringLiteral("box"))
+                            .toArray()
+                            .at(0)
+                            .toDouble();
     const double phoneTile = 360.0 * boxW / canvasW;
     const QImage phone = CastleImage(layoutId, phoneTile, true, layoutId + 1);
     const QImage large = CastleImage(layoutId, 64.0, true, layoutId + 1);
@@ -399,7 +415,8 @@ bool ArtPreview::Check() {
         }
     }
     qInstallMessageHandler(previous);
-    std::printf("%lld pictures checked, %d missing or invalid, %d warnings\n", static_cast<long long>(files.size()), missing, g_warnings);
+    std::printf("%lld pictures checked, %d missing or invalid, %d warnings\n",
+                static_cast<long long>(files.size()), missing, g_warnings);
     return missing == 0 && g_warnings == 0 && !files.isEmpty();
 }
 

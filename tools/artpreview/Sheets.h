@@ -13,7 +13,7 @@
 
 // Draws contact sheets and castles from the sprite manifest.
 class ArtPreview {
-public:
+  public:
     ArtPreview(QString assetsDir, QString outDir);
 
     bool LoadManifest();
@@ -23,7 +23,7 @@ public:
     // Loads every picture the manifest names; false when one is missing, invalid or draws with warnings.
     bool Check();
 
-private:
+  private:
     struct Sheet {
         QString name;
         QString title;

@@ -34,7 +34,8 @@ std::string ReplayLine(const std::string& savedGame) {
         for (int seat : state.Winners()) {
             winners.push_back(seat);
         }
-        return json{{"scores", scores}, {"winners", winners}, {"over", state.IsOver()}, {"refused", refused}}.dump();
+        return json{{"scores", scores}, {"winners", winners}, {"over", state.IsOver()}, {"refused", refused}}
+            .dump();
     } catch (const std::exception& error) {
         return json{{"error", error.what()}}.dump();
     }

@@ -23,7 +23,9 @@ SpiritPower CreateAt(SpiritType type) {
 
 }  // namespace
 
-SpiritPower Create(SpiritType type) { return CreateAt(type); }
+SpiritPower Create(SpiritType type) {
+    return CreateAt(type);
+}
 
 SpiritType TypeOf(const SpiritPower& spirit) {
     return std::visit(
@@ -63,7 +65,9 @@ SpiritTemplate* Frame(SpiritPower& spirit) {
         spirit);
 }
 
-const SpiritTemplate* Frame(const SpiritPower& spirit) { return Frame(const_cast<SpiritPower&>(spirit)); }
+const SpiritTemplate* Frame(const SpiritPower& spirit) {
+    return Frame(const_cast<SpiritPower&>(spirit));
+}
 
 bool IsSpiritActivable(SpiritPower& spirit, TavRules& rules, TavPlayer::BoardStatus status) {
     return std::visit(
@@ -99,7 +103,8 @@ bool DoResolveSpirit(SpiritPower& spirit, TavRules& rules, const GeneralCause& c
         spirit);
 }
 
-bool ResolveSpiritStep(SpiritPower& spirit, TavRules& rules, const GeneralCause& cause, ConsequenceList& list) {
+bool ResolveSpiritStep(SpiritPower& spirit, TavRules& rules, const GeneralCause& cause,
+                       ConsequenceList& list) {
     return std::visit(
         [&](auto& power) {
             using Power = std::decay_t<decltype(power)>;

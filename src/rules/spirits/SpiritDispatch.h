@@ -19,7 +19,8 @@ const SpiritTemplate* Frame(const SpiritPower& spirit);
 bool IsSpiritActivable(SpiritPower& spirit, TavRules& rules, TavPlayer::BoardStatus status);
 void DoActivate(SpiritPower& spirit, TavRules& rules, const GeneralCause& cause, ConsequenceList& list);
 bool DoResolveSpirit(SpiritPower& spirit, TavRules& rules, const GeneralCause& cause, ConsequenceList& list);
-bool ResolveSpiritStep(SpiritPower& spirit, TavRules& rules, const GeneralCause& cause, ConsequenceList& list);
+bool ResolveSpiritStep(SpiritPower& spirit, TavRules& rules, const GeneralCause& cause,
+                       ConsequenceList& list);
 
 void SetTileDiscardOnly(SpiritPower& spirit, bool value);
 // The power's steps done since activation; 0 for powers without that count.

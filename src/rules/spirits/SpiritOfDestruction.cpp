@@ -35,7 +35,8 @@ bool SpiritOfDestruction::DoResolveSpirit(TavRules& rules, const GeneralCause& c
         return false;
     }
     if (!castle.IsTopSideAvailable(target) || !castle.IsLongSideAvailable(target)) {
-        list.push_back(causes.GenerateInvalidCauseConsequenceWithIndexes(cause, InvalidType::WrongSpiritCellIndex));
+        list.push_back(
+            causes.GenerateInvalidCauseConsequenceWithIndexes(cause, InvalidType::WrongSpiritCellIndex));
         return false;
     }
     castle.Remove(target);

@@ -10,7 +10,6 @@ struct SpiritOfDestruction : SpiritTemplate {
     static constexpr SpiritType Type = SpiritType::Destruction;
     static constexpr bool HasSteps = false;
 
-
     bool IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus boardStatus);
     void DoActivate(TavRules& rules, const GeneralCause& cause, ConsequenceList& list);
     bool DoResolveSpirit(TavRules& rules, const GeneralCause& cause, ConsequenceList& list);

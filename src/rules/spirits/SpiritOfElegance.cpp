@@ -7,8 +7,8 @@
 namespace Tav::Rules {
 namespace {
 
-constexpr int PairRoom = 2;      // places a pair needs on the seat's board
-constexpr int SingleRoom = 1;    // the place a shrine closure's single tile needs
+constexpr int PairRoom = 2;    // places a pair needs on the seat's board
+constexpr int SingleRoom = 1;  // the place a shrine closure's single tile needs
 
 bool Lists(const SpiritOfElegance::PickPlaceList& places, CellIndex index) {
     // Compared as full indexes: a received index may not fit a compact place.

@@ -9,7 +9,8 @@ bool SpiritOfFaith::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus bo
     const auto& state = rules.State();
     const auto& player = state.Player(state.activePlayer);
     const bool hasUpperTiles = player.AreThereUpperTiles();
-    if ((player.shrinesQuantity == 0 && !hasUpperTiles) || boardStatus == TavPlayer::BoardStatus::FaceupShrined ||
+    if ((player.shrinesQuantity == 0 && !hasUpperTiles) ||
+        boardStatus == TavPlayer::BoardStatus::FaceupShrined ||
         boardStatus == TavPlayer::BoardStatus::AllShrined || player.exaustedSpirit ||
         player.availableToPlaceShrine != 0 || state.IsPossible(CauseId::ShrinePlaced)) {
         return false;

@@ -17,8 +17,8 @@ namespace Tav::Rules {
 
 // The match's power, held by value in the match state; monostate for no power.
 // Readers may test the concrete power with std::get_if and read its step fields.
-using SpiritPower = std::variant<std::monostate, SpiritOfBeauty, SpiritOfElegance, SpiritOfWind, SpiritOfDeception,
-                                  SpiritOfStrength, SpiritOfChange, SpiritOfFaith, SpiritOfDestruction, SpiritOfDeep,
-                                  SpiritOfCunning>;
+using SpiritPower = std::variant<std::monostate, SpiritOfBeauty, SpiritOfElegance, SpiritOfWind,
+                                 SpiritOfDeception, SpiritOfStrength, SpiritOfChange, SpiritOfFaith,
+                                 SpiritOfDestruction, SpiritOfDeep, SpiritOfCunning>;
 
 }  // namespace Tav::Rules

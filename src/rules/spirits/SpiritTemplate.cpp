@@ -22,7 +22,8 @@ bool TakePayment(SpiritTemplate& power, TavRules& rules, const GeneralCause& cau
         }
         --player.shrinesQuantity;
         player.exaustedSpirit = true;
-        list.push_back(TavCauseManager::Make(cause.playerId, ConsequenceId::SpiritActivated, cause.parameters));
+        list.push_back(
+            TavCauseManager::Make(cause.playerId, ConsequenceId::SpiritActivated, cause.parameters));
         return true;
     }
 
@@ -41,7 +42,8 @@ bool TakePayment(SpiritTemplate& power, TavRules& rules, const GeneralCause& cau
         return false;
     }
     if (tile->IsShrine()) {
-        list.push_back(causes.GenerateInvalidCauseConsequenceWithIndexes(cause, InvalidType::NotDiscardableShrine));
+        list.push_back(
+            causes.GenerateInvalidCauseConsequenceWithIndexes(cause, InvalidType::NotDiscardableShrine));
         return false;
     }
     // The test rebuilds the discardable list that the next check reads.
@@ -55,8 +57,8 @@ bool TakePayment(SpiritTemplate& power, TavRules& rules, const GeneralCause& cau
     }
     state.RemoveBoardCell(cause.playerId, at);
     player.exaustedSpirit = true;
-    list.push_back(TavCauseManager::MakeWithIndexes(cause.playerId, ConsequenceId::SpiritActivated, cause.parameters,
-                                                    cause.cellIndexes));
+    list.push_back(TavCauseManager::MakeWithIndexes(cause.playerId, ConsequenceId::SpiritActivated,
+                                                    cause.parameters, cause.cellIndexes));
     return true;
 }
 
@@ -67,13 +69,14 @@ void EnterPower(TavRules& rules, bool savePossibleCauses) {
     rules.CauseManager().SetSpiritActivationPossibleCauses();
 }
 
-bool ResolveSpirit(TavRules& rules, const GeneralCause& cause, ConsequenceList& list, bool restorePossibleCauses) {
+bool ResolveSpirit(TavRules& rules, const GeneralCause& cause, ConsequenceList& list,
+                   bool restorePossibleCauses) {
     if (restorePossibleCauses) {
         rules.CauseManager().RestorePreSpiritPossibleCauses();
     }
     if (cause.hasIndexes) {
-        list.push_back(TavCauseManager::MakeWithIndexes(cause.playerId, ConsequenceId::SpiritEffect, cause.parameters,
-                                                        cause.cellIndexes));
+        list.push_back(TavCauseManager::MakeWithIndexes(cause.playerId, ConsequenceId::SpiritEffect,
+                                                        cause.parameters, cause.cellIndexes));
     } else {
         list.push_back(TavCauseManager::Make(cause.playerId, ConsequenceId::SpiritEffect, cause.parameters));
     }
@@ -87,7 +90,8 @@ void GenerateStepConsequence(const GeneralCause& cause, ConsequenceList& list, i
         list.push_back(TavCauseManager::MakeWithIndexes(cause.playerId, ConsequenceId::SpiritStep,
                                                         std::move(parameters), cause.cellIndexes));
     } else {
-        list.push_back(TavCauseManager::Make(cause.playerId, ConsequenceId::SpiritStep, std::move(parameters)));
+        list.push_back(
+            TavCauseManager::Make(cause.playerId, ConsequenceId::SpiritStep, std::move(parameters)));
     }
 }
 

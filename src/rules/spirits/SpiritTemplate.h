@@ -23,7 +23,8 @@ struct BoardPlace {
     std::int8_t y = -1;
     std::int8_t z = -1;
     static BoardPlace From(CellIndex index) {
-        return {static_cast<std::int8_t>(index.x), static_cast<std::int8_t>(index.y), static_cast<std::int8_t>(index.z)};
+        return {static_cast<std::int8_t>(index.x), static_cast<std::int8_t>(index.y),
+                static_cast<std::int8_t>(index.z)};
     }
     [[nodiscard]] CellIndex ToIndex() const { return {x, y, z}; }
     friend bool operator==(const BoardPlace&, const BoardPlace&) = default;
@@ -87,7 +88,8 @@ bool Activate(Power& power, TavRules& rules, const GeneralCause& cause, Conseque
 
 // Closes the power: restores the possible causes saved at payment when asked and adds
 // the SpiritEffect consequence.
-bool ResolveSpirit(TavRules& rules, const GeneralCause& cause, ConsequenceList& list, bool restorePossibleCauses);
+bool ResolveSpirit(TavRules& rules, const GeneralCause& cause, ConsequenceList& list,
+                   bool restorePossibleCauses);
 
 // Adds the SpiritStep consequence of an accepted step; `customParameter` -1 passes the
 // cause's own parameters.

@@ -14,7 +14,7 @@ namespace Brimwick::Utils {
 // the cause queue never closes its gate, the consequence queue closes it per element.
 template <typename T>
 class ElementQueue {
-public:
+  public:
     using Handler = std::function<void(const T&)>;
     using HandlerId = std::size_t;
 
@@ -50,7 +50,7 @@ public:
     [[nodiscard]] std::size_t Count() const { return queue.size(); }
     [[nodiscard]] bool IsDequeuing() const { return dequeuing; }
 
-private:
+  private:
     struct Entry {
         HandlerId id;
         Handler handler;

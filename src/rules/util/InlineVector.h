@@ -15,7 +15,7 @@ template <typename T, std::size_t Capacity>
 class InlineVector {
     static_assert(std::is_trivially_copyable_v<T>, "kept trivially copyable so states copy as plain values");
 
-public:
+  public:
     using value_type = T;
     using iterator = T*;
     using const_iterator = const T*;
@@ -76,13 +76,15 @@ public:
     constexpr const_iterator begin() const { return items.data(); }
     constexpr const_iterator end() const { return items.data() + count; }
 
-    [[nodiscard]] constexpr bool Contains(const T& item) const { return std::find(begin(), end(), item) != end(); }
+    [[nodiscard]] constexpr bool Contains(const T& item) const {
+        return std::find(begin(), end(), item) != end();
+    }
 
     friend constexpr bool operator==(const InlineVector& a, const InlineVector& b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end());
     }
 
-private:
+  private:
     std::array<T, Capacity> items{};
     std::size_t count = 0;
 };
