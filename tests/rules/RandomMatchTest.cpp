@@ -16,7 +16,10 @@ namespace {
 constexpr int MaxCausesPerMatch = 4000;
 
 int TilesInPlay(const TavMatchState& state) {
-    int tiles = state.CentralBoard().TileCount() + static_cast<int>(state.PickedList().size());
+    int tiles = state.CentralBoard().TileCount();
+    for (const auto& picked : state.PickedList()) {
+        tiles += picked.IsShrine() ? 0 : 1;  // the Spirit of Strength may hold a shrine it lifted
+    }
     for (const auto& player : state.Players()) {
         for (int x = 0; x < 6; ++x) {
             for (int y = 0; y < 6; ++y) {
@@ -31,6 +34,9 @@ int TilesInPlay(const TavMatchState& state) {
 
 int ShrinesInPlay(const TavMatchState& state) {
     int shrines = state.RemainingShrines();
+    for (const auto& picked : state.PickedList()) {
+        shrines += picked.IsShrine() ? 1 : 0;
+    }
     // The Spirit of Wind holds the shrine it lifted until it sets it down again.
     if (const auto* wind = std::get_if<SpiritOfWind>(&state.ActiveSpirit());
         wind != nullptr && wind->removedShrine) {
