@@ -1,0 +1,164 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "match/DataManager.h"
+#include "match/IGraphicManager.h"
+#include "match/IInteractionManager.h"
+#include "match/ITurnPlanner.h"
+#include "match/TurnDispatcher.h"
+#include "platform/Routine.h"
+#include "rules/RulebookConsole.h"
+#include "rules/TavRules.h"
+#include "rules/util/ElementQueue.h"
+
+namespace Tav::Match {
+
+enum class LoggingInterface : int { TextFiles = 0, EngineConsole = 1, Both = 2 };
+
+// How a scene runs its matches. The gameplay scene takes the defaults.
+struct MatchSettings {
+    // Computer seats move on their own after the consequence that hands them the turn.
+    bool autoInvokeAI = true;
+    // The view is redrawn from each snapshot instead of playing the consequence.
+    bool bySnapShot = false;
+    // Computer turns are planned on a worker thread; off plans them at once on the caller's.
+    bool threadActive = true;
+    // Matches in a developer batch; causes are stored and saved only when it is 1.
+    int nGames = 1;
+    LoggingInterface loggingInterface = LoggingInterface::TextFiles;
+};
+
+// What a match scene wires the controller to. The view is required; the rest may be missing.
+struct MatchScene {
+    IGraphicManager& view;
+    IInteractionManager* input = nullptr;
+    // Builds the computer players of a match; none leaves every seat to people.
+    std::function<std::unique_ptr<ITurnPlanner>()> makePlanner;
+    // The built-in save text of a tutorial lesson.
+    std::function<std::string(TutorialStep)> lessonSave;
+    // Leaves the match scene for the menus.
+    std::function<void()> loadMenu;
+    std::function<void()> playMatchMusic;
+    std::function<void()> stopMusic;
+};
+
+// Runs one match scene: builds the match from the current game, validates every cause at once
+// through the rules (cause queue, always open), hands the consequences to the view one at a time
+// (consequence queue, gated by the view), saves a local game after every valid cause, rebuilds
+// saved games and lessons by replay, and starts computer turns.
+class MatchController : public QObject {
+    Q_OBJECT
+  public:
+    using Consequence = Rules::GeneralConsequence;
+
+    MatchController(DataManager& data, MatchScene scene, MatchSettings settings = {},
+                    QObject* parent = nullptr);
+    ~MatchController() override;
+
+    // Chooses by the current game: tutorial lesson, saved game with causes, or a new match.
+    void SceneStart();
+
+    // A cause from a tap, a computer player or a replay: validated and applied at once.
+    void EnqueueCause(const Rules::GeneralCause& cause);
+    // A received cause list: only the causes beyond those this match has are applied. Returns the
+    // last cause of the list.
+    std::optional<Rules::GeneralCause> EnqueueCause(const std::string& causeListText);
+    // The view has played a consequence; the next may come.
+    void GiveConsequenceClearance();
+    // Releases the start consequences, once.
+    void TriggerGameStart();
+
+    bool IsLocalPlayerActive(const Rules::TavMatchState& snapshot) const;
+    bool IsLocalPlayerActive() const;
+    // The live active seat is not a person at this device.
+    bool IsActivePlayerIA() const;
+    void RefreshGraphics();
+
+    // Leaves for the menus: from the game-over summary, and from an error.
+    void Menu();
+    void Quit();
+    // The save button: outside a lesson, the current game with no seat to move recorded.
+    void Save();
+
+    // Rebuilds the current game from its save file; a lesson from its built-in text.
+    void Load();
+    void LoadTutorial();
+    // A new match from the current game.
+    void StartMatch();
+
+    const Rules::TavRules* Rulebook() const { return rulebook.get(); }
+    bool HasRulebook() const { return rulebook != nullptr; }
+    // The match's record can no longer be saved over: its file holds what this match is not.
+    bool SavingBlocked() const { return savingBlocked; }
+    bool IsThinking() const { return dispatcher.IsBusy(); }
+    std::size_t PendingConsequences() const { return consequenceBuffer ? consequenceBuffer->Count() : 0; }
+
+  signals:
+    void WaitingForAI();
+    void TurnEnded();
+    void GameEnded();
+    void ProblemShown(const MatchProblem& problem);
+
+  private:
+    std::vector<Consequence> SetupGame(bool isNewGame);
+    void ProcessCause(const Rules::GeneralCause& cause);
+    void StoreSentCause(const Rules::GeneralCause& cause);
+    void EnqueueConsequence(Consequence consequence,
+                            const std::shared_ptr<const Rules::TavMatchState>& snapshot);
+    void ProcessConsequence(const Consequence& consequence);
+    Platform::Routine DispatchConsequence(Consequence consequence);
+    void InvokeAIAction();
+    Platform::Routine AwaitComputerTurn();
+    void ApplyComputerTurn(const std::vector<Rules::GeneralCause>& causes);
+    void CreatePlanner();
+    void EnqueueStartConsequences();
+    // The start consequences of a rebuilt match: Reload (Startgame with nothing replayed), then
+    // GameEnd when it is over.
+    void BuildReloadConsequences(bool replayed);
+    // What Load and LoadTutorial share once the causes are in.
+    void FinishReload(bool replayed, bool sound);
+    // Feeds stored causes silently; false at the first that the rules refuse.
+    bool Replay(const std::vector<Rules::GeneralCause>& causes);
+    void ReportProblem(MatchProblem problem);
+    void LeaveScene();
+    bool IsHumanSeat(int seat) const;
+    bool IsDeveloperScene() const { return scene.view.IsDeveloperView(); }
+
+    DataManager& data;
+    MatchScene scene;
+    MatchSettings settings;
+
+    std::unique_ptr<Rules::IRulebookConsole> logger;
+    std::unique_ptr<Rules::IRulebookConsole> simulatorLogger;
+    std::string loggerText;
+    std::string simulatorLoggerText;
+
+    std::unique_ptr<Rules::TavRules> rulebook;
+    std::unique_ptr<Brimwick::Utils::ElementQueue<Rules::GeneralCause>> causeBuffer;
+    std::unique_ptr<Brimwick::Utils::ElementQueue<Consequence>> consequenceBuffer;
+    std::vector<Consequence> startGameConsequences;
+    bool applyGraphic = true;
+    bool isReloading = false;
+    bool triggeredStart = false;
+    bool savingBlocked = false;
+    // A failed save was reported; the next failure in a row is not reported again.
+    bool saveProblemShown = false;
+
+    // Counts set-ups and valid causes, so that a computer turn planned for an earlier position is
+    // recognised when it comes back.
+    std::uint64_t matchSerial = 0;
+    std::uint64_t appliedCauses = 0;
+
+    std::unique_ptr<ITurnPlanner> planner;
+    // Declared after the planner: destroyed first, it ends the search that uses the planner.
+    TurnDispatcher dispatcher;
+};
+
+}  // namespace Tav::Match

@@ -1,0 +1,155 @@
+// Whole matches through both queues: the rules run ahead, the view paces, computer seats move
+// after the consequence that hands them the turn, and every valid cause is saved at once.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "MatchRig.h"
+#include "RulesFixture.h"
+#include "rules/MatchText.h"
+
+namespace Tav::Match::Testing {
+namespace {
+
+using Rules::CauseId;
+using Rules::ConsequenceId;
+using Rules::PlayerType;
+
+struct MatchCase {
+    int players;
+    int layout;
+    int spirit;
+    int dragon;
+    int seed;
+};
+
+class ComputerMatch : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(ComputerMatch, FinishesThroughBothQueuesAndIsSavedAsPlayed) {
+    const auto& param = GetParam();
+    MatchRig rig;
+    const auto config = Rules::TavRulesConfig::Make(param.seed, param.players, -1, 0, param.layout,
+                                                    param.dragon, param.spirit);
+    rig.Open(MatchRig::ComputerGame(config));
+    ASSERT_TRUE(rig.PlayToEnd()) << "stalled after " << rig.data->saveList.size() << " causes";
+
+    const auto& played = rig.view.played;
+    EXPECT_EQ(played.front().id, ConsequenceId::Startgame);
+    EXPECT_EQ(played.back().id, ConsequenceId::GameEnd);
+    EXPECT_EQ(rig.view.Count(ConsequenceId::InvalidCause), 0);
+    EXPECT_EQ(rig.controller->PendingConsequences(), 0u);
+    EXPECT_TRUE(rig.Live().IsOver());
+    EXPECT_TRUE(played.back().snapshot->SamePosition(rig.Live()));
+    // The consequences of one cause share one snapshot: as many snapshots as causes.
+    std::set<const Rules::TavMatchState*> snapshots;
+    for (std::size_t i = 1; i < played.size(); ++i) {
+        snapshots.insert(played[i].snapshot.get());
+    }
+    EXPECT_EQ(snapshots.size(), rig.data->saveList.size());
+    EXPECT_GT(played.size(), rig.data->saveList.size() + 1);
+    // Every seat had turns, and no two searches ever overlapped.
+    EXPECT_GE(rig.view.Count(ConsequenceId::TurnPassed), param.players);
+    EXPECT_EQ(rig.counters.mostAtOnce.load(), 1);
+
+    // The file holds exactly what was played, and rebuilds the same end.
+    const auto files = rig.SaveFiles();
+    ASSERT_EQ(files.size(), 1);
+    const auto text = rig.FileText(files[0]);
+    EXPECT_EQ(text, rig.data->GetSaveString());
+    const auto stored = Rules::MatchText::StringToCauses(text);
+    EXPECT_EQ(stored.size(), rig.data->saveList.size());
+    EXPECT_TRUE(StatesAlong(config, stored).back()->SamePosition(rig.Live()));
+    // The seats' scores in the record follow the rules.
+    for (int seat = 0; seat < param.players; ++seat) {
+        EXPECT_EQ(rig.data->CurrentGame().playerInstanceList[static_cast<std::size_t>(seat)].playerScore,
+                  rig.Live().Player(seat).PlayerScore());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, ComputerMatch,
+                         ::testing::Values(MatchCase{2, 12, 0, 0, 11}, MatchCase{3, 5, 4, 8, 12},
+                                           MatchCase{4, 9, 1, 64, 13}, MatchCase{2, 3, 32, 2, 14}),
+                         [](const ::testing::TestParamInfo<MatchCase>& test) {
+                             return std::to_string(test.param.players) + "Seats" + std::to_string(test.index);
+                         });
+
+TEST(MatchFlow, ConsequencesOfOneCauseShareOneSnapshotAndWaitForTheView) {
+    MatchRig rig;
+    rig.computerPlayers = false;
+    const auto config = Rules::TavRulesConfig::Make(5, 2, 0, 0, 12, 0, 0);
+    rig.Open(MatchRig::Game(config, {PlayerType::Human, PlayerType::Human}));
+    rig.controller->TriggerGameStart();
+    rig.controller->TriggerGameStart();  // a second tap releases nothing more
+    rig.StepFrames(10);
+    ASSERT_EQ(rig.view.played.size(), 1u);
+
+    // A whole turn at once, as a received list would come: the rules take it all now, the view
+    // plays one consequence at a time.
+    rig.view.holdClearance = true;
+    auto rules = rig.controller->Rulebook()->CopyRulebook();
+    std::vector<Rules::GeneralCause> causes;
+    while (causes.empty() || causes.back().causeId != CauseId::TurnPassed) {
+        auto legal = Rules::Testing::LegalCauses(*rules);
+        ASSERT_FALSE(legal.empty());
+        causes.push_back(legal.back());
+        (void)Rules::Testing::Send(*rules, legal.back());
+    }
+    for (const auto& cause : causes) {
+        rig.controller->EnqueueCause(cause);
+    }
+    EXPECT_EQ(rig.data->saveList.size(), causes.size());
+    EXPECT_EQ(rig.Live().ActivePlayer(), 1);
+    rig.StepFrames(10);
+    // The first consequence went straight to the waiting view; the rest wait for it.
+    EXPECT_EQ(rig.view.played.size(), 2u) << "the gate opened without the view";
+
+    rig.view.holdClearance = false;
+    rig.controller->GiveConsequenceClearance();
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.controller->PendingConsequences() == 0; }, 1000));
+    rig.StepFrames(10);
+    const auto& played = rig.view.played;
+    EXPECT_EQ(played.back().id, ConsequenceId::TurnPassed);
+    EXPECT_EQ(played.size(), causes.size() + 1);
+    EXPECT_TRUE(played.back().snapshot->SamePosition(rig.Live()));
+}
+
+TEST(MatchFlow, ComputerSeatThatStartsWaitsForTheStartToBePlayed) {
+    MatchRig rig;
+    const auto config = Rules::TavRulesConfig::Make(8, 2, 1, 0, 12, 0, 0);
+    rig.Open(MatchRig::Game(config, {PlayerType::Human, PlayerType::AI_EASY}));
+    rig.StepFrames(30);
+    EXPECT_TRUE(rig.data->saveList.empty());
+    EXPECT_EQ(rig.counters.searches.load(), 0);
+
+    rig.controller->TriggerGameStart();
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.Live().ActivePlayer() == 0; }, 20000));
+    EXPECT_EQ(rig.counters.searches.load(), 1);
+    EXPECT_TRUE(rig.controller->IsLocalPlayerActive());
+    EXPECT_FALSE(rig.controller->IsActivePlayerIA());
+    // The human seat is never planned for: nothing more happens until a person moves.
+    rig.StepFrames(200);
+    EXPECT_EQ(rig.counters.searches.load(), 1);
+}
+
+TEST(MatchFlow, RefusedCauseIsShownButNeitherStoredNorSaved) {
+    MatchRig rig;
+    rig.computerPlayers = false;
+    const auto config = Rules::TavRulesConfig::Make(5, 2, 0, 0, 12, 0, 0);
+    rig.Open(MatchRig::Game(config, {PlayerType::Human, PlayerType::Human}));
+    rig.controller->TriggerGameStart();
+    rig.StepFrames(10);
+
+    rig.controller->EnqueueCause(Rules::GeneralCause::Plain(1, CauseId::TurnPassed, {0}));
+    rig.StepFrames(10);
+    EXPECT_EQ(rig.view.played.back().id, ConsequenceId::InvalidCause);
+    EXPECT_TRUE(rig.data->saveList.empty());
+    EXPECT_TRUE(rig.SaveFiles().isEmpty());
+
+    auto legal = Rules::Testing::LegalCauses(*rig.controller->Rulebook());
+    rig.controller->EnqueueCause(legal.front());
+    ASSERT_EQ(rig.SaveFiles().size(), 1);
+    EXPECT_EQ(rig.FileText(rig.SaveFiles()[0]), rig.data->GetSaveString());
+}
+
+}  // namespace
+}  // namespace Tav::Match::Testing
