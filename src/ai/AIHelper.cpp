@@ -38,11 +38,6 @@ float AverageHeightScore(const std::optional<Cell>& topCell) {
     return static_cast<float>(height) * HeightScoreUnit;
 }
 
-bool IsCellIndexInPlayerLayout(CellIndex index) {
-    return static_cast<unsigned>(index.x) < 6U && static_cast<unsigned>(index.y) < 6U &&
-           TavPlayer::IsCellInPlayerLayout(index);
-}
-
 const std::array<CellIndex, TavConstants::PlayerBoardSlots>& PlayerCellIndices() {
     static const auto places = [] {
         std::array<CellIndex, TavConstants::PlayerBoardSlots> result{};

@@ -62,7 +62,9 @@ float AverageHeightScore(const std::optional<Cell>& topCell);
 inline bool IsSpiritCause(CauseId id) {
     return id == CauseId::ActivateSpirit || id == CauseId::SpiritEffect || id == CauseId::SpiritStep;
 }
-bool IsCellIndexInPlayerLayout(CellIndex index);
+inline bool IsCellIndexInPlayerLayout(CellIndex index) {
+    return TavPlayer::IsSlot(index.x, index.y);
+}
 inline bool StateHasPossibleCause(const TavMatchState& state, CauseId id) {
     return state.IsPossible(id);
 }
@@ -103,6 +105,28 @@ void ForEachSurroundingTop(const TavPlayer& player, CellIndex index, F&& visit) 
         }
     });
 }
+
+// The top cell of every stack of one board, read once: scorers look at each top and
+// its neighbours many times over.
+class BoardTops {
+  public:
+    BoardTops() = default;
+    explicit BoardTops(const TavPlayer& player) {
+        for (const auto& place : PlayerCellIndices()) {
+            tops[Slot(place.x, place.y)] = player.GetTopCellReadOnly(place);
+        }
+    }
+    // Empty off the board and for an empty stack.
+    [[nodiscard]] const std::optional<Cell>& At(int x, int y) const {
+        static const std::optional<Cell> none;
+        return x < 0 || x >= 6 || y < 0 || y >= 6 ? none : tops[Slot(x, y)];
+    }
+    [[nodiscard]] const std::optional<Cell>& At(CellIndex place) const { return At(place.x, place.y); }
+
+  private:
+    static std::size_t Slot(int x, int y) { return static_cast<std::size_t>(x * 6 + y); }
+    std::array<std::optional<Cell>, 36> tops{};
+};
 
 class AIHelper {
   public:

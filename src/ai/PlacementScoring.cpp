@@ -22,7 +22,7 @@ bool FaceDownFromEarlierTurns(const Cell& cell, const TavPlayer& player) {
 }  // namespace
 
 // Sides closed by the edge or by other kinds, and mixed face-up neighbours.
-void EvaluateBlockedNeighs(const TavPlayer& player, const Cell& target, float* blocking, float* obstacle) {
+void EvaluateBlockedNeighs(const BoardTops& player, const Cell& target, float* blocking, float* obstacle) {
     int blocked = 0;
     ColorCounter colours;
     ForEachNeighbouringSpace(target.index, true, [&](CellIndex space) {
@@ -30,7 +30,7 @@ void EvaluateBlockedNeighs(const TavPlayer& player, const Cell& target, float* b
             ++blocked;
             return;
         }
-        auto top = player.GetTopCellReadOnly(space);
+        const auto& top = player.At(space);
         if (!top) {
             return;
         }
@@ -59,11 +59,12 @@ void EvaluateBlockedNeighs(const TavPlayer& player, const Cell& target, float* b
 float SimulationAIEngine::ScorePlacementResults(const ScoreParams& params) const {
     const auto& player = params.endState.Player(evaluatingPlayerId);
     dragonStrategy->SetCurrentState(&player);
+    const BoardTops& tops = params.endResult.seatTops;
     CellScorer spiritLayout, dragonLayout, middleCell, tallTower, neighCell, blockedCell, laterConsolidation,
         neighSpiritAndDragon, consolidationObstacle;
     int scored = 0;
     for (const auto& base : PlayerCellIndices()) {
-        auto top = player.GetTopCellReadOnly(base);
+        const auto& top = tops.At(base);
         if (!top || !IsColorType(*top)) {
             continue;
         }
@@ -84,11 +85,13 @@ float SimulationAIEngine::ScorePlacementResults(const ScoreParams& params) const
                                     -5.0F +
                                 1.0F;
         }
-        EvaluateBlockedNeighs(player, cell, &blockedCell.value, &consolidationObstacle.value);
-        ForEachSurroundingTop(player, cell.index, [&](const Cell& neighbour) {
-            if (FaceDownFromEarlierTurns(neighbour, player)) {
+        EvaluateBlockedNeighs(tops, cell, &blockedCell.value, &consolidationObstacle.value);
+        ForEachNeighbouringSpace(cell.index, false, [&](CellIndex space) {
+            const auto& next = tops.At(space);
+            if (!next || FaceDownFromEarlierTurns(*next, player)) {
                 return;
             }
+            const Cell& neighbour = *next;
             neighSpiritAndDragon.value += dragonStrategy->ScoreNeighTile(cell, neighbour);
             neighSpiritAndDragon.value += spiritStrategy->ScoreNeighTile(cell, neighbour);
             if (CellTypesMatch(neighbour, cell)) {
@@ -96,12 +99,12 @@ float SimulationAIEngine::ScorePlacementResults(const ScoreParams& params) const
             }
         });
         ForEachNeighbouringSpace(cell.index, false, [&](CellIndex between) {
-            auto link = player.GetTopCellReadOnly(between);
+            const auto& link = tops.At(between);
             if (link && (IsShrine(*link) || link->isUpside)) {
                 return;
             }
             ForEachNeighbouringSpace(between, false, [&](CellIndex far) {
-                auto t = player.GetTopCellReadOnly(far);
+                const auto& t = tops.At(far);
                 if (!t || t->index == cell.index || FaceDownFromEarlierTurns(*t, player)) {
                     return;
                 }
@@ -145,8 +148,9 @@ float SimulationAIEngine::ScoreShrinePlacementResults(const ScoreParams& params)
     score.Add(RemainingReserveScore(params), personality.shrineReserveWeight.weight);
     CellScorer dragonCell, shrineSide, shrineObstacle;
     int shrines = 0;
+    const BoardTops& tops = params.endResult.seatTops;
     for (const auto& base : PlayerCellIndices()) {
-        auto top = player.GetTopCellReadOnly(base);
+        const auto& top = tops.At(base);
         if (!top || !IsShrine(*top)) {
             continue;
         }
@@ -161,12 +165,12 @@ float SimulationAIEngine::ScoreShrinePlacementResults(const ScoreParams& params)
                 shrineSide.value += 1.0F;
                 return;
             }
-            auto side = player.GetTopCellReadOnly(space);
+            const auto& side = tops.At(space);
             if (!side || !side->isUpside) {
                 shrineSide.value += 1.0F;
             }
         });
-        EvaluateBlockedNeighs(player, *top, nullptr, &shrineObstacle.value);
+        EvaluateBlockedNeighs(tops, *top, nullptr, &shrineObstacle.value);
     }
     shrineSide.Evaluate(shrines, personality.shrineSideWeight);
     shrineObstacle.Evaluate(shrines, personality.shrineObstacleWeight);
@@ -181,10 +185,26 @@ float SimulationAIEngine::ScoreSpiritResults(const ScoreParams& params) const {
     ScoreAccumulator score;
     score.Add(PlayerDeltaScore(params), personality.deltaScoreWeight.weight);
     score.Add(RemainingReserveScore(params), personality.shrineReserveWeight.weight);
-    score.Add(spiritStrategy->ScoreSpiritUse(params),
+    score.Add(spiritStrategy->ScoreSpiritUse(params) + BoardPromiseGain(params),
               personality.SpiritWeight(helper.CurrentSpiritType()).weight);
     score.Add(personality.spiritUse);
     return score.Value();
+}
+
+float SimulationAIEngine::ScoreSpiritActivation(const ScoreParams& params) const {
+    ScoreAccumulator score;
+    score.Add(RemainingReserveScore(params), personality.shrineReserveWeight.weight);
+    score.Add(BoardPromiseGain(params), personality.planBoardWeight);
+    return score.Value();
+}
+
+float SimulationAIEngine::BoardPromiseGain(const ScoreParams& params) const {
+    if (!stageStartBoard) {
+        const ScoreParams start{params.sample, params.startResult, params.startResult, params.startState,
+                                params.startState};
+        stageStartBoard = ScorePlacementResults(start);
+    }
+    return ScorePlacementResults(params) - *stageStartBoard;
 }
 
 }  // namespace Tav::AI

@@ -20,8 +20,9 @@ SimResult SimulationAIEngine::EvaluateResult(const TavMatchState& state) const {
         }
     }
     float heightSum = 0.0F;
+    result.seatTops = BoardTops(seat);
     for (const auto& place : PlayerCellIndices()) {
-        auto top = seat.GetTopCellReadOnly(place);
+        const auto& top = result.seatTops.At(place);
         heightSum += AverageHeightScore(top);
         if (top && IsColorType(*top) && top->isUpside) {
             ++result.nColorCells;
@@ -40,14 +41,10 @@ SimResult SimulationAIEngine::EvaluateResult(const TavMatchState& state) const {
         auto& heuristic = result.heuristicEvaluations[static_cast<std::size_t>(player.LocalId())];
         heuristic.score = player.PlayerScore();
         heuristic.shrines = player.ShrinesQuantity();
-        for (const auto& place : PlayerCellIndices()) {
-            auto top = player.GetTopCellReadOnly(place);
-            if (top && IsColorType(*top) && top->isUpside) {
-                const int colour = GetTileTypeIndex(*top);
-                ++heuristic.visibleCells[colour];
-                if (!self) {
-                    ++result.opponentBoardColorCounts[colour];
-                }
+        heuristic.visibleCells = self ? result.playerBoardColorCounts : FaceUpColours(player);
+        if (!self) {
+            for (int colour = 0; colour < ColorTypesNumber; ++colour) {
+                result.opponentBoardColorCounts[colour] += heuristic.visibleCells[colour];
             }
         }
     }
@@ -56,26 +53,74 @@ SimResult SimulationAIEngine::EvaluateResult(const TavMatchState& state) const {
     result.dragonPoints = seat.PlayerScoreRef().DragonScoreRO();
     result.isAtEndPhase = IsAtEndPhase(state);
 
-    const auto& castle = state.CentralBoard();
-    helper.ForEachCentralCellVisibleIndex(state, [&](CellIndex place) {
-        const int colour = GetTileTypeIndex(castle.GetCellValue(place));
-        if (colour >= ColorTypesNumber) {
-            return;
+    const auto& counts = CastleCounts(state.CentralBoard());
+    result.centralBoardVisibleColorCounts = counts.visible;
+    result.centralBoardPickableColorCounts = counts.pickable;
+    result.centralBoardAlmostPickableColorCounts = counts.almostPickable;
+    return result;
+}
+
+ColorCounter SimulationAIEngine::FaceUpColours(const TavPlayer& player) const {
+    // The other seats' boards stay as they are through a seat's whole turn.
+    auto& cache = boardCache[static_cast<std::size_t>(player.LocalId())];
+    if (cache && cache->player == player) {
+        return cache->colours;
+    }
+    if (!cache) {
+        cache = std::make_unique<BoardCache>();
+    }
+    cache->player = player;
+    cache->colours = ColorCounter{};
+    for (const auto& place : PlayerCellIndices()) {
+        auto top = player.GetTopCellReadOnly(place);
+        if (top && IsColorType(*top) && top->isUpside) {
+            ++cache->colours[GetTileTypeIndex(*top)];
         }
-        ++result.centralBoardVisibleColorCounts[colour];
-        if (castle.IsLongSideAvailable(place)) {
-            ++result.centralBoardPickableColorCounts[colour];
-            return;
-        }
-        for (int dx : {1, -1}) {
-            const CellIndex ground{place.x + dx, place.y, 0};
-            if (!castle.IsCellNull(ground) && castle.IsLongSideAvailable(ground)) {
-                ++result.centralBoardAlmostPickableColorCounts[colour];
-                return;
+    }
+    return cache->colours;
+}
+
+const SimulationAIEngine::CastleColorCounts& SimulationAIEngine::CastleCounts(
+    const Rules::TavCentralBoard& castle) const {
+    // Most candidates of a stage leave the castle as the stage found it.
+    if (castleCache && castleCache->castle == castle) {
+        return castleCache->counts;
+    }
+    if (!castleCache) {
+        castleCache = std::make_unique<CastleCache>();
+    }
+    castleCache->castle = castle;
+    auto& counts = castleCache->counts;
+    counts = CastleColorCounts{};
+    for (int x = 0; x < castle.SizeX(); ++x) {
+        for (int y = 0; y < castle.SizeY(); ++y) {
+            int z = Rules::TavCentralBoard::Floors - 1;
+            while (z >= 0 && castle.IsCellNull({x, y, z})) {
+                --z;
+            }
+            if (z < 0) {
+                continue;
+            }
+            const CellIndex place{x, y, z};
+            const int colour = GetTileTypeIndex(castle.GetCellValue(place));
+            if (colour >= ColorTypesNumber) {
+                continue;
+            }
+            ++counts.visible[colour];
+            if (castle.IsLongSideAvailable(place)) {
+                ++counts.pickable[colour];
+                continue;
+            }
+            for (int dx : {1, -1}) {
+                const CellIndex ground{x + dx, y, 0};
+                if (!castle.IsCellNull(ground) && castle.IsLongSideAvailable(ground)) {
+                    ++counts.almostPickable[colour];
+                    break;
+                }
             }
         }
-    });
-    return result;
+    }
+    return counts;
 }
 
 float SimulationAIEngine::ScoreColor(const SimResult& result, int colour) const {

@@ -84,6 +84,8 @@ struct SimResult {
     int playerWinningScoreDelta = 0;
     // The seat's dragon points for its board as it now stands (0 when not judged).
     int dragonPoints = 0;
+    // The seat's tops, read once for every scorer of the candidate.
+    BoardTops seatTops;
 };
 
 struct ScoreParams {

@@ -38,10 +38,16 @@ PlayerType TypeOf(SeatKind kind) {
     return PlayerType::Human;
 }
 
-// A per-match generator: the series seed and the match index give every draw.
+// A per-match generator: the series seed and the match index give every draw. Seeds
+// one apart start the rules' generator at nearly the same point, so they are mixed.
 Rules::MatchRandom MatchDraws(std::int32_t seed, int index) {
-    return Rules::MatchRandom(static_cast<std::int32_t>(static_cast<std::uint32_t>(seed) * 7919U +
-                                                        static_cast<std::uint32_t>(index)));
+    std::uint64_t mixed = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)) << 32U) ^
+                          static_cast<std::uint64_t>(static_cast<std::uint32_t>(index));
+    mixed += 0x9E3779B97F4A7C15ULL;
+    mixed = (mixed ^ (mixed >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+    mixed = (mixed ^ (mixed >> 27U)) * 0x94D049BB133111EBULL;
+    mixed ^= mixed >> 31U;
+    return Rules::MatchRandom(static_cast<std::int32_t>(mixed & 0x7FFFFFFFU));
 }
 
 int DrawLayout(Rules::MatchRandom& draws, int players) {

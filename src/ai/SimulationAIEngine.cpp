@@ -165,7 +165,20 @@ std::vector<GeneralCause> SimulationAIEngine::ChooseCauses() {
                 candidates.push_back(std::move(*plan));
             }
         };
-        if (personality.evaluateUsingSpiritOrNot) {
+        const bool spiritChangesPick =
+            helper.SpiritUsedDuringPick() || helper.SpiritOverridesPicks() || helper.SpiritUsedAtStartTurn();
+        if (personality.evaluateUsingSpiritOrNot && spiritAllowed && !spiritChangesPick) {
+            // A spirit used only at the end of the turn changes nothing before it: one
+            // search gives both plans.
+            forkWithoutSpirit = true;
+            forkedPlan.reset();
+            addCandidate(true);
+            forkWithoutSpirit = false;
+            if (forkedPlan) {
+                candidates.push_back(std::move(*forkedPlan));
+                forkedPlan.reset();
+            }
+        } else if (personality.evaluateUsingSpiritOrNot) {
             addCandidate(false);
             if (spiritAllowed) {
                 addCandidate(true);

@@ -39,6 +39,10 @@ class SimulationAIEngine final : public IAIEngine {
     [[nodiscard]] float ScorePlacementResults(const ScoreParams& params) const;
     [[nodiscard]] float ScoreShrinePlacementResults(const ScoreParams& params) const;
     [[nodiscard]] float ScoreSpiritResults(const ScoreParams& params) const;
+    // A spirit's payment: the shrine reserve it spends or the board it leaves.
+    [[nodiscard]] float ScoreSpiritActivation(const ScoreParams& params) const;
+    // How much better the seat's board stands after the candidate than at the stage's start.
+    [[nodiscard]] float BoardPromiseGain(const ScoreParams& params) const;
 
     // The best of closed candidates: the highest value, drawn among those equally good.
     // Returns the index in `values`, or -1 for none.
@@ -55,6 +59,22 @@ class SimulationAIEngine final : public IAIEngine {
     [[nodiscard]] int Steals() const { return steals; }
 
   private:
+    struct CastleColorCounts {
+        ColorCounter visible;
+        ColorCounter pickable;
+        ColorCounter almostPickable;
+    };
+    struct CastleCache {
+        Rules::TavCentralBoard castle;
+        CastleColorCounts counts;
+    };
+    [[nodiscard]] const CastleColorCounts& CastleCounts(const Rules::TavCentralBoard& castle) const;
+    struct BoardCache {
+        TavPlayer player;
+        ColorCounter colours;
+    };
+    [[nodiscard]] ColorCounter FaceUpColours(const TavPlayer& player) const;
+
     using Closure = std::function<bool(const PathSummary&, const TavMatchState&)>;
     using Scorer = float (SimulationAIEngine::*)(const ScoreParams&) const;
 
@@ -83,7 +103,7 @@ class SimulationAIEngine final : public IAIEngine {
     // Breadth-first search of one stage from `from`: every closed candidate is scored,
     // and the best `keep` of them are returned best first.
     std::vector<Plan> SearchStage(const TavMatchState& from, const Closure& closure, Scorer scorer,
-                                  CauseParams params, std::size_t keep);
+                                  CauseParams params, std::size_t keep, bool boardsChange = true);
     std::vector<Move> PathOf(int node) const;
 
     // Stages of a turn, each advancing `working` and appending to `plan`.
@@ -118,10 +138,16 @@ class SimulationAIEngine final : public IAIEngine {
     std::optional<CellIndex> forcedPick;
     // Only the seat's own plans look ahead past the pick; opponents' are planned greedily.
     bool lookaheadAllowed = true;
+    // Set for one plan: where the spirit would be used, keep the plan without it too.
+    bool forkWithoutSpirit = false;
+    std::optional<Plan> forkedPlan;
     const TavMatchState* turnStart = nullptr;
     TavMatchState beforePass;
     std::string statusText;
     int steals = 0;
+    mutable std::unique_ptr<CastleCache> castleCache;
+    mutable std::optional<float> stageStartBoard;
+    mutable std::array<std::unique_ptr<BoardCache>, TavConstants::MaxPlayerCount> boardCache;
 
     // Scratch reused from search to search, so that a search allocates little.
     std::vector<Node> nodes;

@@ -66,6 +66,8 @@ void AddWindSteps(const TavMatchState& state, int seat, const SpiritOfWind& wind
     out.push_back(ClosingEffect(seat));
 }
 
+// Strength takes up to two tops (a stop after the first goes on to placing), places
+// the tiles in hand, earliest first, then crowns the sets they made.
 void AddStrengthSteps(const TavMatchState& state, int seat, const SpiritOfStrength& strength,
                       std::vector<GeneralCause>& out) {
     const auto& player = state.Player(seat);
@@ -73,32 +75,34 @@ void AddStrengthSteps(const TavMatchState& state, int seat, const SpiritOfStreng
         AddShrineSteps(state, seat, out);
         out.push_back(GeneralCause::Plain(seat, CauseId::QuitConsolidation, {0}));
         out.push_back(ClosingEffect(seat));
-        out.push_back(ClosingEffect(seat));
         return;
     }
-    const bool take = strength.possibleTakeStep == 1 || strength.possibleTakeStep == 2 ||
-                      !(strength.possiblePlaceStep == 1 || strength.possiblePlaceStep == 2);
-    if (take) {
+    if (strength.possibleTakeStep >= 1) {
+        // A top worth lifting has a neighbour of another kind; when none has, any top.
+        const auto before = out.size();
         AIHelper::ForEachPickableCellIndex(state, seat, [&](CellIndex place) {
             auto cell = player.GetTopCellReadOnly(place);
+            bool offered = false;
             ForEachSurroundingTop(player, place, [&](const Cell& neighbour) {
-                if (!CellTypesMatch(*cell, neighbour)) {
+                if (!offered && !CellTypesMatch(*cell, neighbour)) {
                     out.push_back(StepAt(seat, place));
+                    offered = true;
                 }
             });
         });
-    } else {
-        const auto picked = state.PickedList();
-        if (!picked.empty()) {
-            const Cell moved = picked.front();
-            AIHelper::ForEachPossibleTilePlacement(state, seat, [&](CellIndex place) {
-                ForEachSurroundingTop(player, moved.index, [&](const Cell& neighbour) {
-                    if (CellTypesMatch(moved, neighbour)) {
-                        out.push_back(StepAt(seat, place));
-                    }
-                });
-            });
+        if (out.size() == before) {
+            AIHelper::ForEachPickableCellIndex(state, seat,
+                                               [&](CellIndex place) { out.push_back(StepAt(seat, place)); });
         }
+        if (strength.possibleTakeStep == 1 && !state.pickedCells.empty()) {
+            out.push_back(GeneralCause::Plain(seat, CauseId::SpiritStep, {SpiritOfStrength::StopParameter}));
+        }
+        return;
+    }
+    if (strength.possiblePlaceStep >= 1) {
+        AIHelper::ForEachPossibleTilePlacement(state, seat,
+                                               [&](CellIndex place) { out.push_back(StepAt(seat, place)); });
+        return;
     }
     out.push_back(ClosingEffect(seat));
 }
@@ -157,12 +161,27 @@ std::vector<GeneralCause> AIHelper::GetSpiritStepCauses(const TavMatchState& sta
             break;
         case SpiritType::Elegance:
             if (const auto* elegance = std::get_if<SpiritOfElegance>(&spiritPower)) {
-                if (!elegance->activatedPrePick && elegance->spiritStepsDone == 0) {
-                    break;
-                }
-                const bool pair = elegance->activatedPrePick && elegance->spiritStepsDone == 1;
-                for (const auto& cell : pair ? GetPossiblePairPicks(state) : GetPossibleFirstPicks(state)) {
-                    out.push_back(StepAt(seat, cell.index));
+                // Activated after the first pick, its one step is the pair.
+                const bool pair = elegance->spiritStepsDone == (elegance->activatedPrePick ? 1 : 0);
+                if (!pair) {
+                    for (const auto& cell : GetPossibleFirstPicks(state)) {
+                        out.push_back(StepAt(seat, cell.index));
+                    }
+                } else if (!state.pickedCells.empty()) {
+                    // Any uncovered copy of the picked tile: the power decides which sides count.
+                    const TileId value = state.pickedCells.front().value;
+                    const auto& castle = state.CentralBoard();
+                    for (int x = 0; x < sizeX; ++x) {
+                        for (int y = 0; y < sizeY; ++y) {
+                            for (int z = 0; z < Rules::TavCentralBoard::Floors; ++z) {
+                                const CellIndex place{x, y, z};
+                                if (castle.GetCellValue(place) == value && !castle.IsCellNull(place) &&
+                                    castle.IsTopSideAvailable(place)) {
+                                    out.push_back(StepAt(seat, place));
+                                }
+                            }
+                        }
+                    }
                 }
             }
             break;
@@ -219,7 +238,9 @@ std::vector<GeneralCause> AIHelper::GetSpiritEffectCauses(const TavMatchState& s
             break;
         case SpiritType::Elegance:
         case SpiritType::Wind:
+            break;
         case SpiritType::Strength:
+            out.push_back(ClosingEffect(seat));
             break;
         case SpiritType::Deception:
         case SpiritType::Deep:

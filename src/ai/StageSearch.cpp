@@ -100,10 +100,12 @@ std::vector<Move> SimulationAIEngine::PathOf(int node) const {
 }
 
 std::vector<Plan> SimulationAIEngine::SearchStage(const TavMatchState& from, const Closure& closure,
-                                                  Scorer scorer, CauseParams params, std::size_t keep) {
+                                                  Scorer scorer, CauseParams params, std::size_t keep,
+                                                  bool boardsChange) {
     const auto batch = static_cast<std::size_t>(std::max(personality.simulationSampleMaxBatch, 0));
     const int depthLimit = personality.recursiveSimulationMaxDepth;
     nodes.clear();
+    stageStartBoard.reset();
     from.CopyTo(sandbox.State());
     RefreshDragons(sandbox.State());
     const SimResult startResult = EvaluateResult(sandbox.State());
@@ -135,11 +137,14 @@ std::vector<Plan> SimulationAIEngine::SearchStage(const TavMatchState& from, con
                 nodes.push_back(Node{parent, move, summary});
                 auto& end = sandbox.State();
                 if (closure(summary, end)) {
-                    RefreshDragons(end);
+                    // A pick leaves the boards, and so the dragon points, as they were.
+                    if (boardsChange) {
+                        RefreshDragons(end);
+                    }
                     const SimResult endResult = EvaluateResult(end);
                     const ScoreParams scoreParams{summary, startResult, endResult, from, end};
                     closed.push_back(Candidate{index, (this->*scorer)(scoreParams)});
-                } else if (nextCount < batch) {
+                } else if (nextCount < batch && depth < depthLimit) {
                     if (nextStates.size() <= nextCount) {
                         nextStates.resize(nextCount + 1);
                     }

@@ -70,13 +70,14 @@ bool SimulationAIEngine::PickStage(TavMatchState& working, Plan& plan, bool useS
     if (useSpirit && helper.SpiritUsedDuringPick()) {
         params = WithSpirits;
     } else if (useSpirit && helper.SpiritOverridesPicks()) {
-        params = OnlySpirits;
+        // Elegance may make the whole pick or only its pair; ordinary picks stay open.
+        params = WithSpirits;
     }
     const bool lookahead = lookaheadAllowed && personality.pickLookaheadCount > 1 && turnStart != nullptr;
     const auto keep = lookahead ? static_cast<std::size_t>(personality.pickLookaheadCount) : std::size_t{1};
-    auto picks = SearchStage(working, closed, &SimulationAIEngine::ScorePickResults, params, keep);
+    auto picks = SearchStage(working, closed, &SimulationAIEngine::ScorePickResults, params, keep, false);
     if (picks.empty() && params.considerSpirits) {
-        picks = SearchStage(working, closed, &SimulationAIEngine::ScorePickResults, NoSpirits, keep);
+        picks = SearchStage(working, closed, &SimulationAIEngine::ScorePickResults, NoSpirits, keep, false);
     }
     if (picks.empty()) {
         return false;
@@ -89,40 +90,36 @@ bool SimulationAIEngine::PickStage(TavMatchState& working, Plan& plan, bool useS
         plan.value = picks.front().value;
         return true;
     }
-    // Judge each of the best picks by the whole turn it leads to.
+    // Judge each of the best picks by the turn it leads to without the spirit (the
+    // spirit's own search runs once, for the pick chosen).
     const TavMatchState& start = *turnStart;
     lookaheadAllowed = false;
-    std::optional<Plan> bestPlan;
-    TavMatchState bestState;
     TavMatchState trial;
     std::vector<float> values;
-    std::vector<Plan> plans;
-    std::vector<TavMatchState> ends;
-    const float pickWeight = personality.pickLookaheadWeight;
-    for (const auto& pick : picks) {
+    std::vector<std::size_t> tried;
+    for (std::size_t i = 0; i < picks.size(); ++i) {
         working.CopyTo(trial);
-        if (!Advance(trial, pick.moves)) {
+        if (!Advance(trial, picks[i].moves)) {
             continue;
         }
         Plan rest;
-        rest.moves = pick.moves;
-        if (!CompleteTurn(trial, rest, useSpirit)) {
+        if (!CompleteTurn(trial, rest, false)) {
             continue;
         }
-        values.push_back(PlanValue(start, beforePass, trial) + pickWeight * pick.value);
-        plans.push_back(std::move(rest));
-        ends.emplace_back();
-        trial.CopyTo(ends.back());
+        values.push_back(PlanValue(start, beforePass, trial) +
+                         personality.pickLookaheadWeight * picks[i].value);
+        tried.push_back(i);
     }
     lookaheadAllowed = true;
-    if (plans.empty()) {
+    if (tried.empty()) {
         return false;
     }
-    const int chosen = FindBestSample(values);
-    const auto& chosenPlan = plans[static_cast<std::size_t>(chosen)];
-    plan.moves.insert(plan.moves.end(), chosenPlan.moves.begin(), chosenPlan.moves.end());
-    plan.value = values[static_cast<std::size_t>(chosen)];
-    ends[static_cast<std::size_t>(chosen)].CopyTo(working);
+    const auto& chosen = picks[tried[static_cast<std::size_t>(FindBestSample(values))]];
+    if (!Advance(working, chosen.moves)) {
+        return false;
+    }
+    plan.moves.insert(plan.moves.end(), chosen.moves.begin(), chosen.moves.end());
+    plan.value = chosen.value;
     return true;
 }
 
@@ -143,11 +140,19 @@ bool SimulationAIEngine::ConsolidationStage(TavMatchState& working, Plan& plan, 
 }
 
 bool SimulationAIEngine::SpiritStage(TavMatchState& working, Plan& plan) {
-    const bool resuming = MidSpirit(working);
-    const Closure closed = [resuming](const PathSummary& path, const TavMatchState& end) {
-        return (resuming || path.Contains(CauseId::ActivateSpirit)) && !MidSpirit(end);
-    };
-    return RunStage(working, plan, closed, &SimulationAIEngine::ScoreSpiritResults, OnlySpirits);
+    // The payment first, judged by what it costs; then the power's own steps from there.
+    if (!MidSpirit(working)) {
+        const Closure paid = [](const PathSummary& path, const TavMatchState&) {
+            return path.last == CauseId::ActivateSpirit;
+        };
+        if (!RunStage(working, plan, paid, &SimulationAIEngine::ScoreSpiritActivation, OnlySpirits)) {
+            return false;
+        }
+    }
+    // Some powers leave ordinary causes open beside their steps (a pick's closures, the
+    // end of a consolidation), so those are candidates too.
+    const Closure closed = [](const PathSummary&, const TavMatchState& end) { return !MidSpirit(end); };
+    return RunStage(working, plan, closed, &SimulationAIEngine::ScoreSpiritResults, WithSpirits);
 }
 
 bool SimulationAIEngine::CompleteTurn(TavMatchState& working, Plan& plan, bool useSpirit) {
