@@ -1,0 +1,6 @@
+import QtQuick
+import Tav.Services
+
+Text {
+    LocalizedLabel.key: "NO_SUCH_KEY"
+}
