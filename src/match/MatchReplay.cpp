@@ -37,13 +37,18 @@ void MatchController::Load() {
     std::vector<GeneralCause> causes;
     std::string text;
     try {
-        startGameConsequences = SetupGame(false);
         if (online) {
             text = data.CurrentGame().onlineCauses;
-        } else if (auto stored = data.ReadSave(QString::fromStdString(path))) {
-            text = std::move(*stored);
+        } else {
+            text = data.ReadSave(QString::fromStdString(path)).value_or(std::string());
+            // The file is the record: its header deals the match, with its seats, saved scores and
+            // seat to move, whatever the list that opened it read earlier.
+            Rules::GameInstance stored = data.CurrentGame();
+            Rules::MatchText::StringToConfig(text, stored);
+            data.SetCurrentGame(std::move(stored));
         }
         causes = Rules::MatchText::StringToCauses(text);
+        startGameConsequences = SetupGame(false);
     } catch (const Rules::RulesDataError& error) {
         isReloading = false;
         savingBlocked = true;
@@ -54,12 +59,8 @@ void MatchController::Load() {
     const bool sound = Replay(causes);
     isReloading = false;
     if (!online) {
-        // Seats, saved scores and the seat to move as the file has them.
-        try {
-            Rules::MatchText::StringToConfig(text, data.CurrentGame());
-        } catch (const Rules::RulesDataError& error) {
-            qCInfo(LogMatch).noquote() << "saved header not read again:" << error.what();
-        }
+        // The replay wrote the rules' scores into the seats; the file's are the ones to show.
+        Rules::MatchText::StringToConfig(text, data.CurrentGame());
     }
     data.CurrentGame().savePath = path;
     applyGraphic = true;
@@ -101,7 +102,8 @@ void MatchController::FinishReload(bool replayed, bool sound) {
         ReportProblem({MatchProblemKind::StoredCauseRefused, data.CurrentGame().savePath, true});
     }
     scene.view.SetInitDone(false);
-    rulebook->DragonResolver().CalculateDragons();
+    // The dragon standings are not recomputed here: the replay already reproduced them as they
+    // stood after the last cause, and a fresh count would differ from the match that was cut.
     BuildReloadConsequences(replayed);
     scene.view.BuildCentralBoard(rulebook->GetReadonlySnapshot(), true);
     EnqueueStartConsequences();
