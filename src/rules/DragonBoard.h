@@ -1,0 +1,68 @@
+#pragma once
+
+// Board readings shared by the dragon objectives.
+#include <optional>
+
+#include "Player.h"
+#include "util/InlineVector.h"
+
+namespace Tav::Rules {
+
+namespace DragonBoard {
+
+inline constexpr int Steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+struct Place {
+    int x;
+    int y;
+};
+using PlaceStack = Brimwick::Utils::InlineVector<Place, 40>;
+
+// Per board place: the height of its stack (0 for an empty stack or no slot).
+struct Tops {
+    CellGrid cells;
+    BoardGrid<int> heights{};
+};
+
+inline Tops ReadTops(const TavPlayer& player) {
+    Tops tops;
+    tops.cells = player.GetPlayerTiles(false, false);
+    for (int x = 0; x < 6; ++x) {
+        for (int y = 0; y < 6; ++y) {
+            tops.heights[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
+                std::max(0, player.GetCellListSize({x, y, 0}));
+        }
+    }
+    return tops;
+}
+
+inline const std::optional<Cell>& At(const CellGrid& grid, int x, int y) {
+    return grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+}
+
+// The level of the highest cell that is not a shrine.
+inline int TileLevel(const Cell& top) {
+    return top.IsShrine() ? top.index.z - 1 : top.index.z;
+}
+
+template <typename Visit>
+void ForEachNeighbourTop(const CellGrid& tops, int x, int y, Visit visit) {
+    for (const auto& step : Steps) {
+        int nx = x + step[0];
+        int ny = y + step[1];
+        if (nx >= 0 && nx < 6 && ny >= 0 && ny < 6 && At(tops, nx, ny)) {
+            visit(*At(tops, nx, ny));
+        }
+    }
+}
+
+inline int RowLength(int line) {
+    return (line == 0 || line == 5) ? 2 : (line == 1 || line == 4) ? 4 : 6;
+}
+inline int FullLineScore(int line) {
+    return (line == 0 || line == 5) ? 4 : (line == 1 || line == 4) ? 6 : 8;
+}
+
+}  // namespace DragonBoard
+
+}  // namespace Tav::Rules

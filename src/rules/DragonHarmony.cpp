@@ -1,0 +1,93 @@
+// The Dragon of Harmony: four mirror tests of a board.
+#include "DragonResolver.h"
+
+#include <algorithm>
+
+#include "DragonBoard.h"
+#include "TavRules.h"
+
+namespace Tav::Rules {
+
+using namespace DragonBoard;
+
+int TavDragonResolver::CalculateDragonOfHarmony(int seat) const {
+    const auto& player = Seat(seat);
+    IRulebookConsole* console = rules.Logger();
+    auto line = [&](const std::string& text) {
+        if (console != nullptr) {
+            console->WL(text);
+        }
+    };
+    if (console != nullptr) {
+        console->Return();
+    }
+    line("Calculating Dragon Of Harmony for player " + std::to_string(seat));
+
+    const auto bases = player.GetPlayerTiles(false, true);
+    const auto shrines = player.GetOnlyShrineTiles();
+    auto describe = [](const std::optional<Cell>& cell) { return cell ? cell->ToString() : std::string(); };
+
+    // One mirror test: the first mismatch ends it; it scores only when the board holds
+    // something of the kind compared.
+    auto mirrorTest = [&](const CellGrid& grid, bool horizontal, bool byLevel,
+                          const std::string& brokenPrefix, const std::string& confirmed) {
+        bool any = false;
+        for (const auto& column : grid) {
+            for (const auto& cell : column) {
+                any = any || cell.has_value();
+            }
+        }
+        for (int x = 0; x < 6; ++x) {
+            for (int y = 0; y < 6; ++y) {
+                const auto& a = At(grid, x, y);
+                const auto& b = horizontal ? At(grid, 5 - x, y) : At(grid, x, 5 - y);
+                const bool match = (!a && !b) || (a && b && a->index.z == b->index.z);
+                if (!match) {
+                    std::string left =
+                        a && b ? std::to_string(byLevel ? a->index.z : static_cast<int>(Bits(a->value)))
+                               : describe(a);
+                    std::string right =
+                        a && b ? std::to_string(byLevel ? b->index.z : static_cast<int>(Bits(b->value)))
+                               : describe(b);
+                    line(brokenPrefix + std::to_string(x) + " " + std::to_string(y) +
+                         (byLevel ? " as their Z coord are " : " as Type is coord are ") + left + " and " +
+                         right);
+                    return false;
+                }
+            }
+        }
+        if (any) {
+            line(confirmed);
+        }
+        return any;
+    };
+
+    int points = 0;
+    points += mirrorTest(bases, true, true, "BASE Horizontal Simmetry broken by coords ",
+                         "Base Horizontal Simmetry is confirmed")
+                  ? 4
+                  : 0;
+    points += mirrorTest(shrines, true, false, "SHRINE Horizontal Simmetry broken by coords ",
+                         "SHRINE Shrine horizontal Simmetry is confirmed")
+                  ? 2
+                  : 0;
+    points += mirrorTest(bases, false, true, "BASE Vertical Simmetry broken by coords ",
+                         "Base Vertical Simmetry is confirmed")
+                  ? 4
+                  : 0;
+    points += mirrorTest(shrines, false, false, "SHRINE Vertical Simmetry broken by coords ",
+                         "SHRINE Shrine Vertical Simmetry is confirmed")
+                  ? 2
+                  : 0;
+
+    if (console != nullptr) {
+        console->Return();
+    }
+    line("End Dragon Of Harmony for player " + std::to_string(seat) + " calculation");
+    if (console != nullptr) {
+        console->Return();
+    }
+    return points;
+}
+
+}  // namespace Tav::Rules
