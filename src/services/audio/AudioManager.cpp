@@ -208,7 +208,6 @@ void AudioManager::PlayParallelWithRandom(const QString& key) {
 
 void AudioManager::PlayCustomParallel(const QString& key, int index) {
     const QStringList list = configuration.indexed.value(key);
-    qCDebug(Platform::LogPlatform).noquote() << "Playing Custom sound" << key << "with index" << index;
     if (!soundOn || index < 0 || index >= list.size()) {
         return;
     }
