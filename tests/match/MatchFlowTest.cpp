@@ -6,6 +6,7 @@
 
 #include "MatchRig.h"
 #include "RulesFixture.h"
+#include "match/AIPlanner.h"
 #include "rules/MatchText.h"
 
 namespace Tav::Match::Testing {
@@ -149,6 +150,16 @@ TEST(MatchFlow, RefusedCauseIsShownButNeitherStoredNorSaved) {
     rig.controller->EnqueueCause(legal.front());
     ASSERT_EQ(rig.SaveFiles().size(), 1);
     EXPECT_EQ(rig.FileText(rig.SaveFiles()[0]), rig.data->GetSaveString());
+}
+
+TEST(MatchFlow, TheGamesComputerPlayersFinishAMatch) {
+    MatchRig rig;
+    rig.usePlanner = [] { return std::make_unique<AIPlanner>(); };
+    const auto config = Rules::TavRulesConfig::Make(31, 2, -1, 0, 12, 4, 1);
+    rig.Open(MatchRig::Game(config, {PlayerType::AI_EASY, PlayerType::AI_HARD}));
+    ASSERT_TRUE(rig.PlayToEnd()) << "stalled after " << rig.data->saveList.size() << " causes";
+    EXPECT_EQ(rig.view.Count(ConsequenceId::InvalidCause), 0);
+    EXPECT_TRUE(StatesAlong(config, rig.data->saveList).back()->SamePosition(rig.Live()));
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ void MatchRig::Reopen() {
     controller.reset();
     view = RecordingView{};
     MatchScene scene{view, nullptr, {}, {}, {}, {}, {}};
-    if (computerPlayers) {
+    if (usePlanner) {
+        scene.makePlanner = usePlanner;
+    } else if (computerPlayers) {
         scene.makePlanner = [this] { return std::make_unique<RandomTurnPlanner>(&counters, stepHook); };
     }
     scene.loadMenu = [this] { ++menuLoads; };

@@ -53,6 +53,8 @@ class MatchRig {
     RandomTurnPlanner::Counters counters;
     RandomTurnPlanner::StepHook stepHook;
     bool computerPlayers = true;
+    // Another planner for the computer seats than the random one.
+    std::function<std::unique_ptr<ITurnPlanner>()> usePlanner;
     int menuLoads = 0;
     MatchSettings settings;
     std::unique_ptr<MatchController> controller;

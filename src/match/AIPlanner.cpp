@@ -1,0 +1,41 @@
+#include "match/AIPlanner.h"
+
+#include "ai/AIManager.h"
+#include "ai/PersonalityLoader.h"
+
+namespace Tav::Match {
+
+AIPlanner::AIPlanner() : AIPlanner(AI::AIConfig::Default()) {}
+
+AIPlanner::AIPlanner(const AI::AIConfig& aiConfig) : config(aiConfig) {}
+
+void AIPlanner::Init(const Rules::GameInstance& game) {
+    seats.clear();
+    for (const auto& seat : game.playerInstanceList) {
+        seats.push_back(seat.playerType);
+    }
+}
+
+bool AIPlanner::IsAI(int seat) const {
+    return seat >= 0 && seat < static_cast<int>(seats.size()) &&
+           Rules::IsComputer(seats[static_cast<std::size_t>(seat)]);
+}
+
+void AIPlanner::TakeOver(int seat) {
+    if (seat >= 0 && seat < static_cast<int>(seats.size())) {
+        seats[static_cast<std::size_t>(seat)] = Rules::PlayerType::AI_MEDIUM;
+    }
+}
+
+std::vector<Rules::GeneralCause> AIPlanner::ChooseCauses(Rules::TavRules& match, int seat,
+                                                         std::stop_token stop) {
+    // Built here, on the worker, on the worker's copy: the players never see the live match.
+    AI::AIManager manager;
+    manager.Init(match, seats, config);
+    const auto job = manager.BeginTurn(seat);
+    const std::stop_callback cancel(stop, [&job] { job->Cancel(); });
+    job->Run();
+    return job->TakeResult();
+}
+
+}  // namespace Tav::Match
