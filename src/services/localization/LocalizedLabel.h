@@ -18,7 +18,7 @@ namespace Tav::Services {
 class LocalizedLabel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_ATTACHED(LocalizedLabel)
+    QML_ATTACHED(Tav::Services::LocalizedLabel)
     QML_UNCREATABLE("LocalizedLabel is set on an item: LocalizedLabel.key: \"KEY\"")
     Q_PROPERTY(QString key READ Key WRITE SetKey NOTIFY keyChanged)
     Q_PROPERTY(QStringList arguments READ Arguments WRITE SetArguments NOTIFY argumentsChanged)
