@@ -1,10 +1,15 @@
 #include "app/App.h"
 
+#include "presentation/director/MatchPreview.h"
+
 namespace Tav::App {
 
 void Wire(Platform::Runtime& runtime) {
     // Scenes register here as they are built; until then the canvas shows the bare ground.
-    (void)runtime;
+    // The match scene shows a dealt match until the match controller drives it.
+    runtime.GetScenes().Register(kGameplayScene, "Scenes/Match", [](QQuickItem& root) {
+        new Presentation::MatchPreview(root, Presentation::MatchPreview::DefaultConfig());
+    });
 }
 
 void Open(Platform::Runtime& runtime) {

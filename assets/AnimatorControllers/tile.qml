@@ -1,0 +1,146 @@
+import QtQuick
+import Tav.Platform
+
+// What a tile does when placed, selected, confirmed, refused, dimmed for a spirit or taken away.
+AnimatorController {
+    id: controller
+    bools: ["instaIdle", "select", "selected", "spirit", "select_discard", "discarding", "discard", "instaConsolidate"]
+    triggers: ["place", "shake", "blocked", "blocking", "confirm", "out", "reset", "discard_s7",
+        "place_shrine_1", "place_shrine_2", "place_shrine_3"]
+    initialState: "idle"
+
+    AnimatorState { name: "idle" }
+    AnimatorState {
+        name: "place"
+        clip: ParallelAnimation {
+            NumberAnimation { target: controller.target; property: "scale"; from: 1.25; to: 1; duration: 260; easing.type: Easing.OutBack }
+            NumberAnimation { target: controller.target; property: "opacity"; from: 0; to: 1; duration: 180; easing.type: Easing.OutQuad }
+        }
+    }
+    AnimatorState {
+        name: "select"
+        clip: ParallelAnimation {
+            NumberAnimation { target: controller.target; property: "lift"; to: 10; duration: 140; easing.type: Easing.OutCubic }
+            NumberAnimation { target: controller.target; property: "selectGlow"; to: 1; duration: 140 }
+        }
+    }
+    AnimatorState {
+        name: "unselect"
+        clip: ParallelAnimation {
+            NumberAnimation { target: controller.target; property: "lift"; to: 0; duration: 140; easing.type: Easing.InOutCubic }
+            NumberAnimation { target: controller.target; property: "selectGlow"; to: 0; duration: 140 }
+            NumberAnimation { target: controller.target; property: "refuseGlow"; to: 0; duration: 140 }
+        }
+    }
+    AnimatorState {
+        name: "confirm"
+        clip: SequentialAnimation {
+            NumberAnimation { target: controller.target; property: "scale"; to: 1.1; duration: 110; easing.type: Easing.OutQuad }
+            NumberAnimation { target: controller.target; property: "scale"; to: 1; duration: 160; easing.type: Easing.InOutQuad }
+        }
+    }
+    AnimatorState {
+        name: "shake"
+        clip: SequentialAnimation {
+            NumberAnimation { target: controller.target; property: "rotation"; to: 7; duration: 60 }
+            NumberAnimation { target: controller.target; property: "rotation"; to: -6; duration: 90 }
+            NumberAnimation { target: controller.target; property: "rotation"; to: 3; duration: 80 }
+            NumberAnimation { target: controller.target; property: "rotation"; to: 0; duration: 70 }
+        }
+    }
+    AnimatorState {
+        name: "blocked"
+        clip: SequentialAnimation {
+            NumberAnimation { target: controller.target; property: "refuseGlow"; to: 1; duration: 90 }
+            NumberAnimation { target: controller.target; property: "rotation"; to: 6; duration: 60 }
+            NumberAnimation { target: controller.target; property: "rotation"; to: -5; duration: 90 }
+            NumberAnimation { target: controller.target; property: "rotation"; to: 0; duration: 70 }
+            PauseAnimation { duration: 350 }
+            NumberAnimation { target: controller.target; property: "refuseGlow"; to: 0; duration: 250 }
+        }
+    }
+    // The tiles in the way of a refused pick pulse, so the player sees what blocks it.
+    AnimatorState {
+        name: "blocking"
+        clip: SequentialAnimation {
+            loops: 2
+            NumberAnimation { target: controller.target; property: "refuseGlow"; to: 0.8; duration: 220 }
+            NumberAnimation { target: controller.target; property: "refuseGlow"; to: 0; duration: 220 }
+        }
+    }
+    AnimatorState {
+        name: "spirit"
+        clip: NumberAnimation { target: controller.target; property: "spiritDim"; to: 0.35; duration: 250 }
+    }
+    AnimatorState {
+        name: "unspirit"
+        clip: NumberAnimation { target: controller.target; property: "spiritDim"; to: 1; duration: 250 }
+    }
+    AnimatorState {
+        name: "out"
+        clip: ParallelAnimation {
+            NumberAnimation { target: controller.target; property: "opacity"; to: 0; duration: 300; easing.type: Easing.InQuad }
+            NumberAnimation { target: controller.target; property: "scale"; to: 0.8; duration: 300; easing.type: Easing.InQuad }
+        }
+    }
+    // Whole again once its owner has hidden it.
+    AnimatorState {
+        name: "gone"
+        clip: SequentialAnimation {
+            PauseAnimation { duration: 900 }
+            ScriptAction { script: { controller.target.opacity = 1; controller.target.scale = 1 } }
+        }
+    }
+    AnimatorState {
+        name: "reset"
+        clip: SequentialAnimation {
+            NumberAnimation { target: controller.target; property: "opacity"; to: 0; duration: 200 }
+            // Hidden and made whole again, so the slot shows its next tile at once.
+            ScriptAction { script: { controller.target.active = false; controller.target.opacity = 1; controller.target.lift = 0; controller.target.selectGlow = 0; controller.target.scale = 1 } }
+        }
+    }
+    AnimatorState {
+        name: "discard_s7"
+        clip: ParallelAnimation {
+            NumberAnimation { target: controller.target; property: "opacity"; to: 0; duration: 900; easing.type: Easing.InQuad }
+            NumberAnimation { target: controller.target; property: "rotation"; to: -25; duration: 900; easing.type: Easing.InQuad }
+            NumberAnimation { target: controller.target; property: "scale"; to: 0.6; duration: 900; easing.type: Easing.InQuad }
+        }
+    }
+    AnimatorState {
+        name: "shrine_landing"
+        clip: SequentialAnimation {
+            NumberAnimation { target: controller.target; property: "lift"; from: 60; to: 0; duration: 320; easing.type: Easing.OutBounce }
+        }
+    }
+
+    AnimatorTransition { to: "place"; trigger: "place"; canReenter: true }
+    AnimatorTransition { from: "place"; to: "idle"; atClipEnd: true }
+    AnimatorTransition { from: "place"; to: "idle"; bools: ({ instaIdle: true }) }
+    AnimatorTransition { from: "idle"; to: "select"; bools: ({ select: true }) }
+    AnimatorTransition { from: "idle"; to: "select"; bools: ({ select_discard: true }) }
+    AnimatorTransition { from: "select"; to: "unselect"; bools: ({ select: false, select_discard: false }) }
+    AnimatorTransition { from: "unselect"; to: "idle"; atClipEnd: true }
+    AnimatorTransition { to: "confirm"; trigger: "confirm" }
+    AnimatorTransition { from: "confirm"; to: "select"; atClipEnd: true; bools: ({ select: true }) }
+    AnimatorTransition { from: "confirm"; to: "unselect"; atClipEnd: true }
+    AnimatorTransition { to: "shake"; trigger: "shake"; canReenter: true }
+    AnimatorTransition { from: "shake"; to: "idle"; atClipEnd: true }
+    AnimatorTransition { to: "blocked"; trigger: "blocked"; canReenter: true }
+    AnimatorTransition { from: "blocked"; to: "unselect"; atClipEnd: true }
+    AnimatorTransition { to: "blocking"; trigger: "blocking"; canReenter: true }
+    AnimatorTransition { from: "blocking"; to: "unselect"; atClipEnd: true }
+    AnimatorTransition { from: "idle"; to: "spirit"; bools: ({ spirit: true }) }
+    AnimatorTransition { from: "spirit"; to: "unspirit"; bools: ({ spirit: false }) }
+    AnimatorTransition { from: "unspirit"; to: "idle"; atClipEnd: true }
+    AnimatorTransition { to: "out"; trigger: "out" }
+    AnimatorTransition { from: "out"; to: "gone"; atClipEnd: true }
+    AnimatorTransition { from: "gone"; to: "idle"; atClipEnd: true }
+    AnimatorTransition { to: "reset"; trigger: "reset" }
+    AnimatorTransition { from: "reset"; to: "idle"; atClipEnd: true }
+    AnimatorTransition { to: "discard_s7"; trigger: "discard_s7" }
+    AnimatorTransition { to: "shrine_landing"; trigger: "place_shrine_1" }
+    AnimatorTransition { to: "shrine_landing"; trigger: "place_shrine_2" }
+    AnimatorTransition { to: "shrine_landing"; trigger: "place_shrine_3" }
+    AnimatorTransition { from: "shrine_landing"; to: "idle"; atClipEnd: true }
+}

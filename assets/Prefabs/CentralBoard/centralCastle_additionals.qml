@@ -1,0 +1,74 @@
+import QtQuick
+import Tav.Platform
+
+// Beside the castle: take a shrine from the supply, discard the picked tile for a point, call
+// the match's spirit. Each slot is a finger-sized plaque; a switched-off slot greys and hides.
+Row {
+    id: additionals
+    objectName: "additionals"
+    spacing: 36
+
+    component SidePlaque: Item {
+        id: plaque
+        property string holderName
+        property string splineName
+        width: 150
+        height: 180
+        Image {
+            anchors.fill: parent
+            source: "image://art/Sprites/UI/panel_field"
+            sourceSize: Qt.size(150, 180)
+            opacity: button.interactable ? 1 : 0.45
+        }
+        Item {
+            objectName: plaque.holderName
+            x: 25
+            y: 18
+            width: 100
+            height: 132
+        }
+        Item {
+            objectName: plaque.splineName
+            visible: false
+            anchors.fill: parent
+            Animator {
+                objectName: "animator"
+                controller: AnimatorController {
+                    triggers: ["reset"]
+                    initialState: "idle"
+                    AnimatorState { name: "idle" }
+                    AnimatorTransition { to: "idle"; trigger: "reset"; canReenter: true }
+                }
+            }
+        }
+        TapArea {
+            id: button
+            objectName: "button"
+            anchors.fill: parent
+            interactable: false
+        }
+    }
+
+    SidePlaque {
+        objectName: "shrineBg"
+        holderName: "shrinePickSlot"
+        splineName: "shrineSplineObject"
+    }
+    SidePlaque {
+        objectName: "discardBg"
+        holderName: "discardPickSlot"
+        splineName: "discardSplineObject"
+    }
+    Item {
+        objectName: "spiritButtonAnimatorParent"
+        width: 150
+        height: 180
+        Image {
+            objectName: "spiritButtonIcon"
+            anchors.centerIn: parent
+            width: 120
+            height: 120
+            sourceSize: Qt.size(120, 120)
+        }
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QQuickItem>
+#include <QString>
+
+#include "platform/Routine.h"
+#include "platform/Scheduler.h"
+#include "platform/ViewRef.h"
+#include "rules/CellIndex.h"
+#include "rules/Tiles.h"
+
+namespace Tav::Platform {
+class Animator;
+class TapArea;
+class Templates;
+}  // namespace Tav::Platform
+
+namespace Tav::BoardView {
+
+// Seconds the alternate drapes wait before they show or hide: the shrine lands first.
+inline constexpr double kAlternateDrapesDelay = 1.1;
+// Seconds a local player's shading fade lasts; other seats' changes apply at once.
+inline constexpr double kLocalShadingFade = 0.25;
+
+// The view of one tile or shrine wherever it stands: castle, picked and side slots, player
+// boards, ghosts. It lives as a child of its template's root item, so a handle to it reads
+// empty the moment the view is destroyed.
+class TavTileGraphic : public QObject {
+    Q_OBJECT
+  public:
+    enum class ShadingLevels { NoShading = 0, SoftShading = 1, MediumShading = 2, Hinted = 3 };
+
+    // Instantiates a tile or shrine template under parent and attaches a tile view to it.
+    static Platform::ViewRef<TavTileGraphic> Create(Platform::Templates& templates, const QString& path,
+                                                    QQuickItem* parent);
+    explicit TavTileGraphic(QQuickItem& root);
+
+    Rules::CellIndex index{-1, -1, -1};
+
+    [[nodiscard]] QQuickItem* Item() const { return root.Get(); }
+    [[nodiscard]] Platform::Animator* GetAnimator() const { return animator; }
+    [[nodiscard]] Platform::TapArea* Button() const { return button; }
+
+    // The object's own active flag, whatever its parents show.
+    [[nodiscard]] bool IsActiveSelf() const;
+    void SetActive(bool active);
+
+    void Init(Rules::TileId id, bool instaIdle);
+    void PutBackSprites();
+    // Covered tiles show no face: a player cannot read what lies below.
+    void SetFaceShown(bool shown);
+    [[nodiscard]] QString FaceSprite() const { return faceSprite; }
+
+    void SetNormalSprite();
+    void SetConfirmSprite();
+    void SetNormalTargetGraphic();
+    void SetPlaceTargetGrahic();
+    void SetHint(bool active);
+    [[nodiscard]] bool IsHinted() const { return hinted; }
+
+    void SetShading(ShadingLevels level, bool isLocal);
+    // For a view still hidden (a castle being built): it must come out already shaded.
+    void SetShadingAtOnce(ShadingLevels level);
+    Platform::Routine LerpColor(QColor a, QColor b, double duration, double alphaFactor);
+    [[nodiscard]] QColor ShadeColor() const { return shadeColor; }
+    [[nodiscard]] double ShadingAlpha() const;
+
+    // Contact shadows by name: "upperShadow", "righterShadow", "bothShadow", "bothShadow2",
+    // "groundShadow". A template without that image ignores the call.
+    [[nodiscard]] bool HasShadow(const char* name) const;
+    void SetShadow(const char* name, bool on);
+    [[nodiscard]] bool IsShadowOn(const char* name) const;
+
+    void SetDrapes(int playerId, int z);
+    void InstaActivateAlternateDrapes(bool enable);
+    Platform::Routine ActivateAlternateDrapes(bool enable);
+    void SetShrineScore(int score);
+    [[nodiscard]] int ShrineScoreDigit() const { return shrineDigit; }
+    [[nodiscard]] double AlternateFrontDrapeHeight() const;
+
+    void SetCheckMark(bool shown);
+
+  private:
+    [[nodiscard]] QQuickItem* Part(const char* name) const;
+    void SetPicture(const char* name, const QString& path) const;
+    void ShowShade(const QColor& from, const QColor& to, double blend);
+
+    Platform::ViewRef<QQuickItem> root;
+    Platform::RoutineHandle fade;
+    Platform::Animator* animator = nullptr;
+    Platform::TapArea* button = nullptr;
+    QString faceSprite;
+    QColor shadeColor = Qt::white;
+    bool hinted = false;
+    int shrineDigit = 0;
+};
+
+}  // namespace Tav::BoardView

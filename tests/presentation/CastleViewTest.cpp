@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "MatchSceneFixture.h"
+#include "platform/Scheduler.h"
+#include "presentation/castle/ColumnOrder.h"
+#include "rules/TavConstants.h"
+
+namespace Tav::Testing {
+namespace {
+
+using BoardView::TavTileGraphic;
+using Rules::CellIndex;
+
+int ShownTiles(Presentation::TavCentralBoardManager& castle) {
+    int shown = 0;
+    for (int x = 0; x < castle.SizeX(); ++x) {
+        for (int y = 0; y < castle.SizeY(); ++y) {
+            for (int z = 0; z < 3; ++z) {
+                auto* tile = castle.TileAt({x, y, z});
+                shown += tile && tile->IsActiveSelf() ? 1 : 0;
+            }
+        }
+    }
+    return shown;
+}
+
+TEST(CastleViewTest, ColumnsRiseRowByRowFromTheHighestX) {
+    std::vector<CellIndex> columns = {{0, 0, 0}, {1, 1, 0}, {0, 1, 0}, {1, 0, 0}};
+    Presentation::SortColumns(columns);
+    const std::vector<CellIndex> expected = {{1, 0, 0}, {0, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    EXPECT_EQ(columns, expected);
+}
+
+TEST(CastleViewTest, CastleIsSizedFromItsLayoutAndRisesColumnByColumn) {
+    auto app = OpenMatchScene(12, 2);
+    auto& castle = PreviewOf(*app).Castle();
+    EXPECT_EQ(castle.SizeX(), 12);
+    EXPECT_EQ(castle.SizeY(), 7);
+    const int early = ShownTiles(castle);
+    EXPECT_GT(early, 0);
+    EXPECT_LT(early, 20) << "the castle must rise over time, not appear at once";
+    ASSERT_TRUE(app->RunToEnd(PreviewOf(*app).Build(), 10));
+    EXPECT_EQ(ShownTiles(castle), TavConstants::TotalTilesNumber);
+    // The castle fills its holder along its tighter axis.
+    auto* holder = app->Find("castleHolder");
+    const double drawnWidth = castle.Castle()->width() * castle.Castle()->scale();
+    EXPECT_NEAR(drawnWidth, holder->width(), 1.0);
+}
+
+TEST(CastleViewTest, FloorsAreShadedForAPlayerAboutToPickAndCoveredFacesHidden) {
+    auto app = OpenMatchScene(12, 2);
+    ASSERT_TRUE(app->RunToEnd(PreviewOf(*app).Build(), 10));
+    app->Step(0.5);
+    auto& castle = PreviewOf(*app).Castle();
+    const auto& board = PreviewOf(*app).Rules().GetReadonlySnapshot().CentralBoard();
+    int top = board.HighestFloor();
+    ASSERT_GT(top, 0) << "the layout has more than one floor";
+    const double expectedAlpha[] = {1.0, 0.75, 0.5};
+    for (const auto& cell : board.GetAllCellReadOnly()) {
+        auto* tile = castle.TileAt(cell.Index());
+        ASSERT_NE(tile, nullptr);
+        const int level = std::clamp(top - cell.Index().z, 0, 2);
+        EXPECT_DOUBLE_EQ(tile->ShadingAlpha(), expectedAlpha[level]) << cell.ToString();
+        EXPECT_EQ(tile->Item()->property("faceShown").toBool(), board.IsTopSideAvailable(cell.Index()));
+    }
+}
+
+TEST(CastleViewTest, ContactShadowsFollowTheTilesAboveAndToTheLeft) {
+    auto app = OpenMatchScene(12, 2);
+    ASSERT_TRUE(app->RunToEnd(PreviewOf(*app).Build(), 10));
+    auto& castle = PreviewOf(*app).Castle();
+    const auto& board = PreviewOf(*app).Rules().GetReadonlySnapshot().CentralBoard();
+    const auto holds = [&](CellIndex c) {
+        return c.x >= 0 && c.y >= 0 && c.z < 3 && c.x < castle.SizeX() && c.y < castle.SizeY() &&
+               !board.IsCellNull(c);
+    };
+    int upper = 0;
+    int righter = 0;
+    for (const auto& cell : board.GetAllCellReadOnly()) {
+        const auto at = cell.Index();
+        auto* tile = castle.TileAt(at);
+        const bool up = holds({at.x, at.y - 1, at.z + 1});
+        const bool left = holds({at.x - 1, at.y, at.z + 1});
+        EXPECT_EQ(tile->IsShadowOn("upperShadow"), up) << cell.ToString();
+        EXPECT_EQ(tile->IsShadowOn("bothShadow"), up);
+        EXPECT_EQ(tile->IsShadowOn("righterShadow"), left) << cell.ToString();
+        EXPECT_EQ(tile->IsShadowOn("bothShadow2"), left);
+        EXPECT_TRUE(tile->IsShadowOn("groundShadow"));
+        upper += up ? 1 : 0;
+        righter += left ? 1 : 0;
+    }
+    EXPECT_GT(upper, 0);
+    EXPECT_GT(righter, 0);
+}
+
+TEST(CastleViewTest, SkippingShowsEverythingAndARebuildAfterASkipIsVisible) {
+    auto app = OpenMatchScene(12, 2);
+    auto& preview = PreviewOf(*app);
+    auto& castle = preview.Castle();
+    castle.SkipAnimation();
+    app->StepFrames(1);
+    EXPECT_EQ(ShownTiles(castle), TavConstants::TotalTilesNumber);
+    ASSERT_TRUE(app->RunToEnd(preview.Build(), 1));
+
+    castle.Clear();
+    EXPECT_EQ(castle.TileAt({5, 3, 0}), nullptr) << "cleared views read as absent";
+    auto rebuild = app->Runtime().GetScheduler().Start(
+        nullptr, castle.ApplyCentralBoardGraphic(preview.Rules().CreateSnapshot(), true));
+    app->StepFrames(1);
+    EXPECT_FALSE(rebuild.IsRunning());
+    EXPECT_EQ(ShownTiles(castle), TavConstants::TotalTilesNumber);
+}
+
+TEST(CastleViewTest, AnUnanimatedBuildStaysHiddenUntilSkipped) {
+    auto app = OpenMatchScene(12, 2);
+    auto& preview = PreviewOf(*app);
+    auto& castle = preview.Castle();
+    ASSERT_TRUE(app->RunToEnd(preview.Build(), 10));
+    castle.Clear();
+    app->Runtime().GetScheduler().Start(
+        nullptr, castle.ApplyCentralBoardGraphic(preview.Rules().CreateSnapshot(), false));
+    app->Step(1);
+    EXPECT_EQ(ShownTiles(castle), 0);
+    castle.SkipAnimation();
+    EXPECT_EQ(ShownTiles(castle), TavConstants::TotalTilesNumber);
+}
+
+TEST(CastleViewTest, APickedTileFliesToItsSlotAndItsCastleViewGoes) {
+    auto app = OpenMatchScene(12, 2);
+    auto& preview = PreviewOf(*app);
+    auto& castle = preview.Castle();
+    ASSERT_TRUE(app->RunToEnd(preview.Build(), 10));
+    auto& rules = preview.Rules();
+    const auto& board = rules.GetReadonlySnapshot().CentralBoard();
+    const auto free = board.GetAllAvailableCells();
+    const auto top = std::find_if(free.begin(), free.end(),
+                                  [&](const Rules::Cell& c) { return c.Index().z == board.HighestFloor(); });
+    ASSERT_NE(top, free.end());
+    const auto target = top->Index();
+    auto pick = Rules::GeneralCause::WithIndexes(rules.GetReadonlySnapshot().ActivePlayer(),
+                                                 Rules::CauseId::FirstTilePick, {}, {target});
+    (void)rules.CauseManager().CauseValidator(pick);
+    ASSERT_EQ(rules.GetReadonlySnapshot().PickedList().size(), 1u);
+    const QString face = castle.TileAt(target)->FaceSprite();
+    auto removal = app->Runtime().GetScheduler().Start(
+        nullptr, castle.RemoveCellFromCentralBoard(rules.CreateSnapshot(), target, true, 1, false));
+    app->Step(0.2);
+    auto* slot = castle.PickedSlot(0);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->IsActiveSelf());
+    EXPECT_EQ(slot->FaceSprite(), face);
+    ASSERT_TRUE(app->RunToEnd(removal, 2));
+    EXPECT_EQ(castle.TileAt(target), nullptr);
+    app->Screenshot("picked");
+}
+
+}  // namespace
+}  // namespace Tav::Testing

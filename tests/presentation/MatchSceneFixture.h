@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/App.h"
+#include "harness/AppHarness.h"
+#include "presentation/director/MatchPreview.h"
+
+namespace Tav::Testing {
+
+// The match scene over a dealt match of a chosen layout and seat count, off screen.
+inline std::unique_ptr<AppHarness> OpenMatchScene(int layoutId, int seats, QSize window = {1080, 1920}) {
+    AppHarness::Options options;
+    options.window = window;
+    options.wire = [layoutId, seats](Platform::Runtime& runtime) {
+        runtime.GetScenes().Register(App::kGameplayScene, "Scenes/Match",
+                                     [layoutId, seats](QQuickItem& root) {
+                                         auto config = Presentation::MatchPreview::DefaultConfig();
+                                         config.boardLayoutId = layoutId;
+                                         config.playerCount = seats;
+                                         new Presentation::MatchPreview(root, config);
+                                     });
+    };
+    options.scene = App::kGameplayScene;
+    return std::make_unique<AppHarness>(options);
+}
+
+inline Presentation::MatchPreview& PreviewOf(AppHarness& app) {
+    auto* preview = app.Find("matchScene")->findChild<Presentation::MatchPreview*>();
+    EXPECT_NE(preview, nullptr);
+    return *preview;
+}
+
+}  // namespace Tav::Testing
