@@ -6,6 +6,23 @@
 
 namespace Tav::AI {
 
+// One drawn cause of a drawn possible kind, with a target that a beginner might pick:
+// a placement next to a face-up tile of its kind when there is one.
+class DumbAIEngine final : public IAIEngine {
+  public:
+    DumbAIEngine(int seat, const Rules::TavRules& rules, std::int32_t seed);
+
+    void Prepare(const Rules::TavRules& live) override;
+    std::vector<GeneralCause> ChooseCauses() override;
+    [[nodiscard]] std::string StatusText() const override { return "DUMB AI BEEP BOP"; }
+
+  private:
+    int localId;
+    SimulationAIEngine engine;
+    TavMatchState state;
+    Rules::MatchRandom random;
+};
+
 class RandomAIEngine final : public IAIEngine {
   public:
     RandomAIEngine(int seat, const Rules::TavRules& rules, std::int32_t seed);
