@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+
 #include "harness/AppHarness.h"
 #include "services/Services.h"
 #include "services/audio/AudioManager.h"
@@ -68,6 +70,24 @@ TEST(AudioDeviceTest, WithoutADeviceEverySoundIsSilentAndHarmless) {
     audio->StopMainMusic();
     app.Step(2);
     EXPECT_FALSE(audio->IsMusicPlaying());
+}
+
+TEST(AudioDeviceTest, QmlReachesTheServiceAsTheSingletonSound) {
+    AppHarness::Options options = WithServices();
+    options.assetRoots << QStringLiteral(TAV_TEST_ASSETS_DIR);
+    AppHarness app(options);
+    QQuickItem* screen = app.Runtime()
+                             .GetTemplates()
+                             .Instantiate("Templates/SoundSwitch", app.Runtime().GetCanvas().SceneLayer())
+                             .Get();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->property("soundOn").toBool());
+    QMetaObject::invokeMethod(screen, "tap");
+    QMetaObject::invokeMethod(screen, "switchOff");
+    EXPECT_FALSE(AudioManager::Instance()->SoundOn());
+    EXPECT_FALSE(screen->property("soundOn").toBool()) << "the binding follows the switch";
+    AudioManager::Instance()->SetSoundOn(true);
+    EXPECT_TRUE(screen->property("soundOn").toBool());
 }
 
 }  // namespace
