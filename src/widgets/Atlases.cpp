@@ -95,6 +95,31 @@ QString TavAtlasManager::GetShrineScore(int score) const {
     return tables.At("shrineScores", std::min(score, 2));
 }
 
+QString TavMenuAtlasManager::GetCastleSprite(int layoutId, bool isIcon) const {
+    return tables.At(isIcon ? "baseCastle2D" : "baseCastle3D", layoutId);
+}
+
+QString TavMenuAtlasManager::GetDragonSprite(Rules::DragonType dragon, bool isIcon, bool isPopup) const {
+    return tables.At(isIcon ? "baseDragonIcon" : isPopup ? "popupDragon" : "baseDragon", DragonSlot(dragon));
+}
+
+QString TavMenuAtlasManager::GetSpiritSprite(Rules::SpiritType spirit, bool isIcon, bool isPopup) const {
+    return tables.At(isIcon ? "baseSpiritIcon" : isPopup ? "popupSpirit" : "baseSpirit", SpiritSlot(spirit));
+}
+
+QString TavMenuAtlasManager::GetSpiritHeaderSprite(int index) const {
+    return tables.At("popupheaderSpirit", index);
+}
+QString TavMenuAtlasManager::GetPlayerCountSprite(int playerCount) const {
+    return tables.At("playerCount", playerCount - 1);
+}
+QString TavMenuAtlasManager::GetAchivementSprite(int achievementId) const {
+    return tables.At("achivementSprites", achievementId);
+}
+QString TavMenuAtlasManager::GetMenuButtonSprite(const QString& pageId, int index) const {
+    return tables.Named("menuButtonSprites", pageId + QString::number(index));
+}
+
 Atlases Atlases::Load(const Platform::Assets& assets) {
     Atlases atlases;
     if (auto manifest = assets.ReadJson("Sprites/manifest")) {

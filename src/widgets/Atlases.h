@@ -41,11 +41,21 @@ class TavAtlasManager {
     SpriteTables tables;
 };
 
-// The menu scene's sprite tables.
+// The menu scene's sprite tables: castles, powers, player counts, digits, avatars,
+// button skins and achievement pictures.
 class TavMenuAtlasManager {
   public:
     TavMenuAtlasManager() = default;
     explicit TavMenuAtlasManager(SpriteTables spriteTables) : tables(std::move(spriteTables)) {}
+
+    [[nodiscard]] QString GetCastleSprite(int layoutId, bool isIcon) const;
+    [[nodiscard]] QString GetDragonSprite(Rules::DragonType dragon, bool isIcon, bool isPopup) const;
+    [[nodiscard]] QString GetSpiritSprite(Rules::SpiritType spirit, bool isIcon, bool isPopup) const;
+    [[nodiscard]] QString GetSpiritHeaderSprite(int index) const;
+    [[nodiscard]] QString GetPlayerCountSprite(int playerCount) const;
+    [[nodiscard]] QString GetAchivementSprite(int achievementId) const;
+    // Skin of the button at `index` of page `pageId`, or the empty path.
+    [[nodiscard]] QString GetMenuButtonSprite(const QString& pageId, int index) const;
 
     [[nodiscard]] const SpriteTables& Tables() const { return tables; }
 

@@ -71,6 +71,30 @@ TEST(Atlases, EveryPathEveryLookupCanFormResolves) {
         EXPECT_FALSE(match.Tables().At("vpSpritesFont", digit).isEmpty());
         EXPECT_FALSE(match.Tables().At("shrineSpriteFont", digit).isEmpty());
     }
+    const auto& menu = atlases.menu;
+    for (int layout = 0; layout < LayoutCount; ++layout) {
+        EXPECT_FALSE(menu.GetCastleSprite(layout, true).isEmpty());
+        EXPECT_FALSE(menu.GetCastleSprite(layout, false).isEmpty());
+    }
+    for (int index = 1; index <= 10; ++index) {
+        const auto spirit = static_cast<Rules::SpiritType>(Rules::SpiritEnumExt::GetSpiritFromIndex(index));
+        const auto dragon = static_cast<Rules::DragonType>(Rules::SpiritEnumExt::GetDragonFromIndex(index));
+        for (bool icon : {false, true}) {
+            for (bool popup : {false, true}) {
+                EXPECT_FALSE(menu.GetSpiritSprite(spirit, icon, popup).isEmpty()) << index;
+                EXPECT_FALSE(menu.GetDragonSprite(dragon, icon, popup).isEmpty()) << index;
+            }
+        }
+    }
+    for (int header = 0; header < 9; ++header) {
+        EXPECT_FALSE(menu.GetSpiritHeaderSprite(header).isEmpty());
+    }
+    for (int count = 1; count <= 4; ++count) {
+        EXPECT_FALSE(menu.GetPlayerCountSprite(count).isEmpty());
+    }
+    for (int achievement = 0; achievement < 33; ++achievement) {
+        EXPECT_FALSE(menu.GetAchivementSprite(achievement).isEmpty());
+    }
     const auto& colors = ColorMap::Get(TestAssets());
     EXPECT_EQ(colors.dragonMaps.size(), 10u);
     EXPECT_EQ(colors.playerColorsMap.size(), 4u);
