@@ -3,6 +3,7 @@
 #include <QQuickItem>
 
 #include "harness/AppHarness.h"
+#include "platform/ItemTools.h"
 #include "services/Services.h"
 #include "services/audio/AudioManager.h"
 #include "services/audio/ClipCache.h"
@@ -88,6 +89,23 @@ TEST(AudioDeviceTest, QmlReachesTheServiceAsTheSingletonSound) {
     EXPECT_FALSE(screen->property("soundOn").toBool()) << "the binding follows the switch";
     AudioManager::Instance()->SetSoundOn(true);
     EXPECT_TRUE(screen->property("soundOn").toBool());
+}
+
+TEST(AudioDeviceTest, AScreensOwnSoundRegistersWhileItLives) {
+    AppHarness::Options options = WithServices();
+    options.assetRoots << QStringLiteral(TAV_TEST_ASSETS_DIR);
+    AppHarness app(options);
+    QQuickItem* screen = app.Runtime()
+                             .GetTemplates()
+                             .Instantiate("Templates/OwnSound", app.Runtime().GetCanvas().SceneLayer())
+                             .Get();
+    ASSERT_NE(screen, nullptr);
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_NE(audio->StandaloneSource("chime"), nullptr) << "registered under its objectName";
+    QMetaObject::invokeMethod(Platform::FindObject(screen, "chime"), "play");
+    EXPECT_TRUE(audio->StandaloneSource("chime")->IsPlaying());
+    delete screen;
+    EXPECT_EQ(audio->StandaloneSource("chime"), nullptr);
 }
 
 }  // namespace

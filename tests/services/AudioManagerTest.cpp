@@ -251,5 +251,22 @@ TEST_F(AudioManagerTest, SoundOffStartsNothingAndMutesWhatPlays) {
     EXPECT_TRUE(audio->IsPlayingLoop("WindLoop"));
 }
 
+TEST_F(AudioManagerTest, AStandaloneSourceFollowsTheSoundSwitchWhileRegistered) {
+    AudioSource own(*backend, app.Runtime().GetClock());
+    own.SetClip(audio->Clip("Audio/Ui/Achievement"));
+    audio->SetSoundOn(false);
+    audio->RegisterStandaloneSource("chime", own);
+    own.Play();
+    EXPECT_EQ(Last().volumes.back(), 0.0f) << "starts muted";
+    audio->SetSoundOn(true);
+    EXPECT_EQ(Last().volumes.back(), 1.0f);
+    EXPECT_EQ(audio->StandaloneSource("chime"), &own);
+
+    audio->DeregisterStandaloneSource("chime");
+    EXPECT_EQ(audio->StandaloneSource("chime"), nullptr);
+    audio->SetSoundOn(false);
+    EXPECT_EQ(Last().volumes.back(), 1.0f) << "no longer the service's";
+}
+
 }  // namespace
 }  // namespace Tav::Services

@@ -48,6 +48,10 @@ AudioManager* AudioManager::Instance() {
     return current;
 }
 
+AudioManager* AudioManager::Existing() {
+    return current;
+}
+
 AudioManager* AudioManager::create(QQmlEngine* /*engine*/, QJSEngine* /*scripts*/) {
     AudioManager* instance = Instance();
     QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
@@ -121,6 +125,27 @@ void AudioManager::ApplyEffectGain() {
     for (const auto& [key, source] : loops) {
         source->SetGain(gain);
     }
+    for (const auto& [key, source] : standalone) {
+        source->SetGain(gain);
+    }
+}
+
+void AudioManager::RegisterStandaloneSource(const QString& key, AudioSource& source) {
+    standalone[key] = &source;
+    source.SetGain(EffectGain());
+}
+
+void AudioManager::DeregisterStandaloneSource(const QString& key) {
+    standalone.erase(key);
+}
+
+AudioSource* AudioManager::StandaloneSource(const QString& key) const {
+    const auto found = standalone.find(key);
+    return found == standalone.end() ? nullptr : found->second;
+}
+
+std::unique_ptr<AudioSource> AudioManager::MakeSource() {
+    return std::make_unique<AudioSource>(*backend, runtime.GetClock());
 }
 
 }  // namespace Tav::Services

@@ -55,6 +55,8 @@ class AudioManager : public QObject {
     // The app's one service; made on first use with the device (or silence) and owned by the
     // running platform, so it goes with it.
     static AudioManager* Instance();
+    // The service if it was made, without making it.
+    static AudioManager* Existing();
     static AudioManager* create(QQmlEngine* engine, QJSEngine* scripts);
 
     // Music. A start while the same music plays only brings it back to full volume.
@@ -90,6 +92,15 @@ class AudioManager : public QObject {
     void StopLoop(const QString& key, bool fadeOut);
     void StopAllLoops();
     bool IsPlayingLoop(const QString& key) const;
+
+    // Sounds a screen keeps of its own (StandaloneSound): the sound switch mutes them too. A second
+    // registration of a key replaces the first.
+    void RegisterStandaloneSource(const QString& key, AudioSource& source);
+    void DeregisterStandaloneSource(const QString& key);
+    AudioSource* StandaloneSource(const QString& key) const;
+    // A source on the service's sound system and clock, and a clip from its cache, for such sounds.
+    std::unique_ptr<AudioSource> MakeSource();
+    const AudioClip* Clip(const QString& path) { return clips.Get(path); }
 
     // What a test or a diagnosis may want to know.
     int IdleSourceCount() const { return static_cast<int>(idle.size()); }
@@ -135,6 +146,7 @@ class AudioManager : public QObject {
     std::map<QString, std::unique_ptr<AudioSource>> loops;
     std::vector<std::unique_ptr<AudioSource>> endingLoops;  // fading out after StopLoop
     std::map<const AudioSource*, Platform::RoutineHandle> fades;
+    std::map<QString, AudioSource*> standalone;  // owned by their screens, which deregister them
     bool musicOn = true;
     bool soundOn = true;
     bool backgroundMusicPlay = true;

@@ -1,0 +1,9 @@
+import QtQuick
+import Tav.Services
+
+Item {
+    StandaloneSound {
+        objectName: "chime"
+        clip: "Audio/Ui/Achievement"
+    }
+}
