@@ -63,6 +63,7 @@ class LocalizationManager : public QObject {
     QStringList KeysWithRoot(const QString& root) const;
 
     Q_INVOKABLE QString text(const QString& key) const { return Text(key); }
+    Q_INVOKABLE QString textOrVerbatim(const QString& keyOrText) const { return TextOrVerbatim(keyOrText); }
     Q_INVOKABLE QString format(const QString& key, const QStringList& arguments) const {
         return Format(key, arguments);
     }
