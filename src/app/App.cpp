@@ -1,10 +1,13 @@
 #include "app/App.h"
 
+#include "match/DataManager.h"
 #include "presentation/director/MatchPreview.h"
 
 namespace Tav::App {
 
 void Wire(Platform::Runtime& runtime) {
+    // The game records, saves and preferences live as long as the app: scenes hand games on through it.
+    new Match::DataManager(runtime.GetDataFolder().Path(), runtime.GetPreferences(), &runtime);
     // Scenes register here as they are built; until then the canvas shows the bare ground.
     // The match scene shows a dealt match until the match controller drives it.
     runtime.GetScenes().Register(kGameplayScene, "Scenes/Match", [](QQuickItem& root) {
