@@ -71,6 +71,7 @@ bool DataManager::Save(int activePlayer) {
 
 std::vector<Rules::GameInstance> DataManager::GetGameList() const {
     std::vector<Rules::GameInstance> games;
+    saves.RemoveUnfinishedWrites();
     for (const QString& path : saves.List()) {
         const auto text = saves.Read(path);
         Rules::GameInstance game;

@@ -16,6 +16,13 @@ const QRegularExpression& SaveNamePattern() {
     return pattern;
 }
 
+// What an atomic write leaves when the process dies before it is done: the save's name and a
+// random suffix.
+const QRegularExpression& UnfinishedWritePattern() {
+    static const QRegularExpression pattern(QStringLiteral("^Save[0-9]{14}\\.tvs\\.[A-Za-z0-9]{6}$"));
+    return pattern;
+}
+
 // A clash moves a stamp on by one second; a day of clashes means something else is wrong.
 constexpr int kMaxStampTries = 24 * 60 * 60;
 
@@ -109,6 +116,18 @@ QStringList SaveFolder::List() const {
         }
     }
     return saves;
+}
+
+int SaveFolder::RemoveUnfinishedWrites() const {
+    // Writes are made and finished within one call on one thread, so none is under way here.
+    const QDir dir(folder);
+    int removed = 0;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (UnfinishedWritePattern().match(name).hasMatch() && QFile::remove(dir.filePath(name))) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 }  // namespace Tav::Match

@@ -37,6 +37,8 @@ class SaveFolder {
     bool Delete(const QString& path) const;
     // The save files in the folder, in the order the folder lists them.
     QStringList List() const;
+    // Removes what writes cut short by a crash left beside the saves: never a save itself.
+    int RemoveUnfinishedWrites() const;
 
   private:
     QString FileFor(const QDateTime& stamp) const;
