@@ -200,6 +200,7 @@ std::vector<GeneralCause> SimulationAIEngine::ChooseCauses() {
             status << "no plan found; ending the turn";
         }
     } catch (const SearchCancelled&) {
+        const std::lock_guard lock(statusMutex);
         statusText = "cancelled";
         return {};
     } catch (const std::exception& error) {
@@ -227,7 +228,10 @@ std::vector<GeneralCause> SimulationAIEngine::ChooseCauses() {
             status << "; could not finish the turn (" << error.what() << ")";
         }
     }
-    statusText = status.str();
+    {
+        const std::lock_guard lock(statusMutex);
+        statusText = status.str();
+    }
     std::vector<GeneralCause> causes;
     causes.reserve(accepted.size());
     for (const auto& move : accepted) {

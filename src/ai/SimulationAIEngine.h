@@ -5,6 +5,7 @@
 // personality's weights.
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,11 @@ class SimulationAIEngine final : public IAIEngine {
 
     void Prepare(const Rules::TavRules& live) override;
     std::vector<GeneralCause> ChooseCauses() override;
-    [[nodiscard]] std::string StatusText() const override { return statusText; }
+    // May be read on another thread while a search runs.
+    [[nodiscard]] std::string StatusText() const override {
+        const std::lock_guard lock(statusMutex);
+        return statusText;
+    }
 
     // Scoring, public for tests: each returns the candidate's value.
     [[nodiscard]] SimResult EvaluateResult(const TavMatchState& state) const;
@@ -143,6 +148,7 @@ class SimulationAIEngine final : public IAIEngine {
     std::optional<Plan> forkedPlan;
     const TavMatchState* turnStart = nullptr;
     TavMatchState beforePass;
+    mutable std::mutex statusMutex;
     std::string statusText;
     int steals = 0;
     mutable std::unique_ptr<CastleCache> castleCache;

@@ -30,8 +30,8 @@ TEST(Manager, SeatsAndStatusTexts) {
     EXPECT_FALSE(manager.IsAI(0));
 }
 
-// The search runs on a worker while the main thread keeps reading the live match, as
-// the match controller's per-frame polling does.
+// The search runs on a worker while the main thread keeps reading the live match and
+// the status texts, as the match controller's per-frame polling does.
 TEST(Manager, WorkerPlansOnItsOwnCopy) {
     auto rules = Deal(Config(2, 12, 16, 64, 5));
     AIManager manager;
@@ -44,6 +44,7 @@ TEST(Manager, WorkerPlansOnItsOwnCopy) {
         int reads = 0;
         while (!job->IsDone()) {
             reads += live.Player(0).PlayerScore() + live.CentralBoard().TileCount();
+            reads += static_cast<int>(manager.PlayerStatusText(live.ActivePlayer()).size() > 0);
             std::this_thread::yield();
         }
         worker.join();
