@@ -99,9 +99,25 @@ void AddStrengthSteps(const TavMatchState& state, int seat, const SpiritOfStreng
         }
         return;
     }
-    if (strength.possiblePlaceStep >= 1) {
-        AIHelper::ForEachPossibleTilePlacement(state, seat,
-                                               [&](CellIndex place) { out.push_back(StepAt(seat, place)); });
+    if (strength.possiblePlaceStep >= 1 && !state.pickedCells.empty()) {
+        // A tile is moved to join its kind: the places beside a face-up top of its kind,
+        // or any place when there is none.
+        const Cell& moved = state.pickedCells.front();
+        const auto before = out.size();
+        AIHelper::ForEachPossibleTilePlacement(state, seat, [&](CellIndex place) {
+            bool joins = false;
+            ForEachSurroundingTop(player, place, [&](const Cell& neighbour) {
+                joins =
+                    joins || (neighbour.isUpside && !IsShrine(neighbour) && CellTypesMatch(neighbour, moved));
+            });
+            if (joins) {
+                out.push_back(StepAt(seat, place));
+            }
+        });
+        if (out.size() == before) {
+            AIHelper::ForEachPossibleTilePlacement(
+                state, seat, [&](CellIndex place) { out.push_back(StepAt(seat, place)); });
+        }
         return;
     }
     out.push_back(ClosingEffect(seat));
