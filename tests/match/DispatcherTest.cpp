@@ -76,15 +76,19 @@ TEST(TurnDispatcher, LeavingTheSceneStopsTheSearchAndAppliesNothing) {
     EXPECT_EQ(rig.menuLoads, 1);
     rig.StepFrames(30);
     EXPECT_TRUE(rig.data->saveList.empty());
+}
 
-    // A scene destroyed mid-search ends it too; the worker never reads a gone match.
-    MatchRig second;
-    second.stepHook = gate.Hook();
-    second.Open(MatchRig::Game(kConfig, {PlayerType::Human, PlayerType::AI_EASY}));
-    second.controller->TriggerGameStart();
-    ASSERT_TRUE(second.StepUntil([&] { return gate.waiting.load() == 1; }, kFrames));
-    second.controller.reset();
-    EXPECT_EQ(second.counters.stopped.load(), 1);
+TEST(TurnDispatcher, ASceneDestroyedMidSearchEndsTheSearch) {
+    Gate gate;
+    MatchRig rig;
+    rig.stepHook = gate.Hook();
+    rig.Open(MatchRig::Game(kConfig, {PlayerType::Human, PlayerType::AI_EASY}));
+    rig.controller->TriggerGameStart();
+    ASSERT_TRUE(rig.StepUntil([&] { return gate.waiting.load() == 1; }, kFrames));
+    // The worker must be gone with the controller: it never reads a match that no longer exists.
+    rig.controller.reset();
+    EXPECT_EQ(rig.counters.stopped.load(), 1);
+    EXPECT_EQ(gate.waiting.load(), 0);
 }
 
 TEST(TurnDispatcher, AResultForAnEarlierPositionIsDroppedAndTheTurnPlannedAgain) {
