@@ -53,6 +53,7 @@ void MatchRig::Reopen() {
         scene.makePlanner = [this] { return std::make_unique<RandomTurnPlanner>(&counters, stepHook); };
     }
     scene.loadMenu = [this] { ++menuLoads; };
+    scene.lessonSave = lessonSave;
     controller = std::make_unique<MatchController>(*data, std::move(scene), settings);
     view.Attach(controller.get());
     controller->SceneStart();

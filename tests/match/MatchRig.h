@@ -55,6 +55,7 @@ class MatchRig {
     bool computerPlayers = true;
     // Another planner for the computer seats than the random one.
     std::function<std::unique_ptr<ITurnPlanner>()> usePlanner;
+    std::function<std::string(TutorialStep)> lessonSave;
     int menuLoads = 0;
     MatchSettings settings;
     std::unique_ptr<MatchController> controller;
