@@ -110,16 +110,16 @@ struct AIPersonality {
     std::array<ScoreWeight, 10> spiritWeights{};
 
     // Whole-turn judgement, used to compare complete plans (with and without the
-    // spirit, and the steal check): points gained, plus the board's promise after the
-    // turn, plus the shrines held, plus the dragon points the board would now earn.
+    // spirit, and the steal check): the points gained (dragon points included, as the
+    // turn pass counts them), plus the placement value of the board left, plus the
+    // shrine-reserve value.
     float planBoardWeight = 0.0F;
     float planReserveWeight = 0.0F;
-    float planDragonWeight = 1.0F;
-    // Look one stage ahead in the pick stage: judge each pick by the best placement
-    // that follows it, weighted so.
-    float pickLookaheadWeight = 0.0F;
-    // Candidate picks whose placements are looked ahead, best first.
+    // With a count above 1, the best picks are each judged by the whole turn they lead
+    // to (without the spirit), plus their pick value times the weight. Off in the
+    // shipped personalities: in series it did not win more and it doubles a turn's time.
     int pickLookaheadCount = 0;
+    float pickLookaheadWeight = 0.0F;
 
     [[nodiscard]] float GetColorPreference(Rules::TileType tileType, float height) const;
     // Throw std::out_of_range for a value that is neither 0 nor a single flag.

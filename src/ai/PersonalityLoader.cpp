@@ -159,7 +159,6 @@ void ApplyPersonalityJson(const std::string& text, AIPersonality& p) {
     TAV_READ(fakeWeight)
     TAV_READ(planBoardWeight)
     TAV_READ(planReserveWeight)
-    TAV_READ(planDragonWeight)
     TAV_READ(pickLookaheadWeight)
     TAV_READ(pickLookaheadCount)
     if (j.contains("dragonWeights")) {

@@ -73,6 +73,13 @@ TEST(TurnPlan, HardPlansLegallyWithThreeAndFourSeats) {
     PlayHandedOverTurns(4, 2, 32, 8U, Hard());
 }
 
+TEST(TurnPlan, LookingPastThePickPlansLegally) {
+    AIPersonality looking = Hard();
+    looking.pickLookaheadCount = 3;
+    looking.pickLookaheadWeight = 0.5F;
+    PlayHandedOverTurns(2, 32, 0, 9U, looking);
+}
+
 // A personality whose stages can close nothing still ends its turn with legal causes.
 TEST(TurnPlan, AFruitlessSearchStillEndsTheTurn) {
     AIPersonality blind = Medium();
