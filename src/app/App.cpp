@@ -2,10 +2,13 @@
 
 #include "match/DataManager.h"
 #include "presentation/director/MatchPreview.h"
+#include "services/Services.h"
 
 namespace Tav::App {
 
 void Wire(Platform::Runtime& runtime) {
+    // Texts, sound and layouts come first: every scene's QML imports them.
+    Services::Install(runtime);
     // The game records, saves and preferences live as long as the app: scenes hand games on through it.
     new Match::DataManager(runtime.GetDataFolder().Path(), runtime.GetPreferences(), &runtime);
     // Scenes register here as they are built; until then the canvas shows the bare ground.
