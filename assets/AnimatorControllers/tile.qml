@@ -4,9 +4,9 @@ import Tav.Platform
 // What a tile does when placed, selected, confirmed, refused, dimmed for a spirit or taken away.
 AnimatorController {
     id: controller
-    bools: ["instaIdle", "select", "selected", "spirit", "select_discard", "discarding", "discard", "instaConsolidate"]
+    bools: ["instaIdle", "select", "selected", "spirit", "select_discard", "discarding", "discard"]
     triggers: ["place", "shake", "blocked", "blocking", "confirm", "out", "reset", "discard_s7",
-        "place_shrine_1", "place_shrine_2", "place_shrine_3"]
+        "place_shrine_1", "place_shrine_2", "place_shrine_3", "glow", "instaConsolidate"]
     initialState: "idle"
 
     AnimatorState { name: "idle" }
@@ -114,7 +114,22 @@ AnimatorController {
         }
     }
 
+    // A tile that may be touched next pulses gold once.
+    AnimatorState {
+        name: "glow"
+        clip: SequentialAnimation {
+            NumberAnimation { target: controller.target; property: "selectGlow"; to: 1; duration: 200 }
+            NumberAnimation { target: controller.target; property: "selectGlow"; to: 0; duration: 300 }
+        }
+    }
+    // Turned face down at once: a set rebuilt from a saved state.
+    AnimatorState { name: "consolidated" }
+
     AnimatorTransition { to: "place"; trigger: "place"; canReenter: true }
+    AnimatorTransition { to: "glow"; trigger: "glow"; canReenter: true }
+    AnimatorTransition { from: "glow"; to: "idle"; atClipEnd: true }
+    AnimatorTransition { to: "consolidated"; trigger: "instaConsolidate" }
+    AnimatorTransition { from: "consolidated"; to: "idle"; atClipEnd: true }
     AnimatorTransition { from: "place"; to: "idle"; atClipEnd: true }
     AnimatorTransition { from: "place"; to: "idle"; bools: ({ instaIdle: true }) }
     AnimatorTransition { from: "idle"; to: "select"; bools: ({ select: true }) }

@@ -15,20 +15,31 @@ Item {
         fillMode: Image.Stretch
     }
 
+    property real boardsShown: 0
+    property int seatCount: 2
+
+    Item {
+        id: castleScreen
+        objectName: "castleScreen"
+        width: scene.width
+        height: scene.height
+        x: scene.portrait ? -scene.boardsShown * scene.width : 0
+        visible: !scene.portrait || scene.boardsShown < 1
+
     Item {
         objectName: "castleHolder"
-        x: scene.portrait ? 24 : 70
-        y: scene.portrait ? 300 : 70
-        width: scene.portrait ? scene.width - 48 : scene.width * 0.62
-        height: scene.portrait ? 940 : scene.height - 140
+        x: scene.portrait ? 24 : 40
+        y: scene.portrait ? 300 : 30
+        width: scene.portrait ? scene.width - 48 : scene.width * 0.56
+        height: scene.portrait ? 940 : scene.height * 0.53
     }
 
     // Picked tiles: two slots, large enough to read their faces at a glance.
     Row {
         objectName: "pickedRow"
         spacing: 30
-        x: scene.portrait ? 110 : scene.width * 0.62 + 160
-        y: scene.portrait ? 1290 : 360
+        x: scene.portrait ? 110 : scene.width * 0.6 + 40
+        y: scene.portrait ? 1290 : 80
         Item { objectName: "pickedSlot0"; width: 100; height: 132; scale: 1.3 }
         Item { objectName: "pickedSlot1"; width: 100; height: 132; scale: 1.3 }
     }
@@ -36,8 +47,8 @@ Item {
     Item {
         id: shrineCounter
         objectName: "shrineCounter"
-        x: scene.portrait ? scene.width - 330 : scene.width * 0.62 + 160
-        y: scene.portrait ? 1270 : 620
+        x: scene.portrait ? scene.width - 330 : scene.width * 0.6 + 420
+        y: scene.portrait ? 1270 : 70
         width: 260
         height: 170
         property int activePlayer: -1
@@ -75,9 +86,153 @@ Item {
 
     Item {
         objectName: "additionalsHolder"
-        x: scene.portrait ? 120 : scene.width * 0.62 + 130
-        y: scene.portrait ? 1500 : 860
+        x: scene.portrait ? 120 : scene.width * 0.6 + 20
+        y: scene.portrait ? 1500 : 330
         width: 600
         height: 180
+    }
+    }
+
+    // Portrait: one seat's board at a time, paged by swipes; the dots say which and whose turn.
+    Item {
+        id: boardsScreen
+        objectName: "boardsScreen"
+        visible: scene.portrait && scene.boardsShown > 0
+        width: scene.width
+        height: scene.height
+        x: (1 - scene.boardsShown) * scene.width
+        clip: true
+
+        Item {
+            id: strip
+            objectName: "boardStrip"
+            property real page: 0
+            width: scene.width
+            height: scene.height
+            Repeater {
+                model: 4
+                Item {
+                    required property int index
+                    x: (index - strip.page) * scene.width
+                    width: scene.width
+                    height: scene.height
+                    Item {
+                        objectName: "portraitPanelParent" + index
+                        width: 620
+                        height: 190
+                        scale: 1.5
+                        transformOrigin: Item.Top
+                        x: (scene.width - width) / 2
+                        y: 250
+                    }
+                    Item {
+                        objectName: "portraitBoardParent" + index
+                        width: 633
+                        height: 795
+                        scale: Math.min((scene.width - 60) / 633, 1.45)
+                        transformOrigin: Item.Top
+                        x: (scene.width - width) / 2
+                        y: 560
+                    }
+                }
+            }
+            Animator {
+                objectName: "boardStripAnimator"
+                target: strip
+                // Swapped for the seat count's controller when the boards are built.
+                controllerPath: "AnimatorControllers/playersCastles_rotate_2"
+            }
+        }
+        Row {
+            id: dots
+            objectName: "dots"
+            property real page: 0
+            spacing: 40
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: scene.height - 170
+            Repeater {
+                model: 4
+                Rectangle {
+                    required property int index
+                    objectName: "dot" + index
+                    width: 36
+                    height: 36
+                    radius: 18
+                    color: "#3c3b3c"
+                    border.width: Math.round(dots.page) === index ? 6 : 2
+                    border.color: "#d8ab4f"
+                }
+            }
+            Animator {
+                objectName: "dotAnimator"
+                target: dots
+                controllerPath: "AnimatorControllers/dots_2"
+            }
+        }
+    }
+
+    // Landscape: every seat's board side by side under the castle, each under its panel.
+    Item {
+        id: landscapeBoards
+        objectName: "landscapeBoards"
+        visible: !scene.portrait
+        x: 0
+        y: scene.height * 0.56
+        width: scene.width
+        height: scene.height * 0.44
+        Repeater {
+            model: 4
+            Item {
+                id: cell
+                required property int index
+                readonly property real cellWidth: landscapeBoards.width / Math.max(scene.seatCount, 1)
+                x: index * cellWidth
+                width: cellWidth
+                height: landscapeBoards.height
+                Item {
+                    objectName: "landscapePanelParent" + index
+                    width: 620
+                    height: 190
+                    scale: Math.min((cell.cellWidth - 40) / 620, 0.8)
+                    transformOrigin: Item.Top
+                    x: (cell.width - width) / 2
+                    y: 0
+                }
+                Item {
+                    objectName: "landscapeBoardParent" + index
+                    width: 633
+                    height: 795
+                    scale: Math.min((cell.cellWidth - 40) / 633, (landscapeBoards.height - 170) / 795)
+                    transformOrigin: Item.Top
+                    x: (cell.width - width) / 2
+                    y: 160
+                }
+            }
+        }
+    }
+
+    Animator {
+        objectName: "switchAnimator"
+        target: scene
+        controller: AnimatorController {
+            id: switcher
+            bools: ["playerBoard", "spirit"]
+            triggers: ["next"]
+            initialState: "castle"
+            AnimatorState {
+                name: "castle"
+                clip: NumberAnimation { target: switcher.target; property: "boardsShown"; to: 0; duration: 420; easing.type: Easing.InOutCubic }
+            }
+            AnimatorState {
+                name: "boards"
+                clip: NumberAnimation { target: switcher.target; property: "boardsShown"; to: 1; duration: 420; easing.type: Easing.InOutCubic }
+            }
+            AnimatorState { name: "spiritDiscard" }
+            AnimatorTransition { from: "castle"; to: "boards"; bools: ({ playerBoard: true }) }
+            AnimatorTransition { from: "boards"; to: "castle"; bools: ({ playerBoard: false }) }
+            AnimatorTransition { from: "boards"; to: "spiritDiscard"; bools: ({ spirit: true }) }
+            AnimatorTransition { from: "spiritDiscard"; to: "boards"; bools: ({ spirit: false }) }
+            AnimatorTransition { from: "spiritDiscard"; to: "boards"; trigger: "next" }
+        }
     }
 }

@@ -109,3 +109,20 @@ TEST(TileViewTest, HintsSwapTheBodyOnlyWhereThereIsOne) {
 
 }  // namespace
 }  // namespace Tav::Testing
+
+namespace Tav::Testing {
+namespace {
+
+TEST(TileViewTest, TriggersPlayTheirClips) {
+    TileFixture f;
+    auto* tile = f.Make(Widgets::TavGraphicHelper::GetCellTemplate());
+    tile->GetAnimator()->SetTrigger("blocked");
+    f.app->Step(0.2);
+    EXPECT_EQ(tile->GetAnimator()->CurrentState().toStdString(), "blocked");
+    EXPECT_GT(tile->Item()->property("refuseGlow").toDouble(), 0.5) << "a refusal shows its veil";
+    f.app->Step(1.5);
+    EXPECT_EQ(tile->GetAnimator()->CurrentState().toStdString(), "idle");
+}
+
+}  // namespace
+}  // namespace Tav::Testing

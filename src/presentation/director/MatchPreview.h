@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <memory>
 
+#include "boardview/boards/TavPlayerBoardManager.h"
+#include "boardview/turnorder/SwipeManager.h"
 #include "presentation/castle/TavCentralBoardAdditionals.h"
 #include "presentation/castle/TavCentralBoardManager.h"
 #include "rules/TavRules.h"
@@ -19,16 +21,24 @@ class MatchPreview : public QObject {
 
     [[nodiscard]] TavCentralBoardManager& Castle() { return *castle; }
     [[nodiscard]] TavCentralBoardAdditionals* Additionals() const { return additionals; }
+    [[nodiscard]] BoardView::TavPlayerBoardManager& Boards() { return *boards; }
     [[nodiscard]] Rules::TavRules& Rules() { return *rules; }
     [[nodiscard]] const Platform::RoutineHandle& Build() const { return build; }
 
     // The deal every preview uses unless told otherwise: two seats on layout 12.
     static Rules::TavRulesConfig DefaultConfig();
 
+    // Shows the seats' boards (portrait: paged by swipes once switched to).
+    void ShowBoards(bool shown);
+
   private:
+    void BuildBoards(QQuickItem& sceneRoot, const Rules::TavMatchState& snapshot);
+
     std::unique_ptr<Rules::TavRules> rules;
     TavCentralBoardManager* castle = nullptr;
     TavCentralBoardAdditionals* additionals = nullptr;
+    BoardView::TavPlayerBoardManager* boards = nullptr;
+    BoardView::SwipeManager* swipes = nullptr;
     Platform::RoutineHandle build;
 };
 

@@ -1,0 +1,180 @@
+import QtQuick
+import Tav.Platform
+
+// A seat's side panel: avatar, plain-text name, score, dragon points and reserve shrines. The
+// ring around the avatar and a raised edge say whose turn it is, not the colour alone.
+Item {
+    id: panel
+    objectName: "seasonPanel"
+    property int seat: 0
+    property bool landscape: false
+    property string playerName: ""
+    property string avatarSource: ""
+    property bool isDealer: false
+    property color dragonColor: "#d8ab4f"
+    property int activePlayer: -1
+    property real spiritTint: 0
+    readonly property var seatColors: ["#5fa24b", "#d3482d", "#e39a2b", "#5a8fcb"]
+    readonly property bool active: activePlayer === seat
+    width: 620
+    height: 190
+
+    Image {
+        anchors.fill: parent
+        source: "image://art/Sprites/UI/panel_dark"
+        sourceSize: Qt.size(620, 190)
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 24
+        color: "transparent"
+        border.width: panel.active ? 6 : 2
+        border.color: panel.active ? panel.seatColors[panel.seat] : "#2e4d6d"
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 24
+        color: "#3b2f55"
+        opacity: panel.spiritTint * 0.4
+        visible: opacity > 0
+    }
+    // The avatar in a ring of the seat's colour; the ring thickens on the seat's turn.
+    Rectangle {
+        x: 18
+        y: 18
+        width: 154
+        height: 154
+        radius: 77
+        color: "#13223a"
+        border.width: panel.active ? 10 : 5
+        border.color: panel.seatColors[panel.seat]
+        Image {
+            objectName: "avatarImage"
+            anchors.centerIn: parent
+            width: 124
+            height: 124
+            source: panel.avatarSource
+            sourceSize: Qt.size(124, 124)
+        }
+    }
+    Image {
+        objectName: "dealerToken"
+        x: 132
+        y: 120
+        width: 56
+        height: 56
+        visible: panel.isDealer
+        source: "image://art/Sprites/Tokens/dealer"
+        sourceSize: Qt.size(56, 56)
+    }
+    Text {
+        objectName: "playerName"
+        x: 196
+        y: 18
+        width: 260
+        text: panel.playerName
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.family: "Lato"
+        font.pixelSize: 40
+        font.bold: panel.active
+        color: "#f5ecd6"
+    }
+    Row {
+        objectName: "scoreDigits"
+        x: 460
+        y: 14
+        Image { objectName: "scoreDigit0"; width: 44; height: 68; sourceSize: Qt.size(44, 68) }
+        Image { objectName: "scoreDigit1"; width: 44; height: 68; sourceSize: Qt.size(44, 68) }
+        Image { objectName: "scoreDigit2"; width: 44; height: 68; sourceSize: Qt.size(44, 68) }
+    }
+    Row {
+        objectName: "shrineSlots"
+        x: 196
+        y: 92
+        spacing: -8
+        Repeater {
+            model: 6
+            Image {
+                required property int index
+                objectName: "shrineSlot" + index
+                width: 56
+                height: 74
+                visible: false
+                source: "image://art/Sprites/Shrines/shrine_" + ["spring", "summer", "autumn", "winter"][panel.seat]
+                sourceSize: Qt.size(56, 74)
+            }
+        }
+    }
+    Item {
+        objectName: "shrineCounterObject"
+        x: 470
+        y: 100
+        width: 80
+        height: 70
+        visible: false
+        Row {
+            Image { objectName: "shrineDigit0"; width: 36; height: 56; sourceSize: Qt.size(36, 56) }
+            Image { objectName: "shrineDigit1"; width: 36; height: 56; sourceSize: Qt.size(36, 56) }
+        }
+    }
+    Item {
+        objectName: "vpCounterDragonObject"
+        x: 540
+        y: 96
+        width: 76
+        height: 80
+        visible: false
+        Rectangle {
+            objectName: "dragonImage"
+            width: 30
+            height: 30
+            radius: 15
+            y: 20
+            color: panel.dragonColor
+        }
+        Row {
+            x: 30
+            Image { objectName: "dragonDigit0"; width: 22; height: 36; sourceSize: Qt.size(22, 36) }
+            Image { objectName: "dragonDigit1"; width: 22; height: 36; sourceSize: Qt.size(22, 36) }
+        }
+    }
+    Animator {
+        objectName: "personalColorAnimator"
+        target: panel
+        controller: AnimatorController {
+            id: colour
+            ints: ["activePlayer"]
+            initialState: "none"
+            AnimatorState { name: "none"; clip: ScriptAction { script: colour.target.activePlayer = -1 } }
+            AnimatorState { name: "seat0"; clip: ScriptAction { script: colour.target.activePlayer = 0 } }
+            AnimatorState { name: "seat1"; clip: ScriptAction { script: colour.target.activePlayer = 1 } }
+            AnimatorState { name: "seat2"; clip: ScriptAction { script: colour.target.activePlayer = 2 } }
+            AnimatorState { name: "seat3"; clip: ScriptAction { script: colour.target.activePlayer = 3 } }
+            AnimatorTransition { to: "none"; ints: ({ activePlayer: -1 }) }
+            AnimatorTransition { to: "seat0"; ints: ({ activePlayer: 0 }) }
+            AnimatorTransition { to: "seat1"; ints: ({ activePlayer: 1 }) }
+            AnimatorTransition { to: "seat2"; ints: ({ activePlayer: 2 }) }
+            AnimatorTransition { to: "seat3"; ints: ({ activePlayer: 3 }) }
+        }
+    }
+    Animator {
+        objectName: "spiritModeAnimator"
+        target: panel
+        controller: AnimatorController {
+            id: spiritMode
+            bools: ["spirit"]
+            initialState: "plain"
+            AnimatorState {
+                name: "plain"
+                clip: NumberAnimation { target: spiritMode.target; property: "spiritTint"; to: 0; duration: 300 }
+            }
+            AnimatorState {
+                name: "spirit"
+                clip: NumberAnimation { target: spiritMode.target; property: "spiritTint"; to: 1; duration: 300 }
+            }
+            AnimatorTransition { from: "plain"; to: "spirit"; bools: ({ spirit: true }) }
+            AnimatorTransition { from: "spirit"; to: "plain"; bools: ({ spirit: false }) }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+// The autumn seat's panel, landscape.
+SeasonPanel {
+    seat: 2
+    landscape: true
+}

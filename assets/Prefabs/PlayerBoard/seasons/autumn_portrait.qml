@@ -1,0 +1,7 @@
+import QtQuick
+
+// The autumn seat's panel, portrait.
+SeasonPanel {
+    seat: 2
+    landscape: false
+}

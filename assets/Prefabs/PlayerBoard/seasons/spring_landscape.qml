@@ -1,0 +1,7 @@
+import QtQuick
+
+// The spring seat's panel, landscape.
+SeasonPanel {
+    seat: 0
+    landscape: true
+}

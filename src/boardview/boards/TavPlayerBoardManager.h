@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QQuickItem>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "boardview/boards/PlayerBoardGeometry.h"
+#include "boardview/boards/TavPlayerBoardSeason.h"
+#include "boardview/boards/TavTileGraphic.h"
+#include "platform/ViewRef.h"
+#include "rules/Causes.h"
+#include "rules/MatchState.h"
+
+namespace Tav::Platform {
+class Animator;
+}
+
+namespace Tav::BoardView {
+
+// Every seat's own board of stacks and its side panel. In portrait one board shows at a time and
+// the player pages between them; in landscape they stand side by side. It reads snapshots only
+// and passes taps on its tiles, as the place above the tapped tile, to the tap handler.
+class TavPlayerBoardManager : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int kGrid = 6;
+    static constexpr int kFloors = 7;  // six are used; the seventh stays empty
+
+    using TapHandler = std::function<void(Rules::CellIndex)>;
+
+    struct Seat {
+        QString name;
+        QString avatar;  // art path
+    };
+
+    // Scene items: per seat position the board's and the panel's parents; in portrait the
+    // strip and dot animators (absent in landscape).
+    struct SceneParts {
+        std::array<QQuickItem*, 4> boardParents{};
+        std::array<QQuickItem*, 4> panelParents{};
+        Platform::Animator* boardStripAnimator = nullptr;
+        Platform::Animator* dotAnimator = nullptr;
+        Platform::Animator* switchAnimator = nullptr;
+        std::array<QQuickItem*, 4> dots{};
+    };
+
+    TavPlayerBoardManager(SceneParts parts, bool isLandscape, QObject* parent);
+
+    void Init(const Rules::TavMatchState& snapshot, std::vector<Seat> seats, TapHandler onTap,
+              std::function<void()> updateCentralBoardShrineCounter);
+    void ApplyPlayerBoardGraphic(const Rules::TavMatchState& snapshot);
+    // Destroys every board view, before a rebuild from a snapshot.
+    void Clear();
+    void SetShadows(const Rules::TavMatchState& snapshot);
+    void HideSprites(const Rules::TavMatchState& snapshot);
+
+    void GoToPlayerCastle(bool playerBoard, int switchPlayer);
+    void InstantSwitchPlayerBoard(int index);
+    void SwitchPlayerBoard(bool right);
+    void ChangeActivePlayerInDots(const Rules::TavMatchState& snapshot);
+    void ChangeBackgroundColor(int activePlayer, Rules::CauseId nextCause, bool nextIsMainBoard);
+
+    void PersonalBoardError(Rules::CellIndex cell, int playerIndex);
+    void PersonalBoardGlow(Rules::CellIndex cell, int playerIndex);
+    void PersonalNotIncludedInSpirit(Rules::CellIndex cell, int playerIndex, bool enable);
+    void BlockPlayerBoardInteractions(int player, bool active);
+    void SetSpiritMode(bool enabled);
+
+    void SetPlayerBoardScores(const Rules::TavMatchState& snapshot);
+    void PrepareScores(const Rules::TavMatchState& snapshot);
+
+    [[nodiscard]] TavTileGraphic* TileAt(int seat, Rules::CellIndex cell) const;
+    [[nodiscard]] TavPlayerBoardSeason* Panel(int seat) const;
+    [[nodiscard]] QQuickItem* Board(int seat) const;
+    [[nodiscard]] int SeatCount() const { return static_cast<int>(boards.size()); }
+    [[nodiscard]] bool IsLandscape() const { return isLandscape; }
+
+    static const QColor kActiveDot;
+    static const QColor kOtherDot;
+
+  private:
+    [[nodiscard]] static std::size_t Slot(Rules::CellIndex cell);
+    void FireOnStrips(const QString& strip, const QString& dots);
+
+    SceneParts parts;
+    bool isLandscape;
+    PlayerBoardGeometry geometry;
+    std::vector<Platform::ViewRef<QQuickItem>> boards;
+    std::vector<Platform::ViewRef<TavPlayerBoardSeason>> panels;
+    std::vector<std::vector<Platform::ViewRef<TavTileGraphic>>> smartPlayerBoardListTiles;
+    TapHandler onTap;
+};
+
+}  // namespace Tav::BoardView

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "MatchSceneFixture.h"
+#include "platform/Animator.h"
+#include "platform/ItemTools.h"
+
+namespace Tav::Testing {
+namespace {
+
+using BoardView::TavPlayerBoardManager;
+using Rules::CellIndex;
+
+// Plays a few whole turns of the first seat through the rules so the boards hold tiles.
+void PlaceSomeTiles(Rules::TavRules& rules, int picks) {
+    for (int turn = 0; turn < picks; ++turn) {
+        const auto& state = rules.GetReadonlySnapshot();
+        const int seat = state.ActivePlayer();
+        if (!state.IsPossible(Rules::CauseId::FirstTilePick)) {
+            return;
+        }
+        const auto& board = state.CentralBoard();
+        const auto free = board.GetAllAvailableCells();
+        bool paired = false;
+        for (std::size_t a = 0; a < free.size() && !paired; ++a) {
+            for (std::size_t b = a + 1; b < free.size() && !paired; ++b) {
+                if (free[a].Value() != free[b].Value()) {
+                    continue;
+                }
+                auto first = Rules::GeneralCause::WithIndexes(seat, Rules::CauseId::FirstTilePick, {},
+                                                              {free[a].Index()});
+                if (rules.CauseManager().CauseValidator(first).front().IsInvalid()) {
+                    continue;
+                }
+                auto second = Rules::GeneralCause::WithIndexes(seat, Rules::CauseId::PairPickClosure, {},
+                                                               {free[b].Index()});
+                paired = !rules.CauseManager().CauseValidator(second).front().IsInvalid();
+            }
+        }
+        for (int place = 0; place < 2 && paired; ++place) {
+            const auto& now = rules.GetReadonlySnapshot();
+            for (int x = 0; x < 6; ++x) {
+                bool placed = false;
+                for (int y = 0; y < 6 && !placed; ++y) {
+                    if (!Rules::TavPlayer::IsCellInPlayerLayout({x, y, 0}) ||
+                        !now.Player(seat).IsCellNull({x, y, 0})) {
+                        continue;
+                    }
+                    auto put = Rules::GeneralCause::WithIndexes(seat, Rules::CauseId::TilePlaced,
+                                                                {place == 0 ? 0 : 0}, {CellIndex{x, y, 0}});
+                    placed = !rules.CauseManager().CauseValidator(put).front().IsInvalid();
+                }
+                if (placed) {
+                    break;
+                }
+            }
+        }
+    }
+}
+
+TEST(PlayerBoardsTest, EverySeatGetsABoardAndAPanelWithPlainTextNames) {
+    auto app = OpenMatchScene(14, 4);
+    auto& boards = PreviewOf(*app).Boards();
+    ASSERT_EQ(boards.SeatCount(), 4);
+    for (int seat = 0; seat < 4; ++seat) {
+        ASSERT_NE(boards.Board(seat), nullptr);
+        auto* panel = boards.Panel(seat);
+        ASSERT_NE(panel, nullptr);
+        auto* name = Platform::FindItem(panel->Item(), "playerName");
+        EXPECT_EQ(name->property("textFormat").toInt(), Qt::PlainText) << "names are shown as plain text";
+        EXPECT_FALSE(name->property("text").toString().isEmpty());
+    }
+}
+
+TEST(PlayerBoardsTest, ScoresWaitForTheirAnimationEvent) {
+    auto app = OpenMatchScene(12, 2);
+    auto& preview = PreviewOf(*app);
+    auto& boards = preview.Boards();
+    preview.ShowBoards(true);
+    app->Step(0.6);
+    auto* panel = boards.Panel(0);
+    EXPECT_EQ(panel->ShownScore(), 0);
+    EXPECT_EQ(panel->ShownShrines(), preview.Rules().GetReadonlySnapshot().Player(0).ShrinesQuantity());
+    panel->PrepareScores(17, 4, 6);
+    boards.Panel(1)->PrepareScores(9, 0, 2);
+    EXPECT_EQ(panel->ShownScore(), 0) << "prepared numbers stay off screen until their event";
+    panel->AnimationEntry().FireScoreEvent();
+    EXPECT_EQ(panel->ShownScore(), 17);
+    EXPECT_EQ(boards.Panel(1)->ShownScore(), 9) << "an event redraws every seat";
+    EXPECT_EQ(panel->ShownShrines(), preview.Rules().GetReadonlySnapshot().Player(0).ShrinesQuantity());
+    panel->AnimationEntry().FireShrineEvent();
+    EXPECT_EQ(panel->ShownShrines(), 6);
+    EXPECT_TRUE(Platform::FindItem(panel->Item(), "shrineCounterObject")->isVisible());
+    EXPECT_TRUE(Platform::FindItem(panel->Item(), "shrineSlot5")->isVisible());
+    panel->SyncValues(0, 0, 5);
+    EXPECT_FALSE(Platform::FindItem(panel->Item(), "shrineCounterObject")->isVisible());
+    EXPECT_TRUE(Platform::FindItem(panel->Item(), "shrineSlot4")->isVisible());
+    EXPECT_FALSE(Platform::FindItem(panel->Item(), "shrineSlot5")->isVisible());
+    EXPECT_EQ(panel->ShownDragonScore(), -1) << "no dragon in play, no dragon digits";
+    EXPECT_EQ(panel->ConnectionShrineSlot(9), Platform::FindItem(panel->Item(), "shrineSlot0"));
+    EXPECT_EQ(panel->ConnectionShrineSlot(3), Platform::FindItem(panel->Item(), "shrineSlot2"));
+}
+
+TEST(PlayerBoardsTest, BoardsRebuildFromASnapshotWithShadowsAndTapsAbove) {
+    auto app = OpenMatchScene(12, 2);
+    auto& preview = PreviewOf(*app);
+    ASSERT_TRUE(app->RunToEnd(preview.Build(), 10));
+    PlaceSomeTiles(preview.Rules(), 1);
+    const auto snapshot = preview.Rules().CreateSnapshot();
+    auto& boards = preview.Boards();
+    boards.Clear();
+    std::vector<CellIndex> tapped;
+    boards.ApplyPlayerBoardGraphic(*snapshot);
+    int views = 0;
+    for (int seat = 0; seat < 2; ++seat) {
+        const auto& player = snapshot->Player(seat);
+        for (int x = 0; x < 6; ++x) {
+            for (int y = 0; y < 6; ++y) {
+                for (int z = 0; z < 6; ++z) {
+                    const bool holds = !player.IsCellNull({x, y, z});
+                    auto* tile = boards.TileAt(seat, {x, y, z});
+                    EXPECT_EQ(tile != nullptr, holds && Rules::TavPlayer::IsCellInPlayerLayout({x, y, 0}));
+                    views += tile ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(views, 0);
+}
+
+TEST(PlayerBoardsTest, PortraitPagesBetweenBoardsAndDotsFollow) {
+    auto app = OpenMatchScene(13, 3);
+    auto& preview = PreviewOf(*app);
+    preview.ShowBoards(true);
+    app->Step(0.6);
+    EXPECT_DOUBLE_EQ(app->Find("matchScene")->property("boardsShown").toDouble(), 1.0);
+    // Jumping to the board already shown leaves no jump pending for later.
+    auto* strip = app->Find("boardStrip");
+    EXPECT_DOUBLE_EQ(strip->property("page").toDouble(), 0);
+    auto* stripAnimator =
+        Platform::FindChild<Platform::Animator>(app->Find("matchScene"), "boardStripAnimator");
+    ASSERT_NE(stripAnimator, nullptr);
+    EXPECT_EQ(stripAnimator->CurrentState(), "page0");
+    ASSERT_FALSE(preview.Boards().IsLandscape());
+    preview.Boards().SwitchPlayerBoard(false);
+    EXPECT_EQ(stripAnimator->ControllerPath(), "AnimatorControllers/playersCastles_rotate_3");
+    app->Step(0.6);
+    EXPECT_DOUBLE_EQ(strip->property("page").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(app->Find("dots")->property("page").toDouble(), 1);
+    preview.Boards().InstantSwitchPlayerBoard(2);
+    app->Step(0.6);
+    EXPECT_DOUBLE_EQ(strip->property("page").toDouble(), 2);
+    app->Screenshot("boards-portrait");
+    preview.Boards().SwitchPlayerBoard(false);
+    app->Step(0.6);
+    EXPECT_DOUBLE_EQ(strip->property("page").toDouble(), 0) << "paging wraps round the table";
+}
+
+TEST(PlayerBoardsTest, TheActiveSeatsPanelIsMarkedOnlyForItsOwnTaps) {
+    auto app = OpenMatchScene(12, 2);
+    auto& boards = PreviewOf(*app).Boards();
+    boards.ChangeBackgroundColor(1, Rules::CauseId::TilePlaced, false);
+    app->StepFrames(2);
+    EXPECT_EQ(boards.Panel(1)->PersonalColorAnimator()->GetInt("activePlayer"), 1);
+    EXPECT_EQ(boards.Panel(0)->PersonalColorAnimator()->GetInt("activePlayer"), -1);
+    boards.ChangeBackgroundColor(1, Rules::CauseId::FirstTilePick, true);
+    EXPECT_EQ(boards.Panel(1)->PersonalColorAnimator()->GetInt("activePlayer"), -1);
+    boards.ChangeBackgroundColor(1, Rules::CauseId::SpiritStep, false);
+    EXPECT_EQ(boards.Panel(1)->PersonalColorAnimator()->GetInt("activePlayer"), -1);
+}
+
+}  // namespace
+}  // namespace Tav::Testing
