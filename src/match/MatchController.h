@@ -37,6 +37,8 @@ struct MatchSettings {
 
 // What a match scene wires the controller to. The view is required; the rest may be missing.
 struct MatchScene {
+    explicit MatchScene(IGraphicManager& sceneView) : view(sceneView) {}
+
     IGraphicManager& view;
     IInteractionManager* input = nullptr;
     // Builds the computer players of a match; none leaves every seat to people.

@@ -46,7 +46,7 @@ void MatchRig::Open(const Rules::GameInstance& game) {
 void MatchRig::Reopen() {
     controller.reset();
     view = RecordingView{};
-    MatchScene scene{view, nullptr, {}, {}, {}, {}, {}};
+    MatchScene scene(view);
     if (usePlanner) {
         scene.makePlanner = usePlanner;
     } else if (computerPlayers) {

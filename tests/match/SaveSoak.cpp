@@ -39,9 +39,8 @@ int main(int argc, char** argv) {
             ++seed;
         }
         Match::Testing::RecordingView view;
-        Match::MatchScene scene{
-            view, nullptr, [] { return std::make_unique<Match::Testing::RandomTurnPlanner>(); }, {}, {},
-            {},   {}};
+        Match::MatchScene scene(view);
+        scene.makePlanner = [] { return std::make_unique<Match::Testing::RandomTurnPlanner>(); };
         Match::MatchController controller(data, std::move(scene));
         view.Attach(&controller);
         controller.SceneStart();
