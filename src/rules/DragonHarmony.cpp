@@ -12,16 +12,15 @@ using namespace DragonBoard;
 
 int TavDragonResolver::CalculateDragonOfHarmony(int seat) const {
     const auto& player = Seat(seat);
+    // Sandboxes score boards thousands of times a turn with a silent console: the lines are
+    // only built when someone reads them.
     IRulebookConsole* console = rules.Logger();
-    auto line = [&](const std::string& text) {
-        if (console != nullptr) {
-            console->WL(text);
-        }
-    };
-    if (console != nullptr) {
+    const bool logging = console != nullptr && console->Enabled();
+    auto line = [&](const std::string& text) { console->WL(text); };
+    if (logging) {
         console->Return();
+        line("Calculating Dragon Of Harmony for player " + std::to_string(seat));
     }
-    line("Calculating Dragon Of Harmony for player " + std::to_string(seat));
 
     const auto bases = player.GetPlayerTiles(false, true);
     const auto shrines = player.GetOnlyShrineTiles();
@@ -29,8 +28,8 @@ int TavDragonResolver::CalculateDragonOfHarmony(int seat) const {
 
     // One mirror test: the first mismatch ends it; it scores only when the board holds
     // something of the kind compared.
-    auto mirrorTest = [&](const CellGrid& grid, bool horizontal, bool byLevel,
-                          const std::string& brokenPrefix, const std::string& confirmed) {
+    auto mirrorTest = [&](const CellGrid& grid, bool horizontal, bool byLevel, const char* brokenPrefix,
+                          const char* confirmed) {
         bool any = false;
         for (const auto& column : grid) {
             for (const auto& cell : column) {
@@ -42,6 +41,9 @@ int TavDragonResolver::CalculateDragonOfHarmony(int seat) const {
                 const auto& a = At(grid, x, y);
                 const auto& b = horizontal ? At(grid, 5 - x, y) : At(grid, x, 5 - y);
                 const bool match = (!a && !b) || (a && b && a->index.z == b->index.z);
+                if (!match && !logging) {
+                    return false;
+                }
                 if (!match) {
                     std::string left =
                         a && b ? std::to_string(byLevel ? a->index.z : static_cast<int>(Bits(a->value)))
@@ -49,14 +51,14 @@ int TavDragonResolver::CalculateDragonOfHarmony(int seat) const {
                     std::string right =
                         a && b ? std::to_string(byLevel ? b->index.z : static_cast<int>(Bits(b->value)))
                                : describe(b);
-                    line(brokenPrefix + std::to_string(x) + " " + std::to_string(y) +
+                    line(std::string(brokenPrefix) + std::to_string(x) + " " + std::to_string(y) +
                          (byLevel ? " as their Z coord are " : " as Type is coord are ") + left + " and " +
                          right);
                     return false;
                 }
             }
         }
-        if (any) {
+        if (any && logging) {
             line(confirmed);
         }
         return any;
@@ -80,11 +82,9 @@ int TavDragonResolver::CalculateDragonOfHarmony(int seat) const {
                   ? 2
                   : 0;
 
-    if (console != nullptr) {
+    if (logging) {
         console->Return();
-    }
-    line("End Dragon Of Harmony for player " + std::to_string(seat) + " calculation");
-    if (console != nullptr) {
+        line("End Dragon Of Harmony for player " + std::to_string(seat) + " calculation");
         console->Return();
     }
     return points;
