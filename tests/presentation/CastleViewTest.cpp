@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "MatchSceneFixture.h"
+#include "platform/Animator.h"
+#include "platform/ItemTools.h"
 #include "platform/Scheduler.h"
 #include "presentation/castle/ColumnOrder.h"
 #include "rules/TavConstants.h"
@@ -154,6 +156,30 @@ TEST(CastleViewTest, APickedTileFliesToItsSlotAndItsCastleViewGoes) {
     ASSERT_TRUE(app->RunToEnd(removal, 2));
     EXPECT_EQ(castle.TileAt(target), nullptr);
     app->Screenshot("picked");
+}
+
+}  // namespace
+}  // namespace Tav::Testing
+
+namespace Tav::Testing {
+namespace {
+
+TEST(CastleViewTest, TheCastleGlowsOnlyForTheSeatWhoseTapItAwaits) {
+    auto app = OpenMatchScene(12, 2);
+    auto& castle = PreviewOf(*app).Castle();
+    auto* animator = Platform::FindChild<Platform::Animator>(castle.Castle(), "backgroundColorAnimator");
+    ASSERT_NE(animator, nullptr);
+    struct Case {
+        Rules::CauseId cause;
+        bool onCastle;
+        int expected;
+    };
+    for (const Case c :
+         {Case{Rules::CauseId::FirstTilePick, true, 1}, Case{Rules::CauseId::SpiritStep, true, -1},
+          Case{Rules::CauseId::FirstTilePick, false, -1}}) {
+        castle.ChangeBackgroundColor(1, c.cause, c.onCastle);
+        EXPECT_EQ(animator->GetInt("activePlayer"), c.expected);
+    }
 }
 
 }  // namespace

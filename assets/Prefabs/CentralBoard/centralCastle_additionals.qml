@@ -18,7 +18,8 @@ Row {
             anchors.fill: parent
             source: "image://art/Sprites/UI/panel_field"
             sourceSize: Qt.size(150, 180)
-            opacity: button.interactable ? 1 : 0.45
+            // A slot that cannot be used now is not shown as an empty box.
+            visible: button.interactable
         }
         Item {
             objectName: plaque.holderName

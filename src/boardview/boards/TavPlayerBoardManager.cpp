@@ -68,6 +68,10 @@ void TavPlayerBoardManager::Init(const Rules::TavMatchState& snapshot, std::vect
             auto* panel = new TavPlayerBoardSeason(*item);
             panels[seat] = panel;
             panel->Init(dragonActive, links);
+            // An animator's ints start at 0, which names seat 0: no panel is marked until asked.
+            if (auto* colour = panel->PersonalColorAnimator()) {
+                colour->SetInt("activePlayer", -1);
+            }
             const Seat identity = seat < seats.size() ? seats[seat] : Seat{};
             panel->SetIdentity(identity.name, identity.avatar, i == config.startingPlayer);
             if (dragonActive && dragonSlot >= 0 &&

@@ -54,6 +54,10 @@ void TavCentralBoardManager::Init(int layoutId, int castleSizeX, int castleSizeY
         return;
     }
     tileLayer = Platform::FindItem(castle.Get(), "tiles");
+    // An animator's ints start at 0, which names seat 0: the castle glows for nobody yet.
+    if (auto* background = Platform::FindChild<Platform::Animator>(castle.Get(), "backgroundColorAnimator")) {
+        background->SetInt("activePlayer", -1);
+    }
     if (parts.holder) {
         connect(parts.holder, &QQuickItem::widthChanged, this, &TavCentralBoardManager::FitToHolder);
         connect(parts.holder, &QQuickItem::heightChanged, this, &TavCentralBoardManager::FitToHolder);
@@ -434,6 +438,39 @@ void TavCentralBoardManager::HideSprites(const Rules::TavMatchState& snapshot) {
         if (auto* tile = TileAt(cell.Index())) {
             tile->SetFaceShown(board.IsTopSideAvailable(cell.Index()));
         }
+    }
+}
+
+void TavCentralBoardManager::ChangeBackgroundColor(int activePlayer, Rules::CauseId nextCause,
+                                                   bool nextIsMainBoard) {
+    auto* item = castle.Get();
+    auto* animator =
+        item ? Platform::FindChild<Platform::Animator>(item, "backgroundColorAnimator") : nullptr;
+    if (!animator) {
+        return;
+    }
+    if (!nextIsMainBoard) {
+        animator->SetInt("activePlayer", -1);
+        return;
+    }
+    using Rules::CauseId;
+    switch (nextCause) {
+        case CauseId::FirstTilePick:
+        case CauseId::PairPickClosure:
+        case CauseId::ShrinePickClosure:
+        case CauseId::DiscardPickClosure:
+        case CauseId::TilePlaced:
+        case CauseId::ShrinePlaced:
+        case CauseId::SummonTheDragon:
+        case CauseId::TurnPassed:
+        case CauseId::QuitConsolidation:
+            animator->SetInt("activePlayer", activePlayer);
+            break;
+        case CauseId::ActivateSpirit:
+        case CauseId::SpiritEffect:
+        case CauseId::SpiritStep:
+            animator->SetInt("activePlayer", -1);
+            break;
     }
 }
 

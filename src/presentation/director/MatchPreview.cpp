@@ -93,6 +93,8 @@ MatchPreview::MatchPreview(QQuickItem& sceneRoot, Rules::TavRulesConfig config)
     const auto snapshot = rules->CreateSnapshot();
     BuildBoards(sceneRoot, *snapshot);
     castle->SetCurrentPlayerUI(*snapshot);
+    castle->ChangeBackgroundColor(snapshot->ActivePlayer(), Rules::CauseId::FirstTilePick, true);
+    boards->ChangeBackgroundColor(snapshot->ActivePlayer(), Rules::CauseId::FirstTilePick, true);
     castle->SetCentralBoardShrineCounter(*snapshot);
     if (additionals) {
         additionals->ActivateShrine(snapshot->IsPossible(Rules::CauseId::ShrinePickClosure));

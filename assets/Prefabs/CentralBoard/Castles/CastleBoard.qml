@@ -15,11 +15,11 @@ Item {
         objectName: "seatGlow"
         anchors.fill: parent
         anchors.margins: -14
-        radius: 40
+        radius: 120
         color: "transparent"
-        border.width: 6
+        border.width: 5
         border.color: castle.activePlayer >= 0 ? castle.seatColors[castle.activePlayer] : "#d8ab4f"
-        opacity: castle.activePlayer >= 0 ? 0.4 : 0
+        opacity: castle.activePlayer >= 0 ? 0.35 : 0
         Behavior on opacity { NumberAnimation { duration: 300 } }
     }
     Image {
