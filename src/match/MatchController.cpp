@@ -207,6 +207,10 @@ void MatchController::ProcessCause(const GeneralCause& received) {
             StoreSentCause(cause);
         }
         const bool local = data.HasCurrentGame() && !data.CurrentGame().isOnline;
+        // Only this device's player is sent: the other seats' causes came from the backend.
+        if (!local && data.HasCurrentGame() && IsHumanSeat(cause.playerId) && scene.sendTurn) {
+            scene.sendTurn(*snapshot, cause.causeId == CauseId::TurnPassed);
+        }
         if (settings.nGames == 1 && local && !data.isTutorialMode && !savingBlocked) {
             if (data.Save(snapshot->ActivePlayer())) {
                 saveProblemShown = false;

@@ -47,6 +47,9 @@ struct MatchScene {
     std::function<std::string(TutorialStep)> lessonSave;
     // Leaves the match scene for the menus.
     std::function<void()> loadMenu;
+    // Sends a valid cause of this device's player in an online match; the whole cause list
+    // (DataManager::CausesToString) travels with it. A pass ends the turn.
+    std::function<void(const Rules::TavMatchState& snapshot, bool isTurnEnd)> sendTurn;
     std::function<void()> playMatchMusic;
     std::function<void()> stopMusic;
 };

@@ -2,6 +2,7 @@
 // after the consequence that hands them the turn, and every valid cause is saved at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "MatchRig.h"
@@ -150,6 +151,48 @@ TEST(MatchFlow, RefusedCauseIsShownButNeitherStoredNorSaved) {
     rig.controller->EnqueueCause(legal.front());
     ASSERT_EQ(rig.SaveFiles().size(), 1);
     EXPECT_EQ(rig.FileText(rig.SaveFiles()[0]), rig.data->GetSaveString());
+}
+
+TEST(MatchFlow, OnlineCausesOfThisDeviceAreSentAndReceivedListsApplyOnlyWhatIsNew) {
+    MatchRig rig;
+    rig.computerPlayers = false;
+    std::vector<bool> sent;  // whether each send ended a turn
+    rig.sendTurn = [&sent](const Rules::TavMatchState&, bool isTurnEnd) { sent.push_back(isTurnEnd); };
+    const auto config = Rules::TavRulesConfig::Make(5, 2, 0, 0, 12, 0, 0);
+    auto game = MatchRig::Game(config, {PlayerType::Human, PlayerType::Online});
+    game.isOnline = true;
+    game.savePath = "5f3a9c0e2b7d41";
+    rig.Open(game);  // the challenge fetch is not made here: start the match as its reply would
+    rig.controller->StartMatch();
+    rig.controller->TriggerGameStart();
+
+    // Seat 0 plays a turn here; seat 1's turn arrives as the backend's whole list.
+    auto rules = Rules::Testing::Deal(config);
+    std::vector<Rules::GeneralCause> causes;
+    auto playTurn = [&] {
+        do {
+            causes.push_back(Rules::Testing::LegalCauses(*rules).back());
+            (void)Rules::Testing::Send(*rules, causes.back());
+        } while (causes.back().causeId != CauseId::TurnPassed);
+    };
+    playTurn();
+    for (const auto& cause : causes) {
+        rig.controller->EnqueueCause(cause);
+    }
+    ASSERT_EQ(sent.size(), causes.size());
+    EXPECT_TRUE(sent.back());
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), true), 1);
+
+    const std::size_t mine = causes.size();
+    playTurn();
+    const auto list = Rules::MatchText::CausesToString(causes);
+    EXPECT_EQ(rig.controller->EnqueueCause(list)->causeId, CauseId::TurnPassed);
+    EXPECT_EQ(rig.data->saveList.size(), causes.size());
+    (void)rig.controller->EnqueueCause(list);  // the same list again adds nothing
+    EXPECT_EQ(rig.data->saveList.size(), causes.size());
+    EXPECT_EQ(sent.size(), mine) << "another seat's causes were sent back";
+    EXPECT_TRUE(rig.Live().SamePosition(rules->GetReadonlySnapshot()));
+    EXPECT_TRUE(rig.SaveFiles().isEmpty()) << "an online match is kept by the backend, not saved here";
 }
 
 TEST(MatchFlow, TheGamesComputerPlayersFinishAMatch) {

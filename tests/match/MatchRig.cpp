@@ -54,6 +54,7 @@ void MatchRig::Reopen() {
     }
     scene.loadMenu = [this] { ++menuLoads; };
     scene.lessonSave = lessonSave;
+    scene.sendTurn = sendTurn;
     controller = std::make_unique<MatchController>(*data, std::move(scene), settings);
     view.Attach(controller.get());
     controller->SceneStart();

@@ -56,6 +56,7 @@ class MatchRig {
     // Another planner for the computer seats than the random one.
     std::function<std::unique_ptr<ITurnPlanner>()> usePlanner;
     std::function<std::string(TutorialStep)> lessonSave;
+    std::function<void(const Rules::TavMatchState&, bool)> sendTurn;
     int menuLoads = 0;
     MatchSettings settings;
     std::unique_ptr<MatchController> controller;
