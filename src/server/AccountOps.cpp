@@ -1,0 +1,180 @@
+// Sign-up, sign-in and sessions. Password hashes run on the hash pool; their answers come
+// back to the event loop and go only to a socket that is still open.
+#include <QJsonArray>
+#include <QRegularExpression>
+
+#include "online/WireNames.h"
+#include "server/Server.h"
+
+namespace Tav::Server {
+
+namespace {
+
+constexpr int kMinUserName = 4;
+constexpr int kMaxUserName = 15;
+constexpr int kMinPassword = 4;
+constexpr int kMaxPassword = 128;
+constexpr int kMaxEmail = 254;
+constexpr int kStartingElo = 1500;
+constexpr int kRankedGamesForRank = 10;
+
+bool WellFormedEmail(const QString& email) {
+    static const QRegularExpression pattern("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$");
+    return email.size() <= kMaxEmail && pattern.match(email).hasMatch();
+}
+
+}  // namespace
+
+void Server::Register(Connection& connection, const QJsonObject& request, int requestId) {
+    const QString userName = request.value(Wire::UserName).toString();
+    const QString password = request.value(Wire::Password).toString();
+    const QString email = request.value(Wire::Email).toString();
+    QWebSocket* socket = connection.socket;
+    if (userName.size() < kMinUserName || password.size() < kMinPassword) {
+        Refuse(socket, requestId,
+               ErrorOf(Wire::ErrorCode, "MISSING_INFO", "user name or password too short"));
+        return;
+    }
+    if (userName.size() > kMaxUserName || password.size() > kMaxPassword) {
+        Refuse(socket, requestId,
+               ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "user name or password too long"));
+        return;
+    }
+    if (!WellFormedEmail(email)) {
+        Refuse(socket, requestId, ErrorOf(Wire::ErrorCode, "MALFORMED_EMAIL", {}));
+        return;
+    }
+    if (store->PlayerByName(userName.toStdString())) {
+        Refuse(socket, requestId, ErrorOf(Wire::ErrorUserName, "TAKEN", {}));
+        return;
+    }
+    const int iterations = options.hashIterations;
+    QPointer<QWebSocket> guard = socket;
+    hashPool.start([this, guard, requestId, userName, password, email, iterations] {
+        auto hash = Secrets::HashPassword(password.toStdString(), iterations);
+        QMetaObject::invokeMethod(this, [this, guard, requestId, userName, email, hash = std::move(hash)] {
+            PlayerRow player;
+            player.id = Secrets::NewId();
+            player.userName = userName.toStdString();
+            player.displayName = player.userName;
+            player.email = email.toStdString();
+            player.password = hash;
+            player.elo = kStartingElo;
+            if (!store->CreatePlayer(player)) {
+                Refuse(guard, requestId, ErrorOf(Wire::ErrorUserName, "TAKEN", {}));
+                return;
+            }
+            Answer(guard, requestId, QJsonObject{{Wire::UserId, QString::fromStdString(player.id)}});
+        });
+    });
+}
+
+void Server::Login(Connection& connection, const QJsonObject& request, int requestId) {
+    const QString userName = request.value(Wire::UserName).toString();
+    const QString password = request.value(Wire::Password).toString();
+    QWebSocket* socket = connection.socket;
+    auto player = store->PlayerByName(userName.toStdString());
+    if (!player) {
+        Refuse(socket, requestId, ErrorOf(Wire::ErrorDetails, "UNRECOGNISED", {}));
+        return;
+    }
+    if (player->lockedUntilMs > clock.NowMs()) {
+        Refuse(socket, requestId, ErrorOf(Wire::ErrorDetails, "LOCKED", "too many failed sign-ins"));
+        return;
+    }
+    QPointer<QWebSocket> guard = socket;
+    const auto stored = player->password;
+    const std::string id = player->id;
+    hashPool.start([this, guard, requestId, password, stored, id] {
+        const bool good = Secrets::VerifyPassword(password.toStdString(), stored);
+        QMetaObject::invokeMethod(this, [this, guard, requestId, good, id] {
+            auto fresh = store->PlayerById(id);
+            if (!fresh) {
+                Refuse(guard, requestId, ErrorOf(Wire::ErrorDetails, "UNRECOGNISED", {}));
+                return;
+            }
+            if (!good) {
+                const int failures = fresh->failedLogins + 1;
+                if (failures >= options.lockFailures) {
+                    store->SetLoginFailures(id, 0, clock.NowMs() + options.lockMs);
+                } else {
+                    store->SetLoginFailures(id, failures, fresh->lockedUntilMs);
+                }
+                Refuse(guard, requestId, ErrorOf(Wire::ErrorDetails, "UNRECOGNISED", {}));
+                return;
+            }
+            if (fresh->failedLogins != 0) {
+                store->SetLoginFailures(id, 0, 0);
+            }
+            FinishLogin(guard, requestId, *fresh);
+        });
+    });
+}
+
+void Server::FinishLogin(QWebSocket* socket, int requestId, const PlayerRow& player) {
+    auto found = connections.find(socket);
+    if (socket == nullptr || found == connections.end()) {
+        return;
+    }
+    const std::string token = Secrets::NewToken();
+    const std::string digest = Secrets::TokenDigest(token);
+    store->AddSession(digest, player.id, clock.NowMs());
+    Connection& connection = found->second;
+    if (!connection.playerId.empty()) {
+        socketsOfPlayer[connection.playerId].erase(socket);
+    }
+    connection.playerId = player.id;
+    connection.tokenDigest = digest;
+    socketsOfPlayer[player.id].insert(socket);
+    Answer(socket, requestId,
+           QJsonObject{{Wire::AuthToken, QString::fromStdString(token)},
+                       {Wire::UserId, QString::fromStdString(player.id)},
+                       {Wire::DisplayName, QString::fromStdString(player.displayName)},
+                       {Wire::UserName, QString::fromStdString(player.userName)},
+                       {Wire::Elo, player.elo},
+                       {Wire::AvatarCode, QString::fromStdString(player.avatarCode)}});
+}
+
+void Server::Resume(Connection& connection, const QJsonObject& request, int requestId) {
+    const std::string digest = Secrets::TokenDigest(request.value(Wire::AuthToken).toString().toStdString());
+    const auto playerId = store->SessionPlayer(digest);
+    const auto player = playerId ? store->PlayerById(*playerId) : std::nullopt;
+    if (!player) {
+        Refuse(connection.socket, requestId, ErrorOf("code", "NOTAUTHENTICATED", "unknown session"));
+        return;
+    }
+    if (!connection.playerId.empty()) {
+        socketsOfPlayer[connection.playerId].erase(connection.socket);
+    }
+    connection.playerId = player->id;
+    connection.tokenDigest = digest;
+    socketsOfPlayer[player->id].insert(connection.socket);
+    // The same token stays valid: a resumed session answers without a new one.
+    Answer(connection.socket, requestId,
+           QJsonObject{{Wire::UserId, QString::fromStdString(player->id)},
+                       {Wire::DisplayName, QString::fromStdString(player->displayName)},
+                       {Wire::UserName, QString::fromStdString(player->userName)},
+                       {Wire::Elo, player->elo},
+                       {Wire::AvatarCode, QString::fromStdString(player->avatarCode)}});
+}
+
+void Server::Logout(Connection& connection, int requestId) {
+    store->DropSession(connection.tokenDigest);
+    socketsOfPlayer[connection.playerId].erase(connection.socket);
+    connection.playerId.clear();
+    connection.tokenDigest.clear();
+    Answer(connection.socket, requestId, {});
+}
+
+void Server::GetPlayerElo(Connection& connection, int requestId) {
+    const auto player = store->PlayerById(connection.playerId);
+    if (!player) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "PLAYER_NOT_FOUND", {}));
+        return;
+    }
+    const int remaining = std::max(0, kRankedGamesForRank - player->rankedGames);
+    QJsonObject info{{Wire::Elo, player->elo}, {Wire::RemainingGames, remaining}, {Wire::Rank, -1}};
+    Answer(connection.socket, requestId, QJsonObject{{Wire::EloInfo, info}});
+}
+
+}  // namespace Tav::Server

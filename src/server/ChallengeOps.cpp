@@ -1,0 +1,301 @@
+// Creating, listing, joining and reading challenges, and the challenge records the
+// answers and messages carry.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <algorithm>
+
+#include "online/WireNames.h"
+#include "rules/CastleLayout.h"
+#include "rules/MatchText.h"
+#include "rules/TavRules.h"
+#include "server/Server.h"
+
+namespace Tav::Server {
+
+namespace {
+
+constexpr int kMinSeats = 2;
+constexpr int kMaxSeats = 4;
+constexpr int kMaxPlayerTimeSec = 60 * 60 * 24 * 30;
+constexpr int kDefaultExpiryMinutes = 2880;
+constexpr int kMaxExpiryMinutes = 60 * 24 * 30;
+constexpr int kMaxInvites = kMaxSeats - 1;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QJsonArray ParseList(const std::string& text) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).array();
+}
+
+}  // namespace
+
+QJsonObject Server::GameData(const ChallengeRow& c) {
+    QJsonArray localIds;
+    QJsonArray avatars;
+    QJsonArray elos;
+    QJsonArray timers;
+    QJsonArray expired;
+    QJsonArray withdrawn;
+    QJsonArray acks;
+    const bool running = c.state == Wire::StateRunning;
+    for (int seat = 0; seat < c.playerCount; ++seat) {
+        const bool human = seat < static_cast<int>(c.seats.size());
+        if (!human && seat < c.HumanCount()) {
+            continue;  // an open seat: not in the turn order yet
+        }
+        if (!human) {
+            localIds.append(Wire::BotId);
+            avatars.append("0");
+            elos.append(1500);
+            timers.append(c.playerTimeSec);
+            continue;
+        }
+        const SeatRow& row = c.seats[static_cast<std::size_t>(seat)];
+        const auto player = store->PlayerById(row.playerId);
+        localIds.append(Q(row.playerId));
+        avatars.append(Q(player ? player->avatarCode : std::string()));
+        elos.append(player ? player->elo : 0);
+        std::int64_t remaining = row.remainingMs;
+        if (running && seat == c.currentSeat) {
+            remaining -= clock.NowMs() - c.turnStartedMs;
+        }
+        timers.append(static_cast<qint64>(std::max<std::int64_t>(0, remaining) / 1000));
+        if (row.expired) {
+            expired.append(Q(row.playerId));
+        }
+        if (row.withdrawn) {
+            withdrawn.append(Q(row.playerId));
+        }
+        if (row.acked) {
+            acks.append(Q(row.playerId));
+        }
+    }
+    return QJsonObject{
+        {Wire::RandomSeed, c.seed},
+        {Wire::PlayerCount, c.playerCount},
+        {Wire::StartingPlayer, c.startingSeat},
+        {Wire::BotCount, c.botCount},
+        {Wire::CurrentPlayerLocalId, c.currentSeat},
+        {Wire::PlayerTime, c.playerTimeSec},
+        {Wire::IsRanked, c.ranked ? 1 : 0},
+        {Wire::Snapshot, Q(c.snapshot)},
+        {Wire::PlayersLocalIds, localIds},
+        {Wire::PlayersAvatars, avatars},
+        {Wire::PlayersElos, elos},
+        {Wire::ExpiredPlayers, expired},
+        {Wire::ResultsAcks, acks},
+        {Wire::WithdrawnPlayers, withdrawn},
+        {Wire::Metadata, QJsonObject{{Wire::Scores, ParseList(c.scores)}}},
+        {Wire::Winners, ParseList(c.winners)},
+        {Wire::PlayersTimers, timers},
+        {Wire::CustomMeta, QJsonDocument::fromJson(QByteArray::fromStdString(c.customMeta)).object()},
+    };
+}
+
+QJsonObject Server::ChallengeView(const ChallengeRow& c) {
+    auto person = [this](const std::string& id) {
+        const auto player = store->PlayerById(id);
+        return QJsonObject{
+            {Wire::PlayerIdField, Q(id)},
+            {Wire::PlayerNameField, Q(player ? player->displayName : std::string())},
+            {Wire::ScriptData, QJsonObject{{Wire::Elo, player ? player->elo : 0},
+                                           {Wire::AvatarCode, Q(player ? player->avatarCode : "")}}}};
+    };
+    QJsonArray accepted;
+    for (const auto& seat : c.seats) {
+        accepted.append(person(seat.playerId));
+    }
+    QJsonArray challenged;
+    for (const auto& invitee : c.invited) {
+        if (c.SeatOf(invitee) == nullptr) {
+            challenged.append(person(invitee));
+        }
+    }
+    QJsonObject view{{Wire::ChallengeId, Q(c.id)},
+                     {Wire::ChallengeState, Q(c.state)},
+                     {Wire::Challenger, person(c.owner)},
+                     {Wire::Accepted, accepted},
+                     {Wire::Challenged, challenged},
+                     {Wire::EndDate, static_cast<qint64>(c.expiresMs)},
+                     {Wire::ScriptData, QJsonObject{{Wire::GameData, GameData(c)}}}};
+    if (c.state == Wire::StateRunning) {
+        view.insert(Wire::NextPlayer, Q(SeatPlayer(c, c.currentSeat)));
+    }
+    return view;
+}
+
+void Server::CreateChallenge(Connection& connection, const QJsonObject& request, int requestId) {
+    ChallengeRow c;
+    c.playerCount = request.value(Wire::PlayerCount).toInt(0);
+    c.botCount = request.value(Wire::BotCount).toInt(-1);
+    c.startingSeat = request.value(Wire::StartingPlayer).toInt(0);
+    c.seed = request.value(Wire::RandomSeed).toInt(0);
+    c.playerTimeSec = request.value(Wire::PlayerTime).toInt(0);
+    c.ranked = request.value(Wire::IsRanked).toInt(0) != 0;
+    c.linear = request.value(Wire::AutoLinearTurn).toInt(1) != 0;
+    c.version = request.value(Wire::Version).toString().toStdString();
+    const int expiryMinutes = request.value(Wire::ExpiryMinutes).toInt(kDefaultExpiryMinutes);
+    const QJsonObject meta = request.value(Wire::CustomMeta).toObject();
+    const QJsonArray invites = request.value(Wire::UsersToChallenge).toArray();
+    if (c.playerCount < kMinSeats || c.playerCount > kMaxSeats || c.botCount < 0 ||
+        c.botCount >= c.playerCount || c.startingSeat < 0 || c.startingSeat >= c.playerCount ||
+        c.playerTimeSec <= 0 || c.playerTimeSec > kMaxPlayerTimeSec || expiryMinutes <= 0 ||
+        expiryMinutes > kMaxExpiryMinutes || invites.size() > kMaxInvites) {
+        Refuse(connection.socket, requestId,
+               ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "bad challenge settings"));
+        return;
+    }
+    c.customMeta = QJsonDocument(meta).toJson(QJsonDocument::Compact).toStdString();
+    // A configuration the rules cannot deal would strand every player of the match.
+    if (!RulesConfigOf(c)) {
+        Refuse(connection.socket, requestId,
+               ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "bad match configuration"));
+        return;
+    }
+    const std::int64_t now = clock.NowMs();
+    c.id = Secrets::NewId();
+    c.owner = connection.playerId;
+    c.access = invites.isEmpty() ? "PUBLIC" : "PRIVATE";
+    c.state = Wire::StateIssued;
+    c.createdMs = now;
+    c.expiresMs = now + static_cast<std::int64_t>(expiryMinutes) * 60 * 1000;
+    c.scores = "[]";
+    c.winners = "[]";
+    for (const auto& invitee : invites) {
+        c.invited.push_back(invitee.toString().toStdString());
+    }
+    SeatRow owner;
+    owner.playerId = connection.playerId;
+    owner.seat = 0;
+    owner.remainingMs = static_cast<std::int64_t>(c.playerTimeSec) * 1000;
+    c.seats.push_back(owner);
+    if (c.HumanCount() == 1) {
+        c.state = Wire::StateRunning;  // alone against computers: full at once
+        c.turnStartedMs = now;
+    }
+    if (c.state == Wire::StateRunning) {
+        const auto position = referee.Position(c.id, *RulesConfigOf(c), c.snapshot);
+        c.currentSeat = position.currentSeat;
+    }
+    if (!store->InsertChallenge(c)) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+        return;
+    }
+    Answer(connection.socket, requestId,
+           QJsonObject{{Wire::ChallengeId, Q(c.id)}, {Wire::GameData, GameData(c)}});
+    for (const auto& invitee : c.invited) {
+        Push(invitee, Wire::MsgJoined, QJsonObject{{Wire::Challenge, ChallengeView(c)}});
+    }
+    if (c.state == Wire::StateRunning) {
+        AnnounceTurn(c);
+    }
+}
+
+void Server::ListChallenges(Connection& connection, const QJsonObject& request, int requestId) {
+    std::vector<std::string> states;
+    for (const auto& state : request.value(Wire::States).toArray()) {
+        states.push_back(state.toString().toStdString());
+    }
+    QJsonArray list;
+    for (const auto& c : store->ChallengesOf(connection.playerId, states)) {
+        list.append(ChallengeView(c));
+    }
+    Answer(connection.socket, requestId, QJsonObject{{Wire::Challenges, list}});
+}
+
+void Server::FindChallenges(Connection& connection, int requestId) {
+    QJsonArray list;
+    for (const auto& c : store->OpenChallenges(connection.playerId, options.listLimit)) {
+        if (c.expiresMs > clock.NowMs()) {
+            list.append(ChallengeView(c));
+        }
+    }
+    Answer(connection.socket, requestId, QJsonObject{{Wire::Challenges, list}});
+}
+
+void Server::JoinChallenge(Connection& connection, const QJsonObject& request, int requestId) {
+    const std::string id = request.value(Wire::ChallengeInstanceId).toString().toStdString();
+    auto before = store->Challenge(id);
+    if (!before || before->expiresMs <= clock.NowMs()) {
+        Refuse(connection.socket, requestId,
+               ErrorOf(Wire::ChallengeInstanceId, "INVALID", "no such open challenge"));
+        return;
+    }
+    if (before->access != "PUBLIC" && before->SeatOf(connection.playerId) == nullptr &&
+        std::find(before->invited.begin(), before->invited.end(), connection.playerId) ==
+            before->invited.end()) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "not invited"));
+        return;
+    }
+    ChallengeRow after;
+    const auto result = store->Join(id, connection.playerId, clock.NowMs(), after);
+    if (result == Store::JoinResult::Full || result == Store::JoinResult::Missing) {
+        Answer(connection.socket, requestId, QJsonObject{{Wire::Joined, false}});
+        return;
+    }
+    if (result == Store::JoinResult::Joined && after.state == Wire::StateRunning) {
+        const auto position = referee.Position(after.id, *RulesConfigOf(after), after.snapshot);
+        after.currentSeat = position.currentSeat;
+        store->SaveGame(after);
+    }
+    Answer(connection.socket, requestId,
+           QJsonObject{
+               {Wire::Joined, true}, {Wire::ChallengeId, Q(after.id)}, {Wire::GameData, GameData(after)}});
+    if (result != Store::JoinResult::Joined) {
+        return;
+    }
+    const QJsonObject view{{Wire::Challenge, ChallengeView(after)}};
+    for (const auto& seat : after.seats) {
+        Push(seat.playerId, after.state == Wire::StateRunning ? Wire::MsgStarted : Wire::MsgJoined, view);
+    }
+    if (after.state == Wire::StateRunning) {
+        AnnounceTurn(after);
+    }
+}
+
+void Server::GetChallenge(Connection& connection, const QJsonObject& request, int requestId) {
+    const std::string id = request.value(Wire::ChallengeInstanceId).toString().toStdString();
+    const auto c = store->Challenge(id);
+    if (!c) {
+        Refuse(connection.socket, requestId,
+               ErrorOf(Wire::ChallengeInstanceId, "INVALID", "no such challenge"));
+        return;
+    }
+    // Only players of a started game may read its moves.
+    if (c->state != Wire::StateIssued && c->SeatOf(connection.playerId) == nullptr) {
+        Refuse(connection.socket, requestId,
+               ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "not a player of this game"));
+        return;
+    }
+    Answer(connection.socket, requestId, QJsonObject{{Wire::Challenge, ChallengeView(*c)}});
+}
+
+void Server::LeaveChallenge(Connection& connection, const QJsonObject& request, int requestId) {
+    const std::string id = request.value(Wire::ChallengeInstanceId).toString().toStdString();
+    auto c = store->Challenge(id);
+    if (!c || c->SeatOf(connection.playerId) == nullptr) {
+        Refuse(connection.socket, requestId,
+               ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "not a player of this game"));
+        return;
+    }
+    for (auto& seat : c->seats) {
+        if (seat.playerId == connection.playerId) {
+            seat.withdrawn = true;
+        }
+    }
+    if (c->state == Wire::StateIssued && c->owner == connection.playerId) {
+        c->state = "WITHDRAWN";
+    }
+    if (!store->SaveGame(*c)) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+        return;
+    }
+    Answer(connection.socket, requestId, {});
+    if (c->state == Wire::StateRunning) {
+        AnnounceTurn(*c);
+    }
+}
+
+}  // namespace Tav::Server

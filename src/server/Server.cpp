@@ -1,0 +1,196 @@
+#include "server/Server.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QSslConfiguration>
+#include <QSslKey>
+
+#include "online/WireNames.h"
+
+Q_LOGGING_CATEGORY(LogServer, "tav.server")
+
+namespace Tav::Server {
+
+Server::Server(ServerOptions serverOptions, const ServerClock& serverClock, QObject* parent)
+    : QObject(parent),
+      options(std::move(serverOptions)),
+      clock(serverClock),
+      store(std::make_unique<Store>(options.databasePath)) {}
+
+Server::~Server() {
+    hashPool.waitForDone();
+    // The sockets go first, while the tables their signals reach still exist.
+    for (auto& [socket, connection] : connections) {
+        socket->disconnect(this);
+        delete connection.socket.data();
+    }
+    connections.clear();
+}
+
+bool Server::Listen(QString* reason) {
+    auto fail = [reason](const QString& text) {
+        if (reason != nullptr) {
+            *reason = text;
+        }
+        return false;
+    };
+    if (!store->IsOpen()) {
+        return fail("the database cannot be opened: " + options.databasePath);
+    }
+    const bool secure = !options.certificatePath.isEmpty();
+    if (!options.address.isLoopback() && !secure) {
+        return fail("off loopback the server needs --cert and --key");
+    }
+    listener = std::make_unique<QWebSocketServer>(
+        "tav-server", secure ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode);
+    if (secure) {
+        QFile certFile(options.certificatePath);
+        QFile keyFile(options.keyPath);
+        if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
+            return fail("the certificate or its key cannot be read");
+        }
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate(&certFile, QSsl::Pem));
+        tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem));
+        tls.setPeerVerifyMode(QSslSocket::VerifyNone);  // clients are known by their sign-in
+        listener->setSslConfiguration(tls);
+    }
+    listener->setMaxPendingConnections(4096);
+    if (!listener->listen(options.address, options.port)) {
+        return fail(listener->errorString());
+    }
+    connect(listener.get(), &QWebSocketServer::newConnection, this, &Server::OnNewConnection);
+    qCInfo(LogServer) << "listening on" << options.address.toString() << listener->serverPort();
+    return true;
+}
+
+quint16 Server::Port() const {
+    return listener ? listener->serverPort() : 0;
+}
+
+void Server::OnNewConnection() {
+    while (QWebSocket* socket = listener->nextPendingConnection()) {
+        socket->setParent(this);
+        // Larger frames are cut off before they are buffered whole.
+        socket->setMaxAllowedIncomingMessageSize(static_cast<quint64>(options.maxRequestBytes));
+        connections.emplace(
+            socket, Connection{socket, {}, {}, Throttle(options.requestsPerSecond, options.requestBurst)});
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this, socket](const QString& text) { OnMessage(socket, text); });
+        connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket](const QByteArray&) {
+            Refuse(socket, 0, ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "frames are JSON text"));
+        });
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] { OnDisconnected(socket); });
+    }
+}
+
+void Server::OnDisconnected(QWebSocket* socket) {
+    auto found = connections.find(socket);
+    if (found != connections.end()) {
+        if (!found->second.playerId.empty()) {
+            socketsOfPlayer[found->second.playerId].erase(socket);
+        }
+        connections.erase(found);
+    }
+    socket->deleteLater();
+}
+
+QJsonObject Server::ErrorOf(const char* key, const QString& value, const QString& reason) {
+    QJsonObject error{{key, value}};
+    if (!reason.isEmpty()) {
+        error.insert(Wire::ErrorReason, reason);
+    }
+    return error;
+}
+
+void Server::OnMessage(QWebSocket* socket, const QString& text) {
+    auto found = connections.find(socket);
+    if (found == connections.end()) {
+        return;
+    }
+    Connection& connection = found->second;
+    if (!connection.throttle.Allow(clock.NowMs())) {
+        Refuse(socket, 0, ErrorOf(Wire::ErrorRate, Wire::ThrottleMarker, "too many requests"));
+        return;
+    }
+    if (text.size() > options.maxRequestBytes) {
+        Refuse(socket, 0, ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "request too large"));
+        return;
+    }
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        Refuse(socket, 0, ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "not a JSON object"));
+        return;
+    }
+    const QJsonObject request = document.object();
+    const int requestId = request.value(Wire::RequestId).toInt(0);
+    Dispatch(connection, request, requestId);
+}
+
+void Server::Dispatch(Connection& connection, const QJsonObject& request, int requestId) {
+    const QString op = request.value(Wire::Operation).toString();
+    if (op == Wire::OpRegister) {
+        Register(connection, request, requestId);
+    } else if (op == Wire::OpLogin) {
+        Login(connection, request, requestId);
+    } else if (op == Wire::OpResume) {
+        Resume(connection, request, requestId);
+    } else if (connection.playerId.empty()) {
+        Refuse(connection.socket, requestId, ErrorOf("code", "NOTAUTHENTICATED", "sign in first"));
+    } else if (op == Wire::OpLogout) {
+        Logout(connection, requestId);
+    } else if (op == Wire::OpCreateChallenge) {
+        CreateChallenge(connection, request, requestId);
+    } else if (op == Wire::OpListChallenges) {
+        ListChallenges(connection, request, requestId);
+    } else if (op == Wire::OpFindChallenges) {
+        FindChallenges(connection, requestId);
+    } else if (op == Wire::OpJoinChallenge) {
+        JoinChallenge(connection, request, requestId);
+    } else if (op == Wire::OpGetChallenge) {
+        GetChallenge(connection, request, requestId);
+    } else if (op == Wire::OpGameEvent) {
+        TurnEvent(connection, request, requestId, false);
+    } else if (op == Wire::OpEndTurn) {
+        TurnEvent(connection, request, requestId, true);
+    } else if (op == Wire::OpLeaveChallenge) {
+        LeaveChallenge(connection, request, requestId);
+    } else if (op == Wire::OpGetPlayerElo) {
+        GetPlayerElo(connection, requestId);
+    } else {
+        // Administrative and unknown events alike: nothing a client may ask for.
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "unknown operation"));
+    }
+}
+
+void Server::Answer(QWebSocket* socket, int requestId, const QJsonObject& data) {
+    if (socket == nullptr) {
+        return;
+    }
+    const QJsonObject frame{{Wire::RequestId, requestId}, {Wire::Data, data}};
+    socket->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+}
+
+void Server::Refuse(QWebSocket* socket, int requestId, const QJsonObject& error) {
+    if (socket == nullptr) {
+        return;
+    }
+    const QJsonObject frame{{Wire::RequestId, requestId}, {Wire::Error, error}};
+    socket->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+}
+
+void Server::Push(const std::string& playerId, const QString& code, const QJsonObject& data) {
+    auto found = socketsOfPlayer.find(playerId);
+    if (found == socketsOfPlayer.end()) {
+        return;
+    }
+    const QJsonObject frame{{Wire::Message, code}, {Wire::Data, data}};
+    const QString text = QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact));
+    for (QWebSocket* socket : found->second) {
+        socket->sendTextMessage(text);
+    }
+}
+
+}  // namespace Tav::Server

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QThreadPool>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "server/Referee.h"
+#include "server/ServerClock.h"
+#include "server/ServerOptions.h"
+#include "server/Store.h"
+#include "server/Throttle.h"
+
+namespace Tav::Server {
+
+// The game's backend: JSON requests over WebSocket, answered from one SQLite database, with
+// every turn refereed through the rules library. Split by job: this file holds the sockets
+// and the envelope; accounts, challenges and turns have files of their own.
+class Server : public QObject {
+    Q_OBJECT
+
+  public:
+    Server(ServerOptions options, const ServerClock& clock, QObject* parent = nullptr);
+    ~Server() override;
+
+    // Starts listening; false with a reason when the options cannot serve.
+    bool Listen(QString* reason = nullptr);
+    [[nodiscard]] quint16 Port() const;
+    [[nodiscard]] Store& Database() { return *store; }
+
+  private:
+    struct Connection {
+        QPointer<QWebSocket> socket;
+        std::string playerId;
+        std::string tokenDigest;
+        Throttle throttle;
+    };
+    using Reply = QJsonObject;
+
+    void OnNewConnection();
+    void OnMessage(QWebSocket* socket, const QString& text);
+    void OnDisconnected(QWebSocket* socket);
+    void Dispatch(Connection& connection, const QJsonObject& request, int requestId);
+
+    // Envelope.
+    void Answer(QWebSocket* socket, int requestId, const QJsonObject& data);
+    void Refuse(QWebSocket* socket, int requestId, const QJsonObject& error);
+    void Push(const std::string& playerId, const QString& code, const QJsonObject& data);
+    static QJsonObject ErrorOf(const char* key, const QString& value, const QString& reason);
+
+    // Accounts (AccountOps.cpp).
+    void Register(Connection& connection, const QJsonObject& request, int requestId);
+    void Login(Connection& connection, const QJsonObject& request, int requestId);
+    void Resume(Connection& connection, const QJsonObject& request, int requestId);
+    void Logout(Connection& connection, int requestId);
+    void GetPlayerElo(Connection& connection, int requestId);
+    void FinishLogin(QWebSocket* socket, int requestId, const PlayerRow& player);
+
+    // Challenges (ChallengeOps.cpp).
+    void CreateChallenge(Connection& connection, const QJsonObject& request, int requestId);
+    void ListChallenges(Connection& connection, const QJsonObject& request, int requestId);
+    void FindChallenges(Connection& connection, int requestId);
+    void JoinChallenge(Connection& connection, const QJsonObject& request, int requestId);
+    void GetChallenge(Connection& connection, const QJsonObject& request, int requestId);
+    void LeaveChallenge(Connection& connection, const QJsonObject& request, int requestId);
+    QJsonObject ChallengeView(const ChallengeRow& challenge);
+    QJsonObject GameData(const ChallengeRow& challenge);
+
+    // Turns (TurnOps.cpp).
+    void TurnEvent(Connection& connection, const QJsonObject& request, int requestId, bool endTurn);
+    void AnnounceTurn(const ChallengeRow& challenge);
+    void FinishMatch(ChallengeRow& challenge);
+    [[nodiscard]] int NextLiveSeat(const ChallengeRow& challenge, int seat) const;
+    [[nodiscard]] bool PlayedByComputer(const ChallengeRow& challenge, int seat) const;
+    [[nodiscard]] std::string SeatPlayer(const ChallengeRow& challenge, int seat) const;
+    void ChargeClock(ChallengeRow& challenge, int seat) const;
+    static std::optional<Rules::TavRulesConfig> RulesConfigOf(const ChallengeRow& challenge);
+
+    ServerOptions options;
+    const ServerClock& clock;
+    std::unique_ptr<Store> store;
+    std::unique_ptr<QWebSocketServer> listener;
+    Referee referee;
+    std::map<QWebSocket*, Connection> connections;
+    std::map<std::string, std::set<QWebSocket*>> socketsOfPlayer;
+    // Password hashes run here, off the event loop; emptied before the server goes.
+    QThreadPool hashPool;
+};
+
+}  // namespace Tav::Server

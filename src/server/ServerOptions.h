@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QString>
+
+#include <cstdint>
+
+namespace Tav::Server {
+
+// How one server runs; every limit has a named default here.
+struct ServerOptions {
+    static constexpr int kDefaultPort = 47110;
+    static constexpr int kDefaultHashIterations = 120000;
+    static constexpr qint64 kDefaultMaxRequestBytes = 256 * 1024;
+    static constexpr double kDefaultRequestsPerSecond = 40.0;
+    static constexpr double kDefaultRequestBurst = 80.0;
+    static constexpr int kDefaultLockFailures = 5;
+    static constexpr std::int64_t kDefaultLockMs = 5 * 60 * 1000;
+    static constexpr int kDefaultListLimit = 50;
+
+    QHostAddress address = QHostAddress::LocalHost;
+    quint16 port = kDefaultPort;
+    QString databasePath;
+    // Required off loopback: the server refuses to listen in the clear there.
+    QString certificatePath;
+    QString keyPath;
+    int hashIterations = kDefaultHashIterations;
+    qint64 maxRequestBytes = kDefaultMaxRequestBytes;
+    double requestsPerSecond = kDefaultRequestsPerSecond;
+    double requestBurst = kDefaultRequestBurst;
+    int lockFailures = kDefaultLockFailures;
+    std::int64_t lockMs = kDefaultLockMs;
+    int listLimit = kDefaultListLimit;
+};
+
+}  // namespace Tav::Server

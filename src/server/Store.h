@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/Secrets.h"
+
+namespace Tav::Server {
+
+struct PlayerRow {
+    std::string id;
+    std::string userName;
+    std::string displayName;
+    std::string email;
+    Secrets::PasswordHash password;
+    int elo = 0;
+    int rankedGames = 0;
+    std::string avatarCode;
+    int failedLogins = 0;
+    std::int64_t lockedUntilMs = 0;
+};
+
+struct SeatRow {
+    std::string playerId;
+    int seat = 0;
+    std::int64_t remainingMs = 0;
+    bool expired = false;
+    bool withdrawn = false;
+    bool acked = false;
+};
+
+struct ChallengeRow {
+    std::string id;
+    std::string owner;
+    std::string state;
+    std::string access;
+    int playerCount = 2;
+    int botCount = 0;
+    int startingSeat = 0;
+    int seed = 0;
+    int playerTimeSec = 0;
+    bool ranked = false;
+    bool linear = true;
+    std::string version;
+    std::string customMeta;  // JSON text
+    std::string snapshot;
+    int causeCount = 0;
+    int currentSeat = 0;
+    std::int64_t turnStartedMs = 0;
+    std::int64_t createdMs = 0;
+    std::int64_t expiresMs = 0;
+    std::string scores;   // JSON list
+    std::string winners;  // JSON list
+    bool ratingsApplied = false;
+    std::vector<SeatRow> seats;  // humans, by seat
+    std::vector<std::string> invited;
+
+    [[nodiscard]] int HumanCount() const { return playerCount - botCount; }
+    [[nodiscard]] const SeatRow* SeatOf(const std::string& playerId) const;
+};
+
+// The server's one SQLite database. Every statement binds its values; every change that
+// an answer reports is committed before the answer leaves.
+class Store {
+  public:
+    explicit Store(const QString& path);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    [[nodiscard]] bool IsOpen() const { return open; }
+
+    // Accounts.
+    bool CreatePlayer(const PlayerRow& player);
+    std::optional<PlayerRow> PlayerByName(const std::string& userName);
+    std::optional<PlayerRow> PlayerById(const std::string& id);
+    void SetLoginFailures(const std::string& id, int failures, std::int64_t lockedUntilMs);
+    void SetRating(const std::string& id, int elo, int rankedGames);
+
+    // Sessions, by token digest only.
+    void AddSession(const std::string& digest, const std::string& playerId, std::int64_t nowMs);
+    std::optional<std::string> SessionPlayer(const std::string& digest);
+    void DropSession(const std::string& digest);
+
+    // Challenges.
+    bool InsertChallenge(const ChallengeRow& challenge);
+    std::optional<ChallengeRow> Challenge(const std::string& id);
+    // Adds the player to a challenge that still has a free seat, atomically; fills `after`.
+    enum class JoinResult { Joined, AlreadyIn, Full, Missing };
+    JoinResult Join(const std::string& id, const std::string& playerId, std::int64_t nowMs,
+                    ChallengeRow& after);
+    // Writes the challenge's game columns and its seats in one transaction.
+    bool SaveGame(const ChallengeRow& challenge);
+    std::vector<ChallengeRow> ChallengesOf(const std::string& playerId,
+                                           const std::vector<std::string>& states);
+    std::vector<ChallengeRow> OpenChallenges(const std::string& exceptPlayer, int limit);
+
+  private:
+    bool Exec(const QString& sql);
+    void LoadSeats(ChallengeRow& challenge);
+    bool WriteSeats(const ChallengeRow& challenge);
+
+    QString connectionName;
+    QSqlDatabase db;
+    bool open = false;
+};
+
+}  // namespace Tav::Server

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QWebSocket>
+
+#include <deque>
+#include <string>
+
+namespace Tav::Testing {
+
+// A blocking test client over a real socket: each request waits, with a deadline, for the
+// answer that carries its id, while pushed messages pile up for later checks.
+class WireClient {
+  public:
+    static constexpr int kWaitMs = 10000;
+
+    explicit WireClient(quint16 port);
+    [[nodiscard]] bool IsConnected() const { return socket.state() == QAbstractSocket::ConnectedState; }
+
+    // The whole answer frame; an empty object when no answer came in time.
+    QJsonObject Request(QJsonObject request);
+    // Sends raw text and returns the next frame that is not a pushed message.
+    QJsonObject RawRequest(const QString& text, int waitMs = kWaitMs);
+    // The next pushed message with this code, waiting for it when none is queued.
+    QJsonObject WaitMessage(const QString& code, int waitMs = kWaitMs);
+    void DropMessages() { messages.clear(); }
+    void Close();
+
+    // Shortcuts.
+    bool RegisterAndLogin(const QString& name, const QString& password);
+    std::string playerId;
+    std::string token;
+
+  private:
+    bool WaitFor(const std::function<bool()>& done, int waitMs);
+
+    QWebSocket socket;
+    int nextId = 1;
+    std::deque<QJsonObject> answers;
+    std::deque<QJsonObject> messages;
+};
+
+}  // namespace Tav::Testing
