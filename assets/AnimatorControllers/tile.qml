@@ -4,7 +4,7 @@ import Tav.Platform
 // What a tile does when placed, selected, confirmed, refused, dimmed for a spirit or taken away.
 AnimatorController {
     id: controller
-    bools: ["instaIdle", "select", "selected", "spirit", "select_discard", "discarding", "discard"]
+    bools: ["place", "noSound", "instaIdle", "select", "selected", "spirit", "select_discard", "discarding", "discard"]
     triggers: ["place", "shake", "blocked", "blocking", "confirm", "out", "reset", "discard_s7",
         "place_shrine_1", "place_shrine_2", "place_shrine_3", "glow", "instaConsolidate"]
     initialState: "idle"
@@ -122,11 +122,26 @@ AnimatorController {
             NumberAnimation { target: controller.target; property: "selectGlow"; to: 0; duration: 300 }
         }
     }
+    // A ghost: where the tile could go, breathing softly so it reads as an offer, not a tile.
+    AnimatorState {
+        name: "ghost"
+        clip: SequentialAnimation {
+            loops: Animation.Infinite
+            NumberAnimation { target: controller.target; property: "opacity"; to: 0.85; duration: 600; easing.type: Easing.InOutSine }
+            NumberAnimation { target: controller.target; property: "opacity"; to: 0.5; duration: 600; easing.type: Easing.InOutSine }
+        }
+    }
+    AnimatorState {
+        name: "unghost"
+        clip: NumberAnimation { target: controller.target; property: "opacity"; to: 0; duration: 400 }
+    }
     // Turned face down at once: a set rebuilt from a saved state.
     AnimatorState { name: "consolidated" }
 
     AnimatorTransition { to: "place"; trigger: "place"; canReenter: true }
     AnimatorTransition { to: "glow"; trigger: "glow"; canReenter: true }
+    AnimatorTransition { from: "idle"; to: "ghost"; bools: ({ place: true }) }
+    AnimatorTransition { from: "ghost"; to: "unghost"; bools: ({ place: false }) }
     AnimatorTransition { from: "glow"; to: "idle"; atClipEnd: true }
     AnimatorTransition { to: "consolidated"; trigger: "instaConsolidate" }
     AnimatorTransition { from: "consolidated"; to: "idle"; atClipEnd: true }

@@ -129,7 +129,7 @@ Item {
                         objectName: "portraitBoardParent" + index
                         width: 633
                         height: 795
-                        scale: Math.min((scene.width - 60) / 633, 1.45)
+                        scale: Math.min((scene.width - 60) / 633, 1.3)
                         transformOrigin: Item.Top
                         x: (scene.width - width) / 2
                         y: 560
@@ -142,6 +142,15 @@ Item {
                 // Swapped for the seat count's controller when the boards are built.
                 controllerPath: "AnimatorControllers/playersCastles_rotate_2"
             }
+        }
+        // The tiles waiting to be placed, under the board they go on.
+        Row {
+            objectName: "portraitToPlace"
+            spacing: 40
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1610
+            Item { objectName: "portraitToPlace0"; width: 100; height: 132 }
+            Item { objectName: "portraitToPlace1"; width: 100; height: 132 }
         }
         Row {
             id: dots
@@ -169,6 +178,16 @@ Item {
                 controllerPath: "AnimatorControllers/dots_2"
             }
         }
+    }
+
+    Row {
+        objectName: "landscapeToPlace"
+        visible: !scene.portrait
+        spacing: 40
+        x: scene.width * 0.6 + 60
+        y: 560
+        Item { objectName: "landscapeToPlace0"; width: 100; height: 132; scale: 1.2 }
+        Item { objectName: "landscapeToPlace1"; width: 100; height: 132; scale: 1.2 }
     }
 
     // Landscape: every seat's board side by side under the castle, each under its panel.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "MatchSceneFixture.h"
+#include "ai/AIHelper.h"
+#include "boardview/boards/MatchArt.h"
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
+#include "platform/Lifetime.h"
+#include "platform/TapArea.h"
 
 namespace Tav::Testing {
 namespace {
@@ -166,6 +170,123 @@ TEST(PlayerBoardsTest, TheActiveSeatsPanelIsMarkedOnlyForItsOwnTaps) {
     EXPECT_EQ(boards.Panel(1)->PersonalColorAnimator()->GetInt("activePlayer"), -1);
     boards.ChangeBackgroundColor(1, Rules::CauseId::SpiritStep, false);
     EXPECT_EQ(boards.Panel(1)->PersonalColorAnimator()->GetInt("activePlayer"), -1);
+}
+
+}  // namespace
+}  // namespace Tav::Testing
+
+namespace Tav::Testing {
+namespace {
+
+// A pair picked by the active seat: its tiles wait to be placed.
+void PickAPair(Rules::TavRules& rules) {
+    const auto& state = rules.GetReadonlySnapshot();
+    const int seat = state.ActivePlayer();
+    const auto free = state.CentralBoard().GetAllAvailableCells();
+    for (std::size_t a = 0; a < free.size(); ++a) {
+        for (std::size_t b = a + 1; b < free.size(); ++b) {
+            if (free[a].Value() != free[b].Value()) {
+                continue;
+            }
+            auto first =
+                Rules::GeneralCause::WithIndexes(seat, Rules::CauseId::FirstTilePick, {}, {free[a].Index()});
+            if (rules.CauseManager().CauseValidator(first).front().IsInvalid()) {
+                continue;
+            }
+            auto second = Rules::GeneralCause::WithIndexes(seat, Rules::CauseId::PairPickClosure, {},
+                                                           {free[b].Index()});
+            if (!rules.CauseManager().CauseValidator(second).front().IsInvalid()) {
+                return;
+            }
+        }
+    }
+    FAIL() << "no pair to pick";
+}
+
+TEST(PlacementModeTest, GhostsStandOnEveryLegalCellAndGoWhenPlacementEnds) {
+    auto app = OpenMatchScene(12, 2);
+    auto& preview = PreviewOf(*app);
+    auto& boards = preview.Boards();
+    PickAPair(preview.Rules());
+    const auto snapshot = preview.Rules().CreateSnapshot();
+    ASSERT_TRUE(snapshot->IsPossible(Rules::CauseId::TilePlaced));
+    std::vector<CellIndex> tapped;
+    boards.SetGhostTapHandler([&tapped](CellIndex cell) { tapped.push_back(cell); });
+    boards.SetPlacingMode(*snapshot, true, false, false, false);
+    const auto legal = AI::AIHelper::GetPossibleTilePlacements(*snapshot, snapshot->ActivePlayer());
+    ASSERT_EQ(boards.Ghosts().size(), legal.size());
+    auto* ghost = boards.Ghosts().front().Get();
+    EXPECT_EQ(ghost->FaceSprite(),
+              BoardView::Atlas().GetTileSprite(
+                  Rules::TileEnumExt::GetTileType(snapshot->PickedList()[0].Value()),
+                  Rules::TileEnumExt::GetTileValue(snapshot->PickedList()[0].Value()), false));
+    EXPECT_FALSE(ghost->Button()->IsInteractable()) << "the gating switches ghosts on";
+    preview.ShowBoards(true);
+    boards.InstantSwitchPlayerBoard(snapshot->ActivePlayer());
+    app->Step(1.0);
+    app->Screenshot("ghosts");
+    ghost->Button()->SetInteractable(true);
+    app->TouchTap(ghost->Item());
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(tapped[0], ghost->index) << "a ghost names its own cell";
+
+    // Switching on again replaces the ghosts: none of the old ones stays on screen.
+    Platform::ViewRef<BoardView::TavTileGraphic> old = ghost;
+    boards.SetPlacingMode(*snapshot, true, false, false, false);
+    app->Step(0.6);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(boards.Ghosts().size(), legal.size());
+    boards.SetPlacingMode(*snapshot, false, false, false, false);
+    EXPECT_TRUE(boards.Ghosts().empty());
+    app->Step(0.6);
+    int left = 0;
+    for (auto* item : app->Find("matchScene")->findChildren<QQuickItem*>()) {
+        left += item->objectName().startsWith("Ghost") && !Platform::IsDestroyed(item) ? 1 : 0;
+    }
+    EXPECT_EQ(left, 0);
+}
+
+TEST(PlacementModeTest, APairWaitsInTwoSlotsAndQuickPlacementsEmptyBoth) {
+    auto app = OpenMatchScene(12, 2);
+    auto& preview = PreviewOf(*app);
+    auto& boards = preview.Boards();
+    PickAPair(preview.Rules());
+    const auto snapshot = preview.Rules().CreateSnapshot();
+    boards.SetTilesToPlace(*snapshot);
+    ASSERT_NE(boards.ToPlace(0), nullptr);
+    ASSERT_NE(boards.ToPlace(1), nullptr);
+    EXPECT_TRUE(boards.ToPlace(0)->GetAnimator()->GetBool("select"));
+    boards.SelectedTileToPlace(1);
+    EXPECT_TRUE(boards.ToPlace(1)->GetAnimator()->GetBool("select"));
+    EXPECT_EQ(boards.SelectedSlot(), 0);
+
+    // Two placements in quick succession: each takes its own slot.
+    Platform::ViewRef<BoardView::TavTileGraphic> first = boards.ToPlace(0);
+    Platform::ViewRef<BoardView::TavTileGraphic> second = boards.ToPlace(1);
+    auto& scheduler = app->Runtime().GetScheduler();
+    auto a = scheduler.Start(nullptr, boards.RemoveTileToPlace(0));
+    app->StepFrames(2);
+    auto b = scheduler.Start(nullptr, boards.RemoveTileToPlace(0));
+    ASSERT_TRUE(app->RunToEnd(a, 2));
+    ASSERT_TRUE(app->RunToEnd(b, 2));
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(boards.ToPlace(0), nullptr);
+    EXPECT_EQ(boards.ToPlace(1), nullptr);
+}
+
+TEST(PlacementModeTest, ShrineSlotsReplaceTheirViews) {
+    auto app = OpenMatchScene(12, 2);
+    auto& preview = PreviewOf(*app);
+    auto& boards = preview.Boards();
+    const auto snapshot = preview.Rules().CreateSnapshot();
+    boards.SetShrinesToPlace(*snapshot, 1);
+    Platform::ViewRef<BoardView::TavTileGraphic> earlier = boards.ToPlace(0);
+    ASSERT_TRUE(earlier);
+    boards.SetShrinesToPlace(*snapshot, 1);
+    EXPECT_FALSE(earlier) << "an overwritten slot's shrine does not stay behind";
+    EXPECT_NE(boards.ToPlace(0), nullptr);
+    EXPECT_EQ(boards.ToPlace(1), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "boardview/boards/PlayerBoardGeometry.h"
 #include "boardview/boards/TavPlayerBoardSeason.h"
 #include "boardview/boards/TavTileGraphic.h"
+#include "platform/Routine.h"
 #include "platform/ViewRef.h"
 #include "rules/Causes.h"
 #include "rules/MatchState.h"
@@ -72,6 +73,25 @@ class TavPlayerBoardManager : public QObject {
     void SetPlayerBoardScores(const Rules::TavMatchState& snapshot);
     void PrepareScores(const Rules::TavMatchState& snapshot);
 
+    // Placement mode: the tiles waiting to be placed and a ghost on every legal cell.
+    using SeatTest = std::function<bool(int seat)>;
+    void SetSeatTest(SeatTest humanSeat) { isHumanSeat = std::move(humanSeat); }
+    void SetPlacementParts(std::array<QQuickItem*, 2> toPlace, std::array<QQuickItem*, 2> besideCastle);
+    void SetPlacingMode(const Rules::TavMatchState& snapshot, bool on, bool overrideToShrine, bool wind,
+                        bool overrideToPlace);
+    void SetTilesToPlace(const Rules::TavMatchState& snapshot);
+    void SetShrinesToPlace(const Rules::TavMatchState& snapshot, int overrideQty);
+    void SelectedTileToPlace(int index);
+    void UpdateTileToPlaceInteractions(const Rules::TavMatchState& snapshot);
+    Platform::Routine RemoveTileToPlace(int index);
+    void SwitchGhostTile(Rules::TileId value);
+    void SetGhostTapHandler(TapHandler handler) { onGhostTap = std::move(handler); }
+    void SetDeselectHandler(std::function<void()> handler) { onDeselect = std::move(handler); }
+
+    [[nodiscard]] const std::vector<Platform::ViewRef<TavTileGraphic>>& Ghosts() const { return ghosts; }
+    [[nodiscard]] TavTileGraphic* ToPlace(int slot) const;
+    [[nodiscard]] int SelectedSlot() const { return selectedSlot; }
+
     [[nodiscard]] TavTileGraphic* TileAt(int seat, Rules::CellIndex cell) const;
     [[nodiscard]] TavPlayerBoardSeason* Panel(int seat) const;
     [[nodiscard]] QQuickItem* Board(int seat) const;
@@ -85,7 +105,19 @@ class TavPlayerBoardManager : public QObject {
     [[nodiscard]] static std::size_t Slot(Rules::CellIndex cell);
     void FireOnStrips(const QString& strip, const QString& dots);
 
+    [[nodiscard]] TavTileGraphic* MakeView(const QString& path, QQuickItem* parent) const;
+    void RetireGhost(TavTileGraphic& ghost) const;
+    [[nodiscard]] QQuickItem* TileLayer(int seat) const;
+
     SceneParts parts;
+    std::array<QQuickItem*, 2> toPlaceSlots{};
+    std::array<QQuickItem*, 2> centralCastleSlots{};
+    std::array<Platform::ViewRef<TavTileGraphic>, 2> toPlaceTiles;
+    std::vector<Platform::ViewRef<TavTileGraphic>> ghosts;
+    int selectedSlot = 0;
+    SeatTest isHumanSeat;
+    TapHandler onGhostTap;
+    std::function<void()> onDeselect;
     bool isLandscape;
     PlayerBoardGeometry geometry;
     std::vector<Platform::ViewRef<QQuickItem>> boards;

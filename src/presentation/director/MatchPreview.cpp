@@ -51,6 +51,11 @@ void MatchPreview::BuildBoards(QQuickItem& sceneRoot, const Rules::TavMatchState
             {kPreviewNames[static_cast<std::size_t>(i)], BoardView::Atlas().Tables().At("seasonAvatars", i)});
     }
     QPointer<TavCentralBoardManager> castleView(castle);
+    boards->SetSeatTest([](int) { return true; });
+    boards->SetPlacementParts(
+        {Platform::FindItem(&sceneRoot, QStringLiteral("%1ToPlace0").arg(prefix)),
+         Platform::FindItem(&sceneRoot, QStringLiteral("%1ToPlace1").arg(prefix))},
+        {Platform::FindItem(&sceneRoot, "pickedSlot0"), Platform::FindItem(&sceneRoot, "pickedSlot1")});
     boards->Init(snapshot, seats, {}, [castleView] {
         if (castleView) {
             castleView->EventUpdateShrineCounter();
