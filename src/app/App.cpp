@@ -1,6 +1,10 @@
 #include "app/App.h"
 
 #include "match/DataManager.h"
+#include "menus/BackCallback.h"
+#include "menus/MenuLogic.h"
+#include "menus/MenuPages.h"
+#include "menus/SplashLoader.h"
 #include "presentation/director/MatchPreview.h"
 #include "services/Services.h"
 
@@ -11,7 +15,13 @@ void Wire(Platform::Runtime& runtime) {
     Services::Install(runtime);
     // The game records, saves and preferences live as long as the app: scenes hand games on through it.
     new Match::DataManager(runtime.GetDataFolder().Path(), runtime.GetPreferences(), &runtime);
-    // Scenes register here as they are built; until then the canvas shows the bare ground.
+    // The back key has one handler for the whole app; pages and the match set theirs.
+    new Menus::BackCallback(runtime, &runtime);
+    Menus::RegisterMenuPages();
+    runtime.GetScenes().Register(kInitScene, "Scenes/Splash",
+                                 [&runtime](QQuickItem& root) { new Menus::SplashLoader(root, runtime); });
+    runtime.GetScenes().Register(kMenuScene, "Scenes/Menu",
+                                 [&runtime](QQuickItem& root) { new Menus::MenuLogic(root, runtime); });
     // The match scene shows a dealt match until the match controller drives it.
     runtime.GetScenes().Register(kGameplayScene, "Scenes/Match", [](QQuickItem& root) {
         new Presentation::MatchPreview(root, Presentation::MatchPreview::DefaultConfig());

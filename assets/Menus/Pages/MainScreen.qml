@@ -1,0 +1,29 @@
+import QtQuick
+import Tav.Platform
+
+// The home page: the logo and the ways into the game.
+Item {
+    id: page
+    property string menuId: ""
+    property var controller: null
+    readonly property bool portrait: height >= width
+    anchors.fill: parent
+
+    Image {
+        id: logo
+        x: page.portrait ? (page.width - width) / 2 : page.width * 0.06
+        y: page.portrait ? 120 : (page.height - height) / 2 - 60
+        width: page.portrait ? 760 : 880
+        height: width * 300 / 520
+        source: "image://art/Sprites/UI/logo"
+        sourceSize: Qt.size(width, height)
+    }
+    Grid {
+        objectName: "mainButtons"
+        property string menuId: "MainButtons"
+        columns: 1
+        spacing: page.portrait ? 34 : 30
+        x: page.portrait ? (page.width - width) / 2 : page.width * 0.56
+        y: page.portrait ? logo.y + logo.height + 90 : (page.height - height) / 2
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import Tav.Platform
+import Tav.Services
+
+// A page button made by the controller: its label key and skin come from the configuration.
+TapArea {
+    id: button
+    property string labelKey: ""
+    property string skin: ""
+    property string icon: ""
+    width: 760
+    height: 150
+    onTapped: Sound.playOneShot("ButtonTap")
+
+    Image {
+        anchors.fill: parent
+        source: button.pressed ? "image://art/Sprites/UI/button_primary_pressed" : "image://art/Sprites/UI/button_primary"
+        sourceSize: Qt.size(width, height)
+        visible: button.skin === ""
+    }
+    Image {
+        objectName: "buttonSkin"
+        anchors.fill: parent
+        source: button.skin
+        sourceSize: Qt.size(width, height)
+        visible: button.skin !== ""
+        opacity: button.pressed ? 0.8 : 1
+    }
+    Text {
+        objectName: "label"
+        anchors.fill: parent
+        anchors.leftMargin: button.skin === "" ? 30 : button.width * 0.3
+        anchors.rightMargin: 30
+        horizontalAlignment: button.skin === "" ? Text.AlignHCenter : Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        LocalizedLabel.key: button.labelKey
+        color: "#fdf7ea"
+        style: Text.Raised
+        styleColor: "#0b1524"
+        font.family: "Vollkorn"
+        font.weight: Font.DemiBold
+        font.pixelSize: 58
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 30
+        elide: Text.ElideNone
+    }
+}

@@ -1,0 +1,123 @@
+import QtQuick
+import Tav.Platform
+import Tav.Services
+
+// The options: sound, music, the match's pace, battery saving, zoom, replays and the language.
+Item {
+    id: page
+    property string menuId: ""
+    property var controller: null
+    readonly property bool portrait: height >= width
+    anchors.fill: parent
+
+    PageHeader {
+        width: page.width
+        titleKey: "MENU_BTN_OPTIONS"
+    }
+    Item {
+        id: panel
+        width: page.portrait ? page.width - 100 : 1300
+        height: rows.height + 120
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: page.portrait ? 260 : 230
+        Image {
+            anchors.fill: parent
+            source: "image://art/Sprites/UI/panel_paper"
+            sourceSize: Qt.size(width, height)
+        }
+        Column {
+            id: rows
+            width: parent.width - 100
+            x: 50
+            y: 60
+            spacing: 20
+            ToggleRow {
+                objectName: "soundToggle"
+                labelKey: "SETTINGS_SOUND"
+                checked: page.controller ? page.controller.soundOn : false
+                onToggled: (value) => page.controller.soundOn = value
+            }
+            ToggleRow {
+                objectName: "musicToggle"
+                labelKey: "SETTINGS_MUSIC"
+                checked: page.controller ? page.controller.musicOn : false
+                onToggled: (value) => page.controller.musicOn = value
+            }
+            ToggleRow {
+                objectName: "speedToggle"
+                labelKey: "SETTINGS_SPEED"
+                checked: page.controller ? page.controller.speedOn : false
+                onToggled: (value) => page.controller.speedOn = value
+            }
+            ToggleRow {
+                objectName: "batteryToggle"
+                labelKey: "SETTINGS_BATTERY"
+                checked: page.controller ? page.controller.batteryOn : false
+                onToggled: (value) => page.controller.batteryOn = value
+            }
+            ToggleRow {
+                objectName: "zoomToggle"
+                labelKey: "SETTINGS_ZOOM"
+                visible: page.controller ? page.controller.zoomShown : false
+                checked: page.controller ? page.controller.zoomOn : false
+                onToggled: (value) => page.controller.zoomOn = value
+            }
+            ToggleRow {
+                objectName: "replayToggle"
+                labelKey: "SETTINGS_REPLAY"
+                checked: page.controller ? page.controller.replayOn : false
+                onToggled: (value) => page.controller.replayOn = value
+            }
+            Item {
+                width: parent.width
+                height: 150
+                Image {
+                    anchors.fill: parent
+                    source: "image://art/Sprites/UI/panel_row"
+                    sourceSize: Qt.size(width, height)
+                }
+                Text {
+                    x: 56
+                    width: parent.width - languageButton.width - 100
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    LocalizedLabel.key: "LANGUAGE_TITLE"
+                    color: "#f5ecd6"
+                    font.family: "Lato"
+                    font.pixelSize: 48
+                }
+                TapArea {
+                    id: languageButton
+                    objectName: "languageButton"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 30
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 360
+                    height: 120
+                    onTapped: {
+                        Sound.playOneShot("ButtonClick")
+                        page.controller.changeLanguage()
+                    }
+                    Image {
+                        anchors.fill: parent
+                        source: parent.pressed ? "image://art/Sprites/UI/button_secondary_pressed" : "image://art/Sprites/UI/button_secondary"
+                        sourceSize: Qt.size(width, height)
+                    }
+                    Text {
+                        objectName: "languageText"
+                        anchors.fill: parent
+                        anchors.margins: 14
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        LocalizedLabel.key: "LANGUAGE_NAME"
+                        color: "#fdf7ea"
+                        font.family: "Vollkorn"
+                        font.pixelSize: 46
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 24
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import Tav.Services
+
+// A page's title bar: the back button's slot on the left, the title in the middle.
+Item {
+    id: header
+    property string titleKey: ""
+    height: 190
+    Item {
+        objectName: "backSlot"
+        property string menuId: "BackSlot"
+        x: 40
+        y: 30
+        width: 150
+        height: 150
+    }
+    Text {
+        x: 210
+        width: header.width - 420
+        height: header.height
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        LocalizedLabel.key: header.titleKey
+        color: "#f6dd97"
+        style: Text.Raised
+        styleColor: "#0b1524"
+        font.family: "Vollkorn"
+        font.weight: Font.Bold
+        font.pixelSize: 76
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 40
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Tav.Platform
+
+// The first thing a player sees: the table at dusk, the logo rising, a tap to go on.
+Item {
+    id: splash
+    objectName: "splashScene"
+    readonly property bool portrait: height >= width
+    property bool skipSplashScreen: false
+    property bool loading: true
+
+    Image {
+        anchors.fill: parent
+        source: splash.portrait ? "image://art/Sprites/UI/splash_portrait" : "image://art/Sprites/UI/splash_landscape"
+        sourceSize: Qt.size(width, height)
+    }
+    Image {
+        id: logo
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: splash.portrait ? parent.height * 0.3 : parent.height * 0.24
+        width: splash.portrait ? 820 : 900
+        height: width * 300 / 520
+        source: "image://art/Sprites/UI/logo"
+        sourceSize: Qt.size(width, height)
+        NumberAnimation on opacity { from: 0; to: 1; duration: 1200; easing.type: Easing.OutCubic }
+        NumberAnimation on y { from: logo.y + 60; to: logo.y; duration: 1400; easing.type: Easing.OutCubic }
+    }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: splash.portrait ? 200 : 140
+        text: "\u2022  \u2022  \u2022"
+        color: "#f6dd97"
+        font.family: "Vollkorn"
+        font.pixelSize: 64
+        SequentialAnimation on opacity {
+            loops: 4
+            NumberAnimation { to: 0.25; duration: 700; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 0.8; duration: 700; easing.type: Easing.InOutSine }
+        }
+    }
+    TapArea {
+        objectName: "splashTap"
+        anchors.fill: parent
+    }
+}

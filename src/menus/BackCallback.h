@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+namespace Tav::Platform {
+class Runtime;
+}
+
+namespace Tav::Menus {
+
+// The one back-key handler of the app. Setting a handler replaces the last one; a handler goes
+// with the object that set it, so a page that is gone never answers the key.
+class BackCallback : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int kMenuScene = 1;
+    static constexpr int kGameplayScene = 2;
+
+    explicit BackCallback(Platform::Runtime& runtime, QObject* parent = nullptr);
+    ~BackCallback() override;
+
+    static BackCallback* Instance();
+
+    void Set(QObject* owner, std::function<void()> handler);
+    void Clear() { Set(nullptr, {}); }
+    bool HasHandler() const { return owner && handler; }
+    // What the key does: the handler runs only in the menus and in a match.
+    void Press();
+
+  private:
+    Platform::Runtime& runtime;
+    QPointer<QObject> owner;
+    std::function<void()> handler;
+};
+
+}  // namespace Tav::Menus

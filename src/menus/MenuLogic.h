@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "menus/GenericPopup.h"
+#include "menus/MenuConfiguration.h"
+#include "menus/MenuRegistry.h"
+#include "widgets/Atlases.h"
+
+namespace Tav::Platform {
+class Runtime;
+}
+
+namespace Tav::Menus {
+
+// An atlas path as an image source for QML.
+QString ArtUrl(QString path);
+
+// The controller of the menu scene: opens the pages the configuration describes, gives them
+// their buttons and back-key action, and hosts the menus' pop-ups. One per load of the scene.
+class MenuLogic : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString currentPage READ LastPageIdentifier NOTIFY pageChanged)
+    Q_PROPERTY(bool landscape READ IsLandscape CONSTANT)
+  public:
+    static constexpr char kMainScreen[] = "MainScreen";
+    static constexpr char kPopupTemplate[] = "Menus/Popups/GenericPopup";
+    static constexpr char kAchievementsPage[] = "Achievements";
+    static constexpr int kMenuScene = 1;
+    static constexpr int kGameplayScene = 2;
+
+    // A page's own logic, made before its view so the template can bind to it at once.
+    using PageController = std::function<QObject*(MenuLogic&)>;
+
+    MenuLogic(QQuickItem& sceneRoot, Platform::Runtime& runtime);
+    ~MenuLogic() override;
+
+    static MenuLogic* Instance();
+
+    static void RegisterPageController(const QString& pageId, PageController make);
+
+    // Navigation: a destination with "#" opens over the current page.
+    Q_INVOKABLE void goTo(const QString& destination) { GoTo(destination); }
+    void GoTo(const QString& destination);
+    QString LastPageIdentifier() const { return lastPageIdentifier; }
+    const QStringList& ActivePages() const { return activePages; }
+    bool IsLandscape() const { return isSteam; }
+    QQuickItem* Element(const QString& id) const { return registry.Find(id); }
+    const Widgets::Atlases& Atlas() const { return atlases; }
+    // The landscape copy of an element when that layout is in use and has one.
+    QQuickItem* LayoutElement(const QString& id) const;
+
+    // Pop-ups: the last opened is the one tracked; closing it tracks the one beneath again.
+    GenericPopup* OpenPopup(const QString& popupTemplate, const PopupSetup& setup, PopupEvent confirmEvent,
+                            PopupEvent cancelEvent, bool velinaEqualsCancel);
+    Q_INVOKABLE bool closePopup() { return ClosePopup(); }
+    bool ClosePopup();
+    bool HasPopup() const;
+    QQuickItem* CurrentPopup() const;
+    void OpenInfoStringPopup(const QString& info);
+    void OpenNetworkingStringPopup(const QString& error);
+    void OpenQuitPopup();
+
+    Q_INVOKABLE void startTutorial() { StartTutorial(); }
+    void StartTutorial();
+    void GoToAchievements();
+    // Only web pages: any other scheme could start a program of the system.
+    Q_INVOKABLE bool goToHttp(const QString& address) { return GoToHttp(address); }
+    static bool GoToHttp(const QString& address);
+    Q_INVOKABLE void quit();
+    // Leaves the menus for a match of the current game.
+    void StartMatch();
+
+  signals:
+    void pageChanged();
+    void popupOpened();
+
+  private:
+    void Prepare();
+    void InstantiatePage(const QString& pageId);
+    void CreateButton(const QString& pageId, int index, const ButtonConfiguration& button);
+    void RemovePage(const QString& pageId);
+    void SetBackAction(const PageConfiguration& page);
+    std::function<void()> ClickAction(const ButtonConfiguration& button);
+    std::function<void()> PopupAction(CallbackType type, const QString& parameter);
+    QQuickItem* PopupCanvas() const;
+    GenericPopup* ShowDismissablePopup(const QString& title, const QString& description, PopupEvent dismiss);
+    void RebuildRegistry() { registry.FindElements(sceneRoot); }
+
+    Platform::Runtime& runtime;
+    QPointer<QQuickItem> sceneRoot;
+    MenuConfiguration menuConfig;
+    Widgets::Atlases atlases;
+    MenuRegistry registry;
+    std::vector<QPointer<QQuickItem>> popups;
+    bool isSteam = true;
+    bool initDone = false;
+    QString lastPageIdentifier = kMainScreen;
+    std::int32_t currentPlatform = NotSetted;
+    QStringList activePages;
+};
+
+}  // namespace Tav::Menus

@@ -1,0 +1,46 @@
+#include "menus/SplashLoader.h"
+
+#include "platform/Runtime.h"
+#include "platform/Scenes.h"
+#include "platform/Scheduler.h"
+#include "platform/TapArea.h"
+
+namespace Tav::Menus {
+
+SplashLoader::SplashLoader(QQuickItem& sceneRoot, Platform::Runtime& runtime_)
+    : QObject(&sceneRoot), runtime(runtime_), root(&sceneRoot) {
+    if (auto* tap = sceneRoot.findChild<Platform::TapArea*>(QStringLiteral("splashTap"))) {
+        tap->OnTap([this] { SkipSplashScreen(); });
+    }
+    Platform::Start(this, LoadMainMenu());
+}
+
+void SplashLoader::SkipSplashScreen() {
+    if (loading) {
+        return;  // the menus are on their way
+    }
+    startTime += kSkipBonus;
+    skip = true;
+    if (root) {
+        root->setProperty("skipSplashScreen", true);
+    }
+}
+
+Platform::Routine SplashLoader::LoadMainMenu() {
+    co_await Platform::NextFrame();
+    while (startTime < kSplashSeconds && !skip) {
+        co_await Platform::NextFrame();
+        startTime += runtime.GetClock().DeltaTime();
+    }
+    loading = true;
+    if (auto* tap = root ? root->findChild<Platform::TapArea*>(QStringLiteral("splashTap")) : nullptr) {
+        tap->SetInteractable(false);
+    }
+    Platform::Runtime* app = &runtime;
+    app->GetScenes().Load(kMenuScene, Platform::SceneLoad::Additive);
+    // The init scene owns this routine, so it goes once the routine has returned.
+    QMetaObject::invokeMethod(
+        app, [app] { app->GetScenes().Unload(kInitScene); }, Qt::QueuedConnection);
+}
+
+}  // namespace Tav::Menus

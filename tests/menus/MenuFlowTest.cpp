@@ -1,0 +1,102 @@
+// The menus as a player meets them: splash, home page, pages and their back keys, by taps.
+#include <gtest/gtest.h>
+
+#include "app/App.h"
+#include "harness/AppHarness.h"
+#include "menus/MenuLogic.h"
+#include "platform/Scenes.h"
+
+namespace Tav::Menus {
+namespace {
+
+using Testing::AppHarness;
+
+constexpr QSize kPortrait{390, 844};
+constexpr QSize kLandscape{1024, 768};
+
+AppHarness::Options At(QSize window, int scene = App::kMenuScene) {
+    AppHarness::Options options;
+    options.wire = App::Wire;
+    options.scene = scene;
+    options.window = window;
+    return options;
+}
+
+class MenuFlow : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(MenuFlow, SplashGivesWayToTheHomePageOnATapOrByItself) {
+    for (bool tap : {true, false}) {
+        AppHarness app(At(GetParam(), App::kInitScene));
+        app.Screenshot("splash");
+        if (tap) {
+            app.Tap("splashTap");
+            ASSERT_TRUE(app.StepUntil([&] { return MenuLogic::Instance() != nullptr; }, 0.5,
+                                      "the menus after a tap"));
+        } else {
+            app.Step(6.0);
+            EXPECT_EQ(MenuLogic::Instance(), nullptr) << "the splash stays its full time";
+            ASSERT_TRUE(app.StepUntil([&] { return MenuLogic::Instance() != nullptr; }, 1.0, "the menus"));
+        }
+        app.StepFrames(2);
+        EXPECT_FALSE(app.Runtime().GetScenes().IsLoaded(App::kInitScene));
+        EXPECT_EQ(MenuLogic::Instance()->LastPageIdentifier(), "MainScreen");
+    }
+}
+
+TEST_P(MenuFlow, EveryPageOpensFromHomeAndTheBackKeyReturns) {
+    AppHarness app(At(GetParam()));
+    app.StepFrames(2);
+    app.Screenshot("home");
+    MenuLogic* menu = MenuLogic::Instance();
+    ASSERT_NE(menu, nullptr);
+    struct Case {
+        const char* labelKey;
+        const char* page;
+        bool backByKey;
+    };
+    for (const Case& step :
+         {Case{"MENU_BTN_OPTIONS", "Options", true}, Case{"MENU_BTN_CREDITS", "Credits", false}}) {
+        QQuickItem* button = nullptr;
+        for (QQuickItem* child : menu->Element("MainButtons")->childItems()) {
+            if (child->property("labelKey").toString() == QLatin1String(step.labelKey)) {
+                button = child;
+            }
+        }
+        ASSERT_NE(button, nullptr) << step.labelKey;
+        app.Tap(button);
+        app.StepFrames(2);
+        EXPECT_EQ(menu->LastPageIdentifier(), step.page);
+        EXPECT_EQ(menu->ActivePages(), QStringList{step.page});
+        app.Screenshot(step.page);
+        if (step.backByKey) {
+            app.PressKey(Qt::Key_Escape);
+        } else {
+            app.Tap("backButton");
+        }
+        app.StepFrames(2);
+        EXPECT_EQ(menu->LastPageIdentifier(), "MainScreen");
+        EXPECT_EQ(menu->ActivePages(), QStringList{"MainScreen"});
+    }
+}
+
+TEST_P(MenuFlow, BackKeyOnHomeAsksBeforeQuittingAndClosesTheQuestionFirst) {
+    AppHarness app(At(GetParam()));
+    app.StepFrames(2);
+    MenuLogic* menu = MenuLogic::Instance();
+    app.PressKey(Qt::Key_Escape);
+    app.StepFrames(2);
+    ASSERT_TRUE(menu->HasPopup());
+    app.Screenshot("quit-question");
+    app.PressKey(Qt::Key_Escape);
+    app.StepFrames(2);
+    EXPECT_FALSE(menu->HasPopup());
+    EXPECT_EQ(menu->LastPageIdentifier(), "MainScreen");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, MenuFlow, ::testing::Values(kPortrait, kLandscape),
+                         [](const auto& param) {
+                             return param.param.width() < param.param.height() ? "Portrait" : "Landscape";
+                         });
+
+}  // namespace
+}  // namespace Tav::Menus
