@@ -25,6 +25,7 @@ bool TurnDispatcher::Run(ITurnPlanner& planner, const Rules::TavRules& live, int
         }
         const std::scoped_lock lock(mutex);
         finished = std::move(result);
+        ready.store(true, std::memory_order_release);
     });
     return true;
 }
@@ -35,15 +36,18 @@ bool TurnDispatcher::IsBusy() const {
 }
 
 bool TurnDispatcher::HasResult() const {
-    const std::scoped_lock lock(mutex);
-    return finished.has_value();
+    return ready.load(std::memory_order_acquire);
 }
 
 std::optional<TurnDispatcher::Result> TurnDispatcher::TakeResult() {
+    if (!HasResult()) {
+        return std::nullopt;
+    }
     std::optional<Result> taken;
     {
         const std::scoped_lock lock(mutex);
         taken.swap(finished);
+        ready.store(false, std::memory_order_relaxed);
     }
     if (taken && worker.joinable()) {
         worker.join();  // it wrote the slot as its last step
@@ -58,6 +62,7 @@ void TurnDispatcher::Cancel() {
     }
     const std::scoped_lock lock(mutex);
     finished.reset();
+    ready.store(false, std::memory_order_relaxed);
 }
 
 }  // namespace Tav::Match

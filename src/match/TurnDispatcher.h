@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -53,8 +54,11 @@ class TurnDispatcher {
     void Cancel();
 
   private:
+    // The worker fills `finished` under the lock, then raises `ready` (release); the main thread
+    // reads `ready` (acquire) each frame, so a result it sees is whole.
     mutable std::mutex mutex;
     std::optional<Result> finished;
+    std::atomic<bool> ready{false};
     std::jthread worker;
 };
 
