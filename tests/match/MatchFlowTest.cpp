@@ -133,6 +133,31 @@ TEST(MatchFlow, ComputerSeatThatStartsWaitsForTheStartToBePlayed) {
     EXPECT_EQ(rig.counters.searches.load(), 1);
 }
 
+TEST(MatchFlow, SceneSettingsStopComputerTurnsOrStoring) {
+    const auto config = Rules::TavRulesConfig::Make(8, 2, 1, 0, 12, 0, 0);
+    {
+        // Without automatic computer turns a computer seat waits for ever.
+        MatchSettings settings;
+        settings.autoInvokeAI = false;
+        MatchRig rig(settings);
+        rig.Open(MatchRig::Game(config, {PlayerType::Human, PlayerType::AI_EASY}));
+        rig.controller->TriggerGameStart();
+        rig.StepFrames(120);
+        EXPECT_EQ(rig.counters.searches.load(), 0);
+        EXPECT_TRUE(rig.controller->IsActivePlayerIA());
+    }
+    {
+        // A batch of several matches stores and saves nothing, and its matches still finish.
+        MatchSettings settings;
+        settings.nGames = 2;
+        MatchRig rig(settings);
+        rig.Open(MatchRig::ComputerGame(config));
+        ASSERT_TRUE(rig.PlayToEnd());
+        EXPECT_TRUE(rig.data->saveList.empty());
+        EXPECT_TRUE(rig.SaveFiles().isEmpty());
+    }
+}
+
 TEST(MatchFlow, RefusedCauseIsShownButNeitherStoredNorSaved) {
     MatchRig rig;
     rig.computerPlayers = false;
