@@ -110,22 +110,23 @@ void Server::OnMessage(QWebSocket* socket, const QString& text) {
         return;
     }
     Connection& connection = found->second;
-    if (!connection.throttle.Allow(clock.NowMs())) {
-        Refuse(socket, 0, ErrorOf(Wire::ErrorRate, Wire::ThrottleMarker, "too many requests"));
-        return;
-    }
     if (text.size() > options.maxRequestBytes) {
         Refuse(socket, 0, ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "request too large"));
         return;
     }
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
+    const QJsonObject request = document.object();
+    const int requestId = request.value(Wire::RequestId).toInt(0);
+    // Read before the throttle so that a throttled answer names its request.
+    if (!connection.throttle.Allow(clock.NowMs())) {
+        Refuse(socket, requestId, ErrorOf(Wire::ErrorRate, Wire::ThrottleMarker, "too many requests"));
+        return;
+    }
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         Refuse(socket, 0, ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "not a JSON object"));
         return;
     }
-    const QJsonObject request = document.object();
-    const int requestId = request.value(Wire::RequestId).toInt(0);
     Dispatch(connection, request, requestId);
 }
 

@@ -1,0 +1,165 @@
+// Sign-in, sign-up and sign-out, and the routing of pushed messages.
+#include "online/OnlineClient.h"
+
+#include <QRegularExpression>
+
+#include "online/OnlineLog.h"
+#include "online/WireNames.h"
+
+namespace Tav::Online {
+
+namespace {
+
+MaybeError Fail(ErrorCode code) {
+    return OnlineError{code};
+}
+
+bool WellFormedEmail(const QString& email) {
+    static const QRegularExpression pattern("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$");
+    return pattern.match(email).hasMatch();
+}
+
+}  // namespace
+
+OnlineClient::OnlineClient(QUrl backend, QObject* parent) : QObject(parent), connection(std::move(backend)) {
+    connect(&connection, &BackendConnection::MessageReceived, this, &OnlineClient::OnMessage);
+    connect(&connection, &BackendConnection::SessionRejected, this, &OnlineClient::DropSession);
+    connect(&connection, &BackendConnection::Ready, this, [this] {
+        if (session) {
+            emit Reconnected();
+        }
+    });
+}
+
+void OnlineClient::DropSession() {
+    if (session) {
+        session.reset();
+        emit SessionChanged();
+    }
+}
+
+void OnlineClient::Login(const QString& userName, const QString& password, Done done) {
+    if (userName.isEmpty()) {
+        done(Fail(ErrorCode::LOGIN_MISSING_FIELD_USERNAME));
+        return;
+    }
+    if (password.isEmpty()) {
+        done(Fail(ErrorCode::LOGIN_MISSING_FIELD_PASSWORD));
+        return;
+    }
+    connection.Send(Wire::OpLogin,
+                    {{Wire::UserName, userName}, {Wire::Password, password}, {Wire::GameTag, "TAV"}},
+                    [this, done = std::move(done)](const QJsonObject& data, MaybeError error) {
+                        if (error) {
+                            // Only a refused sign-in ends the session; a throttle or a slow
+                            // answer says nothing about who is signed in.
+                            if (error->type == ErrorCode::UNRECOGNISED || error->type == ErrorCode::LOCKED) {
+                                DropSession();
+                            }
+                            done(error);
+                            return;
+                        }
+                        const std::string token = data.value(Wire::AuthToken).toString().toStdString();
+                        const std::string id = data.value(Wire::UserId).toString().toStdString();
+                        if (token.empty() || id.empty()) {
+                            // An answer without a session builds none.
+                            done(Fail(ErrorCode::UNKNOWN_BACKEND));
+                            return;
+                        }
+                        Session fresh;
+                        fresh.playerId = id;
+                        fresh.displayName = data.value(Wire::DisplayName).toString().toStdString();
+                        fresh.userName = data.value(Wire::UserName).toString().toStdString();
+                        fresh.elo = data.value(Wire::Elo).toInt(Session::kDefaultElo);
+                        fresh.avatarCode = data.value(Wire::AvatarCode).toString().toStdString();
+                        session = fresh;
+                        connection.SetResumeToken(token);
+                        qCInfo(LogOnline) << "signed in as" << QString::fromStdString(fresh.playerId);
+                        emit SessionChanged();
+                        done(std::nullopt);
+                    });
+}
+
+MaybeError OnlineClient::RegisterPlayer(const QString& userName, const QString& password,
+                                        const QString& email, Done done) {
+    MaybeError check;
+    if (userName.isEmpty()) {
+        check = Fail(ErrorCode::LOGIN_MISSING_FIELD_USERNAME);
+    } else if (userName.size() < kMinUserName) {
+        check = Fail(ErrorCode::FIELDTOOSHORT);
+    } else if (userName.size() > kMaxUserName) {
+        check = Fail(ErrorCode::FIELDTOOLONG);
+    } else if (password.isEmpty()) {
+        check = Fail(ErrorCode::LOGIN_MISSING_FIELD_PASSWORD);
+    } else if (password.size() < kMinPassword) {
+        check = Fail(ErrorCode::FIELDTOOSHORT);
+    } else if (email.isEmpty()) {
+        check = Fail(ErrorCode::LOGIN_MISSING_FIELD_EMAIL);
+    } else if (!WellFormedEmail(email)) {
+        check = Fail(ErrorCode::LOGIN_EMAIL_BAD_FORMAT);
+    }
+    if (check) {
+        done(check);
+        return check;
+    }
+    connection.Send(Wire::OpRegister,
+                    {{Wire::UserName, userName}, {Wire::Password, password}, {Wire::Email, email}},
+                    [done = std::move(done)](const QJsonObject&, MaybeError error) { done(error); });
+    return std::nullopt;
+}
+
+void OnlineClient::Logout(Done done) {
+    // The server forgets the token; a failure there must not keep anyone signed in here.
+    connection.Send(Wire::OpLogout, {}, [this, done = std::move(done)](const QJsonObject&, MaybeError error) {
+        if (error) {
+            qCWarning(LogOnline) << "sign-out not confirmed by the server:" << ErrorName(error->type).data();
+        }
+        connection.SetResumeToken({});
+        DropSession();
+        done(std::nullopt);
+    });
+}
+
+void OnlineClient::OnMessage(const QString& code, const QJsonObject& data) {
+    const std::string me = PlayerId();
+    if (code == Wire::MsgTurnTaken || code == Wire::MsgWon || code == Wire::MsgLost ||
+        code == Wire::MsgDrawn) {
+        auto game = AsynchGame::FromChallenge(data.value(Wire::Challenge).toObject(), me);
+        if (!game) {
+            return;
+        }
+        if (code == Wire::MsgTurnTaken) {
+            emit GameEventOccurred(*game);
+        } else {
+            const auto condition = code == Wire::MsgWon    ? GameOverCondition::WON
+                                   : code == Wire::MsgLost ? GameOverCondition::LOST
+                                                           : GameOverCondition::DRAW;
+            emit GameOver(static_cast<int>(condition), *game);
+        }
+        return;
+    }
+    const std::string challengeId = data.value(Wire::ChallengeIdMessage).toString().toStdString();
+    const QJsonObject gameData = data.value(Wire::GameData).toObject();
+    if (code == Wire::MsgItsYourTurn || code == Wire::MsgPlayBotTurn) {
+        const std::string current = data.value(Wire::CurrentPlayerId).toString().toStdString();
+        auto game = AsynchGame::CreatePartial(challengeId, current, gameData, me);
+        if (!game || challengeId.empty()) {
+            qCWarning(LogOnline).noquote() << "invalid" << code << "message:" << RedactedJson(data);
+            return;
+        }
+        if (code == Wire::MsgItsYourTurn) {
+            emit ItsYourTurn(*game);
+        } else if (data.value(Wire::CurrentPlayerLocalIdMessage).isDouble()) {
+            emit PlayAsComputerTurn(*game, data.value(Wire::CurrentPlayerLocalIdMessage).toInt());
+        }
+        return;
+    }
+    if (code == Wire::MsgTimerExpired) {
+        const std::string player = data.value(Wire::PlayerIdMessage).toString().toStdString();
+        if (auto game = AsynchGame::CreatePartial(challengeId, player, gameData, me)) {
+            emit GameOver(static_cast<int>(GameOverCondition::TIME_OVER), *game);
+        }
+    }
+}
+
+}  // namespace Tav::Online

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "online/AsyncGame.h"
+#include "online/BackendConnection.h"
+#include "online/OnlineError.h"
+
+namespace Tav::Online {
+
+// The signed-in player.
+struct Session {
+    static constexpr int kDefaultElo = 1500;
+    std::string playerId;
+    std::string displayName;
+    std::string userName;
+    int elo = kDefaultElo;
+    std::string avatarCode;
+};
+
+// A challenge to create.
+struct NewGameConfig {
+    int randomSeed = 0;
+    int botCount = 0;
+    int playerCount = 2;
+    int startingPlayer = 0;
+    int maxWaitingTimeInMinutes = 2880;
+    int maxPlayerGameTimeInMinutes = 60;
+    bool linearTurnOrder = true;
+    bool isRanked = false;
+};
+
+// The app's one client of the backend: account operations, challenge requests, turn events
+// and the pushed messages, all answered on the main thread. Split by job: accounts here,
+// challenges and turns in ChallengeRequests.cpp.
+class OnlineClient : public QObject {
+    Q_OBJECT
+
+  public:
+    using Done = std::function<void(MaybeError)>;
+    using GameDone = std::function<void(std::optional<AsynchGame>, MaybeError)>;
+    using ListDone = std::function<void(std::vector<AsynchGame>, MaybeError)>;
+
+    static constexpr int kMinUserName = 4;
+    static constexpr int kMaxUserName = 15;
+    static constexpr int kMinPassword = 4;
+    static constexpr int kMinNewPassword = 8;
+
+    explicit OnlineClient(QUrl backend, QObject* parent = nullptr);
+
+    [[nodiscard]] BackendConnection& Connection() { return connection; }
+    [[nodiscard]] bool HasAuthenticatedPlayer() const { return session.has_value(); }
+    [[nodiscard]] const std::optional<Session>& CurrentSession() const { return session; }
+    [[nodiscard]] std::string PlayerId() const { return session ? session->playerId : std::string(); }
+
+    // Accounts.
+    void Login(const QString& userName, const QString& password, Done done);
+    // Returns the client check's error too, for screens that mark the field at once.
+    MaybeError RegisterPlayer(const QString& userName, const QString& password, const QString& email,
+                              Done done);
+    // Always answers once and always ends the session here, whatever the server says.
+    void Logout(Done done);
+
+    // Challenges.
+    void CreateGame(const NewGameConfig& config, const std::vector<std::string>& invites,
+                    const DedicatedMetadata* customMeta, GameDone done);
+    void GetRunningGamesList(ListDone done);
+    void GetInvitesList(ListDone done);
+    void GetMyWaitingGamesList(
+        std::function<void(std::vector<AsynchGame>, std::vector<AsynchGame>, MaybeError)> done);
+    void GetOpenGamesList(ListDone done);
+    void JoinChallenge(const std::string& challengeId, GameDone done);
+    void GetChallenge(const std::string& challengeId, GameDone done);
+    void WithdrawChallenge(const std::string& challengeId, Done done);
+
+    // Turn events: the whole cause list each time, its length as serial number.
+    void SendGameEvent(const std::string& challengeId, std::size_t serial, const std::string& gameState,
+                       const std::vector<int>& scores, Done done);
+    void SendGameTurnEnd(const std::string& challengeId, std::size_t serial, const std::string& gameState,
+                         const std::vector<int>& scores, bool isGameOver, Done done);
+
+  signals:
+    void SessionChanged();
+    // A turn was taken in a game of this player (the sender's own included).
+    void GameEventOccurred(const Tav::Online::AsynchGame& game);
+    void ItsYourTurn(const Tav::Online::AsynchGame& game);
+    // The next live device plays a computer, expired or withdrawn seat.
+    void PlayAsComputerTurn(const Tav::Online::AsynchGame& game, int seat);
+    void GameOver(int condition, const Tav::Online::AsynchGame& game);
+    // The socket is back after a drop: everything open must catch up.
+    void Reconnected();
+
+  private:
+    void OnMessage(const QString& code, const QJsonObject& data);
+    void List(const QStringList& states, std::function<void(std::vector<AsynchGame>, MaybeError)> done);
+    void DropSession();
+
+    BackendConnection connection;
+    std::optional<Session> session;
+};
+
+// GameOver conditions, as the match reads them.
+enum class GameOverCondition { EXPIRED, WON, LOST, DRAW, TIME_OVER };
+
+}  // namespace Tav::Online

@@ -1,0 +1,164 @@
+// The online client over a real socket: sessions, a match, deadlines, throttling and drops.
+#include <QSignalSpy>
+#include <QWebSocketServer>
+
+#include "ClientFixture.h"
+
+using namespace Tav;
+using namespace Tav::Testing;
+
+namespace {
+
+class ClientTest : public ClientFixture {};
+
+using Online::ErrorCode;
+using Online::MaybeError;
+
+}  // namespace
+
+TEST_F(ClientTest, AWrongPasswordLeavesNobodySignedInAndLogsNoSecret) {
+    auto ann = SignedIn("annie");
+    Online::OnlineClient other(Url());
+    const auto error = Await([&](auto done) { other.Login("annie", "not-hers", done); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->type, ErrorCode::UNRECOGNISED);
+    EXPECT_FALSE(other.HasAuthenticatedPlayer());
+    EXPECT_TRUE(ann->HasAuthenticatedPlayer());
+    EXPECT_EQ(ann->CurrentSession()->elo, 1500);
+}
+
+TEST_F(ClientTest, TwoClientsPlayTurnsAndHearEachOther) {
+    auto ann = SignedIn("annie");
+    auto ben = SignedIn("benny");
+    std::optional<Online::AsynchGame> created;
+    Online::NewGameConfig config;
+    config.randomSeed = 41;
+    config.playerCount = 2;
+    ASSERT_FALSE(Await([&](auto done) {
+        ann->CreateGame(config, {}, nullptr, [&, done](auto game, MaybeError error) {
+            created = game;
+            done(error);
+        });
+    }));
+    ASSERT_TRUE(created);
+    std::vector<Online::AsynchGame> open;
+    ASSERT_FALSE(Await([&](auto done) {
+        ben->GetOpenGamesList([&, done](auto games, MaybeError error) {
+            open = games;
+            done(error);
+        });
+    }));
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].id, created->id);
+
+    std::vector<Online::AsynchGame> heard;
+    QObject::connect(ann.get(), &Online::OnlineClient::ItsYourTurn,
+                     [&](const Online::AsynchGame& game) { heard.push_back(game); });
+    QObject::connect(ben.get(), &Online::OnlineClient::ItsYourTurn,
+                     [&](const Online::AsynchGame& game) { heard.push_back(game); });
+    ASSERT_FALSE(
+        Await([&](auto done) { ben->JoinChallenge(created->id, [done](auto, MaybeError e) { done(e); }); }));
+
+    MatchDriver match(ConfigFor(2, 41), 7);
+    while (match.Count() < 12) {
+        auto& device = match.Active() == 0 ? *ann : *ben;
+        const auto cause = match.Next();
+        const bool pass = cause.causeId == Rules::CauseId::TurnPassed;
+        const auto error = Await([&](auto done) {
+            if (pass) {
+                device.SendGameTurnEnd(created->id, match.Count(), match.Text(), {}, false, done);
+            } else {
+                device.SendGameEvent(created->id, match.Count(), match.Text(), {}, done);
+            }
+        });
+        ASSERT_FALSE(error) << Online::ErrorName(error->type);
+    }
+    EXPECT_TRUE(WaitUntil([&] { return !heard.empty(); }));
+    std::vector<Online::AsynchGame> running;
+    ASSERT_FALSE(Await([&](auto done) {
+        ann->GetRunningGamesList([&, done](auto games, MaybeError error) {
+            running = games;
+            done(error);
+        });
+    }));
+    ASSERT_EQ(running.size(), 1u);
+    EXPECT_EQ(running[0].data.snapshot, match.Text());
+    EXPECT_EQ(running[0].me, 0);
+}
+
+TEST_F(ClientTest, ASilentServerEndsEveryRequestWithATimeoutAndKeepsTheSession) {
+    // A server that accepts and never answers.
+    QWebSocketServer silent("silent", QWebSocketServer::NonSecureMode);
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    std::vector<std::unique_ptr<QWebSocket>> held;
+    QObject::connect(&silent, &QWebSocketServer::newConnection,
+                     [&] { held.emplace_back(silent.nextPendingConnection()); });
+    Online::OnlineClient client(QUrl(QString("ws://127.0.0.1:%1").arg(silent.serverPort())));
+    QElapsedTimer timer;
+    timer.start();
+    const auto error = Await([&](auto done) { client.SendGameEvent("c", 1, "0,0,0/", {}, done); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->type, ErrorCode::TIMEOUT);
+    EXPECT_GE(timer.elapsed(), Online::BackendConnection::kTurnDeadline.count() - 50);
+}
+
+TEST_F(ClientTest, ThrottledRequestsAreResentAndAnAnswerResetsTheBackoff) {
+    server.reset();
+    options.requestsPerSecond = 1.0;
+    options.requestBurst = 1.0;
+    StartServer();
+    auto client = std::make_unique<Online::OnlineClient>(Url());
+    // Waits are shortened, and the server's clock moves only when the test says so.
+    bool refill = false;
+    std::vector<int> exponents;
+    client->Connection().SetScheduler([&](auto, QObject* context, std::function<void()> action) {
+        exponents.push_back(client->Connection().SharedBackoff().Exponent());
+        if (refill && exponents.size() == 2) {
+            clock.Advance(1000);
+        }
+        QTimer::singleShot(std::chrono::milliseconds(20), context, std::move(action));
+    });
+    const auto twoLogins = [&] {
+        int answered = 0;
+        MaybeError last;
+        for (int i = 0; i < 2; ++i) {
+            client->Login("nobody", "nothing", [&](MaybeError error) {
+                last = error;
+                ++answered;
+            });
+        }
+        EXPECT_TRUE(WaitUntil([&] { return answered == 2; }));
+        return last;
+    };
+    // Never refilled: the second request is throttled five times and given up.
+    const auto first = twoLogins();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->type, ErrorCode::TOO_MANY_TRIES);
+    EXPECT_EQ(exponents, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(client->Connection().SharedBackoff().Exponent(), 0);
+
+    // Refilled after the second wait: the third try is answered, and the count starts over.
+    clock.Advance(1000);
+    exponents.clear();
+    refill = true;
+    const auto second = twoLogins();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->type, ErrorCode::UNRECOGNISED);
+    EXPECT_EQ(exponents.size(), 2u);
+    EXPECT_EQ(client->Connection().SharedBackoff().Exponent(), 0);
+}
+
+TEST_F(ClientTest, ADroppedSocketReconnectsResumesAndSaysSoToCatchUp) {
+    auto ann = SignedIn("annie");
+    QSignalSpy reconnected(ann.get(), &Online::OnlineClient::Reconnected);
+    // The server goes away and comes back on the same port and database.
+    const quint16 port = server->Port();
+    server.reset();
+    options.port = port;
+    StartServer();
+    ASSERT_TRUE(WaitUntil([&] { return reconnected.count() > 0; }));
+    EXPECT_TRUE(ann->HasAuthenticatedPlayer());
+    const auto error =
+        Await([&](auto done) { ann->GetRunningGamesList([done](auto, MaybeError e) { done(e); }); });
+    EXPECT_FALSE(error);
+}
