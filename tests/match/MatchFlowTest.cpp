@@ -220,15 +220,26 @@ TEST(MatchFlow, OnlineCausesOfThisDeviceAreSentAndReceivedListsApplyOnlyWhatIsNe
     EXPECT_TRUE(rig.SaveFiles().isEmpty()) << "an online match is kept by the backend, not saved here";
 }
 
-TEST(MatchFlow, TheGamesComputerPlayersFinishAMatch) {
+class GameComputerMatch : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(GameComputerMatch, TheGamesComputerPlayersFinishAMatch) {
+    const auto& param = GetParam();
     MatchRig rig;
     rig.usePlanner = [] { return std::make_unique<AIPlanner>(); };
-    const auto config = Rules::TavRulesConfig::Make(31, 2, -1, 0, 12, 4, 1);
-    rig.Open(MatchRig::Game(config, {PlayerType::AI_EASY, PlayerType::AI_HARD}));
+    const auto config = Rules::TavRulesConfig::Make(param.seed, param.players, -1, 0, param.layout,
+                                                    param.dragon, param.spirit);
+    rig.Open(MatchRig::ComputerGame(config));
     ASSERT_TRUE(rig.PlayToEnd()) << "stalled after " << rig.data->saveList.size() << " causes";
     EXPECT_EQ(rig.view.Count(ConsequenceId::InvalidCause), 0);
     EXPECT_TRUE(StatesAlong(config, rig.data->saveList).back()->SamePosition(rig.Live()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seats, GameComputerMatch,
+                         ::testing::Values(MatchCase{2, 12, 1, 4, 31}, MatchCase{3, 5, 8, 16, 32},
+                                           MatchCase{4, 9, 256, 1, 33}),
+                         [](const ::testing::TestParamInfo<MatchCase>& test) {
+                             return std::to_string(test.param.players) + "Seats";
+                         });
 
 }  // namespace
 }  // namespace Tav::Match::Testing
