@@ -61,6 +61,8 @@ bool Server::Listen(QString* reason) {
         return fail(listener->errorString());
     }
     connect(listener.get(), &QWebSocketServer::newConnection, this, &Server::OnNewConnection);
+    connect(&sweepTimer, &QTimer::timeout, this, &Server::Sweep);
+    sweepTimer.start(options.sweepMs);
     qCInfo(LogServer) << "listening on" << options.address.toString() << listener->serverPort();
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -35,6 +36,9 @@ class Server : public QObject {
     bool Listen(QString* reason = nullptr);
     [[nodiscard]] quint16 Port() const;
     [[nodiscard]] Store& Database() { return *store; }
+    // Expires the seats whose time ran out and the games nobody filled; runs on a timer, and
+    // tests call it after stepping the clock.
+    void Sweep();
 
   private:
     struct Connection {
@@ -88,6 +92,7 @@ class Server : public QObject {
     const ServerClock& clock;
     std::unique_ptr<Store> store;
     std::unique_ptr<QWebSocketServer> listener;
+    QTimer sweepTimer;
     Referee referee;
     std::map<QWebSocket*, Connection> connections;
     std::map<std::string, std::set<QWebSocket*>> socketsOfPlayer;

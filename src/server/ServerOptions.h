@@ -17,6 +17,7 @@ struct ServerOptions {
     static constexpr int kDefaultLockFailures = 5;
     static constexpr std::int64_t kDefaultLockMs = 5 * 60 * 1000;
     static constexpr int kDefaultListLimit = 50;
+    static constexpr int kDefaultSweepMs = 1000;
 
     QHostAddress address = QHostAddress::LocalHost;
     quint16 port = kDefaultPort;
@@ -31,6 +32,7 @@ struct ServerOptions {
     int lockFailures = kDefaultLockFailures;
     std::int64_t lockMs = kDefaultLockMs;
     int listLimit = kDefaultListLimit;
+    int sweepMs = kDefaultSweepMs;
 };
 
 }  // namespace Tav::Server

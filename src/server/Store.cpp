@@ -433,4 +433,31 @@ std::vector<ChallengeRow> Store::OpenChallenges(const std::string& exceptPlayer,
     return rows;
 }
 
+std::vector<std::string> Store::OutOfTime(std::int64_t nowMs) {
+    QSqlQuery query(db);
+    query.prepare(
+        "SELECT c.id FROM challenges c JOIN seats s ON s.challenge_id = c.id AND s.seat = c.current_seat "
+        "WHERE c.state = 'RUNNING' AND s.expired = 0 AND s.withdrawn = 0 AND c.turn_started + s.remaining_ms "
+        "<= ?");
+    query.addBindValue(static_cast<qlonglong>(nowMs));
+    query.exec();
+    std::vector<std::string> ids;
+    while (query.next()) {
+        ids.push_back(S(query.value(0)));
+    }
+    return ids;
+}
+
+std::vector<std::string> Store::Lapsed(std::int64_t nowMs) {
+    QSqlQuery query(db);
+    query.prepare("SELECT id FROM challenges WHERE state = 'ISSUED' AND expires <= ?");
+    query.addBindValue(static_cast<qlonglong>(nowMs));
+    query.exec();
+    std::vector<std::string> ids;
+    while (query.next()) {
+        ids.push_back(S(query.value(0)));
+    }
+    return ids;
+}
+
 }  // namespace Tav::Server

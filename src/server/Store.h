@@ -99,6 +99,9 @@ class Store {
     std::vector<ChallengeRow> ChallengesOf(const std::string& playerId,
                                            const std::vector<std::string>& states);
     std::vector<ChallengeRow> OpenChallenges(const std::string& exceptPlayer, int limit);
+    // Running games whose seat to move has used up its time, and waiting games past their date.
+    std::vector<std::string> OutOfTime(std::int64_t nowMs);
+    std::vector<std::string> Lapsed(std::int64_t nowMs);
 
   private:
     bool Exec(const QString& sql);

@@ -89,3 +89,73 @@ TEST_F(MatchPlayTest, ComputerSeatsArePlayedByTheNextHumanDevice) {
     EXPECT_TRUE(Send(*bruno, id, probe.Text(), probe.Count(), false).contains(Wire::Error));
     PlayToEnd({alice.get(), bruno.get(), carla.get()}, id, match, 3);
 }
+
+TEST_F(MatchPlayTest, ExpiredAndWithdrawnSeatsArePlayedByTheNextLiveDeviceAndRankLast) {
+    auto alice = Player("alice");
+    auto bruno = Player("bruno");
+    auto carla = Player("carla");
+    const auto id = Create(*alice, 3, 0, true, 47);
+    ASSERT_TRUE(Join(*bruno, id));
+    ASSERT_TRUE(Join(*carla, id));
+    std::array<WireClient*, 3> devices{alice.get(), bruno.get(), carla.get()};
+    std::array<bool, 3> dropped{false, false, false};
+    const auto deviceFor = [&](int seat) {
+        while (dropped[static_cast<std::size_t>(seat)]) {
+            seat = (seat + 1) % 3;
+        }
+        return devices[static_cast<std::size_t>(seat)];
+    };
+
+    MatchDriver match(ConfigFor(3, 47), 13);
+    // Into seat 0's second turn, one cause deep: its clock runs out mid-turn.
+    int turnsOfSeatZero = 0;
+    while (turnsOfSeatZero < 2) {
+        const int before = match.Active();
+        ASSERT_TRUE(PlayOne(*deviceFor(before), id, match).contains(Wire::Data));
+        turnsOfSeatZero += (before == 0) ? 0 : (match.Active() == 0 ? 1 : 0);
+    }
+    ASSERT_TRUE(PlayOne(*alice, id, match).contains(Wire::Data));
+    ASSERT_EQ(match.Active(), 0);
+    clock.Advance(static_cast<std::int64_t>(kPlayerSeconds) * 1000 + 1);
+    server->Sweep();
+    dropped[0] = true;
+    EXPECT_FALSE(carla->WaitMessage(Wire::MsgTimerExpired).isEmpty());
+    const auto botTurn = bruno->WaitMessage(Wire::MsgPlayBotTurn);
+    EXPECT_EQ(botTurn.value(Wire::CurrentPlayerLocalIdMessage).toInt(-1), 0);
+
+    // The expired seat's own device may no longer move it.
+    {
+        MatchDriver probe(ConfigFor(3, 47), 13);
+        for (const auto& cause : match.causes) {
+            probe.Apply(cause);
+        }
+        probe.Next();
+        EXPECT_TRUE(Send(*alice, id, probe.Text(), probe.Count(), false).contains(Wire::Error));
+    }
+    // Bruno leaves too: the two dropped seats next to each other are Carla's to play.
+    ASSERT_TRUE(bruno
+                    ->Request({{Wire::Operation, Wire::OpLeaveChallenge},
+                               {Wire::ChallengeInstanceId, QString::fromStdString(id)}})
+                    .contains(Wire::Data));
+    dropped[1] = true;
+    while (!match.Over() && match.Count() < kMaxCauses) {
+        const auto answer = PlayOne(*deviceFor(match.Active()), id, match);
+        ASSERT_TRUE(answer.contains(Wire::Data)) << QJsonDocument(answer).toJson().toStdString();
+    }
+    ASSERT_TRUE(match.Over());
+    const auto rating = [&](WireClient& client) {
+        return client.Request({{Wire::Operation, Wire::OpGetPlayerElo}})
+            .value(Wire::Data)
+            .toObject()
+            .value(Wire::EloInfo)
+            .toObject()
+            .value(Wire::Elo)
+            .toInt();
+    };
+    // Carla beats both dropped seats whatever their points; they are ranked among themselves.
+    const int carlaElo = rating(*carla);
+    EXPECT_GT(carlaElo, 1500);
+    EXPECT_LT(rating(*alice), carlaElo);
+    EXPECT_LT(rating(*bruno), carlaElo);
+    EXPECT_EQ(rating(*alice) + rating(*bruno) + carlaElo, 4500);
+}
