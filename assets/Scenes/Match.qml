@@ -26,6 +26,31 @@ Item {
         x: scene.portrait ? -scene.boardsShown * scene.width : 0
         visible: !scene.portrait || scene.boardsShown < 1
 
+    // The turn order: the seats' avatars on a ring above the castle, the seat to move in front.
+    Item {
+        objectName: "turnOrder"
+        visible: scene.portrait
+        x: 0
+        y: 20
+        width: scene.width
+        height: 280
+        SplinePath {
+            objectName: "turnOrderPath"
+            anchors.fill: parent
+            closed: true
+            points: [Qt.point(540, 170), Qt.point(820, 150), Qt.point(960, 122), Qt.point(820, 100),
+                Qt.point(540, 94), Qt.point(260, 100), Qt.point(120, 122), Qt.point(260, 150)]
+        }
+        Item { objectName: "turnOrderAnchor0" }
+        Item { objectName: "turnOrderAnchor1" }
+        Item { objectName: "turnOrderAnchor2" }
+        Item { objectName: "turnOrderAnchor3" }
+        Animator {
+            objectName: "turnOrderCentralAnimator"
+            controllerPath: "AnimatorControllers/avatars_2_central"
+        }
+    }
+
     Item {
         objectName: "castleHolder"
         x: scene.portrait ? 24 : 40

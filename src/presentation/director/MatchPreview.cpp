@@ -62,6 +62,19 @@ void MatchPreview::BuildBoards(QQuickItem& sceneRoot, const Rules::TavMatchState
         }
     });
     boards->ApplyPlayerBoardGraphic(snapshot);
+    std::array<QQuickItem*, 4> anchors{};
+    for (std::size_t i = 0; i < anchors.size() && !landscape; ++i) {
+        anchors[i] = Platform::FindItem(&sceneRoot, QStringLiteral("turnOrderAnchor%1").arg(i));
+    }
+    turnOrder = new BoardView::TavTurnOrderManager(
+        landscape ? nullptr : Platform::FindChild<Platform::SplinePath>(&sceneRoot, "turnOrderPath"), anchors,
+        landscape ? nullptr : Platform::FindChild<Platform::Animator>(&sceneRoot, "turnOrderCentralAnimator"),
+        this);
+    std::vector<BoardView::TavTurnOrderManager::Seat> ringSeats;
+    for (const auto& seat : seats) {
+        ringSeats.push_back({seat.name, seat.avatar});
+    }
+    turnOrder->Init(snapshot, ringSeats);
     boards->SetPlayerBoardScores(snapshot);
     if (!landscape) {
         swipes = new BoardView::SwipeManager(runtime.Window(), kFastSwipePercent, this);

@@ -6,6 +6,7 @@
 
 #include "boardview/boards/TavPlayerBoardManager.h"
 #include "boardview/turnorder/SwipeManager.h"
+#include "boardview/turnorder/TavTurnOrderManager.h"
 #include "presentation/castle/TavCentralBoardAdditionals.h"
 #include "presentation/castle/TavCentralBoardManager.h"
 #include "rules/TavRules.h"
@@ -22,6 +23,7 @@ class MatchPreview : public QObject {
     [[nodiscard]] TavCentralBoardManager& Castle() { return *castle; }
     [[nodiscard]] TavCentralBoardAdditionals* Additionals() const { return additionals; }
     [[nodiscard]] BoardView::TavPlayerBoardManager& Boards() { return *boards; }
+    [[nodiscard]] BoardView::TavTurnOrderManager& TurnOrder() { return *turnOrder; }
     [[nodiscard]] Rules::TavRules& Rules() { return *rules; }
     [[nodiscard]] const Platform::RoutineHandle& Build() const { return build; }
 
@@ -39,6 +41,7 @@ class MatchPreview : public QObject {
     TavCentralBoardAdditionals* additionals = nullptr;
     BoardView::TavPlayerBoardManager* boards = nullptr;
     BoardView::SwipeManager* swipes = nullptr;
+    BoardView::TavTurnOrderManager* turnOrder = nullptr;
     Platform::RoutineHandle build;
 };
 

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The autumn seat in the turn order.
+AvatarSlot {
+    seat: 2
+}

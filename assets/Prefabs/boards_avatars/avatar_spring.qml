@@ -1,0 +1,6 @@
+import QtQuick
+
+// The spring seat in the turn order.
+AvatarSlot {
+    seat: 0
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The summer seat in the turn order.
+AvatarSlot {
+    seat: 1
+}

@@ -1,0 +1,249 @@
+#include "boardview/turnorder/TavTurnOrderManager.h"
+
+#include <QEasingCurve>
+#include <cmath>
+
+#include "boardview/boards/MatchArt.h"
+#include "platform/Animator.h"
+#include "platform/ItemTools.h"
+#include "platform/Runtime.h"
+#include "platform/Scheduler.h"
+#include "platform/Templates.h"
+#include "widgets/GraphicPaths.h"
+#include "widgets/NumberSprites.h"
+
+namespace Tav::BoardView {
+namespace {
+
+// Ring positions by seat count and ring index; the front stands at the path's closing point.
+constexpr std::array<std::array<double, 4>, 3> kRing = {{
+    {1.0, 0.8, 0.0, 0.0},
+    {1.0, 0.8, 0.2, 0.0},
+    {1.0, 0.8, 0.6, 0.2},
+}};
+
+}  // namespace
+
+TavTurnOrderManager::TavTurnOrderManager(Platform::SplinePath* ring, std::array<QQuickItem*, 4> seatAnchors,
+                                         Platform::Animator* central, QObject* parent)
+    : QObject(parent), path(ring), anchors(seatAnchors), centralAnimator(central) {}
+
+double TavTurnOrderManager::RingPosition(int count, int ringIndex) {
+    if (count < 2 || count > 4 || ringIndex < 0 || ringIndex >= count) {
+        return 0;
+    }
+    return kRing[static_cast<std::size_t>(count - 2)][static_cast<std::size_t>(ringIndex)];
+}
+
+QQuickItem* TavTurnOrderManager::Slot(int seat) const {
+    return seat >= 0 && static_cast<std::size_t>(seat) < seatSlots.size()
+               ? seatSlots[static_cast<std::size_t>(seat)].Get()
+               : nullptr;
+}
+
+double TavTurnOrderManager::PositionOf(int seat) const {
+    const auto index = static_cast<std::size_t>(seat);
+    return index < movers.size() && movers[index] ? movers[index]->Position() : 0;
+}
+
+int TavTurnOrderManager::ShownScore(int seat) const {
+    const auto index = static_cast<std::size_t>(seat);
+    return index < shownScore.size() ? shownScore[index] : -1;
+}
+
+void TavTurnOrderManager::Init(const Rules::TavMatchState& snapshot, const std::vector<Seat>& seats) {
+    auto& templates = Platform::Runtime::Instance()->GetTemplates();
+    playerCount = snapshot.PlayerCount();
+    currentPlayer = snapshot.ActivePlayer();
+    currentlyVisualized = currentPlayer;
+    seatSlots.assign(static_cast<std::size_t>(playerCount), {});
+    movers.assign(static_cast<std::size_t>(playerCount), {});
+    myScore.assign(static_cast<std::size_t>(playerCount), 0);
+    shownScore.assign(static_cast<std::size_t>(playerCount), -1);
+    const int starting = snapshot.MatchStateConfig().startingPlayer;
+    for (int i = 0; i < playerCount; ++i) {
+        const auto seat = static_cast<std::size_t>(i);
+        auto* anchor = anchors[seat];
+        if (!anchor) {
+            continue;
+        }
+        auto slot = templates.Instantiate(Widgets::TavGraphicHelper::GetTurnOrderTemplate(i), anchor);
+        auto* item = slot.Get();
+        if (!item) {
+            continue;
+        }
+        seatSlots[seat] = slot;
+        item->setObjectName(QStringLiteral("turnOrder%1").arg(i));
+        const Seat identity = seat < seats.size() ? seats[seat] : Seat{};
+        item->setProperty("playerName", identity.name);
+        item->setProperty("avatarSource", ArtUrl(identity.avatar));
+        item->setProperty("isDealer", i == starting);
+        if (auto* animator = Platform::FindChild<Platform::Animator>(item, "animator")) {
+            animator->SetController(
+                Widgets::TavGraphicHelper::GetTurnOrderPlayerAnimatorController(playerCount));
+        }
+        if (path) {
+            auto* mover = new Platform::SplineMover(anchor);
+            mover->SetTarget(anchor);
+            mover->SetPath(path);
+            movers[seat] = mover;
+        }
+    }
+    if (centralAnimator) {
+        centralAnimator->SetController(
+            Widgets::TavGraphicHelper::GetTurnOrderCentralAnimatorController(playerCount));
+    }
+    InstantSwitchPlayerBoard();
+    SetTurnOrderScores(snapshot);
+}
+
+void TavTurnOrderManager::Place(int seat, double position, double scale) {
+    const auto index = static_cast<std::size_t>(seat);
+    if (index >= movers.size() || !movers[index] || !anchors[index]) {
+        return;
+    }
+    // The front is the ring's closing point: stored as 0, drawn above its neighbours.
+    const bool front = position >= 1.0;
+    movers[index]->SetPosition(front ? 0.0 : position);
+    movers[index]->Apply();
+    anchors[index]->setScale(scale);
+    anchors[index]->setZ(front ? 2 : position);
+}
+
+void TavTurnOrderManager::InstantSwitchPlayerBoard() {
+    for (int i = 0; i < playerCount; ++i) {
+        const int k = ((i - currentPlayer) % playerCount + playerCount) % playerCount;
+        Place(i, RingPosition(playerCount, k), k == 0 ? kActivePlayerScale : kOtherPlayerScale);
+        if (auto* anchor = anchors[static_cast<std::size_t>(i)]) {
+            anchor->setOpacity(1);
+        }
+    }
+}
+
+Platform::Routine TavTurnOrderManager::Move(int seat, double to, double scale) {
+    const auto index = static_cast<std::size_t>(seat);
+    QPointer<Platform::SplineMover> mover = index < movers.size() ? movers[index] : nullptr;
+    QPointer<QQuickItem> anchor = anchors[index];
+    if (!mover || !anchor) {
+        co_return;
+    }
+    const double from = mover->Position();
+    const double fromScale = anchor->scale();
+    const QEasingCurve ease(QEasingCurve::InOutCubic);
+    const auto& clock = Platform::Runtime::Instance()->GetClock();
+    for (double t = 0; t < kRotateSeconds && mover && anchor; t += clock.DeltaTime()) {
+        const double k = ease.valueForProgress(t / kRotateSeconds);
+        mover->SetPosition(from + (to - from) * k);
+        mover->Apply();
+        anchor->setScale(fromScale + (scale - fromScale) * k);
+        co_await Platform::NextFrame();
+    }
+    if (mover && anchor) {
+        Place(seat, to, scale);
+    }
+}
+
+Platform::Routine TavTurnOrderManager::FadeRound(int seat, double to, double scale) {
+    QPointer<QQuickItem> anchor = anchors[static_cast<std::size_t>(seat)];
+    if (!anchor) {
+        co_return;
+    }
+    const auto& clock = Platform::Runtime::Instance()->GetClock();
+    const double half = kRotateSeconds / 2;
+    for (double t = 0; t < half && anchor; t += clock.DeltaTime()) {
+        anchor->setOpacity(1 - t / half);
+        co_await Platform::NextFrame();
+    }
+    Place(seat, to, scale);
+    for (double t = 0; t < half && anchor; t += clock.DeltaTime()) {
+        anchor->setOpacity(t / half);
+        co_await Platform::NextFrame();
+    }
+    if (anchor) {
+        anchor->setOpacity(1);
+    }
+}
+
+Platform::Routine TavTurnOrderManager::RotateAvatar(bool right, int activePlayer) {
+    (void)right;
+    const int leaving = currentPlayer;
+    currentPlayer = activePlayer;
+    currentlyVisualized = activePlayer;
+    std::vector<Platform::RoutineHandle> moves;
+    auto* scheduler = Platform::Scheduler::Current();
+    for (int i = 0; i < playerCount; ++i) {
+        const int k = ((i - currentPlayer) % playerCount + playerCount) % playerCount;
+        const double to = RingPosition(playerCount, k);
+        const double scale = k == 0 ? kActivePlayerScale : kOtherPlayerScale;
+        // The seat that just moved goes round the back rather than through the others.
+        moves.push_back(i == leaving ? scheduler->Start(this, FadeRound(i, to, scale))
+                                     : scheduler->Start(this, Move(i, to, scale)));
+    }
+    for (const auto& move : moves) {
+        co_await move;
+    }
+}
+
+void TavTurnOrderManager::SetDirect(int seat) {
+    if (!centralAnimator) {
+        return;
+    }
+    // One board is shown at a time: the other seats' flags are cleared, not left standing.
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("direct%1").arg(i);
+        if (centralAnimator->HasBool(name)) {
+            centralAnimator->SetBool(name, i == seat);
+        }
+    }
+}
+
+void TavTurnOrderManager::SwitchPlayerBoard(bool right) {
+    currentlyVisualized =
+        ((currentlyVisualized + (right ? -1 : 1)) % playerCount + playerCount) % playerCount;
+    if (centralAnimator) {
+        centralAnimator->SetTrigger(right ? "swipeRight" : "swipeLeft");
+    }
+    SetDirect(currentlyVisualized);
+}
+
+void TavTurnOrderManager::SetSpiritModeNotification(int activePlayer, bool active) {
+    auto* slot = Slot(activePlayer);
+    if (auto* animator = slot ? Platform::FindChild<Platform::Animator>(slot, "animator") : nullptr) {
+        animator->SetBool("notification_spirit", active);
+    }
+}
+
+void TavTurnOrderManager::DrawScore(int seat, int score) {
+    auto* slot = Slot(seat);
+    if (!slot) {
+        return;
+    }
+    shownScore[static_cast<std::size_t>(seat)] = score;
+    const auto digits = Widgets::NumberWithSprites(score, 3);
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (auto* image = Platform::FindItem(slot, QStringLiteral("scoreDigit%1").arg(i))) {
+            image->setVisible(digits.shown[i]);
+            image->setProperty("source", ArtUrl(Atlas().Tables().At("vpSpritesFont", digits.digits[i])));
+        }
+    }
+}
+
+void TavTurnOrderManager::PrepareScores(const Rules::TavMatchState& snapshot) {
+    for (int i = 0; i < playerCount && i < snapshot.PlayerCount(); ++i) {
+        myScore[static_cast<std::size_t>(i)] = snapshot.Player(i).PlayerScore();
+    }
+}
+
+void TavTurnOrderManager::SetTurnOrderScores(const Rules::TavMatchState& snapshot) {
+    for (int i = 0; i < playerCount && i < snapshot.PlayerCount(); ++i) {
+        DrawScore(i, snapshot.Player(i).PlayerScore());
+    }
+}
+
+void TavTurnOrderManager::EventUpdateScores() {
+    for (int i = 0; i < playerCount; ++i) {
+        DrawScore(i, myScore[static_cast<std::size_t>(i)]);
+    }
+}
+
+}  // namespace Tav::BoardView
