@@ -44,7 +44,7 @@ QJsonObject WireClient::Request(QJsonObject request) {
                     return true;
                 }
             }
-            return false;
+            return !IsConnected();  // a closed socket answers nothing more
         },
         kWaitMs);
     return found;
