@@ -184,13 +184,20 @@ void MenuLogic::InstantiatePage(const QString& pageId) {
     for (int index = 0; index < static_cast<int>(page.buttonsConfig.size()); ++index) {
         const ButtonConfiguration& button = page.buttonsConfig[static_cast<std::size_t>(index)];
         if (button.isEnabled && (button.platformIncluded & currentPlatform) != 0) {
-            CreateButton(pageId, index, button);
+            CreateButton(*view, pageId, index, button);
         }
     }
 }
 
-void MenuLogic::CreateButton(const QString& pageId, int index, const ButtonConfiguration& button) {
-    QQuickItem* parent = registry.Find(button.parentIdentifier);
+void MenuLogic::CreateButton(QQuickItem& page, const QString& pageId, int index,
+                             const ButtonConfiguration& button) {
+    // The page's own element first: the page being left may still hold one of the same id.
+    MenuRegistry own;
+    own.FindElements(&page);
+    QQuickItem* parent = own.Find(button.parentIdentifier);
+    if (parent == nullptr) {
+        parent = registry.Find(button.parentIdentifier);
+    }
     if (parent == nullptr) {
         return;
     }

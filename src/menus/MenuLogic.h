@@ -84,7 +84,7 @@ class MenuLogic : public QObject {
   private:
     void Prepare();
     void InstantiatePage(const QString& pageId);
-    void CreateButton(const QString& pageId, int index, const ButtonConfiguration& button);
+    void CreateButton(QQuickItem& page, const QString& pageId, int index, const ButtonConfiguration& button);
     void RemovePage(const QString& pageId);
     void SetBackAction(const PageConfiguration& page);
     std::function<void()> ClickAction(const ButtonConfiguration& button);

@@ -1,13 +1,21 @@
 #include "menus/MenuPages.h"
 
 #include "menus/MenuLogic.h"
+#include "menus/NewGame.h"
 #include "menus/Options.h"
+#include "menus/SavedGames.h"
 
 namespace Tav::Menus {
 
 void RegisterMenuPages() {
     MenuLogic::RegisterPageController(QStringLiteral("Options"),
                                       [](MenuLogic& menu) -> QObject* { return new Options(&menu); });
+    MenuLogic::RegisterPageController(QStringLiteral("NewGame"),
+                                      [](MenuLogic& menu) -> QObject* { return new NewGame(&menu); });
+    MenuLogic::RegisterPageController(QStringLiteral("Offline"),
+                                      [](MenuLogic& menu) -> QObject* { return new SavedGames(&menu); });
+    MenuLogic::RegisterPageController(QStringLiteral("GameDetails"),
+                                      [](MenuLogic& menu) -> QObject* { return new GameDetails(&menu); });
 }
 
 }  // namespace Tav::Menus

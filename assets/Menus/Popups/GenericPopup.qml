@@ -25,7 +25,7 @@ Item {
         TapArea { anchors.fill: parent }  // a tap on the panel is not a tap on the veil
         Image {
             anchors.fill: parent
-            source: "image://art/Sprites/UI/panel_popup"
+            source: "image://art/Sprites/UI/panel_paper"
             sourceSize: Qt.size(width, height)
         }
         Column {

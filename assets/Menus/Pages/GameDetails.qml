@@ -1,0 +1,113 @@
+import QtQuick
+import Tav.Platform
+import Tav.Services
+
+// One saved game over the list: who plays, on which castle, with which powers; resume or delete.
+Item {
+    id: page
+    property string menuId: ""
+    property var controller: null
+    readonly property bool portrait: height >= width
+    anchors.fill: parent
+    z: 10
+
+    TapArea {
+        anchors.fill: parent
+        onTapped: page.controller.close()
+        Rectangle { anchors.fill: parent; color: "#0b1524"; opacity: 0.75 }
+    }
+    Item {
+        width: page.portrait ? page.width - 80 : 1300
+        height: body.height + 120
+        anchors.centerIn: parent
+        TapArea { anchors.fill: parent }
+        Image {
+            anchors.fill: parent
+            source: "image://art/Sprites/UI/panel_paper"
+            sourceSize: Qt.size(width, height)
+        }
+        Column {
+            id: body
+            x: 60
+            y: 60
+            width: parent.width - 120
+            spacing: 26
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                LocalizedLabel.key: "GAMEDETAIL_TITLE"
+                color: "#2a1b12"
+                font.family: "Vollkorn"
+                font.weight: Font.Bold
+                font.pixelSize: 66
+            }
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width * 0.6
+                height: width * 0.6
+                fillMode: Image.PreserveAspectFit
+                source: page.controller ? page.controller.castlePicture : ""
+                sourceSize: Qt.size(width, height)
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                LocalizedLabel.key: "CASTLE_NAME_" + (page.controller ? page.controller.layoutId : 12)
+                color: "#17524f"
+                font.family: "Vollkorn"
+                font.pixelSize: 50
+                wrapMode: Text.WordWrap
+            }
+            Repeater {
+                model: page.controller ? page.controller.seats : []
+                Row {
+                    required property var modelData
+                    spacing: 24
+                    Image {
+                        width: 96
+                        height: 96
+                        source: parent.modelData.avatar
+                        sourceSize: Qt.size(width, height)
+                    }
+                    Text {
+                        height: 96
+                        verticalAlignment: Text.AlignVCenter
+                        text: parent.modelData.name
+                        textFormat: Text.PlainText
+                        color: "#2a1b12"
+                        font.family: "Lato"
+                        font.pixelSize: 46
+                    }
+                }
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: page.controller ? Localization.text("DRAGON_NAME_" + page.controller.dragonIndex) + "  \u00b7  " + Localization.text("SPIRIT_NAME_" + page.controller.spiritIndex) : ""
+                color: "#5a4634"
+                font.family: "Lato"
+                font.pixelSize: 40
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 40
+                WideButton {
+                    objectName: "deleteButton"
+                    width: 380
+                    height: 140
+                    look: "danger"
+                    labelKey: "GAMEDETAIL_BTN_DELETE"
+                    onTapped: page.controller.remove()
+                }
+                WideButton {
+                    objectName: "resumeButton"
+                    width: 380
+                    height: 140
+                    labelKey: "GAMEDETAIL_BTN_RESUME"
+                    onTapped: page.controller.resume()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Tav.Platform
+import Tav.Services
+
+// A labelled button of a page, in the primary, secondary or danger look.
+TapArea {
+    id: button
+    property string labelKey: ""
+    property string look: "primary"
+    width: 600
+    height: 150
+    opacity: interactable ? 1 : 0.45
+    onTapped: Sound.playOneShot("ButtonTap")
+    Image {
+        anchors.fill: parent
+        source: "image://art/Sprites/UI/button_" + (button.interactable ? button.look : "disabled") + (button.interactable && button.pressed ? "_pressed" : "")
+        sourceSize: Qt.size(width, height)
+    }
+    Text {
+        anchors.fill: parent
+        anchors.margins: 20
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        LocalizedLabel.key: button.labelKey
+        color: "#fdf7ea"
+        style: Text.Raised
+        styleColor: "#0b1524"
+        font.family: "Vollkorn"
+        font.weight: Font.DemiBold
+        font.pixelSize: 54
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 26
+    }
+}

@@ -1,0 +1,163 @@
+#include "menus/SavedGames.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QPointer>
+#include <algorithm>
+
+#include "match/DataManager.h"
+#include "menus/MenuLogic.h"
+#include "rules/Powers.h"
+#include "services/localization/LocalizationManager.h"
+
+namespace Tav::Menus {
+
+namespace {
+constexpr char kListPage[] = "Offline";
+constexpr char kNewGamePage[] = "NewGame";
+constexpr char kDetailsOverlay[] = "#GameDetails";
+
+QVariantList SeatRows(const MenuLogic& menu, const Rules::GameInstance& game) {
+    QVariantList seats;
+    const auto* texts = Services::LocalizationManager::Instance();
+    int index = 0;
+    for (const Rules::PlayerInstance& seat : game.playerInstanceList) {
+        const bool human = seat.playerType == Rules::PlayerType::Human;
+        const QString name = QString::fromStdString(seat.playerName);
+        seats.append(QVariantMap{
+            {QStringLiteral("name"), human ? name : texts->TextOrVerbatim(name)},
+            {QStringLiteral("score"), seat.playerScore},
+            {QStringLiteral("active"), index == game.activePlayer},
+            {QStringLiteral("avatar"),
+             ArtUrl(Widgets::GetPlayerAvatar(menu.Atlas(), seat.avatarIndex, human ? index : 0, true, false,
+                                             false))},
+        });
+        ++index;
+    }
+    return seats;
+}
+
+QString DateText(std::chrono::system_clock::time_point when) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(when.time_since_epoch()).count();
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
+}
+}  // namespace
+
+SavedGames::SavedGames(MenuLogic* menu_, QObject* parent) : QObject(parent), menu(menu_) {
+    setObjectName(QStringLiteral("savedGames"));
+    reload();
+    // Coming back from a game's details, the list may have lost that game.
+    connect(menu, &MenuLogic::pageChanged, this, [this] {
+        if (menu->LastPageIdentifier() == QLatin1String(kListPage)) {
+            reload();
+        }
+    });
+}
+
+void SavedGames::reload() {
+    games = Match::DataManager::Instance()->GetGameList();
+    std::stable_sort(games.begin(), games.end(),
+                     [](const auto& a, const auto& b) { return a.lastModDate > b.lastModDate; });
+    emit changed();
+}
+
+QVariantList SavedGames::Rows() const {
+    QVariantList rows;
+    for (const Rules::GameInstance& game : games) {
+        QStringList names;
+        for (const QVariant& seat : SeatRows(*menu, game)) {
+            names.append(seat.toMap().value(QStringLiteral("name")).toString());
+        }
+        rows.append(QVariantMap{
+            {QStringLiteral("names"), names.join(QStringLiteral("  \u00b7  "))},
+            {QStringLiteral("castle"),
+             ArtUrl(menu->Atlas().menu.GetCastleSprite(game.config.boardLayoutId, true))},
+            {QStringLiteral("seats"), SeatRows(*menu, game)},
+            {QStringLiteral("date"), DateText(game.lastModDate)},
+        });
+    }
+    return rows;
+}
+
+void SavedGames::open(int row) {
+    if (row < 0 || row >= Count()) {
+        return;
+    }
+    Match::DataManager::Instance()->SetCurrentGame(games[static_cast<std::size_t>(row)]);
+    menu->GoTo(kDetailsOverlay);
+}
+
+void SavedGames::newGame() {
+    menu->GoTo(kNewGamePage);
+}
+
+GameDetails::GameDetails(MenuLogic* menu_, QObject* parent) : QObject(parent), menu(menu_) {
+    setObjectName(QStringLiteral("gameDetails"));
+    if (auto* data = Match::DataManager::Instance(); data->HasCurrentGame()) {
+        game = data->CurrentGame();
+    }
+}
+
+QVariantList GameDetails::Seats() const {
+    return SeatRows(*menu, game);
+}
+QString GameDetails::CastlePicture() const {
+    return ArtUrl(menu->Atlas().menu.GetCastleSprite(LayoutId(), false));
+}
+QString GameDetails::DragonPicture() const {
+    return ArtUrl(menu->Atlas().menu.GetDragonSprite(
+        static_cast<Rules::DragonType>(game.config.availableDragons), true, false));
+}
+QString GameDetails::SpiritPicture() const {
+    return ArtUrl(menu->Atlas().menu.GetSpiritSprite(
+        static_cast<Rules::SpiritType>(game.config.availableSpirit), true, false));
+}
+int GameDetails::DragonIndex() const {
+    return Rules::SpiritEnumExt::IndexOfFlag(game.config.availableDragons);
+}
+int GameDetails::SpiritIndex() const {
+    return Rules::SpiritEnumExt::IndexOfFlag(game.config.availableSpirit);
+}
+QString GameDetails::LastPlayed() const {
+    return DateText(game.lastModDate);
+}
+
+void GameDetails::resume() {
+    auto* data = Match::DataManager::Instance();
+    data->isTutorialMode = false;
+    data->SetCurrentGame(game);
+    menu->StartMatch();
+}
+
+void GameDetails::remove() {
+    PopupSetup setup;
+    setup.title = QStringLiteral("POPUP_DELETE_TITLE");
+    setup.description = QStringLiteral("POPUP_DELETE_DESCR");
+    setup.confirm = QStringLiteral("POPUP_BTN_DELETE");
+    setup.cancel = QStringLiteral("POPUP_BTN_CANCEL");
+    QPointer<MenuLogic> logic(menu);
+    const QString path = QString::fromStdString(game.savePath);
+    menu->OpenPopup(
+        MenuLogic::kPopupTemplate, setup,
+        [logic, path] {
+            auto* data = Match::DataManager::Instance();
+            data->DeleteGame(path);
+            data->ClearCurrentGame();
+            if (logic) {
+                logic->ClosePopup();
+                logic->GoTo(kListPage);
+            }
+        },
+        [logic] {
+            if (logic) {
+                logic->ClosePopup();
+            }
+        },
+        true);
+}
+
+void GameDetails::close() {
+    menu->GoTo(kListPage);
+}
+
+}  // namespace Tav::Menus

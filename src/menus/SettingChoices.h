@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Tav::Menus {
+
+// The stored picker choices, read back safely: a value out of its list (an older or damaged
+// store) gives the default, never a castle or power that does not exist.
+namespace SettingChoices {
+inline constexpr int kLayoutCount = 15;
+inline constexpr int kDefaultLayout = 12;
+inline constexpr int kPowerPositions = 11;
+
+int Wrap(int value, int count);
+int ClampLayout(int layoutId);
+int ClampPower(int listPosition);
+int StoredLayout();
+int StoredDragon();
+int StoredSpirit();
+}  // namespace SettingChoices
+
+}  // namespace Tav::Menus

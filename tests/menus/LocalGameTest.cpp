@@ -1,0 +1,182 @@
+// Setting up a local match, starting it, and finding it again among the saved games.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "app/App.h"
+#include "harness/AppHarness.h"
+#include "match/DataManager.h"
+#include "menus/MenuLogic.h"
+#include "menus/NewGame.h"
+#include "menus/SavedGames.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+
+namespace Tav::Menus {
+namespace {
+
+using Rules::PlayerType;
+using Testing::AppHarness;
+
+AppHarness::Options At(QSize window) {
+    AppHarness::Options options;
+    options.wire = App::Wire;
+    options.scene = App::kMenuScene;
+    options.window = window;
+    return options;
+}
+
+QQuickItem* HomeButton(const char* labelKey) {
+    for (QQuickItem* child : MenuLogic::Instance()->Element("MainButtons")->childItems()) {
+        if (child->property("labelKey").toString() == QLatin1String(labelKey)) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+TEST(NewGameSeats, NameSlotsFollowHumanSeatsAndLayoutsFollowTheCount) {
+    AppHarness app(At({390, 844}));
+    auto& prefs = Match::DataManager::Instance()->GameSetup();
+    prefs.SetPlayerName(1, "Bea");
+    NewGame game(MenuLogic::Instance());
+    EXPECT_EQ(game.Game().playerInstanceList[0].playerName, "Player#1");
+    EXPECT_FALSE(game.CanPlay());
+    EXPECT_EQ(game.LayoutId(), 12);
+    game.addPlayer();    // slot 1
+    game.addComputer();  // no slot
+    game.addPlayer();    // slot 2
+    EXPECT_EQ(game.Game().playerInstanceList[1].playerName, "Bea");
+    EXPECT_EQ(game.Game().playerInstanceList[3].playerName, "Player#3");
+    EXPECT_EQ(game.LayoutId(), 14);
+    EXPECT_FALSE(game.CanAdd());
+    game.addComputer();
+    EXPECT_EQ(game.PlayerCount(), 4) << "a fifth seat is refused";
+
+    EXPECT_TRUE(game.setName(3, "Cato"));
+    EXPECT_EQ(prefs.PlayerName(2), "Cato") << "seat 3 is the third human: slot 2";
+    game.removeSeat(1);  // frees slot 1
+    EXPECT_EQ(game.LayoutId(), 13);
+    game.addPlayer();
+    EXPECT_EQ(game.Game().playerInstanceList.back().playerName, "Bea") << "the smallest free slot comes back";
+    game.removeSeat(0);
+    EXPECT_EQ(game.PlayerCount(), 4) << "the host stays";
+
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        game.changeDifficulty(1);
+    }
+    EXPECT_EQ(game.Game().playerInstanceList[1].playerType, PlayerType::AI_EASY);
+    EXPECT_EQ(game.Game().playerInstanceList[1].avatarIndex, -1);
+}
+
+TEST(NewGameSeats, NamesThatWouldBreakTheSaveAreRefusedAtEntry) {
+    for (const char* bad : {"", "   ", "Ann,Bo", "a/b", "$1", "tab\there"}) {
+        EXPECT_FALSE(NewGame::IsAcceptableName(QString::fromUtf8(bad))) << bad;
+    }
+    for (const char* good : {"Ann", "Jürgen", "Li Na", "O'Neil"}) {
+        EXPECT_TRUE(NewGame::IsAcceptableName(QString::fromUtf8(good))) << good;
+    }
+    AppHarness app(At({390, 844}));
+    NewGame game(MenuLogic::Instance());
+    EXPECT_FALSE(game.setName(0, "A,B"));
+    EXPECT_EQ(game.Game().playerInstanceList[0].playerName, "Player#1");
+}
+
+TEST(NewGameChoices, EachPickerKeepsItsOwnKeyAndStoredNonsenseGivesTheDefaults) {
+    AppHarness app(At({390, 844}));
+    auto& store = app.Runtime().GetPreferences();
+    store.SetInt("BOARD", 99);
+    store.SetInt("DRAGON", 42);
+    store.SetInt("SPIRIT", -3);
+    {
+        NewGame game(MenuLogic::Instance());
+        EXPECT_EQ(game.LayoutId(), 12);
+        EXPECT_EQ(game.DragonIndex(), 0);
+        EXPECT_EQ(game.SpiritIndex(), 0);
+        game.stepDragon(-1);  // wraps to the last dragon
+        game.stepSpirit(2);
+        game.stepLayout(1);  // 12 -> 13
+    }
+    EXPECT_EQ(store.GetInt("DRAGON", -1), 10);
+    EXPECT_EQ(store.GetInt("SPIRIT", -1), 2);
+    EXPECT_EQ(store.GetInt("BOARD", -1), 13);
+    NewGame again(MenuLogic::Instance());
+    EXPECT_EQ(again.DragonIndex(), 10);
+    EXPECT_EQ(again.Game().config.availableSpirit, 2);
+}
+
+class LocalGame : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(LocalGame, SetUpByTapsStartsAMatchThenTheListResumesOneAndDeletesAnother) {
+    AppHarness app(At(GetParam()));
+    app.StepFrames(2);
+    for (int match = 0; match < 2; ++match) {
+        app.Tap(HomeButton("MENU_BTN_LOCAL"));
+        app.StepFrames(2);
+        app.Screenshot(QStringLiteral("saved-games-%1").arg(match));
+        app.Tap("newGameButton");
+        app.StepFrames(2);
+        EXPECT_FALSE(app.Find("playButton")->property("interactable").toBool());
+        app.Tap("addComputerButton");
+        app.Tap("dragonChoiceNext");
+        app.StepFrames(2);
+        app.Screenshot(QStringLiteral("new-game-%1").arg(match));
+        app.Tap("playButton");
+        app.StepFrames(2);
+        ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+        EXPECT_EQ(QDir(app.DataDir() + "/SaveFiles").entryList({"*.tvs"}).size(), match + 1);
+        // Back to the menus, as leaving a match does.
+        app.Runtime().GetScenes().Load(App::kMenuScene);
+        app.StepFrames(2);
+    }
+    app.Tap(HomeButton("MENU_BTN_LOCAL"));
+    app.StepFrames(2);
+    app.Screenshot("saved-games-two");
+    app.Tap("savedGame0");
+    app.StepFrames(2);
+    app.Screenshot("details");
+    MenuLogic* menu = MenuLogic::Instance();
+    EXPECT_EQ(menu->ActivePages(), (QStringList{"Offline", "GameDetails"}));
+    EXPECT_FALSE(menu->Element("SavedGamesList")->isVisible());
+    app.Tap("deleteButton");
+    app.StepFrames(2);
+    app.Screenshot("delete-question");
+    app.Tap(menu->CurrentPopup()->findChild<QQuickItem*>("confirmButton"));
+    app.StepFrames(2);
+    EXPECT_EQ(menu->ActivePages(), QStringList{"Offline"});
+    EXPECT_EQ(QDir(app.DataDir() + "/SaveFiles").entryList({"*.tvs"}).size(), 1);
+    app.Tap("savedGame0");
+    app.StepFrames(2);
+    app.Tap("resumeButton");
+    app.StepFrames(2);
+    EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    EXPECT_TRUE(Match::DataManager::Instance()->HasCurrentGame());
+    EXPECT_EQ(Match::DataManager::Instance()->CurrentGame().config.playerCount, 2);
+}
+
+TEST_P(LocalGame, TheTutorialOfferStartsTheFirstLessonOrLeavesTheHomePageWhole) {
+    AppHarness app(At(GetParam()));
+    app.StepFrames(2);
+    app.Tap(HomeButton("MENU_BTN_TUTORIAL"));
+    app.StepFrames(2);
+    MenuLogic* menu = MenuLogic::Instance();
+    app.Screenshot("tutorial-offer");
+    app.Tap(menu->CurrentPopup()->findChild<QQuickItem*>("cancelButton"));
+    app.StepFrames(2);
+    EXPECT_FALSE(menu->HasPopup());
+    EXPECT_EQ(menu->ActivePages(), QStringList{"MainScreen"});
+    app.Tap(HomeButton("MENU_BTN_TUTORIAL"));
+    app.StepFrames(2);
+    app.Tap(menu->CurrentPopup()->findChild<QQuickItem*>("confirmButton"));
+    app.StepFrames(2);
+    EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    EXPECT_TRUE(Match::DataManager::Instance()->isTutorialMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, LocalGame, ::testing::Values(QSize(390, 844), QSize(1024, 768)),
+                         [](const auto& param) {
+                             return param.param.width() < param.param.height() ? "Portrait" : "Landscape";
+                         });
+
+}  // namespace
+}  // namespace Tav::Menus
