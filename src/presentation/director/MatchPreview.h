@@ -4,44 +4,34 @@
 #include <QQuickItem>
 #include <memory>
 
-#include "boardview/boards/TavPlayerBoardManager.h"
-#include "boardview/turnorder/SwipeManager.h"
-#include "boardview/turnorder/TavTurnOrderManager.h"
-#include "presentation/castle/TavCentralBoardAdditionals.h"
-#include "presentation/castle/TavCentralBoardManager.h"
+#include "presentation/director/MatchViews.h"
 #include "rules/TavRules.h"
 
 namespace Tav::Presentation {
 
-// The match scene's views over a freshly dealt match, until the match controller drives them:
-// the castle rises column by column and the side slots stand ready.
+// The match scene's views over a freshly dealt match, with no controller behind them: the castle
+// rises column by column and the boards, panels and turn order stand ready.
 class MatchPreview : public QObject {
     Q_OBJECT
   public:
     MatchPreview(QQuickItem& sceneRoot, Rules::TavRulesConfig config);
 
-    [[nodiscard]] TavCentralBoardManager& Castle() { return *castle; }
-    [[nodiscard]] TavCentralBoardAdditionals* Additionals() const { return additionals; }
-    [[nodiscard]] BoardView::TavPlayerBoardManager& Boards() { return *boards; }
-    [[nodiscard]] BoardView::TavTurnOrderManager& TurnOrder() { return *turnOrder; }
+    [[nodiscard]] TavCentralBoardManager& Castle() { return views->Castle(); }
+    [[nodiscard]] TavCentralBoardAdditionals* Additionals() const { return views->Additionals(); }
+    [[nodiscard]] BoardView::TavPlayerBoardManager& Boards() { return views->Boards(); }
+    [[nodiscard]] BoardView::TavTurnOrderManager& TurnOrder() { return views->TurnOrder(); }
     [[nodiscard]] Rules::TavRules& Rules() { return *rules; }
     [[nodiscard]] const Platform::RoutineHandle& Build() const { return build; }
-
-    // The deal every preview uses unless told otherwise: two seats on layout 12.
-    static Rules::TavRulesConfig DefaultConfig();
 
     // Shows the seats' boards (portrait: paged by swipes once switched to).
     void ShowBoards(bool shown);
 
-  private:
-    void BuildBoards(QQuickItem& sceneRoot, const Rules::TavMatchState& snapshot);
+    // The deal every preview uses unless told otherwise: two seats on layout 12.
+    static Rules::TavRulesConfig DefaultConfig();
 
+  private:
     std::unique_ptr<Rules::TavRules> rules;
-    TavCentralBoardManager* castle = nullptr;
-    TavCentralBoardAdditionals* additionals = nullptr;
-    BoardView::TavPlayerBoardManager* boards = nullptr;
-    BoardView::SwipeManager* swipes = nullptr;
-    BoardView::TavTurnOrderManager* turnOrder = nullptr;
+    MatchViews* views = nullptr;
     Platform::RoutineHandle build;
 };
 

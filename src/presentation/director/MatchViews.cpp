@@ -1,0 +1,124 @@
+#include "presentation/director/MatchViews.h"
+
+#include <array>
+
+#include "platform/Animator.h"
+#include "platform/ItemTools.h"
+#include "platform/Runtime.h"
+#include "platform/Scheduler.h"
+#include "platform/Templates.h"
+#include "widgets/GraphicPaths.h"
+
+namespace Tav::Presentation {
+namespace {
+
+// Percent of the screen's width a fast swipe must cross.
+constexpr double kFastSwipePercent = 20;
+
+}  // namespace
+
+MatchViews::MatchViews(QQuickItem& sceneRoot, QObject* parent) : QObject(parent), root(sceneRoot) {}
+
+void MatchViews::Init(const Rules::TavMatchState& snapshot, int castleSizeX, int castleSizeY,
+                      const std::vector<Seat>& seats, SeatTest isHumanSeat) {
+    auto& runtime = *Platform::Runtime::Instance();
+    landscape = !runtime.GetCanvas().IsPortrait();
+    const QString prefix = landscape ? "landscape" : "portrait";
+
+    TavCentralBoardManager::SceneParts castleParts;
+    castleParts.holder = Platform::FindItem(&root, "castleHolder");
+    castleParts.pickedSlots = {Platform::FindItem(&root, "pickedSlot0"),
+                               Platform::FindItem(&root, "pickedSlot1")};
+    castleParts.shrineCounter = Platform::FindItem(&root, "shrineCounter");
+    castle = new TavCentralBoardManager(castleParts, this);
+    castle->Init(snapshot.MatchStateConfig().boardLayoutId, castleSizeX, castleSizeY, {}, isHumanSeat);
+    if (auto* holder = Platform::FindItem(&root, "additionalsHolder")) {
+        auto view = runtime.GetTemplates().Instantiate(Widgets::TavGraphicHelper::GetAdditionals(), holder);
+        if (auto* item = view.Get()) {
+            additionals = new TavCentralBoardAdditionals(*item);
+        }
+    }
+
+    BoardView::TavPlayerBoardManager::SceneParts parts;
+    for (std::size_t i = 0; i < 4; ++i) {
+        parts.boardParents[i] =
+            Platform::FindItem(&root, QStringLiteral("%1BoardParent%2").arg(prefix).arg(i));
+        parts.panelParents[i] =
+            Platform::FindItem(&root, QStringLiteral("%1PanelParent%2").arg(prefix).arg(i));
+        parts.dots[i] = landscape ? nullptr : Platform::FindItem(&root, QStringLiteral("dot%1").arg(i));
+    }
+    if (!landscape) {
+        parts.boardStripAnimator = Platform::FindChild<Platform::Animator>(&root, "boardStripAnimator");
+        parts.dotAnimator = Platform::FindChild<Platform::Animator>(&root, "dotAnimator");
+        parts.switchAnimator = Platform::FindChild<Platform::Animator>(&root, "switchAnimator");
+    }
+    root.setProperty("seatCount", snapshot.PlayerCount());
+    boards = new BoardView::TavPlayerBoardManager(parts, landscape, this);
+    std::vector<BoardView::TavPlayerBoardManager::Seat> boardSeats;
+    std::vector<BoardView::TavTurnOrderManager::Seat> ringSeats;
+    for (const auto& seat : seats) {
+        boardSeats.push_back({seat.name, seat.avatar});
+        ringSeats.push_back({seat.name, seat.avatar});
+    }
+    boards->SetSeatTest(isHumanSeat);
+    boards->SetPlacementParts(
+        {Platform::FindItem(&root, QStringLiteral("%1ToPlace0").arg(prefix)),
+         Platform::FindItem(&root, QStringLiteral("%1ToPlace1").arg(prefix))},
+        {Platform::FindItem(&root, "pickedSlot0"), Platform::FindItem(&root, "pickedSlot1")});
+    QPointer<TavCentralBoardManager> castleView(castle);
+    boards->Init(snapshot, boardSeats, {}, [castleView] {
+        if (castleView) {
+            castleView->EventUpdateShrineCounter();
+        }
+    });
+
+    std::array<QQuickItem*, 4> anchors{};
+    for (std::size_t i = 0; i < anchors.size() && !landscape; ++i) {
+        anchors[i] = Platform::FindItem(&root, QStringLiteral("turnOrderAnchor%1").arg(i));
+    }
+    turnOrder = new BoardView::TavTurnOrderManager(
+        landscape ? nullptr : Platform::FindChild<Platform::SplinePath>(&root, "turnOrderPath"), anchors,
+        landscape ? nullptr : Platform::FindChild<Platform::Animator>(&root, "turnOrderCentralAnimator"),
+        this);
+    turnOrder->Init(snapshot, ringSeats);
+
+    if (!landscape) {
+        swipes = new BoardView::SwipeManager(runtime.Window(), kFastSwipePercent, this);
+        swipes->Init();
+        QPointer<BoardView::TavPlayerBoardManager> view(boards);
+        QPointer<BoardView::TavTurnOrderManager> ring(turnOrder);
+        swipes->OnEndSwipe([view, ring](bool right) {
+            if (view) {
+                view->SwitchPlayerBoard(right);
+            }
+            if (ring) {
+                ring->SwitchPlayerBoard(right);
+            }
+        });
+    }
+}
+
+void MatchViews::Redraw(const Rules::TavMatchState& snapshot) {
+    castle->SetShadows(snapshot);
+    castle->HideSprites(snapshot);
+    castle->SetCurrentPlayerUI(snapshot);
+    castle->SetCentralBoardShrineCounter(snapshot);
+    const auto picked = snapshot.PickedList();
+    for (int s = 0; s < 2; ++s) {
+        if (auto* slot = castle->PickedSlot(s); slot && s >= static_cast<int>(picked.size())) {
+            slot->SetActive(false);
+        }
+    }
+    castle->ApplyPickedTilesGraphic(snapshot);
+    boards->Clear();
+    boards->ApplyPlayerBoardGraphic(snapshot);
+    boards->SetPlayerBoardScores(snapshot);
+    boards->ChangeActivePlayerInDots(snapshot);
+    turnOrder->SetTurnOrderScores(snapshot);
+    if (additionals) {
+        additionals->ActivateShrine(snapshot.IsPossible(Rules::CauseId::ShrinePickClosure));
+        additionals->ActivateDiscard(snapshot.IsPossible(Rules::CauseId::DiscardPickClosure));
+    }
+}
+
+}  // namespace Tav::Presentation
