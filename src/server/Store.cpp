@@ -158,16 +158,20 @@ std::optional<PlayerRow> Store::PlayerByName(const std::string& userName) {
 }
 
 std::optional<PlayerRow> Store::PlayerById(const std::string& id) {
+    if (auto cached = playerCache.find(id); cached != playerCache.end()) {
+        return cached->second;
+    }
     QSqlQuery query(db);
     query.prepare(QString(kPlayerColumns) + "WHERE id = ?");
     query.addBindValue(Q(id));
     if (query.exec() && query.next()) {
-        return ReadPlayer(query);
+        return playerCache[id] = ReadPlayer(query);
     }
     return std::nullopt;
 }
 
 void Store::SetLoginFailures(const std::string& id, int failures, std::int64_t lockedUntilMs) {
+    playerCache.erase(id);
     QSqlQuery query(db);
     query.prepare("UPDATE players SET failed_logins = ?, locked_until = ? WHERE id = ?");
     query.addBindValue(failures);
@@ -177,6 +181,7 @@ void Store::SetLoginFailures(const std::string& id, int failures, std::int64_t l
 }
 
 void Store::SetRating(const std::string& id, int elo, int rankedGames) {
+    playerCache.erase(id);
     QSqlQuery query(db);
     query.prepare("UPDATE players SET elo = ?, ranked_games = ? WHERE id = ?");
     query.addBindValue(elo);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +109,8 @@ class Store {
     void LoadSeats(ChallengeRow& challenge);
     bool WriteSeats(const ChallengeRow& challenge);
 
+    // Player rows read on every turn's news; a change drops the row from here.
+    std::map<std::string, PlayerRow> playerCache;
     QString connectionName;
     QSqlDatabase db;
     bool open = false;
