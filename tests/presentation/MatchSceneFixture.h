@@ -4,18 +4,20 @@
 
 #include <memory>
 
-#include "app/App.h"
 #include "harness/AppHarness.h"
 #include "presentation/director/MatchPreview.h"
 
 namespace Tav::Testing {
+
+// The scene index of the match screen, as the app registers it.
+inline constexpr int kMatchScene = 2;
 
 // The match scene over a dealt match of a chosen layout and seat count, off screen.
 inline std::unique_ptr<AppHarness> OpenMatchScene(int layoutId, int seats, QSize window = {1080, 1920}) {
     AppHarness::Options options;
     options.window = window;
     options.wire = [layoutId, seats](Platform::Runtime& runtime) {
-        runtime.GetScenes().Register(App::kGameplayScene, "Scenes/Match",
+        runtime.GetScenes().Register(kMatchScene, "Scenes/Match",
                                      [layoutId, seats](QQuickItem& root) {
                                          auto config = Presentation::MatchPreview::DefaultConfig();
                                          config.boardLayoutId = layoutId;
@@ -23,7 +25,7 @@ inline std::unique_ptr<AppHarness> OpenMatchScene(int layoutId, int seats, QSize
                                          new Presentation::MatchPreview(root, config);
                                      });
     };
-    options.scene = App::kGameplayScene;
+    options.scene = kMatchScene;
     return std::make_unique<AppHarness>(options);
 }
 
