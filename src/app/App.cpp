@@ -5,6 +5,7 @@
 #include "menus/MenuLogic.h"
 #include "menus/MenuPages.h"
 #include "menus/SplashLoader.h"
+#include "menus/achievements/AchievementKeeper.h"
 #include "presentation/director/MatchPreview.h"
 #include "services/Services.h"
 
@@ -18,6 +19,10 @@ void Wire(Platform::Runtime& runtime) {
     // The back key has one handler for the whole app; pages and the match set theirs.
     new Menus::BackCallback(runtime, &runtime);
     Menus::RegisterMenuPages();
+    // Made at start-up, not on the first award, so progress that was never reported goes out now.
+    new Menus::AchievementKeeper(runtime.GetPreferences(),
+                                 std::make_unique<Menus::LocalAchievementService>(runtime.GetPreferences()),
+                                 &runtime);
     runtime.GetScenes().Register(kInitScene, "Scenes/Splash",
                                  [&runtime](QQuickItem& root) { new Menus::SplashLoader(root, runtime); });
     runtime.GetScenes().Register(kMenuScene, "Scenes/Menu",

@@ -1,5 +1,6 @@
 #include "menus/MenuPages.h"
 
+#include "menus/AchievementList.h"
 #include "menus/MenuLogic.h"
 #include "menus/NewGame.h"
 #include "menus/Options.h"
@@ -8,6 +9,10 @@
 namespace Tav::Menus {
 
 void RegisterMenuPages() {
+    MenuLogic::RegisterPageController(QStringLiteral("Achievements"),
+                                      [](MenuLogic& menu) -> QObject* { return new AchievementList(&menu); });
+    MenuLogic::RegisterPageController(QStringLiteral("Credits"),
+                                      [](MenuLogic&) -> QObject* { return new CreditsVisit(); });
     MenuLogic::RegisterPageController(QStringLiteral("Options"),
                                       [](MenuLogic& menu) -> QObject* { return new Options(&menu); });
     MenuLogic::RegisterPageController(QStringLiteral("NewGame"),
