@@ -1,0 +1,219 @@
+#include "presentation/director/TavGraphicManager.h"
+
+#include <QLoggingCategory>
+
+#include "boardview/boards/MatchArt.h"
+#include "match/MatchController.h"
+#include "platform/Lifetime.h"
+#include "platform/Scheduler.h"
+#include "presentation/director/DirectorWaits.h"
+#include "rules/TavRules.h"
+#include "widgets/Atlases.h"
+
+namespace Tav::Presentation {
+
+using Rules::ConsequenceId;
+
+namespace {
+Q_LOGGING_CATEGORY(LogDirector, "tav.director")
+}  // namespace
+
+TavGraphicManager::TavGraphicManager(QQuickItem& sceneRoot) : QObject(&sceneRoot), root(sceneRoot) {}
+
+void TavGraphicManager::Attach(Match::MatchController* matchController,
+                               std::vector<Rules::PlayerInstance> players) {
+    controller = matchController;
+    seats = std::move(players);
+}
+
+bool TavGraphicManager::IsHumanSeat(int seat) const {
+    return seat >= 0 && static_cast<std::size_t>(seat) < seats.size() &&
+           seats[static_cast<std::size_t>(seat)].playerType == Rules::PlayerType::Human;
+}
+
+void TavGraphicManager::Init(const Rules::TavRules& rules, bool isNewGame) {
+    (void)isNewGame;
+    if (views) {
+        // A new set-up of the same scene: the old views go with their routines.
+        Platform::Destroy(views);
+    }
+    castleBuilt = false;
+    current = rules.CreateSnapshot();
+    std::vector<MatchViews::Seat> shown;
+    for (int i = 0; i < current->PlayerCount(); ++i) {
+        const auto seat = static_cast<std::size_t>(i);
+        const auto& player = seat < seats.size() ? seats[seat] : Rules::PlayerInstance{};
+        static const Widgets::Atlases atlases = {BoardView::Atlas(), {}};
+        shown.push_back({QString::fromStdString(player.playerName),
+                         Widgets::GetPlayerAvatar(atlases, player.avatarIndex, i, false, false, false)});
+    }
+    views = new MatchViews(root, this);
+    const auto& layout = rules.BoardLayout();
+    QPointer<TavGraphicManager> self(this);
+    views->Init(*current, layout.SizeX(), layout.SizeY(), shown,
+                [self](int seat) { return self && self->IsHumanSeat(seat); });
+}
+
+void TavGraphicManager::BuildCentralBoard(const Rules::TavMatchState& state, bool animated) {
+    if (!views) {
+        return;
+    }
+    views->Castle().Clear();
+    Platform::Scheduler::Current()->Start(this,
+                                          views->Castle().ApplyCentralBoardGraphic(state.Copy(), animated));
+    castleBuilt = true;
+}
+
+void TavGraphicManager::SkipCentralBoardAnimation() {
+    if (views) {
+        views->Castle().SkipAnimation();
+    }
+}
+
+void TavGraphicManager::ApplyMatchStateSnapshot(const Rules::TavMatchState& state) {
+    if (!views) {
+        return;
+    }
+    current = state.Copy();
+    views->Castle().Clear();
+    Platform::Scheduler::Current()->Start(this, views->Castle().ApplyCentralBoardGraphic(current, false));
+    views->Castle().SkipAnimation();
+    castleBuilt = true;
+    views->Redraw(*current);
+    ArmIndicators(*current);
+}
+
+void TavGraphicManager::ShowProblem(const Match::MatchProblem& problem) {
+    qCInfo(LogDirector).noquote() << "match problem:" << QString::fromStdString(problem.detail);
+    if (problem.leavesMatch && controller) {
+        controller->Quit();
+    }
+}
+
+void TavGraphicManager::Prologue(const Rules::TavMatchState& snapshot) {
+    // The new numbers wait off screen until the sequence lands them.
+    views->Castle().PrepareScores(snapshot);
+    views->Boards().PrepareScores(snapshot);
+    views->TurnOrder().PrepareScores(snapshot);
+}
+
+void TavGraphicManager::LandPoints() {
+    if (auto* panel = views->Boards().Panel(0)) {
+        panel->AnimationEntry().FireScoreEvent();
+        panel->AnimationEntry().FireDragonEvent();
+        panel->AnimationEntry().FireShrineEvent();
+    }
+    views->TurnOrder().EventUpdateScores();
+}
+
+void TavGraphicManager::ArmIndicators(const Rules::TavMatchState& snapshot) {
+    const auto next =
+        snapshot.GetPossibleCauses().empty() ? Rules::CauseId::TurnPassed : snapshot.GetPossibleCauses()[0];
+    const bool onCastle = next == Rules::CauseId::FirstTilePick || next == Rules::CauseId::PairPickClosure;
+    views->Castle().ChangeBackgroundColor(snapshot.ActivePlayer(), next, onCastle);
+    views->Boards().ChangeBackgroundColor(snapshot.ActivePlayer(), next, onCastle);
+    views->Castle().SetShadows(snapshot);
+    views->Castle().HideSprites(snapshot);
+    if (auto* side = views->Additionals()) {
+        side->ActivateShrine(snapshot.IsPossible(Rules::CauseId::ShrinePickClosure));
+        side->ActivateDiscard(snapshot.IsPossible(Rules::CauseId::DiscardPickClosure));
+    }
+}
+
+Platform::Routine TavGraphicManager::StartSequence(std::shared_ptr<const Rules::TavMatchState> snapshot) {
+    views->Castle().Clear();
+    views->Redraw(*snapshot);
+    views->TurnOrder().InstantSwitchPlayerBoard();
+    castleBuilt = true;
+    co_await views->Castle().ApplyCentralBoardGraphic(snapshot, true);
+}
+
+Platform::Routine TavGraphicManager::PickSequence(Rules::CellIndex cell,
+                                                  std::shared_ptr<const Rules::TavMatchState> snapshot) {
+    const int picked = static_cast<int>(snapshot->PickedList().size());
+    const bool local = IsHumanSeat(snapshot->ActivePlayer());
+    co_await views->Castle().RemoveCellFromCentralBoard(snapshot, cell, local, std::max(picked, 1), false);
+    if (picked == 2 || !snapshot->IsPossible(Rules::CauseId::PairPickClosure)) {
+        views->Boards().SetTilesToPlace(*snapshot);
+        views->Boards().SetPlacingMode(*snapshot, local, false, false, false);
+    }
+}
+
+Platform::Routine TavGraphicManager::PlacementSequence(std::shared_ptr<const Rules::TavMatchState> snapshot) {
+    Platform::Scheduler::Current()->Start(this, views->Boards().RemoveTileToPlace(0));
+    views->Boards().SetPlacingMode(*snapshot, false, false, false, false);
+    views->Boards().Clear();
+    views->Boards().ApplyPlayerBoardGraphic(*snapshot);
+    const auto picked = snapshot->PickedList();
+    for (int s = 0; s < 2; ++s) {
+        if (auto* slot = views->Castle().PickedSlot(s); slot && s >= static_cast<int>(picked.size())) {
+            slot->SetActive(false);
+        }
+    }
+    if (!picked.empty()) {
+        views->Boards().SetPlacingMode(*snapshot, IsHumanSeat(snapshot->ActivePlayer()), false, false, false);
+    }
+    co_await Platform::Seconds(kPointsLanding);
+    LandPoints();
+}
+
+Platform::Routine TavGraphicManager::TurnPassedSequence(
+    std::shared_ptr<const Rules::TavMatchState> snapshot) {
+    views->Boards().SetPlacingMode(*snapshot, false, false, false, false);
+    co_await views->Castle().RemovePickedCellsFromCentralBoard(2, IsHumanSeat(snapshot->ActivePlayer()));
+    LandPoints();
+    co_await views->TurnOrder().RotateAvatar(true, snapshot->ActivePlayer());
+    views->Castle().SetCurrentPlayerUI(*snapshot);
+    views->Castle().SetCentralBoardShrineCounter(*snapshot);
+    views->Boards().ChangeActivePlayerInDots(*snapshot);
+    co_await Platform::Seconds(kTurnAnnounce);
+}
+
+Platform::Routine TavGraphicManager::Sequence(const Rules::GeneralConsequence& consequence,
+                                              std::shared_ptr<const Rules::TavMatchState> snapshot) {
+    switch (consequence.consequenceId) {
+        case ConsequenceId::Startgame:
+            co_await StartSequence(snapshot);
+            break;
+        case ConsequenceId::Reload:
+            ApplyMatchStateSnapshot(*snapshot);
+            break;
+        case ConsequenceId::CentralBoardTilePicked:
+            if (!consequence.cellIndexes.empty()) {
+                co_await PickSequence(consequence.cellIndexes[0], snapshot);
+            }
+            break;
+        case ConsequenceId::PlayerBoardTilePlaced:
+        case ConsequenceId::PlayerBoardShrinePlaced:
+            co_await PlacementSequence(snapshot);
+            break;
+        case ConsequenceId::TurnPassed:
+            co_await TurnPassedSequence(snapshot);
+            break;
+        case ConsequenceId::InvalidCause:
+            break;
+        default:
+            // Not yet played as its own storyboard: the views settle to the state at once.
+            views->Redraw(*snapshot);
+            LandPoints();
+            break;
+    }
+}
+
+Platform::Routine TavGraphicManager::ApplyConsequence(Rules::GeneralConsequence consequence) {
+    auto snapshot = consequence.linkedSnapshot;
+    if (views && snapshot) {
+        current = snapshot;
+        Prologue(*snapshot);
+        co_await Sequence(consequence, snapshot);
+        ArmIndicators(*snapshot);
+        co_await Platform::Seconds(kConsequenceBeat);
+    }
+    ++played;
+    // The epilogue's last step: the next consequence may come.
+    if (controller) {
+        controller->GiveConsequenceClearance();
+    }
+}
+
+}  // namespace Tav::Presentation

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <memory>
+
+#include "match/IGraphicManager.h"
+#include "presentation/director/MatchViews.h"
+#include "rules/GameRecord.h"
+
+namespace Tav::Match {
+class MatchController;
+}
+
+namespace Tav::Presentation {
+
+// The only driver of the match views: plays each consequence the controller hands it as one
+// routine (prologue, the sequence of its kind, epilogue) and then gives the controller its
+// clearance for the next. Numbers are prepared in the prologue and drawn when the sequence says
+// the points have landed.
+class TavGraphicManager : public QObject, public Match::IGraphicManager {
+    Q_OBJECT
+  public:
+    explicit TavGraphicManager(QQuickItem& sceneRoot);
+
+    // The controller whose queue this view releases, and the seats of its game.
+    void Attach(Match::MatchController* controller, std::vector<Rules::PlayerInstance> seats);
+
+    void Init(const Rules::TavRules& rules, bool isNewGame) override;
+    void SetInitDone(bool done) override { initDone = done; }
+    Platform::Routine ApplyConsequence(Rules::GeneralConsequence consequence) override;
+    void ApplyMatchStateSnapshot(const Rules::TavMatchState& state) override;
+    void ShowProblem(const Match::MatchProblem& problem) override;
+    void BuildCentralBoard(const Rules::TavMatchState& state, bool animated) override;
+    void SkipCentralBoardAnimation() override;
+
+    [[nodiscard]] MatchViews* Views() const { return views; }
+    [[nodiscard]] bool IsLandscape() const { return views && views->IsLandscape(); }
+    [[nodiscard]] int PlayedConsequences() const { return played; }
+    [[nodiscard]] bool IsHumanSeat(int seat) const;
+
+  private:
+    Platform::Routine Sequence(const Rules::GeneralConsequence& consequence,
+                               std::shared_ptr<const Rules::TavMatchState> snapshot);
+    Platform::Routine PickSequence(Rules::CellIndex cell,
+                                   std::shared_ptr<const Rules::TavMatchState> snapshot);
+    Platform::Routine PlacementSequence(std::shared_ptr<const Rules::TavMatchState> snapshot);
+    Platform::Routine TurnPassedSequence(std::shared_ptr<const Rules::TavMatchState> snapshot);
+    Platform::Routine StartSequence(std::shared_ptr<const Rules::TavMatchState> snapshot);
+    void Prologue(const Rules::TavMatchState& snapshot);
+    void LandPoints();
+    void ArmIndicators(const Rules::TavMatchState& snapshot);
+
+    QQuickItem& root;
+    QPointer<Match::MatchController> controller;
+    std::vector<Rules::PlayerInstance> seats;
+    MatchViews* views = nullptr;
+    std::shared_ptr<const Rules::TavMatchState> current;
+    bool initDone = false;
+    bool castleBuilt = false;
+    int played = 0;
+};
+
+}  // namespace Tav::Presentation
