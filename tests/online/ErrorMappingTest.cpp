@@ -1,7 +1,10 @@
 // The error mapping and the back-off, as every caller sees them.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonDocument>
+
+#include <map>
 
 #include "online/ErrorMapping.h"
 
@@ -79,4 +82,18 @@ TEST(ErrorMappingTest, NamesRoundTripForEveryCode) {
     }
     EXPECT_EQ(ErrorName(ErrorCode::TIME_OVER), "TIME_OVER");
     EXPECT_EQ(ErrorName(ErrorCode::BACKEND_THROTTLE), "BACKEND_THROTTLE");
+}
+
+TEST(ErrorMappingTest, EveryErrorHasATextInFiveLanguages) {
+    QFile file(TAV_TEST_ASSETS_DIR "/Localization/Texts.tsv");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::map<QString, int> columns;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+        const auto cells = line.split('\t');
+        columns[cells.front()] = static_cast<int>(cells.size());
+    }
+    for (int i = 1; i < kErrorCodeCount; ++i) {
+        const QString key = "ONLINE_ERROR_" + QString::fromUtf8(ErrorName(static_cast<ErrorCode>(i)).data());
+        EXPECT_EQ(columns[key], 6) << key.toStdString();
+    }
 }
