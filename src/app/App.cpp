@@ -6,7 +6,7 @@
 #include "menus/MenuPages.h"
 #include "menus/SplashLoader.h"
 #include "menus/achievements/AchievementKeeper.h"
-#include "presentation/director/MatchPreview.h"
+#include "presentation/director/MatchScreen.h"
 #include "services/Services.h"
 
 namespace Tav::App {
@@ -27,9 +27,10 @@ void Wire(Platform::Runtime& runtime) {
                                  [&runtime](QQuickItem& root) { new Menus::SplashLoader(root, runtime); });
     runtime.GetScenes().Register(kMenuScene, "Scenes/Menu",
                                  [&runtime](QQuickItem& root) { new Menus::MenuLogic(root, runtime); });
-    // The match scene shows a dealt match until the match controller drives it.
-    runtime.GetScenes().Register(kGameplayScene, "Scenes/Match", [](QQuickItem& root) {
-        new Presentation::MatchPreview(root, Presentation::MatchPreview::DefaultConfig());
+    // The match scene plays the current game; opened directly, a match between computer seats.
+    runtime.GetScenes().Register(kGameplayScene, "Scenes/Match", [&runtime](QQuickItem& root) {
+        Presentation::SetUpMatchScene(root, *Match::DataManager::Instance(),
+                                      [&runtime] { runtime.GetScenes().Load(kMenuScene); });
     });
 }
 

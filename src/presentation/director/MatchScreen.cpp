@@ -1,0 +1,42 @@
+#include "presentation/director/MatchScreen.h"
+
+#include <array>
+
+#include "match/AIPlanner.h"
+#include "match/DataManager.h"
+#include "match/MatchController.h"
+#include "presentation/director/MatchPreview.h"
+#include "presentation/director/TavGraphicManager.h"
+
+namespace Tav::Presentation {
+namespace {
+
+Rules::GameInstance WatchedGame() {
+    static const std::array<const char*, 2> kNames = {"Ayla", "Bruno"};
+    Rules::GameInstance game;
+    game.config = MatchPreview::DefaultConfig();
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        game.playerInstanceList.push_back(
+            {kNames[i], Rules::PlayerType::AI_MEDIUM, -static_cast<int>(i) - 1, 0});
+    }
+    return game;
+}
+
+}  // namespace
+
+void SetUpMatchScene(QQuickItem& root, Match::DataManager& data, std::function<void()> loadMenu) {
+    if (!data.HasCurrentGame()) {
+        data.SetCurrentGame(WatchedGame());
+    }
+    auto* director = new TavGraphicManager(root);
+    Match::MatchScene scene(*director);
+    scene.makePlanner = [] { return std::make_unique<Match::AIPlanner>(); };
+    scene.loadMenu = std::move(loadMenu);
+    auto* controller = new Match::MatchController(data, std::move(scene), {}, &root);
+    director->Attach(controller, data.CurrentGame().playerInstanceList);
+    controller->SceneStart();
+    // Until the turn-order intro has its start button, the match begins at once.
+    controller->TriggerGameStart();
+}
+
+}  // namespace Tav::Presentation
