@@ -90,8 +90,17 @@ struct MatchOnScreen {
     }
 };
 
-TEST(WholeMatchTest, AComputerMatchPlaysToItsEndOnScreenAndTheScreenMatchesTheRules) {
-    MatchOnScreen match(12, 2, {1080, 1920});
+struct Table {
+    int layoutId;
+    int seats;
+    QSize window;
+};
+
+class WholeMatchTest : public ::testing::TestWithParam<Table> {};
+
+TEST_P(WholeMatchTest, AComputerMatchPlaysToItsEndOnScreenAndTheScreenMatchesTheRules) {
+    const auto table = GetParam();
+    MatchOnScreen match(table.layoutId, table.seats, table.window);
     match.app->Runtime().GetClock().SetTimeScale(4);
     ASSERT_TRUE(match.PlayToEnd(900));
     match.app->Step(2);
@@ -105,6 +114,10 @@ TEST(WholeMatchTest, AComputerMatchPlaysToItsEndOnScreenAndTheScreenMatchesTheRu
     }
     match.app->Screenshot("end");
 }
+
+INSTANTIATE_TEST_SUITE_P(SeatsAndShapes, WholeMatchTest,
+                         ::testing::Values(Table{12, 2, {1080, 1920}}, Table{13, 3, {1920, 1080}},
+                                           Table{14, 4, {390, 844}}, Table{0, 4, {1024, 768}}));
 
 }  // namespace
 }  // namespace Tav::Testing
