@@ -161,15 +161,21 @@ void TavCauseManager::ManageFirstTilePick(const GeneralCause& cause, Consequence
 
 void TavCauseManager::ExecuteFirstTilePick(const GeneralCause& cause, ConsequenceList& list,
                                            bool isSpiritStep) {
+    TakeCastleTile(cause, list, isSpiritStep, &TavPlayerStatistics::firstPickCounter);
+}
+
+// Both picks move the tile the same way; only the statistics counter differs.
+void TavCauseManager::TakeCastleTile(const GeneralCause& cause, ConsequenceList& list, bool isSpirit,
+                                     int TavPlayerStatistics::*counter) {
     auto& state = rules.State();
     const CellIndex target = cause.cellIndexes[0];
     const Cell picked = *state.centralBoard.GetCellReadOnly(target);
     state.pickedCells.push_back(picked);
     state.centralBoard.Remove(target);
     auto& statistics = state.statistics.playerStatistics[static_cast<std::size_t>(cause.playerId)];
-    ++statistics.firstPickCounter;
+    ++(statistics.*counter);
     statistics.AddTakenTileId(picked.value);
-    if (!isSpiritStep) {
+    if (!isSpirit) {
         list.push_back(
             MakeWithIndexes(cause.playerId, ConsequenceId::CentralBoardTilePicked, {}, cause.cellIndexes));
     }
@@ -203,18 +209,7 @@ void TavCauseManager::ManagePairPickClosure(const GeneralCause& cause, Consequen
 
 void TavCauseManager::ExecutePairPickClosure(const GeneralCause& cause, ConsequenceList& list,
                                              bool isSpirit) {
-    auto& state = rules.State();
-    const CellIndex target = cause.cellIndexes[0];
-    const Cell picked = *state.centralBoard.GetCellReadOnly(target);
-    state.pickedCells.push_back(picked);
-    state.centralBoard.Remove(target);
-    auto& statistics = state.statistics.playerStatistics[static_cast<std::size_t>(cause.playerId)];
-    ++statistics.pairCounter;
-    statistics.AddTakenTileId(picked.value);
-    if (!isSpirit) {
-        list.push_back(
-            MakeWithIndexes(cause.playerId, ConsequenceId::CentralBoardTilePicked, {}, cause.cellIndexes));
-    }
+    TakeCastleTile(cause, list, isSpirit, &TavPlayerStatistics::pairCounter);
 }
 
 void TavCauseManager::ManageShrinePickClosure(const GeneralCause& cause, ConsequenceList& list) {

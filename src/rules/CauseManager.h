@@ -10,6 +10,7 @@
 namespace Tav::Rules {
 
 class TavRules;
+struct TavPlayerStatistics;
 class TavMatchState;
 struct Cell;
 
@@ -91,6 +92,8 @@ class TavCauseManager {
 
   private:
     void Dispatch(GeneralCause& cause, ConsequenceList& list);
+    void TakeCastleTile(const GeneralCause& cause, ConsequenceList& list, bool isSpirit,
+                        int TavPlayerStatistics::*counter);
     void TryPlacedSets(const GeneralCause& cause, ConsequenceList& list, bool strengthPath);
 
     TavRules& rules;

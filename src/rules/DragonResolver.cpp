@@ -1,6 +1,7 @@
 #include "DragonResolver.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "DragonBoard.h"
 #include "TavRules.h"
@@ -18,40 +19,27 @@ void TavDragonResolver::CalculateDragons() {
     if (dragon <= 0) {
         return;
     }
-    for (int seat = 0; seat < state.PlayerCount(); ++seat) {
-        int points = 0;
-        switch (static_cast<DragonType>(dragon)) {
-            case DragonType::Humility:
-                points = CalculateDragonOfHumility(seat);
-                break;
-            case DragonType::Tranquility:
-                points = CalculateDragonOfTranquility(seat);
-                break;
-            case DragonType::Righteousness:
-                points = CalculateDragonOfRighteousness(seat);
-                break;
-            case DragonType::Bravery:
-                points = CalculateDragonOfBravery(seat);
-                break;
-            case DragonType::Majesty:
-                points = CalculateDragonOfMajesty(seat);
-                break;
-            case DragonType::Harmony:
-                points = CalculateDragonOfHarmony(seat);
-                break;
-            case DragonType::Knowledge:
-                points = CalculateDragonOfKnowledge(seat);
-                break;
-            case DragonType::Devotion:
-                points = CalculateDragonOfDevotion(seat);
-                break;
-            case DragonType::Fortitude:
-                points = CalculateDragonOfFortitude(seat);
-                break;
-            default:
-                break;
+    // Power compares seats and is scored on its own; every other objective reads one board.
+    using SeatScorer = int (TavDragonResolver::*)(int) const;
+    static constexpr std::pair<DragonType, SeatScorer> Scorers[] = {
+        {DragonType::Humility, &TavDragonResolver::CalculateDragonOfHumility},
+        {DragonType::Tranquility, &TavDragonResolver::CalculateDragonOfTranquility},
+        {DragonType::Righteousness, &TavDragonResolver::CalculateDragonOfRighteousness},
+        {DragonType::Bravery, &TavDragonResolver::CalculateDragonOfBravery},
+        {DragonType::Majesty, &TavDragonResolver::CalculateDragonOfMajesty},
+        {DragonType::Harmony, &TavDragonResolver::CalculateDragonOfHarmony},
+        {DragonType::Knowledge, &TavDragonResolver::CalculateDragonOfKnowledge},
+        {DragonType::Devotion, &TavDragonResolver::CalculateDragonOfDevotion},
+        {DragonType::Fortitude, &TavDragonResolver::CalculateDragonOfFortitude},
+    };
+    SeatScorer scorer = nullptr;
+    for (const auto& [type, candidate] : Scorers) {
+        if (static_cast<int>(type) == dragon) {
+            scorer = candidate;
         }
-        state.MutablePlayer(seat).playerScore.SetDragonScore(points);
+    }
+    for (int seat = 0; seat < state.PlayerCount(); ++seat) {
+        state.MutablePlayer(seat).playerScore.SetDragonScore(scorer != nullptr ? (this->*scorer)(seat) : 0);
     }
     if (dragon == static_cast<int>(DragonType::Power)) {
         CalculateDragonOfPower();
