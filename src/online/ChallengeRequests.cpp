@@ -179,4 +179,22 @@ void OnlineClient::SendGameTurnEnd(const std::string& challengeId, std::size_t s
         BackendConnection::kTurnDeadline);
 }
 
+void OnlineClient::GetHangingResultsList(ListDone done) {
+    List({Wire::StateComplete}, [done = std::move(done)](std::vector<AsynchGame> games, MaybeError error) {
+        std::vector<AsynchGame> hanging;
+        for (auto& game : games) {
+            if (game.me && !game.data.orderedPlayers[static_cast<std::size_t>(*game.me)].hasSeenResults) {
+                game.state = AsyncGameState::COMPLETE;
+                hanging.push_back(std::move(game));
+            }
+        }
+        done(std::move(hanging), error);
+    });
+}
+
+void OnlineClient::ACKResult(const std::string& challengeId, Done done) {
+    connection.Send(Wire::OpAckResults, {{Wire::AckChallengeId, QString::fromStdString(challengeId)}},
+                    [done = std::move(done)](const QJsonObject&, MaybeError error) { done(error); });
+}
+
 }  // namespace Tav::Online

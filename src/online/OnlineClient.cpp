@@ -138,6 +138,10 @@ void OnlineClient::OnMessage(const QString& code, const QJsonObject& data) {
         }
         return;
     }
+    if (code == Wire::MsgJoined || code == Wire::MsgStarted) {
+        emit LobbyMessage(code);
+        return;
+    }
     const std::string challengeId = data.value(Wire::ChallengeIdMessage).toString().toStdString();
     const QJsonObject gameData = data.value(Wire::GameData).toObject();
     if (code == Wire::MsgItsYourTurn || code == Wire::MsgPlayBotTurn) {

@@ -78,6 +78,9 @@ class OnlineClient : public QObject {
     void JoinChallenge(const std::string& challengeId, GameDone done);
     void GetChallenge(const std::string& challengeId, GameDone done);
     void WithdrawChallenge(const std::string& challengeId, Done done);
+    // Finished games whose results this player has not acknowledged yet.
+    void GetHangingResultsList(ListDone done);
+    void ACKResult(const std::string& challengeId, Done done);
 
     // Turn events: the whole cause list each time, its length as serial number.
     void SendGameEvent(const std::string& challengeId, std::size_t serial, const std::string& gameState,
@@ -95,6 +98,8 @@ class OnlineClient : public QObject {
     void GameOver(int condition, const Tav::Online::AsynchGame& game);
     // The socket is back after a drop: everything open must catch up.
     void Reconnected();
+    // Someone joined one of this player's games, or a game filled and started.
+    void LobbyMessage(const QString& code);
 
   private:
     void OnMessage(const QString& code, const QJsonObject& data);

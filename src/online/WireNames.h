@@ -25,6 +25,7 @@ inline constexpr char OpGameEvent[] = "game_event";
 inline constexpr char OpEndTurn[] = "end_turn";
 inline constexpr char OpLeaveChallenge[] = "leave_challenge";
 inline constexpr char OpGetPlayerElo[] = "get_player_ELO";
+inline constexpr char OpAckResults[] = "ackResults";
 
 // Request and answer fields.
 inline constexpr char UserName[] = "userName";
@@ -38,6 +39,7 @@ inline constexpr char AvatarCode[] = "avatarCode";
 inline constexpr char GameTag[] = "game_tag";
 inline constexpr char ChallengeInstanceId[] = "challengeInstanceId";
 inline constexpr char ChallengeId[] = "challenge_id";
+inline constexpr char AckChallengeId[] = "challengeId";
 inline constexpr char Challenge[] = "challenge";
 inline constexpr char Challenges[] = "challenges";
 inline constexpr char States[] = "states";

@@ -298,4 +298,22 @@ void Server::LeaveChallenge(Connection& connection, const QJsonObject& request, 
     }
 }
 
+void Server::AckResults(Connection& connection, const QJsonObject& request, int requestId) {
+    const std::string id = request.value(Wire::AckChallengeId).toString().toStdString();
+    auto c = store->Challenge(id);
+    if (!c || c->SeatOf(connection.playerId) == nullptr) {
+        Refuse(connection.socket, requestId,
+               ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "not a player of this game"));
+        return;
+    }
+    for (auto& seat : c->seats) {
+        seat.acked = seat.acked || seat.playerId == connection.playerId;
+    }
+    if (!store->SaveGame(*c)) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+        return;
+    }
+    Answer(connection.socket, requestId, {});
+}
+
 }  // namespace Tav::Server

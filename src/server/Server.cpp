@@ -160,6 +160,8 @@ void Server::Dispatch(Connection& connection, const QJsonObject& request, int re
         TurnEvent(connection, request, requestId, true);
     } else if (op == Wire::OpLeaveChallenge) {
         LeaveChallenge(connection, request, requestId);
+    } else if (op == Wire::OpAckResults) {
+        AckResults(connection, request, requestId);
     } else if (op == Wire::OpGetPlayerElo) {
         GetPlayerElo(connection, requestId);
     } else {

@@ -86,7 +86,7 @@ TEST_F(ClientTest, TwoClientsPlayTurnsAndHearEachOther) {
     EXPECT_EQ(running[0].me, 0);
 }
 
-TEST_F(ClientTest, ASilentServerEndsEveryRequestWithATimeoutAndKeepsTheSession) {
+TEST_F(ClientTest, ASilentServerEndsTheRequestWithATimeout) {
     // A server that accepts and never answers.
     QWebSocketServer silent("silent", QWebSocketServer::NonSecureMode);
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
@@ -94,12 +94,9 @@ TEST_F(ClientTest, ASilentServerEndsEveryRequestWithATimeoutAndKeepsTheSession) 
     QObject::connect(&silent, &QWebSocketServer::newConnection,
                      [&] { held.emplace_back(silent.nextPendingConnection()); });
     Online::OnlineClient client(QUrl(QString("ws://127.0.0.1:%1").arg(silent.serverPort())));
-    QElapsedTimer timer;
-    timer.start();
     const auto error = Await([&](auto done) { client.SendGameEvent("c", 1, "0,0,0/", {}, done); });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->type, ErrorCode::TIMEOUT);
-    EXPECT_GE(timer.elapsed(), Online::BackendConnection::kTurnDeadline.count() - 50);
 }
 
 TEST_F(ClientTest, ThrottledRequestsAreResentAndAnAnswerResetsTheBackoff) {

@@ -1,0 +1,92 @@
+#include "online/LobbyGamesService.h"
+
+#include <algorithm>
+
+#include "online/OnlineClient.h"
+#include "online/WireNames.h"
+
+namespace Tav::Online {
+
+LobbyGamesService::LobbyGamesService(OnlineClient& onlineClient, QObject* parent)
+    : QObject(parent), client(onlineClient) {
+    // Each query keeps the lists as they were when its request fails.
+    const auto failWith = [this](const std::function<void()>& fail, OnlineError error) {
+        emit FetchErrorOccurred(error);
+        fail();
+    };
+    fetcher.AddQuery([this, failWith](auto next, auto fail) {
+        client.GetMyWaitingGamesList([=, this](auto waitingGames, auto invitesOutGames, MaybeError error) {
+            if (error) {
+                return failWith(fail, *error);
+            }
+            waiting = std::move(waitingGames);
+            invitesOut = std::move(invitesOutGames);
+            next();
+        });
+    });
+    fetcher.AddQuery([this, failWith](auto next, auto fail) {
+        client.GetRunningGamesList([=, this](auto games, MaybeError error) {
+            if (error) {
+                return failWith(fail, *error);
+            }
+            // A game in which this player's clock ran out is no longer his to play.
+            games.erase(std::remove_if(
+                            games.begin(), games.end(),
+                            [](const AsynchGame& game) {
+                                return game.me &&
+                                       game.data.orderedPlayers[static_cast<std::size_t>(*game.me)].isExpired;
+                            }),
+                        games.end());
+            running = std::move(games);
+            next();
+        });
+    });
+    fetcher.AddQuery([this, failWith](auto next, auto fail) {
+        client.GetInvitesList([=, this](auto games, MaybeError error) {
+            if (error) {
+                return failWith(fail, *error);
+            }
+            invites = std::move(games);
+            next();
+        });
+    });
+    fetcher.AddQuery([this, failWith](auto next, auto fail) {
+        client.GetOpenGamesList([=, this](auto games, MaybeError error) {
+            if (error) {
+                return failWith(fail, *error);
+            }
+            available = std::move(games);
+            next();
+        });
+    });
+    fetcher.AddQuery([this, failWith](auto next, auto fail) {
+        client.GetHangingResultsList([=, this](auto games, MaybeError error) {
+            if (error) {
+                return failWith(fail, *error);
+            }
+            completed = std::move(games);
+            next();
+        });
+    });
+    // Between fetches, a lobby message refreshes the one list it concerns.
+    connect(&client, &OnlineClient::LobbyMessage, this, [this](const QString& code) {
+        if (code == Wire::MsgJoined) {
+            client.GetMyWaitingGamesList([this](auto waitingGames, auto invitesOutGames, MaybeError error) {
+                if (!error) {
+                    waiting = std::move(waitingGames);
+                    invitesOut = std::move(invitesOutGames);
+                }
+                emit RefreshAvailable(AsyncGameState::WAITING);
+            });
+        } else if (code == Wire::MsgStarted) {
+            client.GetRunningGamesList([this](auto games, MaybeError error) {
+                if (!error) {
+                    running = std::move(games);
+                }
+                emit RefreshAvailable(AsyncGameState::RUNNING);
+            });
+        }
+    });
+}
+
+}  // namespace Tav::Online
