@@ -3,6 +3,7 @@
 
 #include "CauseManager.h"
 #include "TavRules.h"
+#include "spirits/SetCandidates.h"
 #include "spirits/SpiritDispatch.h"
 
 namespace Tav::Rules {
@@ -26,22 +27,10 @@ bool TavCauseManager::TryConsolidate(const GeneralCause& cause, ConsequenceList&
     player.justConsolidated = set;
     player.availableToPlaceShrine = TileEnumExt::IsSpecialType(cellRef.value) ? 2 : 1;
 
-    int points = TavPlayerScore::GetSingleConsolidationScore(size);
-    switch (TileEnumExt::GetTileType(cellRef.value)) {
-        case TileType::Dragon:
-            ++statistics.dragonConsolidationCounter;
-            ++statistics.specialConsolidationCounter;
-            player.playerScore.AddDragonConsolidation();
-            points += 1;
-            break;
-        case TileType::Season:
-        case TileType::Wind:
-            ++statistics.specialConsolidationCounter;
-            break;
-        default:
-            ++statistics.factionconsolidationCounter;
-            break;
-    }
+    // A Dragon set earns the bonus point the score record counts.
+    const TileType suit = TileEnumExt::GetTileType(cellRef.value);
+    SetCandidates::CountSetKind(rules, cause.playerId, suit);
+    const int points = TavPlayerScore::GetSingleConsolidationScore(size) + (suit == TileType::Dragon ? 1 : 0);
     list.push_back(Make(cause.playerId, ConsequenceId::PointEarned, {points}));
     list.push_back(MakeWithIndexes(cause.playerId, ConsequenceId::SetConsolidated, {points},
                                    std::vector<CellIndex>(set.begin(), set.end())));
