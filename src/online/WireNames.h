@@ -26,6 +26,15 @@ inline constexpr char OpEndTurn[] = "end_turn";
 inline constexpr char OpLeaveChallenge[] = "leave_challenge";
 inline constexpr char OpGetPlayerElo[] = "get_player_ELO";
 inline constexpr char OpAckResults[] = "ackResults";
+inline constexpr char OpLeaderboardPage[] = "leaderboard_page";
+inline constexpr char OpLeaderboardAroundMe[] = "leaderboard_around_me";
+inline constexpr char OpLeaderboardSize[] = "get_leaderboard_size";
+inline constexpr char LeaderboardShortCode[] = "leaderboardShortCode";
+inline constexpr char LeaderboardElo[] = "elo_ranking";
+inline constexpr char Offset[] = "offset";
+inline constexpr char EntryCount[] = "entryCount";
+inline constexpr char Entries[] = "data";
+inline constexpr char Size[] = "size";
 
 // Request and answer fields.
 inline constexpr char UserName[] = "userName";

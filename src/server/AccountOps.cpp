@@ -16,7 +16,6 @@ constexpr int kMinPassword = 4;
 constexpr int kMaxPassword = 128;
 constexpr int kMaxEmail = 254;
 constexpr int kStartingElo = 1500;
-constexpr int kRankedGamesForRank = 10;
 
 bool WellFormedEmail(const QString& email) {
     static const QRegularExpression pattern("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$");
@@ -172,8 +171,10 @@ void Server::GetPlayerElo(Connection& connection, int requestId) {
         Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "PLAYER_NOT_FOUND", {}));
         return;
     }
-    const int remaining = std::max(0, kRankedGamesForRank - player->rankedGames);
-    QJsonObject info{{Wire::Elo, player->elo}, {Wire::RemainingGames, remaining}, {Wire::Rank, -1}};
+    const int remaining = std::max(0, options.rankedGamesForRank - player->rankedGames);
+    const int rank = store->RankOf(player->id, options.rankedGamesForRank);
+    QJsonObject info{
+        {Wire::Elo, player->elo}, {Wire::RemainingGames, remaining}, {Wire::Rank, rank == 0 ? -1 : rank}};
     Answer(connection.socket, requestId, QJsonObject{{Wire::EloInfo, info}});
 }
 

@@ -162,6 +162,10 @@ void Server::Dispatch(Connection& connection, const QJsonObject& request, int re
         LeaveChallenge(connection, request, requestId);
     } else if (op == Wire::OpAckResults) {
         AckResults(connection, request, requestId);
+    } else if (op == Wire::OpLeaderboardPage || op == Wire::OpLeaderboardAroundMe) {
+        Leaderboard(connection, request, requestId, op == Wire::OpLeaderboardAroundMe);
+    } else if (op == Wire::OpLeaderboardSize) {
+        LeaderboardSize(connection, requestId);
     } else if (op == Wire::OpGetPlayerElo) {
         GetPlayerElo(connection, requestId);
     } else {

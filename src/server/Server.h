@@ -66,6 +66,8 @@ class Server : public QObject {
     void Resume(Connection& connection, const QJsonObject& request, int requestId);
     void Logout(Connection& connection, int requestId);
     void GetPlayerElo(Connection& connection, int requestId);
+    void Leaderboard(Connection& connection, const QJsonObject& request, int requestId, bool aroundMe);
+    void LeaderboardSize(Connection& connection, int requestId);
     void FinishLogin(QWebSocket* socket, int requestId, const PlayerRow& player);
 
     // Challenges (ChallengeOps.cpp).

@@ -18,6 +18,7 @@ struct ServerOptions {
     static constexpr std::int64_t kDefaultLockMs = 5 * 60 * 1000;
     static constexpr int kDefaultListLimit = 50;
     static constexpr int kDefaultSweepMs = 1000;
+    static constexpr int kDefaultRankedGamesForRank = 10;
 
     QHostAddress address = QHostAddress::LocalHost;
     quint16 port = kDefaultPort;
@@ -33,6 +34,7 @@ struct ServerOptions {
     std::int64_t lockMs = kDefaultLockMs;
     int listLimit = kDefaultListLimit;
     int sweepMs = kDefaultSweepMs;
+    int rankedGamesForRank = kDefaultRankedGamesForRank;
 };
 
 }  // namespace Tav::Server

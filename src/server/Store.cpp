@@ -465,4 +465,44 @@ std::vector<std::string> Store::Lapsed(std::int64_t nowMs) {
     return ids;
 }
 
+std::vector<Store::RankedEntry> Store::LeaderboardPage(int offset, int count, int minGames) {
+    QSqlQuery query(db);
+    query.prepare(
+        "SELECT id, user_name, elo FROM players WHERE ranked_games >= ? ORDER BY elo DESC, user_name "
+        "LIMIT ? OFFSET ?");
+    query.addBindValue(minGames);
+    query.addBindValue(count);
+    query.addBindValue(offset);
+    query.exec();
+    std::vector<RankedEntry> entries;
+    while (query.next()) {
+        entries.push_back({S(query.value(0)), S(query.value(1)),
+                           offset + static_cast<int>(entries.size()) + 1, query.value(2).toInt()});
+    }
+    return entries;
+}
+
+int Store::LeaderboardSize(int minGames) {
+    QSqlQuery query(db);
+    query.prepare("SELECT COUNT(*) FROM players WHERE ranked_games >= ?");
+    query.addBindValue(minGames);
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+}
+
+int Store::RankOf(const std::string& playerId, int minGames) {
+    const auto player = PlayerById(playerId);
+    if (!player || player->rankedGames < minGames) {
+        return 0;
+    }
+    // The same order as the pages: better Elo first, then the name.
+    QSqlQuery query(db);
+    query.prepare(
+        "SELECT COUNT(*) FROM players WHERE ranked_games >= ? AND (elo > ? OR (elo = ? AND user_name < ?))");
+    query.addBindValue(minGames);
+    query.addBindValue(player->elo);
+    query.addBindValue(player->elo);
+    query.addBindValue(Q(player->userName));
+    return query.exec() && query.next() ? query.value(0).toInt() + 1 : 0;
+}
+
 }  // namespace Tav::Server

@@ -88,6 +88,18 @@ class Store {
     std::optional<std::string> SessionPlayer(const std::string& digest);
     void DropSession(const std::string& digest);
 
+    // The Elo leaderboard: players with enough ranked games, best first, 1-based ranks.
+    struct RankedEntry {
+        std::string id;
+        std::string userName;
+        int rank = 0;
+        int elo = 0;
+    };
+    std::vector<RankedEntry> LeaderboardPage(int offset, int count, int minGames);
+    int LeaderboardSize(int minGames);
+    // The player's rank, or 0 when unranked.
+    int RankOf(const std::string& playerId, int minGames);
+
     // Challenges.
     bool InsertChallenge(const ChallengeRow& challenge);
     std::optional<ChallengeRow> Challenge(const std::string& id);
