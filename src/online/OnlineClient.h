@@ -24,6 +24,21 @@ struct Session {
     std::string avatarCode;
 };
 
+// One leaderboard row; −1 marks a missing number.
+struct PlayerEntry {
+    std::string id;
+    std::string displayName;
+    int rank = -1;
+    int elo = -1;
+};
+
+// The signed-in player's rating: rank −1 until enough ranked games are played.
+struct EloInfo {
+    int rank = -1;
+    int elo = -1;
+    int remainingGames = -1;
+};
+
 // A challenge to create.
 struct NewGameConfig {
     int randomSeed = 0;
@@ -87,6 +102,14 @@ class OnlineClient : public QObject {
                        const std::vector<int>& scores, Done done);
     void SendGameTurnEnd(const std::string& challengeId, std::size_t serial, const std::string& gameState,
                          const std::vector<int>& scores, bool isGameOver, Done done);
+
+    // Leaderboard (LeaderboardRequests.cpp).
+    using EntriesDone = std::function<void(std::vector<PlayerEntry>, MaybeError)>;
+    void GetLeaderboardPage(int offset, int entryCount, EntriesDone done);
+    // The page of `entryCount` rows that holds this player; empty while unranked.
+    void GetLeaderboardAroundMe(int entryCount, EntriesDone done);
+    void GetLeaderboardSize(std::function<void(int, MaybeError)> done);
+    void GetPlayerEloInfo(std::function<void(EloInfo, MaybeError)> done);
 
   signals:
     void SessionChanged();
