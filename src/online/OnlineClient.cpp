@@ -120,6 +120,53 @@ void OnlineClient::Logout(Done done) {
     });
 }
 
+void OnlineClient::ChangePassword(const QString& oldPassword, const QString& newPassword, Done done) {
+    if (oldPassword.isEmpty() || newPassword.isEmpty()) {
+        done(Fail(ErrorCode::LOGIN_MISSING_FIELD_PASSWORD));
+        return;
+    }
+    if (newPassword.size() < kMinNewPassword) {
+        done(Fail(ErrorCode::FIELDTOOSHORT));
+        return;
+    }
+    connection.Send(Wire::OpChangePassword,
+                    {{Wire::OldPassword, oldPassword}, {Wire::NewPassword, newPassword}},
+                    [done = std::move(done)](const QJsonObject&, MaybeError error) { done(error); });
+}
+
+void OnlineClient::RecoverPassword(const QString& email, Done done) {
+    if (!WellFormedEmail(email)) {
+        done(Fail(ErrorCode::LOGIN_EMAIL_BAD_FORMAT));
+        return;
+    }
+    connection.Send(Wire::OpRecoverPassword, {{Wire::Email, email}},
+                    [done = std::move(done)](const QJsonObject&, MaybeError error) { done(error); });
+}
+
+void OnlineClient::ResetPassword(const QString& token, const QString& newPassword, Done done) {
+    if (token.isEmpty()) {
+        done(Fail(ErrorCode::LOGIN_MISSING_FIELD_TOKEN));
+        return;
+    }
+    if (newPassword.isEmpty()) {
+        done(Fail(ErrorCode::LOGIN_MISSING_FIELD_PASSWORD));
+        return;
+    }
+    connection.Send(Wire::OpResetPassword, {{Wire::RecoveryToken, token}, {Wire::Password, newPassword}},
+                    [done = std::move(done)](const QJsonObject&, MaybeError error) { done(error); });
+}
+
+void OnlineClient::DeleteAccount(Done done) {
+    connection.Send(Wire::OpDeleteAccount, {},
+                    [this, done = std::move(done)](const QJsonObject&, MaybeError error) {
+                        if (!error) {
+                            connection.SetResumeToken({});
+                            DropSession();
+                        }
+                        done(error);
+                    });
+}
+
 void OnlineClient::OnMessage(const QString& code, const QJsonObject& data) {
     const std::string me = PlayerId();
     if (code == Wire::MsgTurnTaken || code == Wire::MsgWon || code == Wire::MsgLost ||

@@ -81,6 +81,12 @@ class OnlineClient : public QObject {
                               Done done);
     // Always answers once and always ends the session here, whatever the server says.
     void Logout(Done done);
+    void ChangePassword(const QString& oldPassword, const QString& newPassword, Done done);
+    // The code goes to the account's address; the answer is the same for unknown addresses.
+    void RecoverPassword(const QString& email, Done done);
+    void ResetPassword(const QString& token, const QString& newPassword, Done done);
+    // Erases the account; its games go on without it.
+    void DeleteAccount(Done done);
 
     // Challenges.
     void CreateGame(const NewGameConfig& config, const std::vector<std::string>& invites,

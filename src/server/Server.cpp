@@ -140,6 +140,10 @@ void Server::Dispatch(Connection& connection, const QJsonObject& request, int re
         Login(connection, request, requestId);
     } else if (op == Wire::OpResume) {
         Resume(connection, request, requestId);
+    } else if (op == Wire::OpRecoverPassword) {
+        RecoverPassword(connection, request, requestId);
+    } else if (op == Wire::OpResetPassword) {
+        ResetPassword(connection, request, requestId);
     } else if (connection.playerId.empty()) {
         Refuse(connection.socket, requestId, ErrorOf("code", "NOTAUTHENTICATED", "sign in first"));
     } else if (op == Wire::OpLogout) {
@@ -160,6 +164,10 @@ void Server::Dispatch(Connection& connection, const QJsonObject& request, int re
         TurnEvent(connection, request, requestId, true);
     } else if (op == Wire::OpLeaveChallenge) {
         LeaveChallenge(connection, request, requestId);
+    } else if (op == Wire::OpDeleteAccount) {
+        DeleteAccount(connection, requestId);
+    } else if (op == Wire::OpChangePassword) {
+        ChangePassword(connection, request, requestId);
     } else if (op == Wire::OpAckResults) {
         AckResults(connection, request, requestId);
     } else if (op == Wire::OpLeaderboardPage || op == Wire::OpLeaderboardAroundMe) {

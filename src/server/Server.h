@@ -66,6 +66,11 @@ class Server : public QObject {
     void Resume(Connection& connection, const QJsonObject& request, int requestId);
     void Logout(Connection& connection, int requestId);
     void GetPlayerElo(Connection& connection, int requestId);
+    void DeleteAccount(Connection& connection, int requestId);
+    void ChangePassword(Connection& connection, const QJsonObject& request, int requestId);
+    void RecoverPassword(Connection& connection, const QJsonObject& request, int requestId);
+    void ResetPassword(Connection& connection, const QJsonObject& request, int requestId);
+    void DeliverRecovery(const PlayerRow& player, const std::string& token);
     void Leaderboard(Connection& connection, const QJsonObject& request, int requestId, bool aroundMe);
     void LeaderboardSize(Connection& connection, int requestId);
     void FinishLogin(QWebSocket* socket, int requestId, const PlayerRow& player);
@@ -101,6 +106,7 @@ class Server : public QObject {
     std::map<std::string, std::set<QWebSocket*>> socketsOfPlayer;
     // Password hashes run here, off the event loop; emptied before the server goes.
     QThreadPool hashPool;
+    int mailSerial = 0;
 };
 
 }  // namespace Tav::Server

@@ -19,6 +19,7 @@ struct ServerOptions {
     static constexpr int kDefaultListLimit = 50;
     static constexpr int kDefaultSweepMs = 1000;
     static constexpr int kDefaultRankedGamesForRank = 10;
+    static constexpr std::int64_t kDefaultRecoveryMs = 30 * 60 * 1000;
 
     QHostAddress address = QHostAddress::LocalHost;
     quint16 port = kDefaultPort;
@@ -35,6 +36,11 @@ struct ServerOptions {
     int listLimit = kDefaultListLimit;
     int sweepMs = kDefaultSweepMs;
     int rankedGamesForRank = kDefaultRankedGamesForRank;
+    std::int64_t recoveryMs = kDefaultRecoveryMs;
+    // Where recovery mails go: a program run with the address as its argument and the mail on
+    // its input (never through a shell), or else files in a private folder.
+    QString mailCommand;
+    QString outboxPath;
 };
 
 }  // namespace Tav::Server

@@ -39,6 +39,8 @@ const char* const kSchema[] = {
     "acked INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (challenge_id, player_id))",
     "CREATE TABLE IF NOT EXISTS invites (challenge_id TEXT NOT NULL, player_id TEXT NOT NULL, "
     "PRIMARY KEY (challenge_id, player_id))",
+    "CREATE TABLE IF NOT EXISTS recoveries (token_digest TEXT PRIMARY KEY, player_id TEXT NOT NULL, "
+    "expires INTEGER NOT NULL)",
     "CREATE INDEX IF NOT EXISTS seats_by_player ON seats (player_id)",
     "CREATE INDEX IF NOT EXISTS challenges_by_state ON challenges (state, access)",
 };
@@ -503,6 +505,82 @@ int Store::RankOf(const std::string& playerId, int minGames) {
     query.addBindValue(player->elo);
     query.addBindValue(Q(player->userName));
     return query.exec() && query.next() ? query.value(0).toInt() + 1 : 0;
+}
+
+std::optional<PlayerRow> Store::PlayerByEmail(const std::string& email) {
+    QSqlQuery query(db);
+    query.prepare(QString(kPlayerColumns) + "WHERE email = ? COLLATE NOCASE AND email <> ''");
+    query.addBindValue(Q(email));
+    if (query.exec() && query.next()) {
+        return ReadPlayer(query);
+    }
+    return std::nullopt;
+}
+
+void Store::SetPassword(const std::string& id, const Secrets::PasswordHash& hash) {
+    playerCache.erase(id);
+    QSqlQuery query(db);
+    query.prepare(
+        "UPDATE players SET pw_salt = ?, pw_hash = ?, pw_iterations = ?, failed_logins = 0, "
+        "locked_until = 0 WHERE id = ?");
+    query.addBindValue(Q(hash.salt));
+    query.addBindValue(Q(hash.hash));
+    query.addBindValue(hash.iterations);
+    query.addBindValue(Q(id));
+    query.exec();
+}
+
+void Store::ErasePlayer(const std::string& id) {
+    playerCache.erase(id);
+    db.transaction();
+    QSqlQuery query(db);
+    query.prepare(
+        "UPDATE players SET user_name = ?, display_name = '', email = '', pw_salt = '', pw_hash = '', "
+        "pw_iterations = 0, avatar = '' WHERE id = ?");
+    query.addBindValue(Q("deleted-" + id));
+    query.addBindValue(Q(id));
+    query.exec();
+    for (const char* statement :
+         {"DELETE FROM sessions WHERE player_id = ?", "DELETE FROM recoveries WHERE player_id = ?",
+          "DELETE FROM invites WHERE player_id = ?", "UPDATE seats SET withdrawn = 1 WHERE player_id = ?"}) {
+        QSqlQuery erase(db);
+        erase.prepare(statement);
+        erase.addBindValue(Q(id));
+        erase.exec();
+    }
+    db.commit();
+}
+
+void Store::AddRecovery(const std::string& digest, const std::string& playerId, std::int64_t expiresMs) {
+    QSqlQuery query(db);
+    query.prepare("INSERT OR REPLACE INTO recoveries (token_digest, player_id, expires) VALUES (?, ?, ?)");
+    query.addBindValue(Q(digest));
+    query.addBindValue(Q(playerId));
+    query.addBindValue(static_cast<qlonglong>(expiresMs));
+    query.exec();
+}
+
+std::optional<std::string> Store::TakeRecovery(const std::string& digest, std::int64_t nowMs) {
+    QSqlQuery query(db);
+    query.prepare("SELECT player_id, expires FROM recoveries WHERE token_digest = ?");
+    query.addBindValue(Q(digest));
+    if (!query.exec() || !query.next()) {
+        return std::nullopt;
+    }
+    const std::string player = S(query.value(0));
+    const bool valid = query.value(1).toLongLong() > nowMs;
+    QSqlQuery erase(db);
+    erase.prepare("DELETE FROM recoveries WHERE token_digest = ?");
+    erase.addBindValue(Q(digest));
+    erase.exec();
+    return valid ? std::optional<std::string>(player) : std::nullopt;
+}
+
+void Store::DropSessionsOf(const std::string& playerId) {
+    QSqlQuery query(db);
+    query.prepare("DELETE FROM sessions WHERE player_id = ?");
+    query.addBindValue(Q(playerId));
+    query.exec();
 }
 
 }  // namespace Tav::Server

@@ -83,10 +83,20 @@ class Store {
     void SetLoginFailures(const std::string& id, int failures, std::int64_t lockedUntilMs);
     void SetRating(const std::string& id, int elo, int rankedGames);
 
+    std::optional<PlayerRow> PlayerByEmail(const std::string& email);
+    void SetPassword(const std::string& id, const Secrets::PasswordHash& hash);
+    // Keeps the row for the games it played in, with nothing personal left in it.
+    void ErasePlayer(const std::string& id);
+
+    // Recovery tokens, by digest only; each is taken once.
+    void AddRecovery(const std::string& digest, const std::string& playerId, std::int64_t expiresMs);
+    std::optional<std::string> TakeRecovery(const std::string& digest, std::int64_t nowMs);
+
     // Sessions, by token digest only.
     void AddSession(const std::string& digest, const std::string& playerId, std::int64_t nowMs);
     std::optional<std::string> SessionPlayer(const std::string& digest);
     void DropSession(const std::string& digest);
+    void DropSessionsOf(const std::string& playerId);
 
     // The Elo leaderboard: players with enough ranked games, best first, 1-based ranks.
     struct RankedEntry {

@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -26,7 +27,11 @@ int main(int argc, char* argv[]) {
                                         QString::number(Tav::Server::ServerOptions::kDefaultHashIterations));
     const QCommandLineOption rate("requests-per-second", "Requests a connection may send per second.", "rate",
                                   QString::number(Tav::Server::ServerOptions::kDefaultRequestsPerSecond));
-    parser.addOptions({listen, port, database, cert, key, iterations, rate});
+    const QCommandLineOption mail(
+        "mail-command", "Program that sends recovery mails (address as argument, mail on input).", "program");
+    const QCommandLineOption outbox(
+        "outbox", "Private folder for recovery mails when no mail program is set.", "folder");
+    parser.addOptions({listen, port, database, cert, key, iterations, rate, mail, outbox});
     parser.process(app);
 
     Tav::Server::ServerOptions options;
@@ -38,6 +43,9 @@ int main(int argc, char* argv[]) {
         QDir().mkpath(folder);
         options.databasePath = folder + "/tav-server.sqlite";
     }
+    options.mailCommand = parser.value(mail);
+    options.outboxPath = parser.isSet(outbox) ? parser.value(outbox)
+                                              : QFileInfo(options.databasePath).absolutePath() + "/outbox";
     options.certificatePath = parser.value(cert);
     options.keyPath = parser.value(key);
     options.hashIterations = parser.value(iterations).toInt();

@@ -159,3 +159,43 @@ TEST_F(ClientTest, ADroppedSocketReconnectsResumesAndSaysSoToCatchUp) {
         Await([&](auto done) { ann->GetRunningGamesList([done](auto, MaybeError e) { done(e); }); });
     EXPECT_FALSE(error);
 }
+
+TEST_F(ClientTest, AccountRequestsCheckTheirFieldsBeforeSendingAndDeletionEndsTheSession) {
+    auto ann = SignedIn("annie");
+    struct Case {
+        const char* name;
+        std::function<void(Online::OnlineClient::Done)> call;
+        ErrorCode expected;
+    };
+    const std::vector<Case> cases = {
+        {"short user name", [&](auto done) { ann->RegisterPlayer("abc", "password", "a@b.org", done); },
+         ErrorCode::FIELDTOOSHORT},
+        {"long user name",
+         [&](auto done) { ann->RegisterPlayer("abcdefghijklmnop", "password", "a@b.org", done); },
+         ErrorCode::FIELDTOOLONG},
+        {"no e-mail", [&](auto done) { ann->RegisterPlayer("abcd", "password", "", done); },
+         ErrorCode::LOGIN_MISSING_FIELD_EMAIL},
+        {"e-mail without domain", [&](auto done) { ann->RegisterPlayer("abcd", "password", "abcd@", done); },
+         ErrorCode::LOGIN_EMAIL_BAD_FORMAT},
+        {"empty sign-in", [&](auto done) { ann->Login("", "", done); },
+         ErrorCode::LOGIN_MISSING_FIELD_USERNAME},
+        {"short new password", [&](auto done) { ann->ChangePassword("secret-annie", "1234567", done); },
+         ErrorCode::FIELDTOOSHORT},
+        {"wrong old password", [&](auto done) { ann->ChangePassword("not-hers", "12345678", done); },
+         ErrorCode::UNRECOGNISED},
+        {"recovery without address", [&](auto done) { ann->RecoverPassword("", done); },
+         ErrorCode::LOGIN_EMAIL_BAD_FORMAT},
+        {"reset without code", [&](auto done) { ann->ResetPassword("", "", done); },
+         ErrorCode::LOGIN_MISSING_FIELD_TOKEN},
+        {"reset with a made-up code", [&](auto done) { ann->ResetPassword("feed", "12345678", done); },
+         ErrorCode::TOKEN_NOT_FOUND},
+    };
+    for (const auto& c : cases) {
+        const auto error = Await(c.call);
+        ASSERT_TRUE(error) << c.name;
+        EXPECT_EQ(Online::ErrorName(error->type), Online::ErrorName(c.expected)) << c.name;
+    }
+    EXPECT_FALSE(Await([&](auto done) { ann->ChangePassword("secret-annie", "12345678", done); }));
+    EXPECT_FALSE(Await([&](auto done) { ann->DeleteAccount(done); }));
+    EXPECT_FALSE(ann->HasAuthenticatedPlayer());
+}
