@@ -1,5 +1,6 @@
 import QtQuick
 import Tav.Platform
+import Tav.Services
 
 // The match table at dusk: the castle fills the upper part in portrait and the left part in
 // landscape; the picked tiles and the shrine counter wait beside it.
@@ -16,6 +17,8 @@ Item {
     }
 
     property real boardsShown: 0
+    property bool canPass: false
+    property bool canQuitConsolidation: false
     property int seatCount: 2
 
     Item {
@@ -253,6 +256,45 @@ Item {
                 }
             }
         }
+    }
+
+    // The local seat's turn ends, or its consolidation, on a finger-sized plaque with its word.
+    component ActionPlaque: Item {
+        id: plaque
+        property string textKey
+        property string tapName
+        width: 300
+        height: 120
+        Image {
+            anchors.fill: parent
+            source: tap.pressed ? "image://art/Sprites/UI/button_primary_pressed" : "image://art/Sprites/UI/button_primary"
+            sourceSize: Qt.size(300, 120)
+        }
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - 30
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 24
+            font.pixelSize: 40
+            font.family: "Lato"
+            font.bold: true
+            color: "#13223a"
+            text: Localization.text(plaque.textKey)
+        }
+        TapArea {
+            id: tap
+            objectName: plaque.tapName
+            anchors.fill: parent
+        }
+    }
+    Column {
+        objectName: "actionButtons"
+        spacing: 24
+        x: scene.width - 340
+        y: scene.portrait ? scene.height - 420 : 760
+        ActionPlaque { visible: scene.canPass; textKey: "MATCH_PASS"; tapName: "passButton" }
+        ActionPlaque { visible: scene.canQuitConsolidation; textKey: "MATCH_DONE"; tapName: "doneButton" }
     }
 
     Animator {

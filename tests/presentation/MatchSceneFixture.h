@@ -6,6 +6,7 @@
 
 #include "harness/AppHarness.h"
 #include "presentation/director/MatchPreview.h"
+#include "services/Services.h"
 
 namespace Tav::Testing {
 
@@ -17,13 +18,13 @@ inline std::unique_ptr<AppHarness> OpenMatchScene(int layoutId, int seats, QSize
     AppHarness::Options options;
     options.window = window;
     options.wire = [layoutId, seats](Platform::Runtime& runtime) {
-        runtime.GetScenes().Register(kMatchScene, "Scenes/Match",
-                                     [layoutId, seats](QQuickItem& root) {
-                                         auto config = Presentation::MatchPreview::DefaultConfig();
-                                         config.boardLayoutId = layoutId;
-                                         config.playerCount = seats;
-                                         new Presentation::MatchPreview(root, config);
-                                     });
+        Services::Install(runtime);
+        runtime.GetScenes().Register(kMatchScene, "Scenes/Match", [layoutId, seats](QQuickItem& root) {
+            auto config = Presentation::MatchPreview::DefaultConfig();
+            config.boardLayoutId = layoutId;
+            config.playerCount = seats;
+            new Presentation::MatchPreview(root, config);
+        });
     };
     options.scene = kMatchScene;
     return std::make_unique<AppHarness>(options);

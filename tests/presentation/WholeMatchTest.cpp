@@ -47,7 +47,8 @@ struct MatchOnScreen {
     Presentation::TavGraphicManager* director = nullptr;
     Match::MatchController* controller = nullptr;
 
-    MatchOnScreen(int layoutId, int seats, QSize window) {
+    MatchOnScreen(int layoutId, int seats, QSize window,
+                  Rules::PlayerType first = Rules::PlayerType::AI_EASY) {
         preferences = std::make_unique<Platform::Preferences>(dir.filePath("preferences.ini"));
         data = std::make_unique<Match::DataManager>(dir.path(), *preferences);
         Rules::GameInstance game;
@@ -56,12 +57,14 @@ struct MatchOnScreen {
         game.config.playerCount = seats;
         const char* names[] = {"Ayla", "Bruno", "Chen", "Dana"};
         for (int i = 0; i < seats; ++i) {
-            game.playerInstanceList.push_back({names[i], Rules::PlayerType::AI_EASY, -1, 0});
+            game.playerInstanceList.push_back(
+                {names[i], i == 0 ? first : Rules::PlayerType::AI_EASY, i == 0 ? 0 : -1, 0});
         }
         data->SetCurrentGame(game);
         AppHarness::Options options;
         options.window = window;
         options.wire = [this](Platform::Runtime& runtime) {
+            Services::Install(runtime);
             runtime.GetScenes().Register(kMatchScene, "Scenes/Match", [this](QQuickItem& root) {
                 director = new Presentation::TavGraphicManager(root);
                 Match::MatchScene scene(*director);
@@ -118,6 +121,90 @@ TEST_P(WholeMatchTest, AComputerMatchPlaysToItsEndOnScreenAndTheScreenMatchesThe
 INSTANTIATE_TEST_SUITE_P(SeatsAndShapes, WholeMatchTest,
                          ::testing::Values(Table{12, 2, {1080, 1920}}, Table{13, 3, {1920, 1080}},
                                            Table{14, 4, {390, 844}}, Table{0, 4, {1024, 768}}));
+
+// A pair of free tiles on the castle's highest floor that the rules would take, first tap first.
+std::optional<std::pair<Rules::CellIndex, Rules::CellIndex>> FreePair(const Rules::TavRules& rules) {
+    const auto& state = rules.GetReadonlySnapshot();
+    const auto free = state.CentralBoard().GetAllAvailableCells();
+    for (const auto& a : free) {
+        for (const auto& b : free) {
+            if (a.Index() == b.Index() || a.Value() != b.Value()) {
+                continue;
+            }
+            auto sandbox = rules.CopyRulebook();
+            auto first = Rules::GeneralCause::WithIndexes(state.ActivePlayer(), Rules::CauseId::FirstTilePick,
+                                                          {}, {a.Index()});
+            if (Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(first))) {
+                continue;
+            }
+            auto second = Rules::GeneralCause::WithIndexes(state.ActivePlayer(),
+                                                           Rules::CauseId::PairPickClosure, {}, {b.Index()});
+            if (!Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(second))) {
+                return std::pair{a.Index(), b.Index()};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A person plays whole turns by touch against a computer: two taps per pick, two per placement,
+// then the pass button; after each of their turns the screen shows the rules' state.
+TEST(HumanTurnTest, APersonPlaysTurnsByTapsInPortrait) {
+    MatchOnScreen match(12, 2, {1080, 1920}, Rules::PlayerType::Human);
+    auto& app = *match.app;
+    auto& views = *match.director->Views();
+    const auto& live = [&]() -> const Rules::TavMatchState& {
+        return match.controller->Rulebook()->GetReadonlySnapshot();
+    };
+    const auto myTurnArmed = [&] {
+        return live().ActivePlayer() == 0 && match.director->Input().IsArmed() &&
+               match.controller->PendingConsequences() == 0;
+    };
+    for (int turn = 0; turn < 3; ++turn) {
+        ASSERT_TRUE(app.StepUntil(
+            [&] {
+                if (match.controller->IsThinking()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                return myTurnArmed() && live().IsPossible(Rules::CauseId::FirstTilePick);
+            },
+            120, "the person's turn"));
+        app.Step(0.6);
+        const auto pair = FreePair(*match.controller->Rulebook());
+        ASSERT_TRUE(pair.has_value());
+        for (const auto cell : {pair->first, pair->second}) {
+            auto* tile = views.Castle().TileAt(cell);
+            ASSERT_NE(tile, nullptr);
+            app.Tap(tile->Item());
+            app.StepFrames(2);
+            EXPECT_EQ(match.director->Input().LastClicked(), cell) << "a first tap selects";
+            app.Step(0.5);
+            app.Tap(tile->Item());
+            ASSERT_FALSE(match.director->Input().IsArmed()) << "a second tap sends the pick";
+            ASSERT_TRUE(app.StepUntil([&] { return myTurnArmed(); }, 10, "the pick to play"));
+        }
+        for (int placed = 0; placed < 2; ++placed) {
+            ASSERT_TRUE(app.StepUntil([&] { return myTurnArmed() && !views.Boards().Ghosts().empty(); }, 10,
+                                      "ghosts to place on"));
+            app.Step(0.8);
+            auto* ghost = views.Boards().Ghosts().front().Get();
+            ASSERT_NE(ghost, nullptr);
+            app.Tap(ghost->Item());
+            app.Step(0.5);
+            app.Tap(ghost->Item());
+            ASSERT_TRUE(app.StepUntil([&] { return myTurnArmed(); }, 10, "the placement to play"));
+        }
+        if (turn == 0) {
+            app.Screenshot("after-placing");
+        }
+        ASSERT_TRUE(app.StepUntil([&] { return myTurnArmed() && match.director->Input().CanPass(); }, 10,
+                                  "the pass button"));
+        app.Step(0.5);
+        app.Tap(app.Find("passButton"));
+        ASSERT_TRUE(app.StepUntil([&] { return live().ActivePlayer() != 0; }, 5, "the turn to pass"));
+        EXPECT_EQ(Mismatches(views, live()), 0);
+    }
+}
 
 }  // namespace
 }  // namespace Tav::Testing

@@ -30,6 +30,7 @@ void SetUpMatchScene(QQuickItem& root, Match::DataManager& data, std::function<v
     }
     auto* director = new TavGraphicManager(root);
     Match::MatchScene scene(*director);
+    scene.input = &director->Input();
     scene.makePlanner = [] { return std::make_unique<Match::AIPlanner>(); };
     scene.loadMenu = std::move(loadMenu);
     auto* controller = new Match::MatchController(data, std::move(scene), {}, &root);

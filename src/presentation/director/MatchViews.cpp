@@ -20,7 +20,8 @@ constexpr double kFastSwipePercent = 20;
 MatchViews::MatchViews(QQuickItem& sceneRoot, QObject* parent) : QObject(parent), root(sceneRoot) {}
 
 void MatchViews::Init(const Rules::TavMatchState& snapshot, int castleSizeX, int castleSizeY,
-                      const std::vector<Seat>& seats, SeatTest isHumanSeat) {
+                      const std::vector<Seat>& seats, SeatTest isHumanSeat,
+                      TavCentralBoardManager::TapHandler onCastleTap) {
     auto& runtime = *Platform::Runtime::Instance();
     landscape = !runtime.GetCanvas().IsPortrait();
     const QString prefix = landscape ? "landscape" : "portrait";
@@ -31,7 +32,8 @@ void MatchViews::Init(const Rules::TavMatchState& snapshot, int castleSizeX, int
                                Platform::FindItem(&root, "pickedSlot1")};
     castleParts.shrineCounter = Platform::FindItem(&root, "shrineCounter");
     castle = new TavCentralBoardManager(castleParts, this);
-    castle->Init(snapshot.MatchStateConfig().boardLayoutId, castleSizeX, castleSizeY, {}, isHumanSeat);
+    castle->Init(snapshot.MatchStateConfig().boardLayoutId, castleSizeX, castleSizeY, std::move(onCastleTap),
+                 isHumanSeat);
     if (auto* holder = Platform::FindItem(&root, "additionalsHolder")) {
         auto view = runtime.GetTemplates().Instantiate(Widgets::TavGraphicHelper::GetAdditionals(), holder);
         if (auto* item = view.Get()) {

@@ -29,7 +29,8 @@ class MatchViews : public QObject {
 
     // Once per match, before any drawing: sizes the castle from its layout.
     void Init(const Rules::TavMatchState& snapshot, int castleSizeX, int castleSizeY,
-              const std::vector<Seat>& seats, SeatTest isHumanSeat);
+              const std::vector<Seat>& seats, SeatTest isHumanSeat,
+              TavCentralBoardManager::TapHandler onCastleTap = {});
     // Draws a state at once: castle, picked slots, boards, scores, turn order.
     void Redraw(const Rules::TavMatchState& snapshot);
 

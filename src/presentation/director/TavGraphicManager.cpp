@@ -4,8 +4,10 @@
 
 #include "boardview/boards/MatchArt.h"
 #include "match/MatchController.h"
+#include "platform/ItemTools.h"
 #include "platform/Lifetime.h"
 #include "platform/Scheduler.h"
+#include "platform/TapArea.h"
 #include "presentation/director/DirectorWaits.h"
 #include "rules/TavRules.h"
 #include "widgets/Atlases.h"
@@ -18,7 +20,90 @@ namespace {
 Q_LOGGING_CATEGORY(LogDirector, "tav.director")
 }  // namespace
 
-TavGraphicManager::TavGraphicManager(QQuickItem& sceneRoot) : QObject(&sceneRoot), root(sceneRoot) {}
+TavGraphicManager::TavGraphicManager(QQuickItem& sceneRoot) : QObject(&sceneRoot), root(sceneRoot) {
+    QPointer<TavGraphicManager> self(this);
+    BoardView::TavInteractionManager::Hooks hooks;
+    hooks.enqueue = [self](const Rules::GeneralCause& cause) {
+        if (self && self->controller) {
+            self->controller->EnqueueCause(cause);
+        }
+    };
+    hooks.isLocalSeat = [self](int seat) { return self && self->IsHumanSeat(seat); };
+    hooks.castleTile = [self](Rules::CellIndex cell) -> BoardView::TavTileGraphic* {
+        return self && self->views ? self->views->Castle().TileAt(cell) : nullptr;
+    };
+    hooks.ghostAt = [self](int seat, Rules::CellIndex cell) -> BoardView::TavTileGraphic* {
+        (void)seat;
+        if (!self || !self->views) {
+            return nullptr;
+        }
+        for (const auto& ghost : self->views->Boards().Ghosts()) {
+            if (auto* view = ghost.Get(); view && view->index == cell) {
+                return view;
+            }
+        }
+        return nullptr;
+    };
+    hooks.refused = [self](const Rules::GeneralConsequence& refusal) {
+        if (self) {
+            self->ShowRefusal(refusal);
+        }
+    };
+    input = new BoardView::TavInteractionManager(std::move(hooks), this);
+    WireButtons();
+}
+
+void TavGraphicManager::WireButtons() {
+    QPointer<BoardView::TavInteractionManager> tapped(input);
+    if (auto* pass = Platform::FindChild<Platform::TapArea>(&root, "passButton")) {
+        pass->OnTap([tapped] {
+            if (tapped) {
+                tapped->Pass();
+            }
+        });
+    }
+    if (auto* done = Platform::FindChild<Platform::TapArea>(&root, "doneButton")) {
+        done->OnTap([tapped] {
+            if (tapped) {
+                tapped->QuitConsolidation();
+            }
+        });
+    }
+}
+
+void TavGraphicManager::ShowRefusal(const Rules::GeneralConsequence& refusal) {
+    // The refused target says so where it stands: a veil and a shake.
+    if (!views || refusal.cellIndexes.empty()) {
+        return;
+    }
+    const auto cell = refusal.cellIndexes[0];
+    if (views->Castle().TileAt(cell)) {
+        Platform::Scheduler::Current()->Start(this, views->Castle().CentralBoardError(cell));
+    } else {
+        views->Boards().PersonalBoardError({cell.x, cell.y, cell.z - 1}, refusal.playerId);
+    }
+}
+
+void TavGraphicManager::ArmInput(const Rules::TavMatchState& snapshot) {
+    input->Arm(snapshot);
+    const bool placing = input->IsArmed() && (snapshot.IsPossible(Rules::CauseId::TilePlaced) ||
+                                              snapshot.IsPossible(Rules::CauseId::ShrinePlaced));
+    for (const auto& ghost : views->Boards().Ghosts()) {
+        if (auto* view = ghost.Get(); view && view->Button()) {
+            view->Button()->SetInteractable(placing);
+        }
+    }
+    root.setProperty("canPass", input->CanPass());
+    root.setProperty("canQuitConsolidation", input->CanQuitConsolidation());
+    // A local seat with tiles to place sees its own board.
+    if (placing && !views->IsLandscape()) {
+        views->Boards().GoToPlayerCastle(true, snapshot.ActivePlayer());
+        views->TurnOrder().InstantSwitchPlayer(snapshot.ActivePlayer());
+    } else if (!views->IsLandscape() && input->IsArmed() &&
+               snapshot.IsPossible(Rules::CauseId::FirstTilePick)) {
+        views->Boards().GoToPlayerCastle(false, -1);
+    }
+}
 
 void TavGraphicManager::Attach(Match::MatchController* matchController,
                                std::vector<Rules::PlayerInstance> players) {
@@ -50,8 +135,40 @@ void TavGraphicManager::Init(const Rules::TavRules& rules, bool isNewGame) {
     views = new MatchViews(root, this);
     const auto& layout = rules.BoardLayout();
     QPointer<TavGraphicManager> self(this);
-    views->Init(*current, layout.SizeX(), layout.SizeY(), shown,
-                [self](int seat) { return self && self->IsHumanSeat(seat); });
+    QPointer<BoardView::TavInteractionManager> tapped(input);
+    views->Init(
+        *current, layout.SizeX(), layout.SizeY(), shown,
+        [self](int seat) { return self && self->IsHumanSeat(seat); },
+        [tapped](Rules::CellIndex cell) {
+            if (tapped) {
+                tapped->SendIndexToCauseMaker(cell);
+            }
+        });
+    views->Boards().SetGhostTapHandler([tapped](Rules::CellIndex cell) {
+        if (tapped) {
+            tapped->SendGhost(cell);
+        }
+    });
+    views->Boards().SetDeselectHandler([tapped] {
+        if (tapped) {
+            tapped->DeselectTile();
+        }
+    });
+    if (auto* side = views->Additionals(); side && side->Item()) {
+        for (const auto& [name, target] :
+             {std::pair{"shrineBg", BoardView::TavInteractionManager::kShrinePick},
+              std::pair{"discardBg", BoardView::TavInteractionManager::kDiscardPick}}) {
+            auto* bg = Platform::FindItem(side->Item(), name);
+            if (auto* button = bg ? Platform::FindChild<Platform::TapArea>(bg, "button") : nullptr) {
+                button->OnTap([tapped, cell = target] {
+                    if (tapped) {
+                        tapped->SendIndexToCauseMaker(cell);
+                    }
+                });
+            }
+        }
+    }
+    input->Bind(rules);
 }
 
 void TavGraphicManager::BuildCentralBoard(const Rules::TavMatchState& state, bool animated) {
@@ -81,6 +198,7 @@ void TavGraphicManager::ApplyMatchStateSnapshot(const Rules::TavMatchState& stat
     castleBuilt = true;
     views->Redraw(*current);
     ArmIndicators(*current);
+    ArmInput(*current);
 }
 
 void TavGraphicManager::ShowProblem(const Match::MatchProblem& problem) {
@@ -208,6 +326,7 @@ Platform::Routine TavGraphicManager::ApplyConsequence(Rules::GeneralConsequence 
         co_await Sequence(consequence, snapshot);
         ArmIndicators(*snapshot);
         co_await Platform::Seconds(kConsequenceBeat);
+        ArmInput(*snapshot);
     }
     ++played;
     // The epilogue's last step: the next consequence may come.

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <memory>
 
+#include "boardview/input/TavInteractionManager.h"
 #include "match/IGraphicManager.h"
 #include "presentation/director/MatchViews.h"
 #include "rules/GameRecord.h"
@@ -36,6 +37,7 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     void SkipCentralBoardAnimation() override;
 
     [[nodiscard]] MatchViews* Views() const { return views; }
+    [[nodiscard]] BoardView::TavInteractionManager& Input() { return *input; }
     [[nodiscard]] bool IsLandscape() const { return views && views->IsLandscape(); }
     [[nodiscard]] int PlayedConsequences() const { return played; }
     [[nodiscard]] bool IsHumanSeat(int seat) const;
@@ -51,11 +53,15 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     void Prologue(const Rules::TavMatchState& snapshot);
     void LandPoints();
     void ArmIndicators(const Rules::TavMatchState& snapshot);
+    void ArmInput(const Rules::TavMatchState& snapshot);
+    void WireButtons();
+    void ShowRefusal(const Rules::GeneralConsequence& refusal);
 
     QQuickItem& root;
     QPointer<Match::MatchController> controller;
     std::vector<Rules::PlayerInstance> seats;
     MatchViews* views = nullptr;
+    BoardView::TavInteractionManager* input = nullptr;
     std::shared_ptr<const Rules::TavMatchState> current;
     bool initDone = false;
     bool castleBuilt = false;
