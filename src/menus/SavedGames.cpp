@@ -37,9 +37,14 @@ QVariantList SeatRows(const MenuLogic& menu, const Rules::GameInstance& game) {
     return seats;
 }
 
+// Dates read as the chosen language writes them, not as the system's does.
 QString DateText(std::chrono::system_clock::time_point when) {
+    static constexpr QLocale::Language kLocales[] = {QLocale::English, QLocale::Italian, QLocale::French,
+                                                     QLocale::German, QLocale::Spanish};
+    const auto language = Services::LocalizationManager::Instance()->CurrentLanguage();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(when.time_since_epoch()).count();
-    return QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
+    return QLocale(kLocales[static_cast<int>(language)])
+        .toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
 }
 }  // namespace
 

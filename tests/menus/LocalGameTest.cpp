@@ -155,7 +155,13 @@ TEST_P(LocalGame, SetUpByTapsStartsAMatchThenTheListResumesOneAndDeletesAnother)
 }
 
 TEST_P(LocalGame, TheTutorialOfferStartsTheFirstLessonOrLeavesTheHomePageWhole) {
-    AppHarness app(At(GetParam()));
+    AppHarness::Options options = At(GetParam());
+    // A bare stand-in for the match screen: what it does with a lesson is not the menus' business.
+    options.wire = [](Platform::Runtime& runtime) {
+        App::Wire(runtime);
+        runtime.GetScenes().Register(App::kGameplayScene, "Scenes/Splash");
+    };
+    AppHarness app(options);
     app.StepFrames(2);
     app.Tap(HomeButton("MENU_BTN_TUTORIAL"));
     app.StepFrames(2);
@@ -167,10 +173,14 @@ TEST_P(LocalGame, TheTutorialOfferStartsTheFirstLessonOrLeavesTheHomePageWhole) 
     EXPECT_EQ(menu->ActivePages(), QStringList{"MainScreen"});
     app.Tap(HomeButton("MENU_BTN_TUTORIAL"));
     app.StepFrames(2);
+    bool tutorialLoaded = false;
+    QObject::connect(&app.Runtime().GetScenes(), &Platform::Scenes::SceneLoaded, [&](int scene) {
+        auto* data = Match::DataManager::Instance();
+        tutorialLoaded = scene == App::kGameplayScene && data->isTutorialMode && !data->HasCurrentGame() &&
+                         data->tutorialStep == Match::TutorialStep::Intro;
+    });
     app.Tap(menu->CurrentPopup()->findChild<QQuickItem*>("confirmButton"));
-    app.StepFrames(2);
-    EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
-    EXPECT_TRUE(Match::DataManager::Instance()->isTutorialMode);
+    EXPECT_TRUE(tutorialLoaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, LocalGame, ::testing::Values(QSize(390, 844), QSize(1024, 768)),

@@ -30,6 +30,16 @@ Item {
             clip: true
             contentHeight: sections.height
             boundsBehavior: Flickable.StopAtBounds
+            // The credits roll by themselves until a finger takes over, then stay where it left them.
+            NumberAnimation on contentY {
+                id: roll
+                objectName: "creditsRoll"
+                from: 0
+                to: Math.max(0, sections.height - 600)
+                duration: Math.max(1, sections.height - 600) * 25
+                running: true
+            }
+            onMovementStarted: roll.stop()
             Column {
                 id: sections
                 width: parent.width

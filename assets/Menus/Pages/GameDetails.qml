@@ -18,7 +18,7 @@ Item {
     }
     Item {
         width: page.portrait ? page.width - 80 : 1300
-        height: body.height + 120
+        height: body.height + 170
         anchors.centerIn: parent
         TapArea { anchors.fill: parent }
         Image {
@@ -94,16 +94,16 @@ Item {
                 spacing: 40
                 WideButton {
                     objectName: "deleteButton"
-                    width: 380
-                    height: 140
+                    width: 340
+                    height: 130
                     look: "danger"
                     labelKey: "GAMEDETAIL_BTN_DELETE"
                     onTapped: page.controller.remove()
                 }
                 WideButton {
                     objectName: "resumeButton"
-                    width: 380
-                    height: 140
+                    width: 340
+                    height: 130
                     labelKey: "GAMEDETAIL_BTN_RESUME"
                     onTapped: page.controller.resume()
                 }

@@ -18,12 +18,12 @@ Item {
         source: "image://art/Sprites/UI/logo"
         sourceSize: Qt.size(width, height)
     }
-    Grid {
+    Column {
         objectName: "mainButtons"
         property string menuId: "MainButtons"
-        columns: 1
+        width: page.portrait ? 760 : 900
         spacing: page.portrait ? 34 : 30
-        x: page.portrait ? (page.width - width) / 2 : page.width * 0.56
+        x: page.portrait ? (page.width - width) / 2 : page.width - width - 140
         y: page.portrait ? logo.y + logo.height + 90 : (page.height - height) / 2
     }
 }

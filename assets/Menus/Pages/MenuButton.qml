@@ -8,8 +8,9 @@ TapArea {
     property string labelKey: ""
     property string skin: ""
     property string icon: ""
-    width: 760
-    height: 150
+    // As wide as the column that holds the buttons; the landscape column is wider and taller.
+    width: parent ? parent.width : 760
+    height: width > 800 ? 170 : 150
     onTapped: Sound.playOneShot("ButtonTap")
 
     Image {
@@ -40,8 +41,10 @@ TapArea {
         font.family: "Vollkorn"
         font.weight: Font.DemiBold
         font.pixelSize: 58
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 30
-        elide: Text.ElideNone
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: 0.9
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 36
     }
 }

@@ -33,7 +33,7 @@ Item {
             required property int index
             objectName: "savedGame" + index
             width: list.width
-            height: 230
+            height: Math.max(200, rowTexts.height + 50)
             onTapped: {
                 Sound.playOneShot("ButtonTap")
                 page.controller.open(gameRow.index)
@@ -54,6 +54,7 @@ Item {
                 sourceSize: Qt.size(width, height)
             }
             Column {
+                id: rowTexts
                 x: 210
                 width: parent.width - x - 40
                 anchors.verticalCenter: parent.verticalCenter
@@ -78,7 +79,7 @@ Item {
                     color: "#f6dd97"
                     font.family: "Vollkorn"
                     font.pixelSize: 44
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
                 Text {
                     width: parent.width
@@ -87,7 +88,7 @@ Item {
                     color: "#f5ecd6"
                     font.family: "Lato"
                     font.pixelSize: 38
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
             }
         }

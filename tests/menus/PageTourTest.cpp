@@ -1,0 +1,108 @@
+// Every menu page in every language and both orientations: nothing a player reads is cut off.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+
+#include "app/App.h"
+#include "harness/AppHarness.h"
+#include "match/DataManager.h"
+#include "menus/MenuLogic.h"
+#include "menus/NewGame.h"
+#include "platform/Scenes.h"
+#include "services/localization/LocalizationManager.h"
+
+namespace Tav::Menus {
+namespace {
+
+using Services::Language;
+
+// Texts whose drawn text runs past their box, in this subtree.
+void CollectOverflow(QQuickItem* item, QStringList& found) {
+    if (!item->isVisible() || item->opacity() == 0) {
+        return;
+    }
+    if (item->inherits("QQuickText")) {
+        const QString text = item->property("text").toString();
+        const qreal slack = 2;
+        const bool wide = item->property("contentWidth").toReal() > item->width() + slack;
+        const bool tall = item->property("contentHeight").toReal() > item->height() + slack;
+        if (!text.isEmpty() && (wide || tall || item->property("truncated").toBool())) {
+            found.append(text.left(40));
+        }
+    }
+    for (QQuickItem* child : item->childItems()) {
+        CollectOverflow(child, found);
+    }
+}
+
+struct Tour {
+    Language language;
+    QSize window;
+};
+
+class PageTour : public ::testing::TestWithParam<Tour> {};
+
+TEST_P(PageTour, EveryPageShowsItsTextsWhole) {
+    Testing::AppHarness::Options options;
+    options.wire = App::Wire;
+    options.scene = App::kMenuScene;
+    options.window = GetParam().window;
+    Testing::AppHarness app(options);
+    Services::LocalizationManager::Instance()->SetCurrentLanguage(GetParam().language);
+    app.StepFrames(2);
+    MenuLogic* menu = MenuLogic::Instance();
+
+    auto check = [&](const QString& shot) {
+        app.StepFrames(2);
+        app.Polish();
+        app.Screenshot(shot);
+        QStringList overflow;
+        CollectOverflow(app.Window().contentItem(), overflow);
+        EXPECT_TRUE(overflow.isEmpty()) << shot.toStdString() << ": " << overflow.join(" | ").toStdString();
+    };
+    check("home");
+    for (const char* page : {"Options", "Credits", "Achievements", "Offline"}) {
+        menu->GoTo(page);
+        check(page);
+    }
+    menu->GoTo("NewGame");
+    auto* setup = qobject_cast<NewGame*>(menu->Element("NewGame")->property("controller").value<QObject*>());
+    setup->addComputer();
+    setup->changeDifficulty(1);
+    setup->addPlayer();
+    setup->stepDragon(8);
+    setup->stepSpirit(9);
+    check("new-game");
+    setup->addComputer();
+    setup->changeDifficulty(3);
+    setup->changeDifficulty(3);
+    check("new-game-full");
+    setup->start();
+    app.Runtime().GetScenes().Load(App::kMenuScene);
+    app.StepFrames(2);
+    menu = MenuLogic::Instance();
+    menu->GoTo("Offline");
+    check("saved-games");
+    app.Tap("savedGame0");
+    check("game-details");
+    app.Tap("deleteButton");
+    check("delete-question");
+    menu->ClosePopup();
+    menu->GoTo("MainScreen");
+    app.PressKey(Qt::Key_Escape);
+    check("quit-question");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, PageTour,
+    ::testing::Values(Tour{Language::English, {390, 844}}, Tour{Language::English, {1024, 768}},
+                      Tour{Language::German, {390, 844}}, Tour{Language::German, {1024, 768}},
+                      Tour{Language::French, {390, 844}}, Tour{Language::Italian, {1024, 768}},
+                      Tour{Language::Spanish, {390, 844}}),
+    [](const auto& param) {
+        return Services::LanguageName(param.param.language).toStdString() +
+               (param.param.window.width() < param.param.window.height() ? "Portrait" : "Landscape");
+    });
+
+}  // namespace
+}  // namespace Tav::Menus
