@@ -50,34 +50,44 @@ void OnlineClient::Login(const QString& userName, const QString& password, Done 
     connection.Send(Wire::OpLogin,
                     {{Wire::UserName, userName}, {Wire::Password, password}, {Wire::GameTag, "TAV"}},
                     [this, done = std::move(done)](const QJsonObject& data, MaybeError error) {
-                        if (error) {
-                            // Only a refused sign-in ends the session; a throttle or a slow
-                            // answer says nothing about who is signed in.
-                            if (error->type == ErrorCode::UNRECOGNISED || error->type == ErrorCode::LOCKED) {
-                                DropSession();
-                            }
-                            done(error);
-                            return;
-                        }
-                        const std::string token = data.value(Wire::AuthToken).toString().toStdString();
-                        const std::string id = data.value(Wire::UserId).toString().toStdString();
-                        if (token.empty() || id.empty()) {
-                            // An answer without a session builds none.
-                            done(Fail(ErrorCode::UNKNOWN_BACKEND));
-                            return;
-                        }
-                        Session fresh;
-                        fresh.playerId = id;
-                        fresh.displayName = data.value(Wire::DisplayName).toString().toStdString();
-                        fresh.userName = data.value(Wire::UserName).toString().toStdString();
-                        fresh.elo = data.value(Wire::Elo).toInt(Session::kDefaultElo);
-                        fresh.avatarCode = data.value(Wire::AvatarCode).toString().toStdString();
-                        session = fresh;
-                        connection.SetResumeToken(token);
-                        qCInfo(LogOnline) << "signed in as" << QString::fromStdString(fresh.playerId);
-                        emit SessionChanged();
-                        done(std::nullopt);
+                        SignedIn(data, error, done);
                     });
+}
+
+void OnlineClient::LoginWithProvider(const QString& provider, const QString& accessToken, Done done) {
+    connection.Send(Wire::OpProviderLogin, {{Wire::Provider, provider}, {Wire::AccessToken, accessToken}},
+                    [this, done = std::move(done)](const QJsonObject& data, MaybeError error) {
+                        SignedIn(data, error, done);
+                    });
+}
+
+void OnlineClient::SignedIn(const QJsonObject& data, MaybeError error, const Done& done) {
+    if (error) {
+        // Only a refused sign-in ends the session; a throttle or a slow answer says nothing
+        // about who is signed in.
+        if (error->type != ErrorCode::TIMEOUT && error->type != ErrorCode::TOO_MANY_TRIES) {
+            DropSession();
+        }
+        done(error);
+        return;
+    }
+    const std::string token = data.value(Wire::AuthToken).toString().toStdString();
+    const std::string id = data.value(Wire::UserId).toString().toStdString();
+    if (token.empty() || id.empty()) {
+        done(Fail(ErrorCode::UNKNOWN_BACKEND));  // an answer without a session builds none
+        return;
+    }
+    Session fresh;
+    fresh.playerId = id;
+    fresh.displayName = data.value(Wire::DisplayName).toString().toStdString();
+    fresh.userName = data.value(Wire::UserName).toString().toStdString();
+    fresh.elo = data.value(Wire::Elo).toInt(Session::kDefaultElo);
+    fresh.avatarCode = data.value(Wire::AvatarCode).toString().toStdString();
+    session = fresh;
+    connection.SetResumeToken(token);
+    qCInfo(LogOnline) << "signed in as" << QString::fromStdString(fresh.playerId);
+    emit SessionChanged();
+    done(std::nullopt);
 }
 
 MaybeError OnlineClient::RegisterPlayer(const QString& userName, const QString& password,

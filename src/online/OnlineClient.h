@@ -76,6 +76,8 @@ class OnlineClient : public QObject {
 
     // Accounts.
     void Login(const QString& userName, const QString& password, Done done);
+    // Through a sign-in provider (a social network, a store), with the token it gave the player.
+    void LoginWithProvider(const QString& provider, const QString& accessToken, Done done);
     // Returns the client check's error too, for screens that mark the field at once.
     MaybeError RegisterPlayer(const QString& userName, const QString& password, const QString& email,
                               Done done);
@@ -134,6 +136,7 @@ class OnlineClient : public QObject {
     void OnMessage(const QString& code, const QJsonObject& data);
     void List(const QStringList& states, std::function<void(std::vector<AsynchGame>, MaybeError)> done);
     void DropSession();
+    void SignedIn(const QJsonObject& data, MaybeError error, const Done& done);
 
     BackendConnection connection;
     std::optional<Session> session;

@@ -5,6 +5,7 @@
 
 #include "online/WireNames.h"
 #include "server/Server.h"
+#include "server/SignInProvider.h"
 
 namespace Tav::Server {
 
@@ -176,6 +177,37 @@ void Server::GetPlayerElo(Connection& connection, int requestId) {
     QJsonObject info{
         {Wire::Elo, player->elo}, {Wire::RemainingGames, remaining}, {Wire::Rank, rank == 0 ? -1 : rank}};
     Answer(connection.socket, requestId, QJsonObject{{Wire::EloInfo, info}});
+}
+
+void Server::ProviderLogin(Connection& connection, const QJsonObject& request, int requestId) {
+    const QString provider = request.value(Wire::Provider).toString();
+    if (provider != Wire::TestProvider || options.testProviderSecret.empty()) {
+        Refuse(connection.socket, requestId,
+               ErrorOf(Wire::ProviderKey, "NOT_CONFIGURED", "no such sign-in provider"));
+        return;
+    }
+    const LocalTestProvider verifier(options.testProviderSecret);
+    const auto identity = verifier.Verify(request.value(Wire::AccessToken).toString().toStdString());
+    if (!identity) {
+        Refuse(connection.socket, requestId,
+               ErrorOf("accessToken", "NOTAUTHENTICATED", "the provider refused the token"));
+        return;
+    }
+    // The provider's id is the account's user name: the same person finds the same account.
+    auto player = store->PlayerByName(identity->externalId);
+    if (!player) {
+        PlayerRow fresh;
+        fresh.id = Secrets::NewId();
+        fresh.userName = identity->externalId;
+        fresh.displayName = identity->displayName;
+        fresh.elo = kStartingElo;
+        if (!store->CreatePlayer(fresh)) {
+            Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+            return;
+        }
+        player = store->PlayerById(fresh.id);
+    }
+    FinishLogin(connection.socket, requestId, *player);
 }
 
 }  // namespace Tav::Server

@@ -140,6 +140,8 @@ void Server::Dispatch(Connection& connection, const QJsonObject& request, int re
         Login(connection, request, requestId);
     } else if (op == Wire::OpResume) {
         Resume(connection, request, requestId);
+    } else if (op == Wire::OpProviderLogin) {
+        ProviderLogin(connection, request, requestId);
     } else if (op == Wire::OpRecoverPassword) {
         RecoverPassword(connection, request, requestId);
     } else if (op == Wire::OpResetPassword) {

@@ -74,6 +74,7 @@ class Server : public QObject {
     void Leaderboard(Connection& connection, const QJsonObject& request, int requestId, bool aroundMe);
     void LeaderboardSize(Connection& connection, int requestId);
     void FinishLogin(QWebSocket* socket, int requestId, const PlayerRow& player);
+    void ProviderLogin(Connection& connection, const QJsonObject& request, int requestId);
 
     // Challenges (ChallengeOps.cpp).
     void CreateChallenge(Connection& connection, const QJsonObject& request, int requestId);

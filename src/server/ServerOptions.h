@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 namespace Tav::Server {
 
@@ -41,6 +42,8 @@ struct ServerOptions {
     // its input (never through a shell), or else files in a private folder.
     QString mailCommand;
     QString outboxPath;
+    // Empty: the local test provider is off, like every other sign-in provider.
+    std::string testProviderSecret;
 };
 
 }  // namespace Tav::Server

@@ -31,7 +31,9 @@ int main(int argc, char* argv[]) {
         "mail-command", "Program that sends recovery mails (address as argument, mail on input).", "program");
     const QCommandLineOption outbox(
         "outbox", "Private folder for recovery mails when no mail program is set.", "folder");
-    parser.addOptions({listen, port, database, cert, key, iterations, rate, mail, outbox});
+    const QCommandLineOption testProvider(
+        "test-provider-secret", "Turns on the local test sign-in provider with this secret.", "secret");
+    parser.addOptions({listen, port, database, cert, key, iterations, rate, mail, outbox, testProvider});
     parser.process(app);
 
     Tav::Server::ServerOptions options;
@@ -46,6 +48,7 @@ int main(int argc, char* argv[]) {
     options.mailCommand = parser.value(mail);
     options.outboxPath = parser.isSet(outbox) ? parser.value(outbox)
                                               : QFileInfo(options.databasePath).absolutePath() + "/outbox";
+    options.testProviderSecret = parser.value(testProvider).toStdString();
     options.certificatePath = parser.value(cert);
     options.keyPath = parser.value(key);
     options.hashIterations = parser.value(iterations).toInt();

@@ -3,6 +3,7 @@
 #include <QWebSocketServer>
 
 #include "ClientFixture.h"
+#include "server/SignInProvider.h"
 
 using namespace Tav;
 using namespace Tav::Testing;
@@ -198,4 +199,33 @@ TEST_F(ClientTest, AccountRequestsCheckTheirFieldsBeforeSendingAndDeletionEndsTh
     EXPECT_FALSE(Await([&](auto done) { ann->ChangePassword("secret-annie", "12345678", done); }));
     EXPECT_FALSE(Await([&](auto done) { ann->DeleteAccount(done); }));
     EXPECT_FALSE(ann->HasAuthenticatedPlayer());
+}
+
+TEST_F(ClientTest, SignInProvidersAreOffUnlessConfiguredAndTheirTokensAreChecked) {
+    Online::OnlineClient client(Url());
+    const auto off = Await([&](auto done) { client.LoginWithProvider("local-test", "ann.00", done); });
+    ASSERT_TRUE(off);
+    EXPECT_EQ(off->type, ErrorCode::NOT_CONFIGURED);
+
+    server.reset();
+    options.testProviderSecret = "provider-secret";
+    StartServer();
+    Online::OnlineClient other(Url());
+    const auto forged = Await([&](auto done) {
+        other.LoginWithProvider(
+            "local-test", QString::fromStdString(Server::LocalTestProvider::MakeToken("guess", "ann")), done);
+    });
+    ASSERT_TRUE(forged);
+    EXPECT_EQ(forged->type, ErrorCode::NOTAUTHENTICATED);
+    EXPECT_FALSE(other.HasAuthenticatedPlayer());
+    const QString token =
+        QString::fromStdString(Server::LocalTestProvider::MakeToken("provider-secret", "ann"));
+    EXPECT_FALSE(Await([&](auto done) { other.LoginWithProvider("local-test", token, done); }));
+    const std::string first = other.PlayerId();
+    Online::OnlineClient again(Url());
+    EXPECT_FALSE(Await([&](auto done) { again.LoginWithProvider("local-test", token, done); }));
+    EXPECT_EQ(again.PlayerId(), first) << "the same person finds the same account";
+    const auto unknown = Await([&](auto done) { again.LoginWithProvider("elsewhere", token, done); });
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->type, ErrorCode::NOT_CONFIGURED);
 }
