@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <thread>
 
@@ -203,6 +204,83 @@ TEST(HumanTurnTest, APersonPlaysTurnsByTapsInPortrait) {
         app.Tap(app.Find("passButton"));
         ASSERT_TRUE(app.StepUntil([&] { return live().ActivePlayer() != 0; }, 5, "the turn to pass"));
         EXPECT_EQ(Mismatches(views, live()), 0);
+    }
+}
+
+}  // namespace
+}  // namespace Tav::Testing
+
+namespace Tav::Testing {
+namespace {
+
+// Taps at random on whatever the match screen shows — castle tiles, ghosts, side slots, the
+// buttons, empty table — through whole matches: nothing may crash or stall, and each match ends.
+TEST(RandomTappingTest, RandomTapsNeverCrashOrStallAMatch) {
+    const int matches = qEnvironmentVariableIntValue("TAV_RANDOM_TAP_MATCHES") > 0
+                            ? qEnvironmentVariableIntValue("TAV_RANDOM_TAP_MATCHES")
+                            : 2;
+    for (int m = 0; m < matches; ++m) {
+        MatchOnScreen match(m % 2 == 0 ? 12 : 13, 2 + m % 3, m % 2 == 0 ? QSize(720, 1280) : QSize(1024, 768),
+                            Rules::PlayerType::Human);
+        auto& app = *match.app;
+        app.Runtime().GetClock().SetTimeScale(4);
+        QRandomGenerator random(static_cast<quint32>(1000 + m));
+        const auto& live = [&]() -> const Rules::TavMatchState& {
+            return match.controller->Rulebook()->GetReadonlySnapshot();
+        };
+        int idle = 0;
+        for (int step = 0; step < 6000 && !live().IsOver(); ++step) {
+            if (match.controller->IsThinking()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            auto& input = match.director->Input();
+            if (!input.IsArmed()) {
+                app.StepFrames(2);
+                continue;
+            }
+            // Mostly sensible taps, so matches progress; some anywhere on the table.
+            const int roll = random.bounded(10);
+            auto* views = match.director->Views();
+            if (roll < 3) {
+                const QPointF point(random.bounded(app.Window().width()),
+                                    random.bounded(app.Window().height()));
+                app.TapAt(point);
+            } else if (roll < 6 && input.CanPass()) {
+                input.Pass();
+            } else if (roll < 7 && input.CanQuitConsolidation()) {
+                input.QuitConsolidation();
+            } else if (!views->Boards().Ghosts().empty()) {
+                const auto& ghosts = views->Boards().Ghosts();
+                if (auto* ghost =
+                        ghosts[static_cast<std::size_t>(random.bounded(static_cast<int>(ghosts.size())))]
+                            .Get()) {
+                    input.SendGhost(ghost->index);
+                    input.SendGhost(ghost->index);
+                }
+            } else if (const auto pair = FreePair(*match.controller->Rulebook());
+                       pair && live().IsPossible(Rules::CauseId::FirstTilePick)) {
+                input.SendIndexToCauseMaker(pair->first);
+                input.SendIndexToCauseMaker(pair->first);
+            } else if (live().IsPossible(Rules::CauseId::FirstTilePick) ||
+                       live().IsPossible(Rules::CauseId::PairPickClosure)) {
+                const auto free = live().CentralBoard().GetAllAvailableCells();
+                const auto cell =
+                    free[static_cast<std::size_t>(random.bounded(static_cast<int>(free.size())))].Index();
+                input.SendIndexToCauseMaker(cell);
+                input.SendIndexToCauseMaker(cell);
+                input.SendIndexToCauseMaker(BoardView::TavInteractionManager::kDiscardPick);
+                input.SendIndexToCauseMaker(BoardView::TavInteractionManager::kDiscardPick);
+            } else {
+                if (++idle == 50) {
+                    ADD_FAILURE() << "stuck with " << live().GetPossibleCausesAsString() << " ghosts "
+                                  << views->Boards().Ghosts().size();
+                }
+            }
+            app.StepFrames(3);
+        }
+        EXPECT_TRUE(live().IsOver()) << "match " << m << " did not end; idle steps " << idle;
+        ASSERT_TRUE(match.PlayToEnd(60));
+        EXPECT_EQ(Mismatches(*match.director->Views(), live()), 0) << "match " << m;
     }
 }
 
