@@ -199,6 +199,13 @@ void OnlineClient::OnMessage(const QString& code, const QJsonObject& data) {
         emit LobbyMessage(code);
         return;
     }
+    if (code == Wire::MsgInvited) {
+        if (auto game = AsynchGame::FromChallenge(data.value(Wire::Challenge).toObject(), me)) {
+            emit Invited(*game);
+        }
+        emit LobbyMessage(code);
+        return;
+    }
     const std::string challengeId = data.value(Wire::ChallengeIdMessage).toString().toStdString();
     const QJsonObject gameData = data.value(Wire::GameData).toObject();
     if (code == Wire::MsgItsYourTurn || code == Wire::MsgPlayBotTurn) {

@@ -129,8 +129,9 @@ class OnlineClient : public QObject {
     void GameOver(int condition, const Tav::Online::AsynchGame& game);
     // The socket is back after a drop: everything open must catch up.
     void Reconnected();
-    // Someone joined one of this player's games, or a game filled and started.
+    // Someone joined one of this player's games, a game filled and started, or an invitation came.
     void LobbyMessage(const QString& code);
+    void Invited(const Tav::Online::AsynchGame& game);
 
   private:
     void OnMessage(const QString& code, const QJsonObject& data);

@@ -129,6 +129,7 @@ inline constexpr char MsgPlayBotTurn[] = "challengePlayBotTurn";
 inline constexpr char MsgTimerExpired[] = "playerTimerExpired";
 inline constexpr char MsgStarted[] = "challengeStarted";
 inline constexpr char MsgJoined[] = "challengeJoined";
+inline constexpr char MsgInvited[] = "challengeIssued";
 inline constexpr char MsgWon[] = "challengeWon";
 inline constexpr char MsgLost[] = "challengeLost";
 inline constexpr char MsgDrawn[] = "challengeDrawn";

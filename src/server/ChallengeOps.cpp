@@ -186,7 +186,7 @@ void Server::CreateChallenge(Connection& connection, const QJsonObject& request,
     Answer(connection.socket, requestId,
            QJsonObject{{Wire::ChallengeId, Q(c.id)}, {Wire::GameData, GameData(c)}});
     for (const auto& invitee : c.invited) {
-        Push(invitee, Wire::MsgJoined, QJsonObject{{Wire::Challenge, ChallengeView(c)}});
+        Push(invitee, Wire::MsgInvited, QJsonObject{{Wire::Challenge, ChallengeView(c)}});
     }
     if (c.state == Wire::StateRunning) {
         AnnounceTurn(c);
