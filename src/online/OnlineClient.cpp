@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "online/OnlineLog.h"
+#include "online/OnlineSettings.h"
 #include "online/WireNames.h"
 
 namespace Tav::Online {
@@ -47,11 +48,12 @@ void OnlineClient::Login(const QString& userName, const QString& password, Done 
         done(Fail(ErrorCode::LOGIN_MISSING_FIELD_PASSWORD));
         return;
     }
-    connection.Send(Wire::OpLogin,
-                    {{Wire::UserName, userName}, {Wire::Password, password}, {Wire::GameTag, "TAV"}},
-                    [this, done = std::move(done)](const QJsonObject& data, MaybeError error) {
-                        SignedIn(data, error, done);
-                    });
+    connection.Send(
+        Wire::OpLogin,
+        {{Wire::UserName, userName}, {Wire::Password, password}, {Wire::GameTag, OnlineSettings::kGameTag}},
+        [this, done = std::move(done)](const QJsonObject& data, MaybeError error) {
+            SignedIn(data, error, done);
+        });
 }
 
 void OnlineClient::LoginWithProvider(const QString& provider, const QString& accessToken, Done done) {
