@@ -197,4 +197,10 @@ void OnlineClient::ACKResult(const std::string& challengeId, Done done) {
                     [done = std::move(done)](const QJsonObject&, MaybeError error) { done(error); });
 }
 
+void OnlineClient::DeclineInvite(const std::string& challengeId, Done done) {
+    connection.Send(Wire::OpDeclineChallenge,
+                    {{Wire::ChallengeInstanceId, QString::fromStdString(challengeId)}},
+                    [done = std::move(done)](const QJsonObject&, MaybeError error) { done(error); });
+}
+
 }  // namespace Tav::Online

@@ -197,7 +197,7 @@ void OnlineClient::OnMessage(const QString& code, const QJsonObject& data) {
         }
         return;
     }
-    if (code == Wire::MsgJoined || code == Wire::MsgStarted) {
+    if (code == Wire::MsgJoined || code == Wire::MsgStarted || code == Wire::MsgDeclined) {
         emit LobbyMessage(code);
         return;
     }

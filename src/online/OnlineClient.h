@@ -99,6 +99,11 @@ class OnlineClient : public QObject {
         std::function<void(std::vector<AsynchGame>, std::vector<AsynchGame>, MaybeError)> done);
     void GetOpenGamesList(ListDone done);
     void JoinChallenge(const std::string& challengeId, GameDone done);
+    // Taking an invitation is joining the game one was invited to.
+    void AcceptInvite(const std::string& challengeId, GameDone done) {
+        JoinChallenge(challengeId, std::move(done));
+    }
+    void DeclineInvite(const std::string& challengeId, Done done);
     void GetChallenge(const std::string& challengeId, GameDone done);
     void WithdrawChallenge(const std::string& challengeId, Done done);
     // Finished games whose results this player has not acknowledged yet.

@@ -316,4 +316,27 @@ void Server::AckResults(Connection& connection, const QJsonObject& request, int 
     Answer(connection.socket, requestId, {});
 }
 
+void Server::DeclineChallenge(Connection& connection, const QJsonObject& request, int requestId) {
+    const std::string id = request.value(Wire::ChallengeInstanceId).toString().toStdString();
+    auto c = store->Challenge(id);
+    const bool invited =
+        c && std::find(c->invited.begin(), c->invited.end(), connection.playerId) != c->invited.end();
+    if (!c || !invited || c->state != Wire::StateIssued || c->SeatOf(connection.playerId) != nullptr) {
+        Refuse(connection.socket, requestId,
+               ErrorOf(Wire::ErrorCode, "NO_PENDING_FOUND", "no invitation to decline"));
+        return;
+    }
+    // A private game that one invitee refuses can never fill: it lapses at once.
+    c->state = Wire::StateDeclined;
+    if (!store->SaveGame(*c)) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+        return;
+    }
+    Answer(connection.socket, requestId, {});
+    const QJsonObject news{{Wire::Challenge, ChallengeView(*c)}};
+    for (const auto& seat : c->seats) {
+        Push(seat.playerId, Wire::MsgDeclined, news);
+    }
+}
+
 }  // namespace Tav::Server

@@ -164,6 +164,8 @@ void Server::Dispatch(Connection& connection, const QJsonObject& request, int re
         TurnEvent(connection, request, requestId, false);
     } else if (op == Wire::OpEndTurn) {
         TurnEvent(connection, request, requestId, true);
+    } else if (op == Wire::OpDeclineChallenge) {
+        DeclineChallenge(connection, request, requestId);
     } else if (op == Wire::OpLeaveChallenge) {
         LeaveChallenge(connection, request, requestId);
     } else if (op == Wire::OpDeleteAccount) {

@@ -83,6 +83,7 @@ class Server : public QObject {
     void JoinChallenge(Connection& connection, const QJsonObject& request, int requestId);
     void GetChallenge(Connection& connection, const QJsonObject& request, int requestId);
     void LeaveChallenge(Connection& connection, const QJsonObject& request, int requestId);
+    void DeclineChallenge(Connection& connection, const QJsonObject& request, int requestId);
     void AckResults(Connection& connection, const QJsonObject& request, int requestId);
     QJsonObject ChallengeView(const ChallengeRow& challenge);
     QJsonObject GameData(const ChallengeRow& challenge);

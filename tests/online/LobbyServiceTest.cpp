@@ -68,3 +68,23 @@ TEST_F(LobbyServiceTest, AFailingQueryAbortsTheFetchAndKeepsTheLists) {
     ASSERT_TRUE(WaitUntil([&] { return aborted; }));
     EXPECT_EQ(errors, (std::vector<Online::ErrorCode>{Online::ErrorCode::NOTAUTHENTICATED}));
 }
+
+TEST_F(LobbyServiceTest, ADeclinedInvitationEndsThePrivateGame) {
+    auto ann = SignedIn("annie");
+    auto ben = SignedIn("benny");
+    auto cid = SignedIn("cidny");
+    const auto game = CreateWith(*ann, 2, {ben->PlayerId()});
+    // Only the invited player may decline, and only once.
+    const auto stranger = Await([&](auto done) { cid->DeclineInvite(game, done); });
+    ASSERT_TRUE(stranger);
+    EXPECT_EQ(stranger->type, Online::ErrorCode::NO_PENDING_FOUND);
+    EXPECT_FALSE(Await([&](auto done) { ben->DeclineInvite(game, done); }));
+    EXPECT_TRUE(Await([&](auto done) { ben->AcceptInvite(game, [done](auto, auto e) { done(e); }); }));
+
+    Online::LobbyGamesService lobby(*ann);
+    bool completed = false;
+    lobby.FetchData([&] { completed = true; }, {});
+    ASSERT_TRUE(WaitUntil([&] { return completed; }));
+    EXPECT_TRUE(lobby.InvitesOutList().empty());
+    EXPECT_TRUE(lobby.WaitingList().empty());
+}
