@@ -1,4 +1,6 @@
 // The online client over a real socket: sessions, a match, deadlines, throttling and drops.
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QWebSocketServer>
 
@@ -17,7 +19,7 @@ using Online::MaybeError;
 
 }  // namespace
 
-TEST_F(ClientTest, AWrongPasswordLeavesNobodySignedInAndLogsNoSecret) {
+TEST_F(ClientTest, AWrongPasswordLeavesNobodySignedIn) {
     auto ann = SignedIn("annie");
     Online::OnlineClient other(Url());
     const auto error = Await([&](auto done) { other.Login("annie", "not-hers", done); });
@@ -228,4 +230,35 @@ TEST_F(ClientTest, SignInProvidersAreOffUnlessConfiguredAndTheirTokensAreChecked
     const auto unknown = Await([&](auto done) { again.LoginWithProvider("elsewhere", token, done); });
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->type, ErrorCode::NOT_CONFIGURED);
+}
+
+namespace {
+QStringList* capturedLog = nullptr;
+void Capture(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (capturedLog != nullptr) {
+        capturedLog->append(text);
+    }
+}
+}  // namespace
+
+TEST_F(ClientTest, LogsHoldNoPasswordAndNoToken) {
+    QStringList log;
+    capturedLog = &log;
+    QLoggingCategory::setFilterRules("tav.*=true");
+    const auto previous = qInstallMessageHandler(Capture);
+    {
+        auto ann = SignedIn("annie");
+        Online::OnlineClient other(Url());
+        Await([&](auto done) { other.Login("annie", "a-wrong-secret", done); });
+        Await([&](auto done) { ann->ResetPassword("feed", "another-secret", done); });
+    }
+    qInstallMessageHandler(previous);
+    capturedLog = nullptr;
+    QLoggingCategory::setFilterRules({});
+    const QString all = log.join('\n');
+    EXPECT_FALSE(log.isEmpty());
+    for (const char* secret : {"secret-annie", "a-wrong-secret", "another-secret"}) {
+        EXPECT_FALSE(all.contains(secret)) << secret;
+    }
+    EXPECT_FALSE(all.contains(QRegularExpression("[0-9a-f]{64}"))) << "a token-like value was logged";
 }
