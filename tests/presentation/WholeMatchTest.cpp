@@ -183,6 +183,11 @@ TEST(HumanTurnTest, APersonPlaysTurnsByTapsInPortrait) {
             app.Tap(tile->Item());
             ASSERT_FALSE(match.director->Input().IsArmed()) << "a second tap sends the pick";
             ASSERT_TRUE(app.StepUntil([&] { return myTurnArmed(); }, 10, "the pick to play"));
+            if (cell == pair->first) {
+                auto* partner = views.Castle().TileAt(pair->second);
+                ASSERT_NE(partner, nullptr);
+                EXPECT_TRUE(partner->IsHinted()) << "the tiles that close the pair are hinted";
+            }
         }
         for (int placed = 0; placed < 2; ++placed) {
             ASSERT_TRUE(app.StepUntil([&] { return myTurnArmed() && !views.Boards().Ghosts().empty(); }, 10,

@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 
+#include "ai/AIHelper.h"
 #include "boardview/boards/MatchArt.h"
 #include "match/MatchController.h"
 #include "platform/ItemTools.h"
@@ -71,6 +72,29 @@ void TavGraphicManager::WireButtons() {
     }
 }
 
+void TavGraphicManager::ShowPairHints(const Rules::TavMatchState& snapshot) {
+    ClearHints();
+    if (!rules || !snapshot.MatchStateConfig().IsHintActive() || !IsHumanSeat(snapshot.ActivePlayer())) {
+        return;
+    }
+    const AI::AIHelper helper(*rules);
+    for (const auto& cell : helper.GetPossiblePairPicks(snapshot)) {
+        if (auto* tile = views->Castle().TileAt(cell.Index())) {
+            tile->SetHint(true);
+            hints.emplace_back(tile);
+        }
+    }
+}
+
+void TavGraphicManager::ClearHints() {
+    for (auto& hint : hints) {
+        if (auto* tile = hint.Get()) {
+            tile->SetHint(false);
+        }
+    }
+    hints.clear();
+}
+
 void TavGraphicManager::ShowRefusal(const Rules::GeneralConsequence& refusal) {
     // The refused target says so where it stands: a veil and a shake.
     if (!views || refusal.cellIndexes.empty()) {
@@ -116,14 +140,16 @@ bool TavGraphicManager::IsHumanSeat(int seat) const {
            seats[static_cast<std::size_t>(seat)].playerType == Rules::PlayerType::Human;
 }
 
-void TavGraphicManager::Init(const Rules::TavRules& rules, bool isNewGame) {
+void TavGraphicManager::Init(const Rules::TavRules& matchRules, bool isNewGame) {
     (void)isNewGame;
     if (views) {
         // A new set-up of the same scene: the old views go with their routines.
         Platform::Destroy(views);
     }
     castleBuilt = false;
-    current = rules.CreateSnapshot();
+    rules = &matchRules;
+    hints.clear();
+    current = matchRules.CreateSnapshot();
     std::vector<MatchViews::Seat> shown;
     for (int i = 0; i < current->PlayerCount(); ++i) {
         const auto seat = static_cast<std::size_t>(i);
@@ -133,7 +159,7 @@ void TavGraphicManager::Init(const Rules::TavRules& rules, bool isNewGame) {
                          Widgets::GetPlayerAvatar(atlases, player.avatarIndex, i, false, false, false)});
     }
     views = new MatchViews(root, this);
-    const auto& layout = rules.BoardLayout();
+    const auto& layout = matchRules.BoardLayout();
     QPointer<TavGraphicManager> self(this);
     QPointer<BoardView::TavInteractionManager> tapped(input);
     views->Init(
@@ -168,7 +194,7 @@ void TavGraphicManager::Init(const Rules::TavRules& rules, bool isNewGame) {
             }
         }
     }
-    input->Bind(rules);
+    input->Bind(matchRules);
 }
 
 void TavGraphicManager::BuildCentralBoard(const Rules::TavMatchState& state, bool animated) {
@@ -250,7 +276,11 @@ Platform::Routine TavGraphicManager::PickSequence(Rules::CellIndex cell,
                                                   std::shared_ptr<const Rules::TavMatchState> snapshot) {
     const int picked = static_cast<int>(snapshot->PickedList().size());
     const bool local = IsHumanSeat(snapshot->ActivePlayer());
+    ClearHints();
     co_await views->Castle().RemoveCellFromCentralBoard(snapshot, cell, local, std::max(picked, 1), false);
+    if (picked == 1 && snapshot->IsPossible(Rules::CauseId::PairPickClosure)) {
+        ShowPairHints(*snapshot);
+    }
     if (picked == 2 || !snapshot->IsPossible(Rules::CauseId::PairPickClosure)) {
         views->Boards().SetTilesToPlace(*snapshot);
         views->Boards().SetPlacingMode(*snapshot, local, false, false, false);
@@ -312,6 +342,7 @@ Platform::Routine TavGraphicManager::Sequence(const Rules::GeneralConsequence& c
             break;
         default:
             // Not yet played as its own storyboard: the views settle to the state at once.
+            ClearHints();
             views->Redraw(*snapshot);
             LandPoints();
             break;

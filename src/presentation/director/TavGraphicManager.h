@@ -56,12 +56,17 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     void ArmInput(const Rules::TavMatchState& snapshot);
     void WireButtons();
     void ShowRefusal(const Rules::GeneralConsequence& refusal);
+    void ShowPairHints(const Rules::TavMatchState& snapshot);
+    void ClearHints();
 
     QQuickItem& root;
     QPointer<Match::MatchController> controller;
     std::vector<Rules::PlayerInstance> seats;
     MatchViews* views = nullptr;
     BoardView::TavInteractionManager* input = nullptr;
+    const Rules::TavRules* rules = nullptr;
+    // Held weakly: a hinted tile may be taken or rebuilt before its hint is cleared.
+    std::vector<Platform::ViewRef<BoardView::TavTileGraphic>> hints;
     std::shared_ptr<const Rules::TavMatchState> current;
     bool initDone = false;
     bool castleBuilt = false;
