@@ -4,11 +4,16 @@
 #include "menus/MenuLogic.h"
 #include "menus/NewGame.h"
 #include "menus/Options.h"
+#include "menus/Rulebook.h"
 #include "menus/SavedGames.h"
+#include "platform/Runtime.h"
 
 namespace Tav::Menus {
 
 void RegisterMenuPages() {
+    MenuLogic::RegisterPageController(QStringLiteral("Rulebook"), [](MenuLogic&) -> QObject* {
+        return new Rulebook(Platform::Runtime::Instance()->GetAssets());
+    });
     MenuLogic::RegisterPageController(QStringLiteral("Achievements"),
                                       [](MenuLogic& menu) -> QObject* { return new AchievementList(&menu); });
     MenuLogic::RegisterPageController(QStringLiteral("Credits"),

@@ -61,7 +61,7 @@ TEST_P(PageTour, EveryPageShowsItsTextsWhole) {
         EXPECT_TRUE(overflow.isEmpty()) << shot.toStdString() << ": " << overflow.join(" | ").toStdString();
     };
     check("home");
-    for (const char* page : {"Options", "Credits", "Achievements", "Offline"}) {
+    for (const char* page : {"Options", "Credits", "Achievements", "Rulebook", "Offline"}) {
         menu->GoTo(page);
         check(page);
     }

@@ -1,0 +1,220 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tav.Platform
+import Tav.Services
+
+// The rulebook: a list of chapters, one page at a time with its picture, links between pages and
+// a word on dragons where it matters.
+Item {
+    id: page
+    property string menuId: ""
+    property var controller: null
+    readonly property bool portrait: height >= width
+    property bool chaptersShown: !portrait
+    anchors.fill: parent
+
+    PageHeader {
+        width: page.width
+        titleKey: "MENU_BTN_RULEBOOK"
+    }
+    TapArea {
+        objectName: "chaptersButton"
+        visible: page.portrait
+        anchors.right: parent.right
+        anchors.rightMargin: 40
+        y: 30
+        width: 150
+        height: 150
+        onTapped: {
+            Sound.playOneShot("ButtonClick")
+            page.chaptersShown = !page.chaptersShown
+        }
+        Image {
+            anchors.fill: parent
+            source: parent.pressed ? "image://art/Sprites/UI/button_round_pressed" : "image://art/Sprites/UI/button_round"
+            sourceSize: Qt.size(width, height)
+        }
+        Image {
+            anchors.centerIn: parent
+            width: 80
+            height: 80
+            source: "image://art/Sprites/UI/Icons/rulebook"
+            sourceSize: Qt.size(width, height)
+        }
+    }
+    Item {
+        id: sheet
+        x: page.portrait ? 40 : 700
+        y: 210
+        width: page.width - x - 40
+        height: pager.y - y - 20
+        Image {
+            anchors.fill: parent
+            source: "image://art/Sprites/UI/panel_paper"
+            sourceSize: Qt.size(width, height)
+        }
+        Flickable {
+            id: reader
+            objectName: "rulebookReader"
+            anchors.fill: parent
+            anchors.margins: 90
+            anchors.topMargin: 110
+            anchors.bottomMargin: 100
+            clip: true
+            contentHeight: body.height
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: body
+                width: reader.width
+                spacing: 30
+                Text {
+                    objectName: "pageTitle"
+                    width: parent.width
+                    text: page.controller ? page.controller.title : ""
+                    textFormat: Text.StyledText
+                    wrapMode: Text.WordWrap
+                    color: "#2a1b12"
+                    font.family: "Vollkorn"
+                    font.weight: Font.Bold
+                    font.pixelSize: 64
+                }
+                Image {
+                    objectName: "pageImage"
+                    visible: source != ""
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    source: page.controller ? page.controller.picture : ""
+                    width: Math.min(parent.width, 760)
+                    height: page.controller ? width * page.controller.pictureSize.height / page.controller.pictureSize.width : 0
+                    sourceSize: Qt.size(width, height)
+                }
+                Text {
+                    objectName: "pageDescription"
+                    width: parent.width
+                    text: page.controller ? page.controller.description : ""
+                    textFormat: Text.StyledText
+                    wrapMode: Text.WordWrap
+                    color: "#2a1b12"
+                    linkColor: "#17524f"
+                    font.family: "Lato"
+                    font.pixelSize: 44
+                    lineHeight: 1.2
+                    onLinkActivated: (link) => {
+                        Sound.playOneShot("ButtonClick")
+                        if (page.controller.openLink(link))
+                            reader.contentY = 0
+                    }
+                }
+                Item {
+                    objectName: "dragonHintBox"
+                    visible: hint.text !== ""
+                    width: parent.width
+                    height: hint.height + 60
+                    Rectangle { anchors.fill: parent; radius: 24; color: "#13223a"; border.color: "#d8ab4f"; border.width: 3 }
+                    Text {
+                        id: hint
+                        objectName: "pageDragonHint"
+                        x: 36
+                        y: 30
+                        width: parent.width - 72
+                        text: page.controller ? page.controller.dragonHint : ""
+                        textFormat: Text.StyledText
+                        wrapMode: Text.WordWrap
+                        color: "#f5ecd6"
+                        font.family: "Lato"
+                        font.italic: true
+                        font.pixelSize: 40
+                    }
+                }
+            }
+        }
+    }
+    Row {
+        id: pager
+        anchors.horizontalCenter: sheet.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 40
+        spacing: 40
+        WideButton {
+            objectName: "previousPageButton"
+            width: 300
+            height: 130
+            look: "secondary"
+            labelKey: "HANDBOOK_PREVIOUS"
+            interactable: page.controller ? page.controller.hasPrevious : false
+            onTapped: {
+                page.controller.previous()
+                reader.contentY = 0
+            }
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: page.controller ? (page.controller.currentPage + 1) + " / " + page.controller.pageCount : ""
+            color: "#f6dd97"
+            font.family: "Vollkorn"
+            font.pixelSize: 48
+        }
+        WideButton {
+            objectName: "nextPageButton"
+            width: 300
+            height: 130
+            look: "secondary"
+            labelKey: "HANDBOOK_NEXT"
+            interactable: page.controller ? page.controller.hasNext : false
+            onTapped: {
+                page.controller.next()
+                reader.contentY = 0
+            }
+        }
+    }
+    Item {
+        id: chapterPanel
+        visible: page.chaptersShown
+        x: 40
+        y: 210
+        width: page.portrait ? page.width - 80 : 620
+        height: page.height - y - 40
+        z: 5
+        Rectangle { anchors.fill: parent; radius: 30; color: "#0b1524"; opacity: 0.98; border.color: "#7d5a1e"; border.width: 3 }
+        ListView {
+            objectName: "chapterList"
+            anchors.fill: parent
+            anchors.margins: 30
+            clip: true
+            spacing: 8
+            boundsBehavior: Flickable.StopAtBounds
+            model: page.controller ? page.controller.chapters : []
+            delegate: TapArea {
+                id: chapter
+                required property string modelData
+                required property int index
+                objectName: "chapter" + index
+                width: ListView.view.width
+                height: Math.max(110, chapterLabel.height + 30)
+                onTapped: {
+                    Sound.playOneShot("ButtonClick")
+                    page.controller.showPage(chapter.index)
+                    reader.contentY = 0
+                    if (page.portrait)
+                        page.chaptersShown = false
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 16
+                    color: page.controller && page.controller.currentPage === chapter.index ? "#23706a" : (chapter.pressed ? "#1c3150" : "transparent")
+                }
+                Text {
+                    id: chapterLabel
+                    x: 24
+                    width: parent.width - 48
+                    anchors.verticalCenter: parent.verticalCenter
+                    LocalizedLabel.key: chapter.modelData
+                    wrapMode: Text.WordWrap
+                    color: "#f5ecd6"
+                    font.family: "Vollkorn"
+                    font.bold: page.controller && page.controller.currentPage === chapter.index
+                    font.pixelSize: 44
+                }
+            }
+        }
+    }
+}
