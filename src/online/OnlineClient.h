@@ -39,6 +39,21 @@ struct EloInfo {
     int remainingGames = -1;
 };
 
+// One player of the friends lists or of a search; −1 marks a missing rating.
+struct Friend {
+    std::string id;
+    std::string displayName;
+    int elo = -1;
+    std::string avatarCode;
+};
+
+// The friends lists as the server keeps them for the signed-in player.
+struct FriendLists {
+    std::vector<Friend> friends;
+    std::vector<Friend> received;  // requests others sent to this player
+    std::vector<Friend> sent;      // this player's requests still open
+};
+
 // A challenge to create.
 struct NewGameConfig {
     int randomSeed = 0;
@@ -123,6 +138,16 @@ class OnlineClient : public QObject {
     void GetLeaderboardAroundMe(int entryCount, EntriesDone done);
     void GetLeaderboardSize(std::function<void(int, MaybeError)> done);
     void GetPlayerEloInfo(std::function<void(EloInfo, MaybeError)> done);
+
+    // Friends (FriendRequests.cpp).
+    void SendFriendshipRequest(const std::string& playerId, Done done);
+    void SendFriendshipRequestWithUserName(const QString& userName, Done done);
+    void AcceptFriendshipRequest(const std::string& playerId, Done done);
+    void DeclineFriendshipRequest(const std::string& playerId, Done done);
+    void CancelFriendshipRequest(const std::string& playerId, Done done);
+    void RemoveFriend(const std::string& playerId, Done done);
+    void GetFriendsList(std::function<void(FriendLists, MaybeError)> done);
+    void FindPlayer(const QString& userNamePrefix, std::function<void(std::vector<Friend>, MaybeError)> done);
 
   signals:
     void SessionChanged();

@@ -172,6 +172,13 @@ void Server::Dispatch(Connection& connection, const QJsonObject& request, int re
         DeleteAccount(connection, requestId);
     } else if (op == Wire::OpChangePassword) {
         ChangePassword(connection, request, requestId);
+    } else if (op == Wire::OpFriendRequest || op == Wire::OpAcceptFriend || op == Wire::OpDeclineFriend ||
+               op == Wire::OpCancelFriend || op == Wire::OpRemoveFriend) {
+        FriendAction(connection, op, request, requestId);
+    } else if (op == Wire::OpGetFriends) {
+        GetFriends(connection, requestId);
+    } else if (op == Wire::OpFindPlayer) {
+        FindPlayer(connection, request, requestId);
     } else if (op == Wire::OpAckResults) {
         AckResults(connection, request, requestId);
     } else if (op == Wire::OpLeaderboardPage || op == Wire::OpLeaderboardAroundMe) {

@@ -66,6 +66,10 @@ class Server : public QObject {
     void Resume(Connection& connection, const QJsonObject& request, int requestId);
     void Logout(Connection& connection, int requestId);
     void GetPlayerElo(Connection& connection, int requestId);
+    // Friends (FriendOps.cpp).
+    void FriendAction(Connection& connection, const QString& op, const QJsonObject& request, int requestId);
+    void GetFriends(Connection& connection, int requestId);
+    void FindPlayer(Connection& connection, const QJsonObject& request, int requestId);
     void DeleteAccount(Connection& connection, int requestId);
     void ChangePassword(Connection& connection, const QJsonObject& request, int requestId);
     void RecoverPassword(Connection& connection, const QJsonObject& request, int requestId);

@@ -41,6 +41,8 @@ const char* const kSchema[] = {
     "PRIMARY KEY (challenge_id, player_id))",
     "CREATE TABLE IF NOT EXISTS recoveries (token_digest TEXT PRIMARY KEY, player_id TEXT NOT NULL, "
     "expires INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS friendships (low TEXT NOT NULL, high TEXT NOT NULL, owner TEXT NOT NULL, "
+    "status TEXT NOT NULL, PRIMARY KEY (low, high))",
     "CREATE INDEX IF NOT EXISTS seats_by_player ON seats (player_id)",
     "CREATE INDEX IF NOT EXISTS challenges_by_state ON challenges (state, access)",
 };
@@ -581,6 +583,69 @@ void Store::DropSessionsOf(const std::string& playerId) {
     query.prepare("DELETE FROM sessions WHERE player_id = ?");
     query.addBindValue(Q(playerId));
     query.exec();
+}
+
+std::optional<Store::Friendship> Store::FriendshipOf(const std::string& a, const std::string& b) {
+    QSqlQuery query(db);
+    query.prepare("SELECT owner, status FROM friendships WHERE low = ? AND high = ?");
+    query.addBindValue(Q(std::min(a, b)));
+    query.addBindValue(Q(std::max(a, b)));
+    if (query.exec() && query.next()) {
+        return Friendship{b, S(query.value(0)), S(query.value(1))};
+    }
+    return std::nullopt;
+}
+
+std::vector<Store::Friendship> Store::FriendshipsOf(const std::string& playerId) {
+    QSqlQuery query(db);
+    query.prepare("SELECT low, high, owner, status FROM friendships WHERE low = ? OR high = ?");
+    query.addBindValue(Q(playerId));
+    query.addBindValue(Q(playerId));
+    query.exec();
+    std::vector<Friendship> rows;
+    while (query.next()) {
+        const std::string low = S(query.value(0));
+        rows.push_back({low == playerId ? S(query.value(1)) : low, S(query.value(2)), S(query.value(3))});
+    }
+    return rows;
+}
+
+bool Store::SetFriendship(const std::string& a, const std::string& b, const std::string& owner,
+                          const std::string& status) {
+    QSqlQuery query(db);
+    query.prepare("INSERT OR REPLACE INTO friendships (low, high, owner, status) VALUES (?, ?, ?, ?)");
+    query.addBindValue(Q(std::min(a, b)));
+    query.addBindValue(Q(std::max(a, b)));
+    query.addBindValue(Q(owner));
+    query.addBindValue(Q(status));
+    return query.exec();
+}
+
+void Store::DropFriendship(const std::string& a, const std::string& b) {
+    QSqlQuery query(db);
+    query.prepare("DELETE FROM friendships WHERE low = ? AND high = ?");
+    query.addBindValue(Q(std::min(a, b)));
+    query.addBindValue(Q(std::max(a, b)));
+    query.exec();
+}
+
+std::vector<PlayerRow> Store::FindPlayers(const std::string& prefix, const std::string& exceptId, int limit) {
+    QString pattern = Q(prefix);
+    // The name is matched literally: the wildcards of LIKE are escaped.
+    pattern.replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_");
+    QSqlQuery query(db);
+    query.prepare(
+        QString(kPlayerColumns) +
+        "WHERE user_name LIKE ? ESCAPE '\\' AND id <> ? AND display_name <> '' ORDER BY user_name LIMIT ?");
+    query.addBindValue(pattern + "%");
+    query.addBindValue(Q(exceptId));
+    query.addBindValue(limit);
+    query.exec();
+    std::vector<PlayerRow> rows;
+    while (query.next()) {
+        rows.push_back(ReadPlayer(query));
+    }
+    return rows;
 }
 
 }  // namespace Tav::Server

@@ -110,6 +110,20 @@ class Store {
     // The player's rank, or 0 when unranked.
     int RankOf(const std::string& playerId, int minGames);
 
+    // Friendships, one row per pair: who asked, and whether the other said yes.
+    struct Friendship {
+        std::string other;
+        std::string owner;
+        std::string status;
+    };
+    std::optional<Friendship> FriendshipOf(const std::string& a, const std::string& b);
+    std::vector<Friendship> FriendshipsOf(const std::string& playerId);
+    bool SetFriendship(const std::string& a, const std::string& b, const std::string& owner,
+                       const std::string& status);
+    void DropFriendship(const std::string& a, const std::string& b);
+    // Players whose user name starts with `prefix`, any case.
+    std::vector<PlayerRow> FindPlayers(const std::string& prefix, const std::string& exceptId, int limit);
+
     // Challenges.
     bool InsertChallenge(const ChallengeRow& challenge);
     std::optional<ChallengeRow> Challenge(const std::string& id);
