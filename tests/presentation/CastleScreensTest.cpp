@@ -5,7 +5,7 @@
 namespace Tav::Testing {
 namespace {
 
-// Every castle, risen, at a phone's and a desktop's window: pictures to look at, and a check
+// Every castle, risen, at phone, tablet and desktop windows: pictures to look at, and a check
 // that each layout's castle stays inside its holder.
 class CastleScreensTest : public ::testing::TestWithParam<int> {};
 
@@ -17,7 +17,7 @@ int SeatsFor(int layoutId) {
 
 TEST_P(CastleScreensTest, CastleFitsItsHolderInBothOrientations) {
     const int layoutId = GetParam();
-    for (const QSize window : {QSize(390, 844), QSize(1920, 1080)}) {
+    for (const QSize window : {QSize(390, 844), QSize(720, 1280), QSize(1024, 768), QSize(1920, 1080)}) {
         auto app = OpenMatchScene(layoutId, SeatsFor(layoutId), window);
         auto& castle = PreviewOf(*app).Castle();
         ASSERT_TRUE(app->RunToEnd(PreviewOf(*app).Build(), 10));
