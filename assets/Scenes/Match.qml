@@ -137,31 +137,96 @@ Item {
             property real page: 0
             width: scene.width
             height: scene.height
-            Repeater {
-                model: 4
+            Item {
+                x: (0 - strip.page) * scene.width
+                width: scene.width
+                height: scene.height
                 Item {
-                    required property int index
-                    x: (index - strip.page) * scene.width
-                    width: scene.width
-                    height: scene.height
-                    Item {
-                        objectName: "portraitPanelParent" + index
-                        width: 620
-                        height: 190
-                        scale: 1.5
-                        transformOrigin: Item.Top
-                        x: (scene.width - width) / 2
-                        y: 250
-                    }
-                    Item {
-                        objectName: "portraitBoardParent" + index
-                        width: 633
-                        height: 795
-                        scale: Math.min((scene.width - 60) / 633, 1.3)
-                        transformOrigin: Item.Top
-                        x: (scene.width - width) / 2
-                        y: 560
-                    }
+                    objectName: "portraitPanelParent0"
+                    width: 620
+                    height: 190
+                    scale: 1.5
+                    transformOrigin: Item.Top
+                    x: (scene.width - width) / 2
+                    y: 250
+                }
+                Item {
+                    objectName: "portraitBoardParent0"
+                    width: 633
+                    height: 795
+                    scale: Math.min((scene.width - 60) / 633, 1.3)
+                    transformOrigin: Item.Top
+                    x: (scene.width - width) / 2
+                    y: 560
+                }
+            }
+            Item {
+                x: (1 - strip.page) * scene.width
+                width: scene.width
+                height: scene.height
+                Item {
+                    objectName: "portraitPanelParent1"
+                    width: 620
+                    height: 190
+                    scale: 1.5
+                    transformOrigin: Item.Top
+                    x: (scene.width - width) / 2
+                    y: 250
+                }
+                Item {
+                    objectName: "portraitBoardParent1"
+                    width: 633
+                    height: 795
+                    scale: Math.min((scene.width - 60) / 633, 1.3)
+                    transformOrigin: Item.Top
+                    x: (scene.width - width) / 2
+                    y: 560
+                }
+            }
+            Item {
+                x: (2 - strip.page) * scene.width
+                width: scene.width
+                height: scene.height
+                Item {
+                    objectName: "portraitPanelParent2"
+                    width: 620
+                    height: 190
+                    scale: 1.5
+                    transformOrigin: Item.Top
+                    x: (scene.width - width) / 2
+                    y: 250
+                }
+                Item {
+                    objectName: "portraitBoardParent2"
+                    width: 633
+                    height: 795
+                    scale: Math.min((scene.width - 60) / 633, 1.3)
+                    transformOrigin: Item.Top
+                    x: (scene.width - width) / 2
+                    y: 560
+                }
+            }
+            Item {
+                x: (3 - strip.page) * scene.width
+                width: scene.width
+                height: scene.height
+                Item {
+                    objectName: "portraitPanelParent3"
+                    width: 620
+                    height: 190
+                    scale: 1.5
+                    transformOrigin: Item.Top
+                    x: (scene.width - width) / 2
+                    y: 250
+                }
+                Item {
+                    objectName: "portraitBoardParent3"
+                    width: 633
+                    height: 795
+                    scale: Math.min((scene.width - 60) / 633, 1.3)
+                    transformOrigin: Item.Top
+                    x: (scene.width - width) / 2
+                    y: 560
                 }
             }
             Animator {
@@ -187,18 +252,41 @@ Item {
             spacing: 40
             anchors.horizontalCenter: parent.horizontalCenter
             y: scene.height - 170
-            Repeater {
-                model: 4
-                Rectangle {
-                    required property int index
-                    objectName: "dot" + index
-                    width: 36
-                    height: 36
-                    radius: 18
-                    color: "#3c3b3c"
-                    border.width: Math.round(dots.page) === index ? 6 : 2
-                    border.color: "#d8ab4f"
-                }
+            Rectangle {
+                objectName: "dot0"
+                width: 36
+                height: 36
+                radius: 18
+                color: "#3c3b3c"
+                border.width: Math.round(dots.page) === 0 ? 6 : 2
+                border.color: "#d8ab4f"
+            }
+            Rectangle {
+                objectName: "dot1"
+                width: 36
+                height: 36
+                radius: 18
+                color: "#3c3b3c"
+                border.width: Math.round(dots.page) === 1 ? 6 : 2
+                border.color: "#d8ab4f"
+            }
+            Rectangle {
+                objectName: "dot2"
+                width: 36
+                height: 36
+                radius: 18
+                color: "#3c3b3c"
+                border.width: Math.round(dots.page) === 2 ? 6 : 2
+                border.color: "#d8ab4f"
+            }
+            Rectangle {
+                objectName: "dot3"
+                width: 36
+                height: 36
+                radius: 18
+                color: "#3c3b3c"
+                border.width: Math.round(dots.page) === 3 ? 6 : 2
+                border.color: "#d8ab4f"
             }
             Animator {
                 objectName: "dotAnimator"
@@ -222,38 +310,102 @@ Item {
     Item {
         id: landscapeBoards
         objectName: "landscapeBoards"
+        readonly property real cellWidth: width / Math.max(scene.seatCount, 1)
         visible: !scene.portrait
         x: 0
         y: scene.height * 0.56
         width: scene.width
         height: scene.height * 0.44
-        Repeater {
-            model: 4
+        Item {
+            x: 0 * landscapeBoards.cellWidth
+            width: landscapeBoards.cellWidth
+            height: landscapeBoards.height
             Item {
-                id: cell
-                required property int index
-                readonly property real cellWidth: landscapeBoards.width / Math.max(scene.seatCount, 1)
-                x: index * cellWidth
-                width: cellWidth
-                height: landscapeBoards.height
-                Item {
-                    objectName: "landscapePanelParent" + index
-                    width: 620
-                    height: 190
-                    scale: Math.min((cell.cellWidth - 40) / 620, 0.8)
-                    transformOrigin: Item.Top
-                    x: (cell.width - width) / 2
-                    y: 0
-                }
-                Item {
-                    objectName: "landscapeBoardParent" + index
-                    width: 633
-                    height: 795
-                    scale: Math.min((cell.cellWidth - 40) / 633, (landscapeBoards.height - 170) / 795)
-                    transformOrigin: Item.Top
-                    x: (cell.width - width) / 2
-                    y: 160
-                }
+                objectName: "landscapePanelParent0"
+                width: 620
+                height: 190
+                scale: Math.min((landscapeBoards.cellWidth - 40) / 620, 0.8)
+                transformOrigin: Item.Top
+                x: (landscapeBoards.cellWidth - width) / 2
+                y: 0
+            }
+            Item {
+                objectName: "landscapeBoardParent0"
+                width: 633
+                height: 795
+                scale: Math.min((landscapeBoards.cellWidth - 40) / 633, (landscapeBoards.height - 170) / 795)
+                transformOrigin: Item.Top
+                x: (landscapeBoards.cellWidth - width) / 2
+                y: 160
+            }
+        }
+        Item {
+            x: 1 * landscapeBoards.cellWidth
+            width: landscapeBoards.cellWidth
+            height: landscapeBoards.height
+            Item {
+                objectName: "landscapePanelParent1"
+                width: 620
+                height: 190
+                scale: Math.min((landscapeBoards.cellWidth - 40) / 620, 0.8)
+                transformOrigin: Item.Top
+                x: (landscapeBoards.cellWidth - width) / 2
+                y: 0
+            }
+            Item {
+                objectName: "landscapeBoardParent1"
+                width: 633
+                height: 795
+                scale: Math.min((landscapeBoards.cellWidth - 40) / 633, (landscapeBoards.height - 170) / 795)
+                transformOrigin: Item.Top
+                x: (landscapeBoards.cellWidth - width) / 2
+                y: 160
+            }
+        }
+        Item {
+            x: 2 * landscapeBoards.cellWidth
+            width: landscapeBoards.cellWidth
+            height: landscapeBoards.height
+            Item {
+                objectName: "landscapePanelParent2"
+                width: 620
+                height: 190
+                scale: Math.min((landscapeBoards.cellWidth - 40) / 620, 0.8)
+                transformOrigin: Item.Top
+                x: (landscapeBoards.cellWidth - width) / 2
+                y: 0
+            }
+            Item {
+                objectName: "landscapeBoardParent2"
+                width: 633
+                height: 795
+                scale: Math.min((landscapeBoards.cellWidth - 40) / 633, (landscapeBoards.height - 170) / 795)
+                transformOrigin: Item.Top
+                x: (landscapeBoards.cellWidth - width) / 2
+                y: 160
+            }
+        }
+        Item {
+            x: 3 * landscapeBoards.cellWidth
+            width: landscapeBoards.cellWidth
+            height: landscapeBoards.height
+            Item {
+                objectName: "landscapePanelParent3"
+                width: 620
+                height: 190
+                scale: Math.min((landscapeBoards.cellWidth - 40) / 620, 0.8)
+                transformOrigin: Item.Top
+                x: (landscapeBoards.cellWidth - width) / 2
+                y: 0
+            }
+            Item {
+                objectName: "landscapeBoardParent3"
+                width: 633
+                height: 795
+                scale: Math.min((landscapeBoards.cellWidth - 40) / 633, (landscapeBoards.height - 170) / 795)
+                transformOrigin: Item.Top
+                x: (landscapeBoards.cellWidth - width) / 2
+                y: 160
             }
         }
     }

@@ -16,6 +16,7 @@ Item {
     property real spiritTint: 0
     readonly property var seatColors: ["#5fa24b", "#d3482d", "#e39a2b", "#5a8fcb"]
     readonly property bool active: activePlayer === seat
+    readonly property string shrineSource: "image://art/Sprites/Shrines/shrine_" + ["spring", "summer", "autumn", "winter"][seat]
     width: 620
     height: 190
 
@@ -93,17 +94,53 @@ Item {
         x: 196
         y: 92
         spacing: -8
-        Repeater {
-            model: 6
-            Image {
-                required property int index
-                objectName: "shrineSlot" + index
-                width: 56
-                height: 74
-                visible: false
-                source: "image://art/Sprites/Shrines/shrine_" + ["spring", "summer", "autumn", "winter"][panel.seat]
-                sourceSize: Qt.size(56, 74)
-            }
+        Image {
+            objectName: "shrineSlot0"
+            width: 56
+            height: 74
+            visible: false
+            source: panel.shrineSource
+            sourceSize: Qt.size(56, 74)
+        }
+        Image {
+            objectName: "shrineSlot1"
+            width: 56
+            height: 74
+            visible: false
+            source: panel.shrineSource
+            sourceSize: Qt.size(56, 74)
+        }
+        Image {
+            objectName: "shrineSlot2"
+            width: 56
+            height: 74
+            visible: false
+            source: panel.shrineSource
+            sourceSize: Qt.size(56, 74)
+        }
+        Image {
+            objectName: "shrineSlot3"
+            width: 56
+            height: 74
+            visible: false
+            source: panel.shrineSource
+            sourceSize: Qt.size(56, 74)
+        }
+        Image {
+            objectName: "shrineSlot4"
+            width: 56
+            height: 74
+            visible: false
+            source: panel.shrineSource
+            sourceSize: Qt.size(56, 74)
+        }
+        Image {
+            objectName: "shrineSlot5"
+            width: 56
+            height: 74
+            visible: false
+            source: panel.shrineSource
+            sourceSize: Qt.size(56, 74)
         }
     }
     Item {
