@@ -27,14 +27,14 @@ LeaderboardService::LeaderboardService(OnlineClient& onlineClient, QObject* pare
         });
     });
     fetcher.AddQuery([this, failWith](auto next, auto fail) {
-        if (page < 0) {
-            page = info.rank > 0 ? (info.rank - 1) / kPageSize : 0;  // the page that holds the player
-        }
-        client.GetLeaderboardPage(page * kPageSize, kPageSize, [=, this](auto rows, MaybeError error) {
+        const int wanted = requested >= 0 ? requested : (info.rank > 0 ? (info.rank - 1) / kPageSize : 0);
+        client.GetLeaderboardPage(wanted * kPageSize, kPageSize, [=, this](auto rows, MaybeError error) {
             if (error) {
                 return failWith(fail, *error);
             }
             entries = std::move(rows);
+            page = wanted;
+            requested = wanted;
             next();
         });
     });
@@ -45,7 +45,7 @@ bool LeaderboardService::ShowPage(int pageIndex, std::function<void()> onComplet
     if (pageIndex < 0 || (pageIndex > 0 && pageIndex >= PageCount())) {
         return false;
     }
-    page = pageIndex;
+    requested = pageIndex;
     FetchData(std::move(onCompleted), std::move(onAborted));
     return true;
 }

@@ -38,7 +38,10 @@ class LeaderboardService : public QObject {
     DataFetcher fetcher;
     EloInfo info;
     int size = 0;
-    int page = -1;  // −1: start around the player
+    // The page shown and the one asked for: a failed fetch leaves the rows and their page as
+    // they were, so no page shows another's rows.
+    int page = 0;
+    int requested = -1;  // −1: start around the player
     std::vector<PlayerEntry> entries;
 };
 

@@ -38,4 +38,12 @@ TEST_F(LeaderboardServiceTest, OpensOnThePlayersOwnPageAndTurnsWholePages) {
     EXPECT_EQ(board.Entries().size(), static_cast<std::size_t>(Online::LeaderboardService::kPageSize));
     EXPECT_EQ(board.Entries().front().rank, 1);
     EXPECT_FALSE(board.ShowPage(2, {}, {}));
+
+    // A page that cannot be fetched leaves the shown page and its rows together.
+    server.reset();
+    bool aborted = false;
+    ASSERT_TRUE(board.ShowPage(1, {}, [&] { aborted = true; }));
+    ASSERT_TRUE(WaitUntil([&] { return aborted; }));
+    EXPECT_EQ(board.PageIndex(), 0);
+    EXPECT_EQ(board.Entries().front().rank, 1);
 }
