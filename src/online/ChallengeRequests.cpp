@@ -159,8 +159,7 @@ void OnlineClient::SendGameEvent(const std::string& challengeId, std::size_t ser
                              {Wire::Scores, ScoresObject(scores)}};
     connection.Send(
         Wire::OpGameEvent, fields,
-        [done = std::move(done)](const QJsonObject&, MaybeError error) { done(error); },
-        BackendConnection::kTurnDeadline);
+        [done = std::move(done)](const QJsonObject&, MaybeError error) { done(error); }, turnDeadline);
 }
 
 void OnlineClient::SendGameTurnEnd(const std::string& challengeId, std::size_t serial,
@@ -175,8 +174,7 @@ void OnlineClient::SendGameTurnEnd(const std::string& challengeId, std::size_t s
                              {Wire::Scores, ScoresObject(scores)}};
     connection.Send(
         Wire::OpEndTurn, fields,
-        [done = std::move(done)](const QJsonObject&, MaybeError error) { done(error); },
-        BackendConnection::kTurnDeadline);
+        [done = std::move(done)](const QJsonObject&, MaybeError error) { done(error); }, turnDeadline);
 }
 
 void OnlineClient::GetHangingResultsList(ListDone done) {

@@ -85,6 +85,8 @@ class OnlineClient : public QObject {
     explicit OnlineClient(QUrl backend, QObject* parent = nullptr);
 
     [[nodiscard]] BackendConnection& Connection() { return connection; }
+    // How long a turn event may wait for its answer; tests shorten it.
+    void SetTurnDeadline(std::chrono::milliseconds deadline) { turnDeadline = deadline; }
     [[nodiscard]] bool HasAuthenticatedPlayer() const { return session.has_value(); }
     [[nodiscard]] const std::optional<Session>& CurrentSession() const { return session; }
     [[nodiscard]] std::string PlayerId() const { return session ? session->playerId : std::string(); }
@@ -171,6 +173,7 @@ class OnlineClient : public QObject {
 
     BackendConnection connection;
     std::optional<Session> session;
+    std::chrono::milliseconds turnDeadline = BackendConnection::kTurnDeadline;
 };
 
 // GameOver conditions, as the match reads them.

@@ -3,6 +3,8 @@
 #include "ClientFixture.h"
 #include "match/online/OnlineTurnExchange.h"
 
+#include <QWebSocketServer>
+
 using namespace Tav;
 using namespace Tav::Testing;
 
@@ -159,4 +161,33 @@ TEST(TurnExchangeSeats, EachComputerPlayedSeatBelongsToTheNextLiveSeat) {
     const auto wrapped = game({"a", "b", "c", "BOT"}, {true, false, false, false});
     EXPECT_EQ(OnlineTurnExchange::SeatsToPlay(wrapped, 1), (std::vector<int>{1, 0, 3}));
     EXPECT_TRUE(OnlineTurnExchange::SeatsToPlay(wrapped, 0).empty());
+}
+
+TEST(TurnExchangeRetries, ASilentServerIsRetriedABoundedNumberOfTimesThenReported) {
+    QWebSocketServer silent("silent", QWebSocketServer::NonSecureMode);
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    std::vector<std::unique_ptr<QWebSocket>> held;
+    int events = 0;
+    QObject::connect(&silent, &QWebSocketServer::newConnection, [&] {
+        held.emplace_back(silent.nextPendingConnection());
+        QObject::connect(held.back().get(), &QWebSocket::textMessageReceived,
+                         [&](const QString&) { ++events; });
+    });
+    Online::OnlineClient client(QUrl(QString("ws://127.0.0.1:%1").arg(silent.serverPort())));
+    client.SetTurnDeadline(std::chrono::milliseconds(30));
+    std::vector<Online::ErrorCode> reports;
+    Match::OnlineTurnExchange::Hooks hooks;
+    hooks.enqueue = [](const Causes&) {};
+    hooks.reload = [] {};
+    hooks.report = [&](Online::ErrorCode code) { reports.push_back(code); };
+    hooks.schedule = [](std::chrono::milliseconds, std::function<void()> action) {
+        QTimer::singleShot(std::chrono::milliseconds(5), std::move(action));
+    };
+    Match::OnlineTurnExchange exchange(client, "c1", 0, hooks);
+    MatchDriver match(ServerFixture::ConfigFor(2, 5), 1);
+    match.Next();
+    exchange.LocalCausesAdded(match.causes, {});
+    ASSERT_TRUE(ClientFixture::WaitUntil([&] { return !reports.empty(); }));
+    EXPECT_EQ(reports, (std::vector<Online::ErrorCode>{Online::ErrorCode::TIMEOUT}));
+    EXPECT_EQ(events, Match::OnlineTurnExchange::kMaxRetries + 1);
 }
