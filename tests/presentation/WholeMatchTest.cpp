@@ -14,6 +14,10 @@
 namespace Tav::Testing {
 namespace {
 
+// While a computer seat thinks on its worker, each stepped frame waits this long in real time, so
+// a slow machine (or a sanitizer build) costs stepped time only in proportion to its slowness.
+constexpr auto kThinkingPause = std::chrono::milliseconds(10);
+
 // Tiles on screen that the rules do not have, or tiles the rules have that the screen lacks.
 int Mismatches(Presentation::MatchViews& views, const Rules::TavMatchState& state) {
     int mismatches = 0;
@@ -85,7 +89,7 @@ struct MatchOnScreen {
         return app->StepUntil(
             [this] {
                 if (controller->IsThinking()) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    std::this_thread::sleep_for(kThinkingPause);
                 }
                 return controller->Rulebook()->GetReadonlySnapshot().IsOver() &&
                        controller->PendingConsequences() == 0 && !controller->IsThinking();
@@ -165,7 +169,7 @@ TEST(HumanTurnTest, APersonPlaysTurnsByTapsInPortrait) {
         ASSERT_TRUE(app.StepUntil(
             [&] {
                 if (match.controller->IsThinking()) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    std::this_thread::sleep_for(kThinkingPause);
                 }
                 return myTurnArmed() && live().IsPossible(Rules::CauseId::FirstTilePick);
             },
@@ -236,7 +240,7 @@ TEST(RandomTappingTest, RandomTapsNeverCrashOrStallAMatch) {
         int idle = 0;
         for (int step = 0; step < 6000 && !live().IsOver(); ++step) {
             if (match.controller->IsThinking()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(kThinkingPause);
             }
             auto& input = match.director->Input();
             if (!input.IsArmed()) {
