@@ -159,3 +159,32 @@ TEST_F(MatchPlayTest, ExpiredAndWithdrawnSeatsArePlayedByTheNextLiveDeviceAndRan
     EXPECT_LT(rating(*bruno), carlaElo);
     EXPECT_EQ(rating(*alice) + rating(*bruno) + carlaElo, 4500);
 }
+
+TEST_F(MatchPlayTest, ThreeAndFourPlayersFinishRankedMatchesAndRatingsKeepTheirSum) {
+    for (const int seats : {3, 4}) {
+        std::vector<std::unique_ptr<WireClient>> players;
+        std::vector<WireClient*> devices;
+        for (int i = 0; i < seats; ++i) {
+            players.push_back(Player(QString("p%1of%2").arg(i).arg(seats)));
+            devices.push_back(players.back().get());
+        }
+        const int seed = 90 + seats;
+        const auto id = Create(*players[0], seats, 0, true, seed);
+        for (int i = 1; i < seats; ++i) {
+            ASSERT_TRUE(Join(*players[static_cast<std::size_t>(i)], id));
+        }
+        MatchDriver match(ConfigFor(seats, seed), seats);
+        PlayToEnd(devices, id, match, seats);
+        int sum = 0;
+        for (auto* device : devices) {
+            sum += device->Request({{Wire::Operation, Wire::OpGetPlayerElo}})
+                       .value(Wire::Data)
+                       .toObject()
+                       .value(Wire::EloInfo)
+                       .toObject()
+                       .value(Wire::Elo)
+                       .toInt();
+        }
+        EXPECT_NEAR(sum, 1500 * seats, seats) << seats << " seats";  // rounding of each change
+    }
+}
