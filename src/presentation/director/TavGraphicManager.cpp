@@ -11,6 +11,7 @@
 #include "platform/TapArea.h"
 #include "presentation/director/DirectorWaits.h"
 #include "rules/TavRules.h"
+#include "services/audio/AudioManager.h"
 #include "widgets/Atlases.h"
 
 namespace Tav::Presentation {
@@ -19,6 +20,13 @@ using Rules::ConsequenceId;
 
 namespace {
 Q_LOGGING_CATEGORY(LogDirector, "tav.director")
+
+// The moments a sound marks; without an audio device the service stays silent.
+void Play(const char* key) {
+    if (auto* audio = Services::AudioManager::Instance()) {
+        audio->PlayOneShot(QString::fromLatin1(key));
+    }
+}
 }  // namespace
 
 TavGraphicManager::TavGraphicManager(QQuickItem& sceneRoot) : QObject(&sceneRoot), root(sceneRoot) {
@@ -277,6 +285,7 @@ Platform::Routine TavGraphicManager::PickSequence(Rules::CellIndex cell,
     const int picked = static_cast<int>(snapshot->PickedList().size());
     const bool local = IsHumanSeat(snapshot->ActivePlayer());
     ClearHints();
+    Play("TilePick");
     co_await views->Castle().RemoveCellFromCentralBoard(snapshot, cell, local, std::max(picked, 1), false);
     if (picked == 1 && snapshot->IsPossible(Rules::CauseId::PairPickClosure)) {
         ShowPairHints(*snapshot);
@@ -302,6 +311,7 @@ Platform::Routine TavGraphicManager::PlacementSequence(std::shared_ptr<const Rul
         views->Boards().SetPlacingMode(*snapshot, IsHumanSeat(snapshot->ActivePlayer()), false, false, false);
     }
     co_await Platform::Seconds(kPointsLanding);
+    Play("PointsTake");
     LandPoints();
 }
 
@@ -311,6 +321,9 @@ Platform::Routine TavGraphicManager::TurnPassedSequence(
     co_await views->Castle().RemovePickedCellsFromCentralBoard(2, IsHumanSeat(snapshot->ActivePlayer()));
     LandPoints();
     co_await views->TurnOrder().RotateAvatar(true, snapshot->ActivePlayer());
+    if (auto* audio = Services::AudioManager::Instance(); audio && IsHumanSeat(snapshot->ActivePlayer())) {
+        audio->PlayCustomParallel(QStringLiteral("TurnStart"), snapshot->ActivePlayer());
+    }
     views->Castle().SetCurrentPlayerUI(*snapshot);
     views->Castle().SetCentralBoardShrineCounter(*snapshot);
     views->Boards().ChangeActivePlayerInDots(*snapshot);
@@ -331,14 +344,25 @@ Platform::Routine TavGraphicManager::Sequence(const Rules::GeneralConsequence& c
                 co_await PickSequence(consequence.cellIndexes[0], snapshot);
             }
             break;
-        case ConsequenceId::PlayerBoardTilePlaced:
         case ConsequenceId::PlayerBoardShrinePlaced:
+            Play("ShrinePlace");
+            co_await PlacementSequence(snapshot);
+            break;
+        case ConsequenceId::PlayerBoardTilePlaced:
+            if (auto* audio = Services::AudioManager::Instance()) {
+                audio->PlayParallelWithRandom(QStringLiteral("TilePopIn"));
+            }
             co_await PlacementSequence(snapshot);
             break;
         case ConsequenceId::TurnPassed:
             co_await TurnPassedSequence(snapshot);
             break;
         case ConsequenceId::InvalidCause:
+            break;
+        case ConsequenceId::GameEnd:
+            Play("GameEnd");
+            views->Redraw(*snapshot);
+            LandPoints();
             break;
         default:
             // Not yet played as its own storyboard: the views settle to the state at once.
