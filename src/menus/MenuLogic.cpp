@@ -274,12 +274,19 @@ void MenuLogic::StartTutorial() {
     data->ClearCurrentGame();
     data->isTutorialMode = true;
     data->tutorialStep = Match::TutorialStep::Intro;
-    runtime.GetScenes().Load(kGameplayScene);
+    LoadSceneAfterThisEvent(kGameplayScene);
 }
 
 void MenuLogic::StartMatch() {
     Services::AudioManager::Instance()->StopMainMusic();
-    runtime.GetScenes().Load(kGameplayScene);
+    LoadSceneAfterThisEvent(kGameplayScene);
+}
+
+void MenuLogic::LoadSceneAfterThisEvent(int scene) {
+    // A tap handler of the menu scene may be on the stack: the scene must outlive it.
+    Platform::Runtime* app = &runtime;
+    QMetaObject::invokeMethod(
+        app, [app, scene] { app->GetScenes().Load(scene); }, Qt::QueuedConnection);
 }
 
 }  // namespace Tav::Menus

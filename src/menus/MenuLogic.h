@@ -92,6 +92,7 @@ class MenuLogic : public QObject {
     QQuickItem* PopupCanvas() const;
     GenericPopup* ShowDismissablePopup(const QString& title, const QString& description, PopupEvent dismiss);
     void RebuildRegistry() { registry.FindElements(sceneRoot); }
+    void LoadSceneAfterThisEvent(int scene);
 
     Platform::Runtime& runtime;
     QPointer<QQuickItem> sceneRoot;

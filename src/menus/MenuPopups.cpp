@@ -102,7 +102,7 @@ void MenuLogic::OpenNetworkingStringPopup(const QString& error) {
         if (self) {
             Match::DataManager::Instance()->ClearCurrentGame();
             self->ClosePopup();
-            self->runtime.GetScenes().Load(kMenuScene);
+            self->LoadSceneAfterThisEvent(kMenuScene);
         }
     });
 }

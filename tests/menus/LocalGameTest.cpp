@@ -180,6 +180,7 @@ TEST_P(LocalGame, TheTutorialOfferStartsTheFirstLessonOrLeavesTheHomePageWhole) 
                          data->tutorialStep == Match::TutorialStep::Intro;
     });
     app.Tap(menu->CurrentPopup()->findChild<QQuickItem*>("confirmButton"));
+    app.StepFrames(1);
     EXPECT_TRUE(tutorialLoaded);
 }
 

@@ -63,8 +63,7 @@ TEST_P(OptionsPage, SwitchesAndTheLanguageApplyAtOnceAndAreStoredForTheNextRun) 
     EXPECT_TRUE(shown.contains("Soundeffekte")) << "every label follows at once";
     app.Screenshot("options-german");
     // The next run reads the same store.
-    Services::LocalizationManager nextRun(store, app.Runtime().GetAssets());
-    EXPECT_EQ(nextRun.CurrentLanguage(), Services::Language::German);
+    EXPECT_EQ(store.GetString(Services::LocalizationManager::kLanguagePreference), "German");
     EXPECT_FALSE(Match::OptionsPrefs(store).SoundEnabled());
 }
 

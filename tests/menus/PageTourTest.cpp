@@ -78,6 +78,7 @@ TEST_P(PageTour, EveryPageShowsItsTextsWhole) {
     setup->changeDifficulty(3);
     check("new-game-full");
     setup->start();
+    app.StepFrames(2);  // the match comes after the tap's event
     app.Runtime().GetScenes().Load(App::kMenuScene);
     app.StepFrames(2);
     menu = MenuLogic::Instance();
