@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 
 #include "services/localization/LinkMarkers.h"
@@ -127,15 +128,35 @@ TEST(TextTableTest, TheCheckFindsWhatATranslatorCanBreak) {
     }
 }
 
-// The table the app ships: every key in every language, with the same placeholders, markup and markers.
-TEST(TextTableCheck, TheShippedTableIsCompleteInEveryLanguage) {
-    QFile file(QStringLiteral(TAV_TEXT_TABLE_FILE));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << TAV_TEXT_TABLE_FILE;
-    const TextTable table = TextTable::Parse(QString::fromUtf8(file.readAll()));
+// The tables the app ships: every key in every language, with the same placeholders, markup and markers.
+TEST(TextTableCheck, TheShippedTablesAreCompleteInEveryLanguage) {
+    const TextTable table = ReadTextTables(QStringLiteral(TAV_TEXT_TABLE_FOLDER));
     EXPECT_FALSE(table.rows.empty());
     for (const QString& problem : CheckTextTable(table)) {
-        ADD_FAILURE() << "Texts.tsv " << problem.toStdString();
+        ADD_FAILURE() << problem.toStdString();
     }
+}
+
+// Screens keep their texts in files of their own; a key defined twice across files is a fault.
+TEST(TextTableCheck, FilesBesideTheMainTableAreMergedAndAKeyInTwoFilesIsReported) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const char* name, const char* content) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    write("Texts.tsv", "key\ten\tit\tfr\tde\tes\nA\ta\ta\ta\ta\ta\n");
+    write("Texts-b.tsv", "key\tes\tde\tfr\tit\ten\nB\tbes\tb\tb\tb\tben\nA\tx\tx\tx\tx\tx\n");
+    write("Other.tsv", "key\ten\tit\tfr\tde\tes\nC\tc\tc\tc\tc\tc\n");
+    const TextTable table = ReadTextTables(dir.path());
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(table.rows[0].Text(Language::English), "a");
+    EXPECT_EQ(table.rows[1].key, "B");
+    EXPECT_EQ(table.rows[1].Text(Language::English), "ben");
+    EXPECT_EQ(table.rows[1].Text(Language::Spanish), "bes");
+    ASSERT_EQ(table.errors.size(), 1u);
+    EXPECT_TRUE(table.errors[0].startsWith("Texts-b.tsv line 3")) << table.errors[0].toStdString();
 }
 
 }  // namespace

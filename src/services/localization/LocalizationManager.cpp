@@ -15,13 +15,13 @@ namespace {
 
 LocalizationManager* current = nullptr;
 
-QString ReadTableFile(const Platform::Assets& assets) {
+TextTable ReadTables(const Platform::Assets& assets) {
     const QString relative =
         QLatin1String(LocalizationManager::kTablePath) + QLatin1String(LocalizationManager::kTableExtension);
     for (const QString& root : assets.Roots()) {
-        QFile file(root + QLatin1Char('/') + relative);
-        if (file.exists() && file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            return QString::fromUtf8(file.readAll());
+        const QFileInfo main(root + QLatin1Char('/') + relative);
+        if (main.exists()) {
+            return ReadTextTables(main.absolutePath());
         }
     }
     Platform::ReportMissingAsset(QLatin1String(LocalizationManager::kTablePath),
@@ -33,7 +33,7 @@ QString ReadTableFile(const Platform::Assets& assets) {
 
 LocalizationManager::LocalizationManager(Platform::Preferences& store, const Platform::Assets& assets,
                                          QObject* parent)
-    : QObject(parent), preferences(store), table(TextTable::Parse(ReadTableFile(assets))) {
+    : QObject(parent), preferences(store), table(ReadTables(assets)) {
     if (current == nullptr) {
         current = this;
     }

@@ -31,7 +31,8 @@ QStringList FixedParts(const QString& text) {
 }
 
 QString RowPlace(const TextRow& row) {
-    return QStringLiteral("line %1, key %2: ").arg(row.line).arg(row.key);
+    const QString place = QStringLiteral("line %1, key %2: ").arg(row.line).arg(row.key);
+    return row.file.isEmpty() ? place : row.file + QLatin1Char(' ') + place;
 }
 
 void CheckRow(const TextRow& row, const QSet<QString>& linkNames, std::vector<QString>& problems) {

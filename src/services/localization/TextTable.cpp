@@ -1,5 +1,7 @@
 #include "services/localization/TextTable.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QStringList>
 #include <optional>
@@ -16,15 +18,16 @@ bool IsLinkKey(const QString& key) {
     return key.size() > 2 && key.startsWith(kLinkMark) && key.endsWith(kLinkMark);
 }
 
-QString Where(int line) {
-    return QStringLiteral("line %1: ").arg(line);
+QString Where(const QString& file, int line) {
+    return file.isEmpty() ? QStringLiteral("line %1: ").arg(line)
+                          : QStringLiteral("%1 line %2: ").arg(file).arg(line);
 }
 
 // Column of each language, from the header "key en it fr de es" (any order of the languages).
-std::optional<std::array<int, kLanguageCount>> ReadHeader(const QStringList& cells, int line,
+std::optional<std::array<int, kLanguageCount>> ReadHeader(const QStringList& cells, const QString& where,
                                                           std::vector<QString>& errors) {
     if (cells.value(0) != QLatin1String("key")) {
-        errors.push_back(Where(line) + QStringLiteral("the header must start with the column \"key\""));
+        errors.push_back(where + QStringLiteral("the header must start with the column \"key\""));
         return std::nullopt;
     }
     std::array<int, kLanguageCount> columns{};
@@ -32,7 +35,7 @@ std::optional<std::array<int, kLanguageCount>> ReadHeader(const QStringList& cel
     for (int column = 1; column < cells.size(); ++column) {
         const auto language = LanguageFromCode(cells[column]);
         if (!language) {
-            errors.push_back(Where(line) +
+            errors.push_back(where +
                              QStringLiteral("unknown language column \"%1\"").arg(cells[column]));
             return std::nullopt;
         }
@@ -40,7 +43,7 @@ std::optional<std::array<int, kLanguageCount>> ReadHeader(const QStringList& cel
     }
     for (Language language : kLanguages) {
         if (columns[static_cast<std::size_t>(language)] < 0) {
-            errors.push_back(Where(line) + QStringLiteral("no column for %1").arg(LanguageCode(language)));
+            errors.push_back(where + QStringLiteral("no column for %1").arg(LanguageCode(language)));
             return std::nullopt;
         }
     }
@@ -70,7 +73,7 @@ QString UnescapeCell(const QString& cell) {
     return text;
 }
 
-TextTable TextTable::Parse(const QString& content) {
+TextTable TextTable::Parse(const QString& content, const QString& fileName) {
     TextTable table;
     std::optional<std::array<int, kLanguageCount>> columns;
     int headerCells = 0;
@@ -87,7 +90,7 @@ TextTable TextTable::Parse(const QString& content) {
         }
         const QStringList cells = raw.split(kSeparator);
         if (!columns) {
-            columns = ReadHeader(cells, line, table.errors);
+            columns = ReadHeader(cells, Where(fileName, line), table.errors);
             if (!columns) {
                 return table;
             }
@@ -96,19 +99,20 @@ TextTable TextTable::Parse(const QString& content) {
         }
         if (cells.size() > headerCells) {
             table.errors.push_back(
-                Where(line) +
+                Where(fileName, line) +
                 QStringLiteral("%1 cells, the header has %2").arg(cells.size()).arg(headerCells));
             continue;
         }
         TextRow row;
         row.key = cells[0];
+        row.file = fileName;
         row.line = line;
         if (row.key.isEmpty()) {
-            table.errors.push_back(Where(line) + QStringLiteral("empty key"));
+            table.errors.push_back(Where(fileName, line) + QStringLiteral("empty key"));
             continue;
         }
         if (seen.contains(row.key)) {
-            table.errors.push_back(Where(line) + QStringLiteral("the key %1 appears twice").arg(row.key));
+            table.errors.push_back(Where(fileName, line) + QStringLiteral("the key %1 appears twice").arg(row.key));
             continue;
         }
         seen.insert(row.key);
@@ -125,7 +129,58 @@ TextTable TextTable::Parse(const QString& content) {
         }
     }
     if (!columns) {
-        table.errors.push_back(QStringLiteral("no header row"));
+        table.errors.push_back(fileName.isEmpty() ? QStringLiteral("no header row")
+                                                  : fileName + QStringLiteral(": no header row"));
+    }
+    return table;
+}
+
+void TextTable::Merge(TextTable other) {
+    QSet<QString> keys;
+    for (const TextRow& row : rows) {
+        keys.insert(row.key);
+    }
+    QSet<QString> linkKeys;
+    for (const TextRow& row : links) {
+        linkKeys.insert(row.key);
+    }
+    for (QString& error : other.errors) {
+        errors.push_back(std::move(error));
+    }
+    const auto take = [this](std::vector<TextRow>& from, std::vector<TextRow>& into, QSet<QString>& known) {
+        for (TextRow& row : from) {
+            if (known.contains(row.key)) {
+                errors.push_back(Where(row.file, row.line) +
+                                 QStringLiteral("the key %1 is defined in an earlier file").arg(row.key));
+                continue;
+            }
+            known.insert(row.key);
+            into.push_back(std::move(row));
+        }
+    };
+    take(other.rows, rows, keys);
+    take(other.links, links, linkKeys);
+}
+
+TextTable ReadTextTables(const QString& folder) {
+    const QDir dir(folder);
+    QStringList names{QStringLiteral("Texts.tsv")};
+    names += dir.entryList({QStringLiteral("Texts-*.tsv")}, QDir::Files, QDir::Name);
+    TextTable table;
+    bool first = true;
+    for (const QString& name : names) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            table.errors.push_back(name + QStringLiteral(": cannot be read"));
+            continue;
+        }
+        TextTable part = TextTable::Parse(QString::fromUtf8(file.readAll()), name);
+        if (first) {
+            table = std::move(part);
+            first = false;
+        } else {
+            table.Merge(std::move(part));
+        }
     }
     return table;
 }

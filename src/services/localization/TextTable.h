@@ -12,7 +12,8 @@ namespace Tav::Services {
 struct TextRow {
     QString key;
     std::array<QString, kLanguageCount> texts;
-    int line = 0;  // in the file, for messages
+    QString file;  // the table file's name, for messages
+    int line = 0;  // in that file
 
     const QString& Text(Language language) const { return texts[static_cast<std::size_t>(language)]; }
 };
@@ -24,8 +25,15 @@ struct TextTable {
     std::vector<TextRow> links;   // key without the stars
     std::vector<QString> errors;  // faults of the file itself; the rows read around them are kept
 
-    static TextTable Parse(const QString& content);
+    static TextTable Parse(const QString& content, const QString& fileName = {});
+
+    // Takes another file's rows and links; a key both define is reported and the first one kept.
+    void Merge(TextTable other);
 };
+
+// The app's texts: the main table "Texts.tsv" of a folder and then every "Texts-*.tsv" beside it in
+// name order, so that each screen's texts can live in a file of their own.
+TextTable ReadTextTables(const QString& folder);
 
 // The cell escapes: "\n" is a line break, "\t" a tab, "\\" a backslash.
 QString UnescapeCell(const QString& cell);
