@@ -35,8 +35,7 @@ std::optional<std::array<int, kLanguageCount>> ReadHeader(const QStringList& cel
     for (int column = 1; column < cells.size(); ++column) {
         const auto language = LanguageFromCode(cells[column]);
         if (!language) {
-            errors.push_back(where +
-                             QStringLiteral("unknown language column \"%1\"").arg(cells[column]));
+            errors.push_back(where + QStringLiteral("unknown language column \"%1\"").arg(cells[column]));
             return std::nullopt;
         }
         columns[static_cast<std::size_t>(*language)] = column;
@@ -112,7 +111,8 @@ TextTable TextTable::Parse(const QString& content, const QString& fileName) {
             continue;
         }
         if (seen.contains(row.key)) {
-            table.errors.push_back(Where(fileName, line) + QStringLiteral("the key %1 appears twice").arg(row.key));
+            table.errors.push_back(Where(fileName, line) +
+                                   QStringLiteral("the key %1 appears twice").arg(row.key));
             continue;
         }
         seen.insert(row.key);
