@@ -11,9 +11,11 @@ constexpr int ShrinesAllowed = 2;
 constexpr int SetStepParameter = 0;
 constexpr int ShrineStepParameter = 1;
 
+}  // namespace
+
 // Every maximal connected group of at least four face-up tops of one face value, in
 // scan order of their first tile. Special kinds and shrines start and join none.
-void FindSets(const CellGrid& grid, SetCandidates::SeenPlaces& seen, DisjointSetList& sets) {
+void SpiritOfBeauty::FindSets(const CellGrid& grid, SetCandidates::SeenPlaces& seen, DisjointSetList& sets) {
     for (const auto& column : grid) {
         for (const auto& cell : column) {
             if (!cell) {
@@ -35,57 +37,11 @@ void FindSets(const CellGrid& grid, SetCandidates::SeenPlaces& seen, DisjointSet
     }
 }
 
-bool HasSet(const CellGrid& grid) {
+bool SpiritOfBeauty::HasSet(const CellGrid& grid) {
     SetCandidates::SeenPlaces seen;
     DisjointSetList sets;
     FindSets(grid, seen, sets);
     return !sets.empty();
-}
-
-}  // namespace
-
-void SpiritOfBeauty::FindCandidates(const CellGrid& grid, SetCandidates::SeenPlaces& seen) {
-    consolidable.clear();
-    FindSets(grid, seen, consolidable);
-    graphicIIncludedPersonal.clear();
-    for (std::size_t set = 0; set < consolidable.size(); ++set) {
-        SetCandidates::AppendOnce(graphicIIncludedPersonal, consolidable[set]);
-    }
-}
-
-bool SpiritOfBeauty::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus boardStatus) {
-    const auto& state = rules.State();
-    const auto& player = state.Player(state.activePlayer);
-    if (!SetCandidates::MayUse(player, boardStatus) || SetCandidates::PlacementPending(state)) {
-        return false;
-    }
-    const CellGrid grid = SetCandidates::FaceUpTops(player);
-    SetCandidates::SeenPlaces seen;
-    FindCandidates(grid, seen);
-    return SetCandidates::DecideDisjoint(*this, player, grid, consolidable, seen.Order(), HasSet);
-}
-
-void SpiritOfBeauty::DoActivate(TavRules& rules, const GeneralCause& cause, ConsequenceList& list) {
-    if (!SpiritFrame::Activate(*this, rules, cause, list, true)) {
-        return;
-    }
-    spiritStepsDone = AwaitingSet;
-    // A discarded tile may have belonged to a candidate: the step reads the board as it is now.
-    SetCandidates::SeenPlaces seen;
-    FindCandidates(SetCandidates::FaceUpTops(rules.State().Player(cause.playerId)), seen);
-}
-
-bool SpiritOfBeauty::ResolveSpiritStep(TavRules& rules, const GeneralCause& cause, ConsequenceList& list) {
-    switch (spiritStepsDone) {
-        case AwaitingSet:
-            return ResolveSetStep(rules, cause, list);
-        case SetMade:
-        case OneShrinePlaced:
-            return ResolveShrineStep(rules, cause, list);
-        default:
-            SetCandidates::RefuseStepOrder(rules, cause, list);
-            return false;
-    }
 }
 
 bool SpiritOfBeauty::ResolveSetStep(TavRules& rules, const GeneralCause& cause, ConsequenceList& list) {

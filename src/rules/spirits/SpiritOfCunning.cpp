@@ -11,9 +11,11 @@ constexpr int SetPoints = 2;
 constexpr int SetStepParameter = 0;
 constexpr int ShrineStepParameter = 1;
 
+}  // namespace
+
 // Every maximal connected group of exactly three face-up tops of one kind, special
 // kinds included, in scan order of their first tile. Shrines join none.
-void FindSets(const CellGrid& grid, SetCandidates::SeenPlaces& seen, DisjointSetList& sets) {
+void SpiritOfCunning::FindSets(const CellGrid& grid, SetCandidates::SeenPlaces& seen, DisjointSetList& sets) {
     for (const auto& column : grid) {
         for (const auto& cell : column) {
             if (!cell || cell->IsShrine() || seen.Holds(*cell)) {
@@ -30,57 +32,11 @@ void FindSets(const CellGrid& grid, SetCandidates::SeenPlaces& seen, DisjointSet
     }
 }
 
-bool HasSet(const CellGrid& grid) {
+bool SpiritOfCunning::HasSet(const CellGrid& grid) {
     SetCandidates::SeenPlaces seen;
     DisjointSetList sets;
     FindSets(grid, seen, sets);
     return !sets.empty();
-}
-
-}  // namespace
-
-void SpiritOfCunning::FindCandidates(const CellGrid& grid, SetCandidates::SeenPlaces& seen) {
-    consolidable.clear();
-    FindSets(grid, seen, consolidable);
-    graphicIIncludedPersonal.clear();
-    for (std::size_t set = 0; set < consolidable.size(); ++set) {
-        SetCandidates::AppendOnce(graphicIIncludedPersonal, consolidable[set]);
-    }
-}
-
-bool SpiritOfCunning::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus boardStatus) {
-    const auto& state = rules.State();
-    const auto& player = state.Player(state.activePlayer);
-    if (!SetCandidates::MayUse(player, boardStatus) || SetCandidates::PlacementPending(state)) {
-        return false;
-    }
-    const CellGrid grid = SetCandidates::FaceUpTops(player);
-    SetCandidates::SeenPlaces seen;
-    FindCandidates(grid, seen);
-    return SetCandidates::DecideDisjoint(*this, player, grid, consolidable, seen.Order(), HasSet);
-}
-
-void SpiritOfCunning::DoActivate(TavRules& rules, const GeneralCause& cause, ConsequenceList& list) {
-    if (!SpiritFrame::Activate(*this, rules, cause, list, true)) {
-        return;
-    }
-    spiritStepsDone = AwaitingSet;
-    // The payment may have discarded a tile next to a group: the step reads the board as it is now.
-    SetCandidates::SeenPlaces seen;
-    FindCandidates(SetCandidates::FaceUpTops(rules.State().Player(cause.playerId)), seen);
-}
-
-bool SpiritOfCunning::ResolveSpiritStep(TavRules& rules, const GeneralCause& cause, ConsequenceList& list) {
-    switch (spiritStepsDone) {
-        case AwaitingSet:
-            return ResolveSetStep(rules, cause, list);
-        case SetMade:
-        case OneShrinePlaced:
-            return ResolveShrineStep(rules, cause, list);
-        default:
-            SetCandidates::RefuseStepOrder(rules, cause, list);
-            return false;
-    }
 }
 
 bool SpiritOfCunning::ResolveSetStep(TavRules& rules, const GeneralCause& cause, ConsequenceList& list) {
