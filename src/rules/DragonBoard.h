@@ -56,6 +56,50 @@ void ForEachNeighbourTop(const CellGrid& tops, int x, int y, Visit visit) {
     }
 }
 
+// Shrines on top of a stack with at least one neighbouring top that `honours` accepts.
+template <typename Honours>
+int CountShrinesBeside(const CellGrid& tops, Honours honours) {
+    int count = 0;
+    for (int x = 0; x < 6; ++x) {
+        for (int y = 0; y < 6; ++y) {
+            const auto& top = At(tops, x, y);
+            if (!top || !top->IsShrine()) {
+                continue;
+            }
+            bool honoured = false;
+            ForEachNeighbourTop(
+                tops, x, y, [&](const Cell& neighbour) { honoured = honoured || honours(*top, neighbour); });
+            count += honoured ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Visits each place of the region of (x, y): the places `joins` accepts that are reached
+// from it through sides, and marks them in `visited`. (x, y) itself must be joinable.
+template <typename Joins, typename Visit>
+void FloodRegion(int x, int y, BoardGrid<bool>& visited, Joins joins, Visit visit) {
+    const auto mark = [&visited](int px, int py) -> bool& {
+        return visited[static_cast<std::size_t>(px)][static_cast<std::size_t>(py)];
+    };
+    PlaceStack work;
+    work.push_back({x, y});
+    mark(x, y) = true;
+    while (!work.empty()) {
+        const auto [cx, cy] = work.back();
+        work.pop_back();
+        visit(cx, cy);
+        for (const auto& step : Steps) {
+            const int nx = cx + step[0];
+            const int ny = cy + step[1];
+            if (nx >= 0 && nx < 6 && ny >= 0 && ny < 6 && joins(nx, ny) && !mark(nx, ny)) {
+                mark(nx, ny) = true;
+                work.push_back({nx, ny});
+            }
+        }
+    }
+}
+
 inline int RowLength(int line) {
     return (line == 0 || line == 5) ? 2 : (line == 1 || line == 4) ? 4 : 6;
 }

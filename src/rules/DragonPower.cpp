@@ -24,23 +24,8 @@ int TavDragonResolver::FindHighestValueTileGroup(TileType type, const TavPlayer&
                 continue;
             }
             int sum = 0;
-            PlaceStack work;
-            work.push_back({x, y});
-            visited[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
-            while (!work.empty()) {
-                auto [cx, cy] = work.back();
-                work.pop_back();
-                sum += TileEnumExt::GetTileValue(At(faceUp, cx, cy)->value);
-                for (const auto& step : Steps) {
-                    int nx = cx + step[0];
-                    int ny = cy + step[1];
-                    if (nx >= 0 && nx < 6 && ny >= 0 && ny < 6 && ofSuit(nx, ny) &&
-                        !visited[static_cast<std::size_t>(nx)][static_cast<std::size_t>(ny)]) {
-                        visited[static_cast<std::size_t>(nx)][static_cast<std::size_t>(ny)] = true;
-                        work.push_back({nx, ny});
-                    }
-                }
-            }
+            FloodRegion(x, y, visited, ofSuit,
+                        [&](int px, int py) { sum += TileEnumExt::GetTileValue(At(faceUp, px, py)->value); });
             best = std::max(best, sum);
         }
     }

@@ -47,22 +47,9 @@ void TavDragonResolver::CalculateDragons() {
 }
 
 int TavDragonResolver::CalculateDragonOfHumility(int seat) const {
-    const auto tops = ReadTops(Seat(seat)).cells;
-    int points = 0;
-    for (int x = 0; x < 6; ++x) {
-        for (int y = 0; y < 6; ++y) {
-            const auto& top = At(tops, x, y);
-            if (!top || !top->IsShrine()) {
-                continue;
-            }
-            bool humbled = false;
-            ForEachNeighbourTop(tops, x, y, [&](const Cell& neighbour) {
-                humbled = humbled || TileLevel(neighbour) >= top->index.z;
-            });
-            points += humbled ? 1 : 0;
-        }
-    }
-    return points;
+    return CountShrinesBeside(ReadTops(Seat(seat)).cells, [](const Cell& shrine, const Cell& neighbour) {
+        return TileLevel(neighbour) >= shrine.index.z;
+    });
 }
 
 int TavDragonResolver::CalculateDragonOfTranquility(int seat) const {
@@ -79,22 +66,7 @@ int TavDragonResolver::CalculateDragonOfTranquility(int seat) const {
                 continue;
             }
             ++regions;
-            PlaceStack work;
-            work.push_back({x, y});
-            visited[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
-            while (!work.empty()) {
-                auto [cx, cy] = work.back();
-                work.pop_back();
-                for (const auto& step : Steps) {
-                    int nx = cx + step[0];
-                    int ny = cy + step[1];
-                    if (nx >= 0 && nx < 6 && ny >= 0 && ny < 6 && faceDown(nx, ny) &&
-                        !visited[static_cast<std::size_t>(nx)][static_cast<std::size_t>(ny)]) {
-                        visited[static_cast<std::size_t>(nx)][static_cast<std::size_t>(ny)] = true;
-                        work.push_back({nx, ny});
-                    }
-                }
-            }
+            FloodRegion(x, y, visited, faceDown, [](int, int) {});
         }
     }
     return regions;
@@ -172,23 +144,9 @@ int TavDragonResolver::CalculateDragonOfKnowledge(int seat) const {
 }
 
 int TavDragonResolver::CalculateDragonOfDevotion(int seat) const {
-    const auto tops = ReadTops(Seat(seat)).cells;
-    int points = 0;
-    for (int x = 0; x < 6; ++x) {
-        for (int y = 0; y < 6; ++y) {
-            const auto& top = At(tops, x, y);
-            if (!top || !top->IsShrine()) {
-                continue;
-            }
-            bool devoted = false;
-            ForEachNeighbourTop(tops, x, y, [&](const Cell& neighbour) {
-                devoted = devoted || (neighbour.isUpside &&
-                                      TileEnumExt::GetTileType(neighbour.value) == TileType::Dragon);
-            });
-            points += devoted ? 1 : 0;
-        }
-    }
-    return points;
+    return CountShrinesBeside(ReadTops(Seat(seat)).cells, [](const Cell&, const Cell& neighbour) {
+        return neighbour.isUpside && TileEnumExt::GetTileType(neighbour.value) == TileType::Dragon;
+    });
 }
 
 int TavDragonResolver::CalculateDragonOfFortitude(int seat) const {
