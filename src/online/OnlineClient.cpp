@@ -146,6 +146,41 @@ void OnlineClient::ChangePassword(const QString& oldPassword, const QString& new
                     [done = std::move(done)](const QJsonObject&, MaybeError error) { done(error); });
 }
 
+void OnlineClient::ChangeDetails(const QString& userName, const QString& displayName, Done done) {
+    if (userName.isEmpty() && displayName.isEmpty()) {
+        done(Fail(ErrorCode::LOGIN_MISSING_FIELD_USERNAME));
+        return;
+    }
+    if (!userName.isEmpty() && userName.size() < kMinUserName) {
+        done(Fail(ErrorCode::FIELDTOOSHORT));
+        return;
+    }
+    if (userName.size() > kMaxUserName || displayName.size() > kMaxUserName) {
+        done(Fail(ErrorCode::FIELDTOOLONG));
+        return;
+    }
+    connection.Send(Wire::OpChangeDetails, {{Wire::UserName, userName}, {Wire::DisplayName, displayName}},
+                    [this, done = std::move(done)](const QJsonObject& data, MaybeError error) {
+                        if (!error && session) {
+                            session->userName = data.value(Wire::UserName).toString().toStdString();
+                            session->displayName = data.value(Wire::DisplayName).toString().toStdString();
+                            emit SessionChanged();
+                        }
+                        done(error);
+                    });
+}
+
+void OnlineClient::UpdateAvatarCode(const QString& avatarCode, Done done) {
+    connection.Send(Wire::OpUpdatePlayerInfo, {{Wire::AvatarCode, avatarCode}},
+                    [this, avatarCode, done = std::move(done)](const QJsonObject&, MaybeError error) {
+                        if (!error && session) {
+                            session->avatarCode = avatarCode.toStdString();
+                            emit SessionChanged();
+                        }
+                        done(error);
+                    });
+}
+
 void OnlineClient::RecoverPassword(const QString& email, Done done) {
     if (!WellFormedEmail(email)) {
         done(Fail(ErrorCode::LOGIN_EMAIL_BAD_FORMAT));

@@ -101,6 +101,10 @@ class OnlineClient : public QObject {
     // Always answers once and always ends the session here, whatever the server says.
     void Logout(Done done);
     void ChangePassword(const QString& oldPassword, const QString& newPassword, Done done);
+    // A new user name or shown name; an empty one keeps its value. The session follows on success.
+    void ChangeDetails(const QString& userName, const QString& displayName, Done done);
+    // The chosen avatar; the session follows on success.
+    void UpdateAvatarCode(const QString& avatarCode, Done done);
     // The code goes to the account's address; the answer is the same for unknown addresses.
     void RecoverPassword(const QString& email, Done done);
     void ResetPassword(const QString& token, const QString& newPassword, Done done);

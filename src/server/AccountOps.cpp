@@ -17,10 +17,18 @@ constexpr int kMinPassword = 4;
 constexpr int kMaxPassword = 128;
 constexpr int kMaxEmail = 254;
 constexpr int kStartingElo = 1500;
+constexpr int kMaxAvatarCode = 8;
 
 bool WellFormedEmail(const QString& email) {
     static const QRegularExpression pattern("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$");
     return email.size() <= kMaxEmail && pattern.match(email).hasMatch();
+}
+
+// Shown to other players: no line breaks or other control characters.
+bool PlainName(const QString& name, int minimum, int maximum) {
+    static const QRegularExpression control("[\\x00-\\x1f\\x7f]");
+    return name.size() >= minimum && name.size() <= maximum && name.trimmed() == name &&
+           !control.match(name).hasMatch();
 }
 
 }  // namespace
@@ -208,6 +216,42 @@ void Server::ProviderLogin(Connection& connection, const QJsonObject& request, i
         player = store->PlayerById(fresh.id);
     }
     FinishLogin(connection.socket, requestId, *player);
+}
+
+void Server::ChangeDetails(Connection& connection, const QJsonObject& request, int requestId) {
+    const auto player = store->PlayerById(connection.playerId);
+    const QString userName = request.value(Wire::UserName).toString();
+    const QString displayName = request.value(Wire::DisplayName).toString();
+    // An absent field keeps its value; at least one must come.
+    const QString newUser =
+        userName.isEmpty() && player ? QString::fromStdString(player->userName) : userName;
+    const QString newDisplay =
+        displayName.isEmpty() && player ? QString::fromStdString(player->displayName) : displayName;
+    if (!player || (userName.isEmpty() && displayName.isEmpty()) ||
+        !PlainName(newUser, kMinUserName, kMaxUserName) || !PlainName(newDisplay, 1, kMaxUserName)) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "bad user details"));
+        return;
+    }
+    const auto holder = store->PlayerByName(newUser.toStdString());
+    if ((holder && holder->id != player->id) ||
+        !store->SetDetails(player->id, newUser.toStdString(), newDisplay.toStdString())) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorUserName, "TAKEN", {}));
+        return;
+    }
+    Answer(connection.socket, requestId, {{Wire::UserName, newUser}, {Wire::DisplayName, newDisplay}});
+}
+
+void Server::UpdatePlayerInfo(Connection& connection, const QJsonObject& request, int requestId) {
+    // Only the avatar: a rating or a name from a client would let it rewrite what the server keeps.
+    static const QRegularExpression code("^[A-Za-z0-9]+$");
+    const QString avatar = request.value(Wire::AvatarCode).toString();
+    const auto player = store->PlayerById(connection.playerId);
+    if (!player || avatar.size() > kMaxAvatarCode || !code.match(avatar).hasMatch()) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "bad avatar code"));
+        return;
+    }
+    store->SetAvatar(player->id, avatar.toStdString());
+    Answer(connection.socket, requestId, {{Wire::AvatarCode, avatar}});
 }
 
 }  // namespace Tav::Server

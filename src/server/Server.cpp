@@ -172,6 +172,10 @@ void Server::Dispatch(Connection& connection, const QJsonObject& request, int re
         DeleteAccount(connection, requestId);
     } else if (op == Wire::OpChangePassword) {
         ChangePassword(connection, request, requestId);
+    } else if (op == Wire::OpChangeDetails) {
+        ChangeDetails(connection, request, requestId);
+    } else if (op == Wire::OpUpdatePlayerInfo) {
+        UpdatePlayerInfo(connection, request, requestId);
     } else if (op == Wire::OpFriendRequest || op == Wire::OpAcceptFriend || op == Wire::OpDeclineFriend ||
                op == Wire::OpCancelFriend || op == Wire::OpRemoveFriend) {
         FriendAction(connection, op, request, requestId);

@@ -72,6 +72,8 @@ class Server : public QObject {
     void FindPlayer(Connection& connection, const QJsonObject& request, int requestId);
     void DeleteAccount(Connection& connection, int requestId);
     void ChangePassword(Connection& connection, const QJsonObject& request, int requestId);
+    void ChangeDetails(Connection& connection, const QJsonObject& request, int requestId);
+    void UpdatePlayerInfo(Connection& connection, const QJsonObject& request, int requestId);
     void RecoverPassword(Connection& connection, const QJsonObject& request, int requestId);
     void ResetPassword(Connection& connection, const QJsonObject& request, int requestId);
     void DeliverRecovery(const PlayerRow& player, const std::string& token);

@@ -532,6 +532,25 @@ void Store::SetPassword(const std::string& id, const Secrets::PasswordHash& hash
     query.exec();
 }
 
+bool Store::SetDetails(const std::string& id, const std::string& userName, const std::string& displayName) {
+    playerCache.erase(id);
+    QSqlQuery query(db);
+    query.prepare("UPDATE players SET user_name = ?, display_name = ? WHERE id = ?");
+    query.addBindValue(Q(userName));
+    query.addBindValue(Q(displayName));
+    query.addBindValue(Q(id));
+    return query.exec() && query.numRowsAffected() == 1;
+}
+
+void Store::SetAvatar(const std::string& id, const std::string& avatarCode) {
+    playerCache.erase(id);
+    QSqlQuery query(db);
+    query.prepare("UPDATE players SET avatar = ? WHERE id = ?");
+    query.addBindValue(Q(avatarCode));
+    query.addBindValue(Q(id));
+    query.exec();
+}
+
 void Store::ErasePlayer(const std::string& id) {
     playerCache.erase(id);
     db.transaction();

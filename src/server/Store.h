@@ -85,6 +85,9 @@ class Store {
 
     std::optional<PlayerRow> PlayerByEmail(const std::string& email);
     void SetPassword(const std::string& id, const Secrets::PasswordHash& hash);
+    // False when another account has the user name (names compare without case).
+    bool SetDetails(const std::string& id, const std::string& userName, const std::string& displayName);
+    void SetAvatar(const std::string& id, const std::string& avatarCode);
     // Keeps the row for the games it played in, with nothing personal left in it.
     void ErasePlayer(const std::string& id);
 

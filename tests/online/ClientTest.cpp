@@ -262,3 +262,41 @@ TEST_F(ClientTest, LogsHoldNoPasswordAndNoToken) {
     }
     EXPECT_FALSE(all.contains(QRegularExpression("[0-9a-f]{64}"))) << "a token-like value was logged";
 }
+
+TEST_F(ClientTest, UserDetailsAndTheAvatarChangeOnTheServerAndInTheSession) {
+    auto ann = SignedIn("annie");
+    auto ben = SignedIn("benny");
+    struct Case {
+        QString userName;
+        QString displayName;
+        std::optional<ErrorCode> refusal;
+    };
+    const Case cases[] = {
+        {"BENNY", "", ErrorCode::TAKEN},        // names compare without case
+        {"ann", "", ErrorCode::FIELDTOOSHORT},  // caught before sending
+        {"", "", ErrorCode::LOGIN_MISSING_FIELD_USERNAME},
+        {"", "Ann\nthe great", ErrorCode::INVALID_ENTRY},  // no control characters in a shown name
+        {"annabel", "Annabel", std::nullopt},
+        {"", "Bel", std::nullopt},  // the user name stays
+    };
+    for (const auto& c : cases) {
+        const auto error = Await([&](auto done) { ann->ChangeDetails(c.userName, c.displayName, done); });
+        EXPECT_EQ(error ? std::optional(error->type) : std::nullopt, c.refusal) << c.userName.toStdString();
+    }
+    EXPECT_EQ(ann->CurrentSession()->userName, "annabel");
+    EXPECT_EQ(ann->CurrentSession()->displayName, "Bel");
+
+    const auto badAvatar = Await([&](auto done) { ann->UpdateAvatarCode("7; DROP", done); });
+    ASSERT_TRUE(badAvatar);
+    EXPECT_EQ(badAvatar->type, ErrorCode::INVALID_ENTRY);
+    ASSERT_FALSE(Await([&](auto done) { ann->UpdateAvatarCode("17", done); }));
+    EXPECT_EQ(ann->CurrentSession()->avatarCode, "17");
+
+    // A new sign-in reads what the server kept: the old name is gone.
+    Online::OnlineClient again(Url());
+    EXPECT_TRUE(Await([&](auto done) { again.Login("annie", "secret-annie", done); }));
+    ASSERT_FALSE(Await([&](auto done) { again.Login("annabel", "secret-annie", done); }));
+    EXPECT_EQ(again.CurrentSession()->displayName, "Bel");
+    EXPECT_EQ(again.CurrentSession()->avatarCode, "17");
+    EXPECT_EQ(ben->CurrentSession()->userName, "benny");
+}
