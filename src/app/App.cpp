@@ -1,11 +1,13 @@
 #include "app/App.h"
 
 #include "match/DataManager.h"
+#include "match/MatchController.h"
 #include "menus/BackCallback.h"
 #include "menus/MenuLogic.h"
 #include "menus/MenuPages.h"
 #include "menus/SplashLoader.h"
 #include "menus/achievements/AchievementKeeper.h"
+#include "menus/achievements/PlayAwards.h"
 #include "presentation/director/MatchScreen.h"
 #include "services/Services.h"
 
@@ -31,6 +33,10 @@ void Wire(Platform::Runtime& runtime) {
     runtime.GetScenes().Register(kGameplayScene, "Scenes/Match", [&runtime](QQuickItem& root) {
         Presentation::SetUpMatchScene(root, *Match::DataManager::Instance(),
                                       [&runtime] { runtime.GetScenes().Load(kMenuScene); });
+        // The match screen cannot see the menus; its shown consequences earn achievements here.
+        if (auto* controller = root.findChild<Match::MatchController*>()) {
+            Menus::AwardFromPlay(*controller, *Match::DataManager::Instance());
+        }
     });
 }
 

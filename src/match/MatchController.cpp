@@ -259,6 +259,7 @@ Platform::Routine MatchController::DispatchConsequence(Consequence consequence) 
         } else {
             co_await scene.view.ApplyConsequence(consequence);
         }
+        emit ConsequencePlayed(consequence);
     }
     if (consequence.consequenceId == ConsequenceId::TurnPassed) {
         emit TurnEnded();

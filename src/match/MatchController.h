@@ -109,6 +109,8 @@ class MatchController : public QObject {
     void WaitingForAI();
     void TurnEnded();
     void GameEnded();
+    // A consequence has been shown on screen; replays of a stored match show none.
+    void ConsequencePlayed(const Rules::GeneralConsequence& consequence);
     void ProblemShown(const MatchProblem& problem);
 
   private:

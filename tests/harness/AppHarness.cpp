@@ -52,10 +52,12 @@ QString CurrentTestFolder() {
 AppHarness::AppHarness() : AppHarness(Options{}) {}
 
 AppHarness::AppHarness(Options options) {
-    EXPECT_TRUE(dataDir.isValid()) << "no temporary data folder";
+    dataFolder = options.dataDir.isEmpty() ? dataDir.path() : options.dataDir;
+    EXPECT_TRUE(options.dataDir.isEmpty() ? dataDir.isValid() : QDir(dataFolder).exists())
+        << "no data folder " << dataFolder.toStdString();
     Platform::RuntimeOptions runtimeOptions;
     runtimeOptions.launch.window = options.window;
-    runtimeOptions.launch.dataDir = dataDir.path();
+    runtimeOptions.launch.dataDir = dataFolder;
     runtimeOptions.clockMode = Platform::ClockMode::Stepped;
     runtimeOptions.extraAssetRoots = options.assetRoots;
     runtime = std::make_unique<Platform::Runtime>(runtimeOptions);

@@ -27,6 +27,9 @@ class AppHarness {
         QStringList assetRoots;                        // searched before the app's own
         std::function<void(Platform::Runtime&)> wire;  // registers scenes and services
         int scene = -1;                                // loaded after wiring, if not -1
+        // A data folder that outlives this app, so a second harness on it is the app restarted;
+        // empty gives a fresh one that goes with the harness.
+        QString dataDir;
     };
 
     AppHarness();
@@ -37,7 +40,7 @@ class AppHarness {
 
     Platform::Runtime& Runtime() { return *runtime; }
     QQuickWindow& Window() { return runtime->Window(); }
-    QString DataDir() const { return dataDir.path(); }
+    QString DataDir() const { return dataFolder; }
     LogGuard& Log() { return log; }
 
     void Step(double seconds) { runtime->Step(seconds); }
@@ -68,6 +71,7 @@ class AppHarness {
 
     LogGuard log;
     QTemporaryDir dataDir;
+    QString dataFolder;
     std::unique_ptr<Platform::Runtime> runtime;
 };
 

@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <array>
 #include <map>
+
+#include "MatchRig.h"
 
 #include "app/App.h"
 #include "harness/AppHarness.h"
 #include "menus/MenuLogic.h"
 #include "menus/achievements/AchievementKeeper.h"
+#include "menus/achievements/PlayAwards.h"
 #include "platform/Preferences.h"
+#include "rules/Powers.h"
 
 namespace Tav::Menus {
 namespace {
@@ -100,6 +105,105 @@ TEST(AchievementKeeper, SignedOutAnAwardSignsInThenReportsOnlyThatOne) {
     EXPECT_EQ(k.service->unlocks.size(), 1U);
     EXPECT_EQ(k.service->unlocks[AchievementIds::GRADUATE], 1);
     EXPECT_EQ(k.service->signIns, 3);
+}
+
+// Whole matches between random computer seats, with seat 0 counted as the person at the device:
+// what the match's own statistics say that seat did is what the achievements show.
+TEST(PlayAwards, AWholeMatchEarnsWhatTheLocalSeatDidAndAReopenedEndEarnsNothing) {
+    using Rules::TavRulesConfig;
+    struct Case {
+        const char* name;
+        TavRulesConfig config;
+    };
+    // Seed, seats, starting seat, hints, castle, dragon, spirit.
+    const Case cases[] = {
+        {"two seats, Majesty and Beauty", TavRulesConfig::Make(7, 2, -1, 0, 12, 16, 1)},
+        {"four seats, Humility and Elegance", TavRulesConfig::Make(31, 4, -1, 0, 14, 1, 2)},
+        {"three seats, no powers", TavRulesConfig::Make(5, 3, -1, 0, 13, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Keeper k;
+        k.Start();
+        Match::Testing::MatchRig rig;
+        PlayAwards awards(*k.keeper, [&c] {
+            std::vector<Rules::PlayerType> seats(static_cast<std::size_t>(c.config.playerCount),
+                                                 Rules::PlayerType::AI_MEDIUM);
+            seats[0] = Rules::PlayerType::Human;
+            return seats;
+        });
+        rig.Open(Match::Testing::MatchRig::ComputerGame(c.config));
+        QObject::connect(rig.controller.get(), &Match::MatchController::ConsequencePlayed, &awards,
+                         &PlayAwards::Shown);
+        ASSERT_TRUE(rig.PlayToEnd());
+        rig.StepFrames(10);  // the end is played out
+
+        const Rules::TavMatchState& end = rig.Live();
+        const auto& mine = end.Statistics().playerStatistics[0];
+        int largeSets = 0;
+        for (auto size : mine.consolidationSizeCounter) {
+            largeSets += size >= 8 ? 1 : 0;
+        }
+        EXPECT_GT(mine.placedTileCounter, 0);
+        EXPECT_EQ(k.keeper->Progress(AchievementIds::BUILDER), mine.placedTileCounter);
+        EXPECT_EQ(k.keeper->Progress(AchievementIds::TABLE_FLIP), largeSets);
+        EXPECT_EQ(k.keeper->Progress(AchievementIds::WORLD_TOUR), 1);
+        EXPECT_EQ(k.store.GetInt(QStringLiteral("worldTour%1").arg(c.config.boardLayoutId)), 1);
+        const bool won = end.Winners().size() == 1 && end.Winners()[0] == 0;
+        EXPECT_EQ(k.keeper->Progress(AchievementIds::BABY_DRAGON), won ? 1 : 0);
+        EXPECT_EQ(k.keeper->Progress(AchievementIds::ELDER_DRAGON), won ? 1 : 0);
+        EXPECT_EQ(k.keeper->Progress(AchievementIds::DRAGON_TRAINER),
+                  won && c.config.availableDragons != 0 ? 1 : 0);
+        // Only the match's own spirit can be mastered, and every mastery is also a medium's activation.
+        int masteries = 0;
+        for (int spirit = 1; spirit <= 10; ++spirit) {
+            const auto id =
+                static_cast<AchievementIds>(static_cast<int>(AchievementIds::MASTER_BEAUTY) + spirit - 1);
+            if (spirit != Rules::SpiritEnumExt::IndexOfFlag(c.config.availableSpirit)) {
+                EXPECT_EQ(k.keeper->Progress(id), 0) << spirit;
+            }
+            masteries += k.keeper->Progress(id);
+        }
+        EXPECT_LE(masteries, k.keeper->Progress(AchievementIds::SPIRIT_MEDIUM));
+        if (c.config.availableSpirit == 0) {
+            EXPECT_EQ(k.keeper->Progress(AchievementIds::SPIRIT_MEDIUM), 0);
+        }
+
+        // The finished match opened again shows its end once more; nothing is earned twice.
+        std::array<int, kAchievementCount> before{};
+        for (int id = 0; id < kAchievementCount; ++id) {
+            before[static_cast<std::size_t>(id)] = k.keeper->Progress(static_cast<AchievementIds>(id));
+        }
+        rig.Reopen();
+        QObject::connect(rig.controller.get(), &Match::MatchController::ConsequencePlayed, &awards,
+                         &PlayAwards::Shown);
+        ASSERT_TRUE(rig.PlayToEnd());
+        rig.StepFrames(10);  // the end is played out
+        for (int id = 0; id < kAchievementCount; ++id) {
+            EXPECT_EQ(k.keeper->Progress(static_cast<AchievementIds>(id)),
+                      before[static_cast<std::size_t>(id)])
+                << InfoOf(static_cast<AchievementIds>(id)).name;
+        }
+    }
+}
+
+TEST(PlayAwards, AMatchWithNobodyAtTheDeviceOnlyTravels) {
+    Keeper k;
+    k.Start();
+    Match::Testing::MatchRig rig;
+    PlayAwards awards(*k.keeper,
+                      [] { return std::vector<Rules::PlayerType>(2, Rules::PlayerType::AI_EASY); });
+    rig.Open(Match::Testing::MatchRig::ComputerGame(Rules::TavRulesConfig::Make(9, 2, -1, 0, 3, 16, 1)));
+    QObject::connect(rig.controller.get(), &Match::MatchController::ConsequencePlayed, &awards,
+                     &PlayAwards::Shown);
+    ASSERT_TRUE(rig.PlayToEnd());
+    rig.StepFrames(10);  // the end is played out
+    int total = 0;
+    for (int id = 0; id < kAchievementCount; ++id) {
+        total += k.keeper->Progress(static_cast<AchievementIds>(id));
+    }
+    EXPECT_EQ(k.keeper->Progress(AchievementIds::WORLD_TOUR), 1);
+    EXPECT_EQ(total, 1);
 }
 
 TEST(AchievementList, VisitingTheCreditsWinsAnAchievementTheListShows) {

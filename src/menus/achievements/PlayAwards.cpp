@@ -1,0 +1,145 @@
+#include "menus/achievements/PlayAwards.h"
+
+#include <array>
+
+#include "match/DataManager.h"
+#include "match/MatchController.h"
+#include "menus/achievements/AchievementKeeper.h"
+#include "rules/MatchState.h"
+#include "rules/Powers.h"
+
+namespace Tav::Menus {
+namespace {
+
+using Rules::ConsequenceId;
+
+// A set this large is one to remember.
+constexpr std::size_t kTableFlipSetSize = 8;
+// Winning by this much over each of three others is too easy.
+constexpr int kTooEasyMargin = 10;
+constexpr int kTooEasySeats = 4;
+
+// Dragon points that master each dragon, in dragon index order (Humility first).
+constexpr std::array<int, Rules::SpiritEnumExt::FlagCount> kDragonMastery{6, 6, 12, 6, 14, 8, 8, 14, 8, 8};
+
+AchievementIds SpiritMastery(int spiritIndex) {
+    return static_cast<AchievementIds>(static_cast<int>(AchievementIds::MASTER_BEAUTY) + spiritIndex - 1);
+}
+
+AchievementIds DragonMastery(int dragonIndex) {
+    return static_cast<AchievementIds>(static_cast<int>(AchievementIds::MASTER_HUMILTY) + dragonIndex - 1);
+}
+
+}  // namespace
+
+PlayAwards::PlayAwards(AchievementKeeper& keeper_, SeatTypes seats_, QObject* parent)
+    : QObject(parent), keeper(keeper_), seats(std::move(seats_)) {}
+
+bool PlayAwards::IsLocal(int seat) const {
+    return seat >= 0 && seat < static_cast<int>(seatTypes.size()) &&
+           seatTypes[static_cast<std::size_t>(seat)] == Rules::PlayerType::Human;
+}
+
+void PlayAwards::Shown(const Rules::GeneralConsequence& consequence) {
+    // The seats may change between set-up and play (a lesson deals its own), so read them each time.
+    seatTypes = seats ? seats() : std::vector<Rules::PlayerType>{};
+    const Rules::TavMatchState* state = consequence.linkedSnapshot.get();
+    const int seat = consequence.playerId;
+    switch (consequence.consequenceId) {
+        case ConsequenceId::Startgame:
+        case ConsequenceId::Reload:
+            openedOver = state != nullptr && state->IsOver();
+            endCounted = false;
+            break;
+        case ConsequenceId::PlayerBoardTilePlaced:
+            if (IsLocal(seat)) {
+                keeper.AchieveProgress(AchievementIds::BUILDER);
+            }
+            break;
+        case ConsequenceId::SetConsolidated:
+            if (IsLocal(seat) && consequence.cellIndexes.size() >= kTableFlipSetSize) {
+                keeper.AchieveProgress(AchievementIds::TABLE_FLIP);
+            }
+            break;
+        case ConsequenceId::SpiritActivated:
+            if (IsLocal(seat) && state != nullptr) {
+                // Paying with a tile is the spirit's own way; a shrine is the common one.
+                const int spirit =
+                    Rules::SpiritEnumExt::IndexOfFlag(state->MatchStateConfig().availableSpirit);
+                if (consequence.hasIndexes && !consequence.cellIndexes.empty() && spirit > 0) {
+                    keeper.AchieveProgress(SpiritMastery(spirit));
+                }
+                keeper.AchieveProgress(AchievementIds::SPIRIT_MEDIUM);
+            }
+            break;
+        case ConsequenceId::GameEnd:
+            if (state != nullptr && !openedOver && !endCounted) {
+                endCounted = true;
+                MatchEnded(*state);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayAwards::MatchEnded(const Rules::TavMatchState& state) {
+    const Rules::TavRulesConfig config = state.MatchStateConfig();
+    keeper.AchieveWorldTourProgress(config.boardLayoutId);
+    // With several people at one device, the last of them holds the device's achievements.
+    int local = -1;
+    for (int seat = 0; seat < state.PlayerCount(); ++seat) {
+        if (IsLocal(seat)) {
+            local = seat;
+        }
+    }
+    if (local < 0) {
+        return;
+    }
+    const auto& winners = state.Winners();
+    if (winners.size() == 1 && winners[0] == local) {
+        for (auto id : {AchievementIds::BABY_DRAGON, AchievementIds::TEEN_DRAGON,
+                        AchievementIds::ADULT_DRAGON, AchievementIds::ELDER_DRAGON}) {
+            keeper.AchieveProgress(id);
+        }
+        if (config.availableDragons != 0) {
+            keeper.AchieveProgress(AchievementIds::DRAGON_TRAINER);
+        }
+        bool tooEasy = state.PlayerCount() == kTooEasySeats;
+        const int mine = state.Player(local).PlayerScore();
+        for (int seat = 0; tooEasy && seat < state.PlayerCount(); ++seat) {
+            tooEasy = seat == local || mine >= state.Player(seat).PlayerScore() + kTooEasyMargin;
+        }
+        if (tooEasy) {
+            keeper.AchieveProgress(AchievementIds::TOO_EASY);
+        }
+    }
+    const int dragon = Rules::SpiritEnumExt::IndexOfFlag(config.availableDragons);
+    if (dragon > 0 && state.Player(local).PlayerScoreRef().DragonScoreRO() >=
+                          kDragonMastery[static_cast<std::size_t>(dragon - 1)]) {
+        keeper.AchieveProgress(DragonMastery(dragon));
+    }
+}
+
+void AwardFromPlay(Match::MatchController& controller, const Match::DataManager& data) {
+    auto* keeper = AchievementKeeper::Instance();
+    if (keeper == nullptr) {
+        return;
+    }
+    const Match::DataManager* source = &data;
+    auto* awards = new PlayAwards(
+        *keeper,
+        [source] {
+            std::vector<Rules::PlayerType> types;
+            if (source->HasCurrentGame()) {
+                for (const auto& seat : source->CurrentGame().playerInstanceList) {
+                    types.push_back(seat.playerType);
+                }
+            }
+            return types;
+        },
+        &controller);
+    QObject::connect(&controller, &Match::MatchController::ConsequencePlayed, awards, &PlayAwards::Shown);
+}
+
+}  // namespace Tav::Menus
