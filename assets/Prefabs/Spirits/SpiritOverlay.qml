@@ -1,0 +1,93 @@
+import QtQuick
+import Tav.Platform
+
+// Where the spirit's widgets stand over the match table: the spirit button, the step panel beside
+// the castle (landscape) or under it (portrait), and the card layer.
+Item {
+    id: overlay
+    objectName: "spiritOverlay"
+    anchors.fill: parent
+    z: 15
+    readonly property bool portrait: height >= width
+    property string buttonIcon: ""
+    property bool buttonShown: false
+    // The spirit can be called now: the button's ring turns and glows.
+    property bool buttonAvailable: false
+    property real ringTurn: 0
+
+    NumberAnimation on ringTurn {
+        from: 0
+        to: 360
+        duration: 6000
+        loops: Animation.Infinite
+        running: overlay.buttonAvailable && overlay.buttonShown
+    }
+
+    Item {
+        objectName: "spiritButtonHolder"
+        visible: overlay.buttonShown
+        width: 190
+        height: 190
+        x: overlay.portrait ? 40 : Math.min(overlay.width * 0.47, overlay.width - 900)
+        y: overlay.portrait ? overlay.height - 560 : 60
+        Rectangle {
+            anchors.centerIn: parent
+            width: 188
+            height: 188
+            radius: 94
+            color: "transparent"
+            border.width: overlay.buttonAvailable ? 8 : 3
+            border.color: overlay.buttonAvailable ? "#f0cd7a" : "#8c7a52"
+            opacity: overlay.buttonAvailable ? 1 : 0.7
+            rotation: overlay.ringTurn
+            // A notch on the ring shows it turning.
+            Rectangle {
+                x: parent.width / 2 - 9
+                y: -6
+                width: 18
+                height: 18
+                radius: 9
+                color: "#f0cd7a"
+                visible: overlay.buttonAvailable
+            }
+        }
+        Image {
+            anchors.centerIn: parent
+            width: 160
+            height: 160
+            source: spiritTap.pressed ? "image://art/Sprites/UI/button_round_pressed" : "image://art/Sprites/UI/button_round"
+            sourceSize: Qt.size(160, 160)
+        }
+        Image {
+            objectName: "spiritButtonIcon"
+            anchors.centerIn: parent
+            width: 124
+            height: 124
+            source: overlay.buttonIcon
+            sourceSize: Qt.size(124, 124)
+        }
+        TapArea {
+            id: spiritTap
+            objectName: "spiritPopupButton"
+            anchors.fill: parent
+        }
+    }
+    Item {
+        objectName: "centralStepHolder"
+        width: 700
+        height: 300
+        x: Math.min(overlay.width * 0.47, overlay.width - 900) + 210
+        y: 250
+    }
+    Item {
+        objectName: "personalStepHolder"
+        width: 700
+        height: 300
+        x: 30
+        y: overlay.height - 330
+    }
+    Item {
+        objectName: "popupLayer"
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,136 @@
+import QtQuick
+import Tav.Platform
+import Tav.Services
+
+// A spirit's step panel: while the call is being paid, how to pay (a face-up tile of the own board,
+// or a shrine); once paid, the spirit's name and the step it is at, one hollow
+// or filled mark per step. For a seat that does not play here it only says who called the spirit.
+Item {
+    id: panel
+    objectName: "spiritStepPanel"
+    property var stepKeys: []
+    property string spiritNameKey: ""
+    property string iconSource: ""
+    property int step: 0
+    property bool paid: false
+    property bool notice: false
+    property string seatName: ""
+    property bool shrinePayment: false
+    property real shown: 0
+    width: 700
+    height: 300
+    opacity: shown
+
+    readonly property string stepText: step >= 0 && step < stepKeys.length ? Localization.text(stepKeys[step]) : ""
+
+    Image {
+        anchors.fill: parent
+        source: "image://art/Sprites/UI/panel_dark"
+        sourceSize: Qt.size(panel.width, panel.height)
+    }
+    Image {
+        objectName: "spiritIcon"
+        x: 26
+        y: 26
+        width: 110
+        height: 110
+        source: panel.iconSource
+        sourceSize: Qt.size(110, 110)
+    }
+    Text {
+        objectName: "spiritName"
+        x: 150
+        y: 26
+        width: panel.width - 176
+        height: 54
+        verticalAlignment: Text.AlignVCenter
+        text: "(" + Localization.text(panel.spiritNameKey) + ")"
+        font.family: "Vollkorn"
+        font.bold: true
+        font.pixelSize: 40
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 24
+        color: "#d8ab4f"
+    }
+    // One mark per step: filled for the steps made and the one at hand.
+    Row {
+        objectName: "stepMarks"
+        x: 150
+        y: 90
+        spacing: 14
+        visible: panel.paid && !panel.notice && panel.stepKeys.length > 1
+        Repeater {
+            model: panel.stepKeys.length
+            Rectangle {
+                required property int index
+                width: 26
+                height: 26
+                radius: 13
+                color: index <= panel.step ? "#d8ab4f" : "transparent"
+                border.width: 3
+                border.color: "#d8ab4f"
+            }
+        }
+    }
+    Text {
+        objectName: "stepText"
+        x: 26
+        y: 146
+        width: panel.width - 52
+        height: panel.paid || panel.notice || !panel.shrinePayment ? panel.height - y - 22 : 78
+        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignVCenter
+        text: panel.notice ? Localization.format("SPIRIT_NOTICE", [panel.seatName])
+                           : panel.paid ? panel.stepText
+                                        : Localization.text(panel.shrinePayment ? "SPIRIT_PAY" : "SPIRIT_PAY_TILE")
+        font.family: "Lato"
+        font.pixelSize: 34
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 20
+        color: "#f3e6c4"
+    }
+    // While paying: a shrine instead of a tile.
+    PopupButton {
+        objectName: "shrinePayment"
+        visible: !panel.paid && !panel.notice && panel.shrinePayment
+        x: 26
+        y: panel.height - 104
+        width: panel.width - 52
+        height: 86
+        textKey: "SPIRIT_PAY_SHRINE"
+        tapName: "shrinePaymentButton"
+        primary: true
+    }
+
+    Animator {
+        objectName: "stepAnimator"
+        target: panel
+        controller: AnimatorController {
+            id: steps
+            ints: ["step"]
+            triggers: ["hello", "out", "pay"]
+            initialState: "pay"
+            AnimatorState {
+                name: "pay"
+                clip: ParallelAnimation {
+                    ScriptAction { script: steps.target.paid = false }
+                    NumberAnimation { target: steps.target; property: "shown"; to: 1; duration: 250; easing.type: Easing.OutCubic }
+                }
+            }
+            AnimatorState {
+                name: "steps"
+                clip: ParallelAnimation {
+                    ScriptAction { script: steps.target.paid = true }
+                    NumberAnimation { target: steps.target; property: "shown"; to: 1; duration: 250; easing.type: Easing.OutCubic }
+                }
+            }
+            AnimatorState {
+                name: "out"
+                clip: NumberAnimation { target: steps.target; property: "shown"; to: 0; duration: 200; easing.type: Easing.InQuad }
+            }
+            AnimatorTransition { to: "steps"; trigger: "hello"; canReenter: true }
+            AnimatorTransition { to: "out"; trigger: "out" }
+            AnimatorTransition { to: "pay"; trigger: "pay"; canReenter: true }
+        }
+    }
+}

@@ -1,0 +1,128 @@
+#include "boardview/spirits/SpiritRules.h"
+
+#include <algorithm>
+
+namespace Tav::BoardView::Spirits {
+
+using Rules::CauseId;
+using Rules::SpiritType;
+using Rules::TavMatchState;
+
+namespace {
+
+template <typename Power>
+const Power* Get(const TavMatchState& state) {
+    return std::get_if<Power>(&state.ActiveSpirit());
+}
+
+}  // namespace
+
+SpiritType MatchSpirit(const TavMatchState& state) {
+    return static_cast<SpiritType>(state.MatchStateConfig().availableSpirit);
+}
+
+int SpiritIndex(const TavMatchState& state) {
+    return Rules::SpiritEnumExt::GetSpiritIndex(MatchSpirit(state));
+}
+
+bool ActsOnCastle(SpiritType spirit) {
+    return spirit == SpiritType::Elegance || spirit == SpiritType::Deception ||
+           spirit == SpiritType::Destruction || spirit == SpiritType::Deep;
+}
+
+bool IsUnderway(const TavMatchState& state) {
+    return state.HasSpirit() &&
+           (state.IsPossible(CauseId::SpiritStep) || state.IsPossible(CauseId::SpiritEffect));
+}
+
+bool OffersShrinePayment(const TavMatchState& state) {
+    const int shrines = state.Player(state.ActivePlayer()).ShrinesQuantity();
+    return MatchSpirit(state) == SpiritType::Faith ? shrines > 1 : shrines >= 1;
+}
+
+Ghosts GhostsFor(const TavMatchState& state) {
+    if (!IsUnderway(state)) {
+        return Ghosts::None;
+    }
+    switch (MatchSpirit(state)) {
+        case SpiritType::Beauty:
+            if (const auto* beauty = Get<Rules::SpiritOfBeauty>(state);
+                beauty && beauty->spiritStepsDone >= 1) {
+                return Ghosts::Shrines;
+            }
+            break;
+        case SpiritType::Cunning:
+            if (const auto* cunning = Get<Rules::SpiritOfCunning>(state);
+                cunning && cunning->spiritStepsDone >= 1) {
+                return Ghosts::Shrines;
+            }
+            break;
+        case SpiritType::Change:
+            if (const auto* change = Get<Rules::SpiritOfChange>(state);
+                change && change->spiritStepsDone >= 2) {
+                return Ghosts::Shrines;
+            }
+            break;
+        case SpiritType::Wind:
+            if (const auto* wind = Get<Rules::SpiritOfWind>(state); wind && wind->spiritStepsDone == 1) {
+                return Ghosts::WindShrines;
+            }
+            break;
+        case SpiritType::Strength:
+            if (const auto* strength = Get<Rules::SpiritOfStrength>(state)) {
+                if (strength->isDoneWithMainPhase) {
+                    return Ghosts::Shrines;
+                }
+                if (strength->possibleTakeStep < 1 && strength->possiblePlaceStep >= 1 &&
+                    !state.PickedList().empty()) {
+                    return Ghosts::Tiles;
+                }
+            }
+            break;
+        case SpiritType::Faith:
+            return Ghosts::Shrines;
+        default:
+            break;
+    }
+    return Ghosts::None;
+}
+
+int PanelStep(const TavMatchState& state) {
+    switch (MatchSpirit(state)) {
+        case SpiritType::Beauty:
+            if (const auto* beauty = Get<Rules::SpiritOfBeauty>(state)) {
+                return beauty->spiritStepsDone >= 1 ? 1 : 0;
+            }
+            break;
+        case SpiritType::Cunning:
+            if (const auto* cunning = Get<Rules::SpiritOfCunning>(state)) {
+                return cunning->spiritStepsDone >= 1 ? 1 : 0;
+            }
+            break;
+        case SpiritType::Elegance:
+            if (const auto* elegance = Get<Rules::SpiritOfElegance>(state)) {
+                return elegance->spiritStepsDone >= 1 ? 1 : 0;
+            }
+            break;
+        case SpiritType::Change:
+            if (const auto* change = Get<Rules::SpiritOfChange>(state)) {
+                return std::min(change->spiritStepsDone, 2);
+            }
+            break;
+        case SpiritType::Wind:
+            if (const auto* wind = Get<Rules::SpiritOfWind>(state)) {
+                return !wind->optionalStepDone ? 0 : wind->spiritStepsDone == 0 ? 1 : 2;
+            }
+            break;
+        case SpiritType::Strength:
+            if (const auto* strength = Get<Rules::SpiritOfStrength>(state)) {
+                return strength->isDoneWithMainPhase ? 2 : strength->possibleTakeStep >= 1 ? 0 : 1;
+            }
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace Tav::BoardView::Spirits

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "rules/Causes.h"
+#include "rules/MatchState.h"
+#include "rules/Powers.h"
+#include "rules/spirits/SpiritPower.h"
+
+namespace Tav::BoardView::Spirits {
+
+// What the match screen shows of the match's spirit power, read from a state's step fields only:
+// where its steps are made, which ghosts they offer and which step the panel shows.
+
+[[nodiscard]] Rules::SpiritType MatchSpirit(const Rules::TavMatchState& state);
+// 1 to 10 for the spirit of the match, 0 without one: the index of its pictures and texts.
+[[nodiscard]] int SpiritIndex(const Rules::TavMatchState& state);
+// The powers whose steps are taps on the castle; the others work on the seat's own board.
+[[nodiscard]] bool ActsOnCastle(Rules::SpiritType spirit);
+// The power has been paid for and waits for a step or its effect.
+[[nodiscard]] bool IsUnderway(const Rules::TavMatchState& state);
+
+// Paying with a shrine is offered: Faith needs one shrine of its own to place afterwards.
+[[nodiscard]] bool OffersShrinePayment(const Rules::TavMatchState& state);
+
+enum class Ghosts { None, Tiles, Shrines, WindShrines };
+// The ghosts the power's current step places on the active seat's board.
+[[nodiscard]] Ghosts GhostsFor(const Rules::TavMatchState& state);
+
+// The step the panel shows for a state mid-power: 0 the first step after payment, then 1, 2.
+[[nodiscard]] int PanelStep(const Rules::TavMatchState& state);
+
+}  // namespace Tav::BoardView::Spirits

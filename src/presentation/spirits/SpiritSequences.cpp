@@ -1,0 +1,730 @@
+#include "presentation/spirits/SpiritSequences.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "boardview/boards/MatchArt.h"
+#include "boardview/spirits/SpiritRules.h"
+#include "platform/Animator.h"
+#include "platform/ItemTools.h"
+#include "platform/Lifetime.h"
+#include "platform/Runtime.h"
+#include "platform/Scheduler.h"
+#include "platform/TapArea.h"
+#include "platform/Templates.h"
+#include "presentation/director/MatchViews.h"
+#include "services/audio/AudioManager.h"
+#include "widgets/GraphicPaths.h"
+
+namespace Tav::Presentation {
+
+using BoardView::Spirits::Ghosts;
+using Rules::CauseId;
+using Rules::CellIndex;
+using Rules::ConsequenceId;
+using Rules::SpiritType;
+
+namespace {
+
+// Waits of the spirit's storyboards, in the match's scaled seconds.
+constexpr double kStepBeat = 1.0;           // after a step has shown what it did
+constexpr double kShrinePaid = 0.6;         // the paying shrine leaves the panel
+constexpr double kTileLeaves = 0.45;        // a lifted or paying tile plays its way out
+constexpr double kPickedTravel = 1.3;       // a castle tile taken by the spirit reaches its slot
+constexpr double kOtherSeatExtra = 0.5;     // another seat's pick is followed a little longer
+constexpr double kElegancePairOther = 2.0;  // another seat's pick with Elegance, read by the player
+
+constexpr char kOverlay[] = "Prefabs/Spirits/SpiritOverlay";
+constexpr char kPopup[] = "Prefabs/Spirits/SpiritPopup";
+
+void Wire(Platform::TapArea* button, std::function<void()> action) {
+    if (button && action) {
+        button->OnTap(std::move(action));
+    }
+}
+
+// The places a power's current step works on, for the dimming of everything else.
+void ForIncluded(const Rules::SpiritPower& power, const std::function<void(CellIndex)>& central,
+                 const std::function<void(CellIndex)>& personal) {
+    std::visit(
+        [&](const auto& spirit) {
+            using Power = std::decay_t<decltype(spirit)>;
+            if constexpr (std::is_base_of_v<Rules::SpiritTemplate, Power>) {
+                for (const auto& place : spirit.graphicIncludedCentral) {
+                    central(place);
+                }
+                for (const auto& place : spirit.graphicIIncludedPersonal) {
+                    personal(place);
+                }
+            }
+        },
+        power);
+}
+
+const Rules::SpiritTemplate* Template(const Rules::SpiritPower& power) {
+    return std::visit(
+        [](const auto& spirit) -> const Rules::SpiritTemplate* {
+            using Power = std::decay_t<decltype(spirit)>;
+            if constexpr (std::is_base_of_v<Rules::SpiritTemplate, Power>) {
+                return &spirit;
+            } else {
+                return nullptr;
+            }
+        },
+        power);
+}
+
+}  // namespace
+
+SpiritSequences::SpiritSequences(QQuickItem& sceneRoot, MatchViews& matchViews, Links spiritLinks,
+                                 QObject* parent)
+    : QObject(parent), root(sceneRoot), views(&matchViews), links(std::move(spiritLinks)) {}
+
+SpiritSequences::~SpiritSequences() {
+    if (auto* layer = overlay.Get()) {
+        Platform::Destroy(layer);
+    }
+}
+
+bool SpiritSequences::Portrait() const {
+    return views && !views->IsLandscape();
+}
+
+BoardView::TavSpiritStepManager* SpiritSequences::PanelInUse() const {
+    return Portrait() ? personal.data() : central.data();
+}
+
+void SpiritSequences::Init(const Rules::TavMatchState& snapshot) {
+    spiritIndex = BoardView::Spirits::SpiritIndex(snapshot);
+    if (spiritIndex == 0) {
+        return;
+    }
+    auto& templates = Platform::Runtime::Instance()->GetTemplates();
+    const auto spirit = BoardView::Spirits::MatchSpirit(snapshot);
+    overlay = templates.Instantiate(QString::fromLatin1(kOverlay), &root);
+    auto* layer = overlay.Get();
+    if (!layer) {
+        return;
+    }
+    layer->setProperty("buttonIcon", BoardView::ArtUrl(BoardView::Atlas().GetSpiritButtonIcon(spirit)));
+    if (auto* card =
+            templates.Instantiate(QString::fromLatin1(kPopup), Platform::FindItem(layer, "popupLayer"))
+                .Get()) {
+        popup = new BoardView::TavSpiritPopup(*card, BoardView::TavSpiritPopup::PopupType::Spirit);
+        popup->Init(snapshot);
+    }
+    const auto panelPath = Widgets::TavGraphicHelper::GetSpiritGraphic(spiritIndex - 1);
+    const auto nameKey = QStringLiteral("SPIRIT_NAME_%1").arg(spiritIndex);
+    const auto icon = BoardView::ArtUrl(BoardView::Atlas().GetSpiritIcon(spirit));
+    for (const bool board : {false, true}) {
+        auto* holder = Platform::FindItem(layer, board ? "personalStepHolder" : "centralStepHolder");
+        auto* item = templates.Instantiate(panelPath, holder).Get();
+        if (!item) {
+            continue;
+        }
+        item->setProperty("iconSource", icon);
+        auto* panel = new BoardView::TavSpiritStepManager(*item);
+        panel->Init(board, nameKey);
+        (board ? personal : central) = panel;
+    }
+
+    QPointer<SpiritSequences> self(this);
+    Wire(Platform::FindChild<Platform::TapArea>(layer, "spiritPopupButton"), [self] {
+        if (self && self->links.openPopup) {
+            self->links.openPopup();
+        }
+    });
+    if (popup) {
+        Wire(popup->SummonButton(), [self] {
+            if (self && self->links.enterDiscard) {
+                self->links.enterDiscard();
+            }
+        });
+        for (auto* close : popup->CloseButtons()) {
+            Wire(close, [self] {
+                if (self) {
+                    self->ClosePopup();
+                }
+            });
+        }
+    }
+    for (auto* panel : {central.data(), personal.data()}) {
+        if (!panel) {
+            continue;
+        }
+        Wire(panel->ShrinePaymentButton(), [self] {
+            if (self && self->links.payWithShrine) {
+                self->links.payWithShrine();
+            }
+        });
+    }
+    SetButton(true, false);
+}
+
+void SpiritSequences::SetButton(bool shown, bool available) {
+    if (auto* layer = overlay.Get()) {
+        layer->setProperty("buttonShown", shown);
+        layer->setProperty("buttonAvailable", shown && available);
+    }
+}
+
+void SpiritSequences::OpenPopup(bool activable) {
+    if (popup) {
+        popup->SyncPopup(activable);
+    }
+}
+
+void SpiritSequences::ClosePopup() {
+    if (popup) {
+        popup->ClosePopup();
+    }
+}
+
+void SpiritSequences::DiscardMode(bool on, const Rules::TavMatchState& live) {
+    if (!HasSpirit() || on == discarding) {
+        return;
+    }
+    discarding = on;
+    auto* side = views ? views->Additionals() : nullptr;
+    auto* panel = PanelInUse();
+    const int seat = live.ActivePlayer();
+    if (on) {
+        ClosePopup();
+        SetButton(false, false);
+        if (links.clearHints) {
+            links.clearHints();
+        }
+        if (side) {
+            side->ActivateDiscard(false);
+            side->ActivateShrine(false);
+        }
+        if (panel) {
+            if (auto* item = panel->Item()) {
+                item->setProperty("notice", false);
+                item->setProperty("shrinePayment", BoardView::Spirits::OffersShrinePayment(live));
+            }
+            panel->Activate(true);
+            if (auto* animator = panel->StepAnimator()) {
+                animator->SetTrigger("pay");
+            }
+        }
+        if (views) {
+            views->Boards().SetSpiritMode(true);
+            if (Portrait()) {
+                views->Boards().GoToPlayerCastle(true, seat);
+                views->TurnOrder().InstantSwitchPlayer(seat);
+            }
+            // Only the own face-up tiles that may pay stay bright.
+            BlockNotIncludedInSpirit(live, true);
+            if (const auto* power = Template(live.ActiveSpirit())) {
+                for (const auto& place : power->DiscardableToPass()) {
+                    views->Boards().PersonalNotIncludedInSpirit(place, seat, false);
+                }
+            }
+        }
+        return;
+    }
+    if (spiritMode) {
+        // Paid: the panel goes on to the steps, played by the activation.
+        return;
+    }
+    for (auto* each : {central.data(), personal.data()}) {
+        if (each && each->IsShown()) {
+            Platform::Scheduler::Current()->Start(this, each->DelayedTurnOff());
+        }
+    }
+    BlockNotIncludedInSpirit(live, false);
+    if (views) {
+        views->Boards().SetSpiritMode(false);
+        if (Portrait() &&
+            (live.IsPossible(CauseId::FirstTilePick) || live.IsPossible(CauseId::PairPickClosure))) {
+            views->Boards().GoToPlayerCastle(false, -1);
+        }
+    }
+    if (side) {
+        side->ActivateDiscard(live.IsPossible(CauseId::DiscardPickClosure));
+        side->ActivateShrine(live.IsPossible(CauseId::ShrinePickClosure));
+    }
+    if (links.showPairHints && live.IsPossible(CauseId::PairPickClosure)) {
+        links.showPairHints(live);
+    }
+    SetButton(true, IsLocal(seat) && live.IsPossible(CauseId::ActivateSpirit));
+}
+
+void SpiritSequences::BlockNotIncludedInSpirit(const Rules::TavMatchState& state, bool active) {
+    if (!views || !state.HasSpirit()) {
+        return;
+    }
+    auto& castle = views->Castle();
+    for (int x = 0; x < castle.SizeX(); ++x) {
+        for (int y = 0; y < castle.SizeY(); ++y) {
+            for (int z = 0; z < 3; ++z) {
+                if (castle.TileAt({x, y, z})) {
+                    castle.CentralNotIncludedInSpirit({x, y, z}, active);
+                }
+            }
+        }
+    }
+    auto& boards = views->Boards();
+    for (int seat = 0; seat < boards.SeatCount(); ++seat) {
+        for (int x = 0; x < BoardView::TavPlayerBoardManager::kGrid; ++x) {
+            for (int y = 0; y < BoardView::TavPlayerBoardManager::kGrid; ++y) {
+                for (int z = 0; z < BoardView::TavPlayerBoardManager::kFloors; ++z) {
+                    if (boards.TileAt(seat, {x, y, z})) {
+                        boards.PersonalNotIncludedInSpirit({x, y, z}, seat, active);
+                    }
+                }
+            }
+        }
+    }
+    if (active) {
+        const int seat = state.ActivePlayer();
+        ForIncluded(
+            state.ActiveSpirit(),
+            [&castle](CellIndex place) { castle.CentralNotIncludedInSpirit(place, false); },
+            [&boards, seat](CellIndex place) { boards.PersonalNotIncludedInSpirit(place, seat, false); });
+    }
+}
+
+void SpiritSequences::ShowPanelStep(const Rules::TavMatchState& state) {
+    auto* panel = PanelInUse();
+    if (!panel) {
+        return;
+    }
+    if (auto* item = panel->Item()) {
+        item->setProperty("notice", false);
+    }
+    panel->SetNextStep(BoardView::Spirits::PanelStep(state));
+    if (!panel->IsShown()) {
+        panel->Activate(true);
+    }
+    if (auto* animator = panel->StepAnimator();
+        animator && animator->CurrentState() != QLatin1String("steps")) {
+        panel->ConfirmDiscard();
+    }
+    // The other panel stays out of the way.
+    auto* other = panel == personal.data() ? central.data() : personal.data();
+    if (other && other->IsShown()) {
+        other->Activate(false);
+    }
+}
+
+void SpiritSequences::ShowNotice(int seat) {
+    auto* panel = PanelInUse();
+    if (!panel) {
+        return;
+    }
+    if (auto* item = panel->Item()) {
+        item->setProperty("notice", true);
+        item->setProperty("seatName", links.seatName ? links.seatName(seat) : QString());
+    }
+    panel->Activate(true);
+    panel->ConfirmDiscard();
+}
+
+void SpiritSequences::GoToWork(const Rules::TavMatchState& state) {
+    if (!views || !Portrait()) {
+        return;
+    }
+    const int seat = state.ActivePlayer();
+    if (BoardView::Spirits::ActsOnCastle(BoardView::Spirits::MatchSpirit(state))) {
+        views->Boards().GoToPlayerCastle(false, -1);
+    } else {
+        views->Boards().GoToPlayerCastle(true, seat);
+        views->TurnOrder().InstantSwitchPlayer(seat);
+    }
+}
+
+void SpiritSequences::EnterSpiritMode(const Rules::TavMatchState& state, bool local) {
+    spiritMode = true;
+    discarding = false;
+    SetButton(false, false);
+    if (!views) {
+        return;
+    }
+    views->Castle().SetSpiritMode(true);
+    views->Boards().SetSpiritMode(true);
+    if (local) {
+        ShowPanelStep(state);
+        BlockNotIncludedInSpirit(state, true);
+        GoToWork(state);
+    } else {
+        ShowNotice(state.ActivePlayer());
+    }
+}
+
+void SpiritSequences::LeaveSpiritMode(const Rules::TavMatchState& state, int seat) {
+    if (links.setSpiritStep) {
+        links.setSpiritStep(false);
+    }
+    BlockNotIncludedInSpirit(state, false);
+    spiritMode = false;
+    discarding = false;
+    if (views) {
+        views->Castle().SetSpiritMode(false);
+        views->Boards().SetSpiritMode(false);
+        views->TurnOrder().SetSpiritModeNotification(seat, false);
+        // Ghosts of the spirit's own steps go; those of the turn's placements stay.
+        if (!state.IsPossible(CauseId::TilePlaced) && !state.IsPossible(CauseId::ShrinePlaced)) {
+            views->Boards().SetPlacingMode(state, false, false, false, false);
+        }
+    }
+    for (auto* panel : {central.data(), personal.data()}) {
+        if (panel && panel->IsShown()) {
+            Platform::Scheduler::Current()->Start(this, panel->DelayedTurnOff());
+        }
+    }
+}
+
+void SpiritSequences::ArmGhosts(const Rules::TavMatchState& shown) {
+    if (!views) {
+        return;
+    }
+    auto& boards = views->Boards();
+    switch (BoardView::Spirits::GhostsFor(shown)) {
+        case Ghosts::None:
+            return;
+        case Ghosts::Tiles:
+            boards.SetTilesToPlace(shown);
+            boards.SetPlacingMode(shown, true, false, false, true);
+            break;
+        case Ghosts::Shrines:
+            boards.SetPlacingMode(shown, true, true, false, false);
+            break;
+        case Ghosts::WindShrines:
+            boards.SetPlacingMode(shown, true, true, true, false);
+            break;
+    }
+    for (const auto& ghost : boards.Ghosts()) {
+        if (auto* view = ghost.Get(); view && view->Button()) {
+            view->Button()->SetInteractable(true);
+        }
+    }
+}
+
+void SpiritSequences::Arm(const Rules::TavMatchState& shown) {
+    if (!HasSpirit()) {
+        return;
+    }
+    const int seat = shown.ActivePlayer();
+    const bool local = IsLocal(seat) && !shown.IsOver();
+    const bool underway = BoardView::Spirits::IsUnderway(shown);
+    if (underway && local) {
+        if (links.setSpiritStep) {
+            links.setSpiritStep(true);
+        }
+        if (!spiritMode) {
+            EnterSpiritMode(shown, true);
+        } else {
+            ShowPanelStep(shown);
+            BlockNotIncludedInSpirit(shown, true);
+        }
+        ArmGhosts(shown);
+    } else if (underway) {
+        if (!spiritMode) {
+            EnterSpiritMode(shown, false);
+        }
+    }
+    if (!underway && spiritMode) {
+        LeaveSpiritMode(shown, seat);
+    }
+    if (!discarding) {
+        SetButton(!(local && underway), local && shown.IsPossible(CauseId::ActivateSpirit));
+    }
+}
+
+void SpiritSequences::Rebuild(const Rules::TavMatchState& state) {
+    if (!HasSpirit()) {
+        return;
+    }
+    const bool local = IsLocal(state.ActivePlayer()) && !state.IsOver();
+    const bool underway = BoardView::Spirits::IsUnderway(state);
+    discarding = false;
+    spiritMode = false;
+    if (links.setTileDiscarding) {
+        links.setTileDiscarding(false);
+    }
+    if (links.setSpiritStep) {
+        links.setSpiritStep(local && underway);
+    }
+    ClosePopup();
+    if (underway) {
+        EnterSpiritMode(state, local);
+        if (local) {
+            ArmGhosts(state);
+        } else if (views) {
+            views->TurnOrder().SetSpiritModeNotification(state.ActivePlayer(), true);
+        }
+    } else {
+        for (auto* panel : {central.data(), personal.data()}) {
+            if (panel) {
+                panel->Activate(false);
+            }
+        }
+        if (views) {
+            views->Castle().SetSpiritMode(false);
+            views->Boards().SetSpiritMode(false);
+        }
+    }
+    SetButton(!(local && underway), local && state.IsPossible(CauseId::ActivateSpirit));
+}
+
+Platform::Routine SpiritSequences::Play(Rules::GeneralConsequence consequence, Snapshot snapshot) {
+    if (!HasSpirit() || !views || !snapshot) {
+        co_return;
+    }
+    switch (consequence.consequenceId) {
+        case ConsequenceId::SpiritActivated:
+            co_await Activated(std::move(consequence), std::move(snapshot));
+            break;
+        case ConsequenceId::SpiritStep:
+            co_await Step(std::move(consequence), std::move(snapshot));
+            break;
+        case ConsequenceId::SpiritEffect:
+            co_await Effect(std::move(consequence), std::move(snapshot));
+            break;
+        default:
+            break;
+    }
+}
+
+Platform::Routine SpiritSequences::BoardChange(CellIndex cell, int seat, const char* trigger,
+                                               Snapshot snapshot) {
+    auto& boards = views->Boards();
+    if (trigger) {
+        if (auto* tile = boards.TileAt(seat, cell); tile && tile->GetAnimator()) {
+            tile->GetAnimator()->SetTrigger(QString::fromLatin1(trigger));
+            co_await Platform::Seconds(kTileLeaves);
+        }
+    }
+    if (!views) {
+        co_return;
+    }
+    boards.Clear();
+    boards.ApplyPlayerBoardGraphic(*snapshot);
+    if (auto* panel = boards.Panel(seat)) {
+        panel->AnimationEntry().FireScoreEvent();
+        panel->AnimationEntry().FireShrineEvent();
+    }
+    views->TurnOrder().EventUpdateScores();
+}
+
+Platform::Routine SpiritSequences::Activated(Rules::GeneralConsequence consequence, Snapshot snapshot) {
+    const int seat = consequence.playerId;
+    const bool local = IsLocal(seat);
+    const bool paidWithTile =
+        !consequence.parameters.empty() && consequence.parameters[0] == 1 && !consequence.cellIndexes.empty();
+    if (auto* audio = Services::AudioManager::Instance()) {
+        audio->PlayCustomParallel(QStringLiteral("spiritNotification"), spiritIndex - 1);
+    }
+    if (local) {
+        // The input now plays the spirit's steps; paying is over.
+        discarding = false;
+        spiritMode = true;
+        if (links.setTileDiscarding) {
+            links.setTileDiscarding(false);
+        }
+        if (links.setSpiritStep) {
+            links.setSpiritStep(true);
+        }
+    }
+    if (paidWithTile) {
+        co_await BoardChange(consequence.cellIndexes[0], seat, "out", snapshot);
+    } else {
+        if (auto* panel = PanelInUse(); panel && local) {
+            if (auto* item = panel->Item()) {
+                item->setProperty("shrinePayment", false);
+            }
+        }
+        if (auto* board = views->Boards().Panel(seat)) {
+            board->AnimationEntry().FireShrineEvent();
+        }
+        co_await Platform::Seconds(kShrinePaid);
+    }
+    if (!views) {
+        co_return;
+    }
+    if (!local) {
+        views->TurnOrder().SetSpiritModeNotification(seat, true);
+        EnterSpiritMode(*snapshot, false);
+        co_await Platform::Seconds(kStepBeat);
+        co_return;
+    }
+    if (auto* side = views->Additionals()) {
+        side->ActivateDiscard(snapshot->IsPossible(CauseId::DiscardPickClosure));
+        side->ActivateShrine(snapshot->IsPossible(CauseId::ShrinePickClosure));
+    }
+    EnterSpiritMode(*snapshot, true);
+    ArmGhosts(*snapshot);
+}
+
+Platform::Routine SpiritSequences::Step(Rules::GeneralConsequence consequence, Snapshot snapshot) {
+    const int seat = consequence.playerId;
+    const bool local = IsLocal(seat);
+    const int parameter = consequence.parameters.empty() ? -1 : consequence.parameters[0];
+    const bool hasCell = !consequence.cellIndexes.empty();
+    const CellIndex cell = hasCell ? consequence.cellIndexes[0] : CellIndex{-1, -1, -1};
+    const int picked = static_cast<int>(snapshot->PickedList().size());
+    switch (BoardView::Spirits::MatchSpirit(*snapshot)) {
+        case SpiritType::Elegance:
+            if (!hasCell) {
+                break;
+            }
+            if (links.clearHints) {
+                links.clearHints();
+            }
+            co_await views->Castle().RemoveCellFromCentralBoard(snapshot, cell, local, std::max(picked, 1),
+                                                                false);
+            if (!views) {
+                co_return;
+            }
+            if (picked == 1) {
+                if (local) {
+                    if (auto* side = views->Additionals()) {
+                        side->ActivateDiscard(snapshot->IsPossible(CauseId::DiscardPickClosure));
+                        side->ActivateShrine(snapshot->IsPossible(CauseId::ShrinePickClosure));
+                    }
+                } else {
+                    co_await Platform::Seconds(kElegancePairOther);
+                }
+            } else if (picked == 2) {
+                if (!local) {
+                    co_await Platform::Seconds(kElegancePairOther);
+                }
+                views->Boards().SetTilesToPlace(*snapshot);
+                views->Boards().SetPlacingMode(*snapshot, local, false, false, false);
+            }
+            break;
+        case SpiritType::Wind:
+            if (parameter == Rules::SpiritOfWind::FlippedConsequence && hasCell) {
+                co_await BoardChange(cell, seat, "instaConsolidate", snapshot);
+            } else if (parameter == Rules::SpiritOfWind::LiftedConsequence && hasCell) {
+                co_await BoardChange(cell, seat, "out", snapshot);
+            } else if (parameter == Rules::SpiritOfWind::PlacedConsequence) {
+                if (auto* audio = Services::AudioManager::Instance()) {
+                    audio->PlayOneShot(QStringLiteral("ShrinePlace"));
+                }
+                co_await BoardChange(cell, seat, nullptr, snapshot);
+            }
+            co_await Platform::Seconds(kStepBeat);
+            break;
+        case SpiritType::Strength:
+            if ((parameter == Rules::SpiritOfStrength::TakeAnotherConsequence ||
+                 parameter == Rules::SpiritOfStrength::TakeLastConsequence) &&
+                hasCell) {
+                co_await BoardChange(cell, seat, "out", snapshot);
+                if (views) {
+                    views->Boards().SetTilesToPlace(*snapshot);
+                }
+            } else if (parameter == Rules::SpiritOfStrength::PlacedConsequence ||
+                       parameter == Rules::SpiritOfStrength::ShrineConsequence) {
+                co_await BoardChange(cell, seat, nullptr, snapshot);
+            }
+            co_await Platform::Seconds(kStepBeat);
+            break;
+        case SpiritType::Beauty:
+        case SpiritType::Change:
+        case SpiritType::Cunning:
+            // A set turned down or a shrine set on it: the board shows it.
+            co_await BoardChange(cell, seat, nullptr, snapshot);
+            if (BoardView::Spirits::MatchSpirit(*snapshot) == SpiritType::Cunning) {
+                co_await Platform::Seconds(kStepBeat);
+            }
+            break;
+        default:
+            break;
+    }
+    if (views && !local && !spiritMode) {
+        EnterSpiritMode(*snapshot, false);
+    }
+}
+
+Platform::Routine SpiritSequences::CastleRemoval(Rules::GeneralConsequence consequence, Snapshot snapshot,
+                                                 bool finalWait) {
+    const int seat = consequence.playerId;
+    const bool local = IsLocal(seat);
+    if (auto* side = views->Additionals()) {
+        side->ActivateDiscard(false);
+        side->ActivateShrine(false);
+    }
+    if (links.clearHints) {
+        links.clearHints();
+    }
+    if (!consequence.cellIndexes.empty()) {
+        const int picked = static_cast<int>(snapshot->PickedList().size());
+        co_await views->Castle().RemoveCellFromCentralBoard(snapshot, consequence.cellIndexes[0], local,
+                                                            std::max(picked, 1), false);
+    }
+    co_await Platform::Seconds(kPickedTravel);
+    if (!views) {
+        co_return;
+    }
+    if (local && Portrait()) {
+        views->Boards().GoToPlayerCastle(true, seat);
+        views->TurnOrder().InstantSwitchPlayer(seat);
+    }
+    views->Boards().SetTilesToPlace(*snapshot);
+    views->Boards().SetPlacingMode(*snapshot, local, false, false, false);
+    if (!local) {
+        co_await Platform::Seconds(kOtherSeatExtra);
+    }
+    if (finalWait) {
+        co_await Platform::Seconds(kStepBeat);
+    }
+}
+
+Platform::Routine SpiritSequences::Effect(Rules::GeneralConsequence consequence, Snapshot snapshot) {
+    const int seat = consequence.playerId;
+    const bool local = IsLocal(seat);
+    if (links.setSpiritStep) {
+        links.setSpiritStep(false);
+    }
+    switch (BoardView::Spirits::MatchSpirit(*snapshot)) {
+        case SpiritType::Deception:
+            co_await CastleRemoval(consequence, snapshot, true);
+            break;
+        case SpiritType::Deep:
+            co_await CastleRemoval(consequence, snapshot, false);
+            break;
+        case SpiritType::Faith:
+            if (auto* audio = Services::AudioManager::Instance()) {
+                audio->PlayOneShot(QStringLiteral("ShrinePlace"));
+            }
+            co_await BoardChange({-1, -1, -1}, seat, nullptr, snapshot);
+            co_await Platform::Seconds(kStepBeat);
+            break;
+        case SpiritType::Destruction:
+            if (!consequence.cellIndexes.empty()) {
+                co_await views->Castle().RemoveCellFromCentralBoard(snapshot, consequence.cellIndexes[0],
+                                                                    local, -1, true);
+            }
+            if (!views) {
+                co_return;
+            }
+            if (auto* side = views->Additionals()) {
+                side->ActivateDiscard(snapshot->IsPossible(CauseId::DiscardPickClosure));
+                side->ActivateShrine(snapshot->IsPossible(CauseId::ShrinePickClosure));
+            }
+            if (links.showPairHints && snapshot->IsPossible(CauseId::PairPickClosure)) {
+                links.showPairHints(*snapshot);
+            }
+            co_await Platform::NextFrame();
+            break;
+        case SpiritType::Beauty:
+        case SpiritType::Strength:
+        case SpiritType::Change:
+        case SpiritType::Cunning:
+            co_await BoardChange({-1, -1, -1}, seat, nullptr, snapshot);
+            if (local) {
+                co_await Platform::Seconds(kStepBeat);
+            }
+            break;
+        default:
+            break;
+    }
+    if (views) {
+        LeaveSpiritMode(*snapshot, seat);
+    }
+}
+
+}  // namespace Tav::Presentation
