@@ -353,17 +353,134 @@ def glance_picture(doc, sp, h):
     return els
 
 
+# Each spirit's example, a row read left to right: ("g", kinds) touching tiles, ("s", layers) a stack,
+# ("ok"/"no", kind) a tile with a tick or a cross, "+" and ">" signs, ("p", n) points.
+SPIRIT_EXAMPLES = {
+    "beauty": [("g", ["merchant_3", "farmer_3", "soldier_3", "merchant_3"]), ">", ("g", ["back"] * 4), ("p", 3)],
+    "elegance": [("g", ["farmer_2", "wind_4", "soldier_1"]), ">", ("ok", "wind_4")],
+    "wind": [("s", ["back", "shrine"]), ">", ("s", ["back", "back", "shrine"]), ("p", 2)],
+    "deception": [("t", "merchant_4"), "+", ("ok", "soldier_2")],
+    "strength": [("s", ["back", "farmer_5"]), ">", ("s", ["back", "back", "farmer_5"])],
+    "change": [("g", ["wind_2", "soldier_1", "soldier_4", "soldier_6"]), ">", ("g", ["back"] * 4), ("p", 2)],
+    "faith": [("s", ["back", "shrine"]), "+", ("s", ["back", "shrine"]), ("p", 1)],
+    "destruction": [("no", "dragon_2"), ">", ("g", [])],
+    "deep": [("t", "merchant_2"), "+", ("ok", "merchant_5")],
+    "cunning": [("g", ["farmer_1", "farmer_3", "farmer_6"]), ">", ("g", ["back"] * 3), ("p", 2)],
+}
+
+
+def example_row(sp, items, cx, top, s, room=900):
+    """Lays out an example row centred on cx, tiles standing on one line, narrowed to fit the room."""
+    gap = 30
+    natural = example_width(items, s, gap)
+    if natural > room:
+        s *= (room - gap * (len(items) - 1) - 90 * sum(i in ("+", ">") for i in items)
+              - 170 * sum(isinstance(i, tuple) and i[0] == "p" for i in items)) / \
+             (natural - gap * (len(items) - 1) - 90 * sum(i in ("+", ">") for i in items)
+              - 170 * sum(isinstance(i, tuple) and i[0] == "p" for i in items))
+    widths = []
+    for item in items:
+        if item in ("+", ">"):
+            widths.append(90)
+        elif item[0] == "g":
+            widths.append(max(1, len(item[1])) * PITCH_X * s + (TILE_W - PITCH_X) * s if item[1] else 0)
+        elif item[0] == "p":
+            widths.append(170)
+        else:
+            widths.append(TILE_W * s)
+    x = cx - (sum(widths) + gap * (len(items) - 1)) / 2
+    mid = top + 66 * s
+    els = []
+    for item, w in zip(items, widths):
+        if item == "+":
+            els.append(plus(x + w / 2, mid, 28))
+        elif item == ">":
+            els += arrow(x + 5, mid, x + w - 5, mid, 13)
+        elif item[0] == "g":
+            els += [tile(sp, kind, x + i * PITCH_X * s, top, s) for i, kind in enumerate(item[1])]
+        elif item[0] == "s":
+            els += stack(sp, item[1], x, top, s)
+        elif item[0] == "p":
+            els += points(str(item[1]), x + w / 2, mid, 100)
+        else:
+            els.append(tile(sp, item[1], x, top, s))
+            if item[0] in ("ok", "no"):
+                els.append(mark(sp, item[0] == "ok", x + 72 * s, top + 16 * s, 26))
+        x += w + gap
+    return els
+
+
+def example_width(items, s, gap):
+    total = gap * (len(items) - 1)
+    for item in items:
+        if item in ("+", ">"):
+            total += 90
+        elif item[0] == "g":
+            total += len(item[1]) * PITCH_X * s + (TILE_W - PITCH_X) * s if item[1] else 0
+        elif item[0] == "p":
+            total += 170
+        else:
+            total += TILE_W * s
+    return total
+
+
 def spirit_picture(name):
     def draw(doc, sp, h):
-        return [sp.place(f"Spirits/{name}", (WIDTH - 640) / 2, 92, 640, 800),
-                sp.place(f"SpiritIcons/{name}", 800, 790, 150, 150)]
+        return [sp.place(f"Spirits/{name}", (WIDTH - 440) / 2, 60, 440, 550),
+                example_row(sp, SPIRIT_EXAMPLES[name], WIDTH / 2, 720, 1.2)]
     return draw
+
+
+# Each dragon's example board: stacks, the places marked as scoring (True) or not (False), the points.
+DRAGON_EXAMPLES = {
+    "humility": ({(2, 2): ["back", "shrine"], (3, 2): ["back", "back", "merchant_2"], (2, 4): ["back", "shrine"],
+                  (1, 4): ["farmer_1"], (2, 3): ["season_2"], (1, 2): ["farmer_3"]},
+                 {(2, 2): True, (2, 4): False}, 1),
+    "tranquility": ({(1, 1): ["back"], (2, 1): ["back"], (4, 2): ["back"], (4, 3): ["back"], (2, 4): ["back"],
+                     (3, 1): ["merchant_4"], (3, 2): ["farmer_2"], (2, 2): ["wind_3"], (2, 3): ["soldier_1"]},
+                    {(1, 1): True, (4, 2): True, (2, 4): True}, 3),
+    "righteousness": ({(1, 1): ["back", "shrine"], (2, 1): ["back", "shrine"], (3, 1): ["back", "shrine"],
+                       (4, 1): ["back", "shrine"], (2, 2): ["back", "shrine"], (3, 3): ["farmer_5"],
+                       (2, 3): ["back"]},
+                      {(1, 1): True, (2, 1): True, (3, 1): True, (4, 1): True, (2, 2): True}, 8),
+    "bravery": ({(2, 2): ["back", "back", "soldier_3"], (1, 2): ["farmer_1"], (3, 2): ["back", "shrine"],
+                 (2, 1): ["merchant_5"], (2, 3): ["back", "wind_2"], (4, 4): ["farmer_6"]},
+                {(2, 2): True, (4, 4): True, (1, 2): False}, 2),
+    "majesty": ({(2, 1): ["back", "back", "merchant_6"], (3, 2): ["back", "back", "soldier_4"],
+                 (2, 3): ["back", "back", "back", "farmer_5"], (4, 3): ["farmer_6"]},
+                {(2, 1): True, (3, 2): True, (2, 3): True, (4, 3): False}, 15),
+    "power": ({(1, 2): ["merchant_3"], (2, 2): ["merchant_5"], (2, 3): ["merchant_6"], (4, 2): ["merchant_6"],
+               (3, 3): ["back"], (3, 2): ["soldier_2"]},
+              {(1, 2): True, (2, 2): True, (2, 3): True}, 2),
+    "harmony": ({(2, 2): ["back", "shrine"], (3, 2): ["back", "shrine"], (2, 3): ["back", "shrine"],
+                 (3, 3): ["back", "shrine"], (1, 1): ["farmer_2"], (4, 1): ["soldier_6"], (1, 4): ["wind_1"],
+                 (4, 4): ["merchant_3"], (2, 0): ["back", "back"], (3, 0): ["back", "back"],
+                 (2, 5): ["back", "back"], (3, 5): ["back", "back"]},
+                {}, 12),
+    "knowledge": ({(1, 2): ["season_1"], (2, 1): ["season_3"], (3, 3): ["wind_2"], (4, 2): ["dragon_1"],
+                   (2, 4): ["dragon_1"], (3, 1): ["back", "dragon_3"], (2, 2): ["back"]},
+                  {(1, 2): True, (2, 1): True, (3, 3): True, (4, 2): True, (3, 1): True, (2, 4): False}, 10),
+    "devotion": ({(2, 2): ["back", "shrine"], (3, 2): ["dragon_2"], (2, 4): ["back", "shrine"],
+                  (3, 4): ["farmer_1"], (2, 3): ["back"]},
+                 {(2, 2): True, (2, 4): False}, 1),
+    "fortitude": ({(0, 2): ["back", "shrine"], (2, 0): ["back", "shrine"], (5, 3): ["back", "shrine"],
+                   (2, 2): ["back", "shrine"], (3, 2): ["back"], (1, 2): ["back"]},
+                  {(0, 2): True, (2, 0): True, (5, 3): True, (2, 2): False}, 3),
+}
 
 
 def dragon_picture(name):
     def draw(doc, sp, h):
-        return [sp.place(f"Dragons/{name}", 92, 92, 840, 840),
-                sp.place(f"DragonTiles/{name}", 830, 770, 120, 158)]
+        stacks, marks, score = DRAGON_EXAMPLES[name]
+        s = 0.82
+        bx, by = 470, (h - 795 * s) / 2
+        els = [sp.place(f"Dragons/{name}", 50, by, 400, 400), points(str(score), 250, by + 540, 150)]
+        els += board(sp, stacks, bx, by, s)
+        for (x, y), good in marks.items():
+            cx, cy = slot_centre(x, y, bx, by, s, len(stacks[(x, y)]) - 1)
+            # In the top corner, so the piece it marks stays in sight.
+            els.append(mark(sp, good, cx + 30 * s, cy - 44 * s, 22))
+        return els
     return draw
 
 
