@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/OnlinePlay.h"
 #include "match/DataManager.h"
 #include "match/MatchController.h"
 #include "menus/BackCallback.h"
@@ -21,6 +22,8 @@ void Wire(Platform::Runtime& runtime) {
     // The back key has one handler for the whole app; pages and the match set theirs.
     new Menus::BackCallback(runtime, &runtime);
     Menus::RegisterMenuPages();
+    // One client of the backend for the whole run; the lobby and the match reach it through here.
+    new OnlinePlay(runtime, *Match::DataManager::Instance(), &runtime);
     // Made at start-up, not on the first award, so progress that was never reported goes out now.
     new Menus::AchievementKeeper(runtime.GetPreferences(),
                                  std::make_unique<Menus::LocalAchievementService>(runtime.GetPreferences()),
@@ -33,6 +36,8 @@ void Wire(Platform::Runtime& runtime) {
     runtime.GetScenes().Register(kGameplayScene, "Scenes/Match", [&runtime](QQuickItem& root) {
         Presentation::SetUpMatchScene(root, *Match::DataManager::Instance(),
                                       [&runtime] { runtime.GetScenes().Load(kMenuScene); });
+        // An online match is tied to the backend once its rules are dealt.
+        OnlinePlay::Instance()->BindScene(root);
         // The match screen cannot see the menus; its shown consequences earn achievements here.
         if (auto* controller = root.findChild<Match::MatchController*>()) {
             Menus::AwardFromPlay(*controller, *Match::DataManager::Instance());

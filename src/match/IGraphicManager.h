@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "match/MatchProblem.h"
 #include "platform/Routine.h"
 #include "rules/Causes.h"
@@ -38,6 +40,13 @@ class IGraphicManager {
     virtual void SkipCentralBoardAnimation() {}
     virtual void SetTurnOrderSummaryVisible(bool visible) { (void)visible; }
     virtual void HideClocks() {}
+    // An online seat's turn clock: the seconds it has left; only the seat to move runs.
+    virtual void UpdateClock(int seat, std::int64_t seconds, bool paused, bool expired) {
+        (void)seat;
+        (void)seconds;
+        (void)paused;
+        (void)expired;
+    }
     // The developer board plays each consequence as one step and needs no pacing.
     virtual bool IsDeveloperView() const { return false; }
 };

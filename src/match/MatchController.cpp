@@ -31,12 +31,16 @@ void MatchController::SceneStart() {
         simulatorLogger = std::make_unique<Rules::TextFileLogger>(&simulatorLoggerText);
     }
 
-    if (data.HasCurrentGame() && data.CurrentGame().isOnline) {
-        // Online matches are rebuilt from the backend's challenge, which this scene does not fetch yet.
-        qCInfo(LogMatch) << "an online match cannot be opened here";
-        return;
-    }
-    if (data.isTutorialMode) {
+    const bool online = data.HasCurrentGame() && data.CurrentGame().isOnline;
+    if (online) {
+        // The opening screen fetched the challenge: its causes rebuild the match, and the online
+        // side catches up with the server once the rules exist.
+        if (data.CurrentGame().onlineCauses.empty()) {
+            StartMatch();
+        } else {
+            Load();
+        }
+    } else if (data.isTutorialMode) {
         data.SetCurrentGame(Rules::GameInstance{});
         LoadTutorial();
         scene.view.SkipCentralBoardAnimation();
@@ -65,7 +69,9 @@ void MatchController::SceneStart() {
             StartMatch();
         }
     }
-    scene.view.HideClocks();
+    if (!online) {
+        scene.view.HideClocks();
+    }
     if (scene.playMatchMusic) {
         scene.playMatchMusic();
     }
@@ -168,13 +174,23 @@ std::optional<GeneralCause> MatchController::EnqueueCause(const std::string& cau
         qCInfo(LogMatch).noquote() << "received causes cannot be read:" << error.what();
         return std::nullopt;
     }
-    for (std::size_t i = data.saveList.size(); i < received.size(); ++i) {
-        EnqueueCause(received[i]);
+    if (data.saveList.size() < received.size()) {
+        const auto first = received.begin() + static_cast<std::ptrdiff_t>(data.saveList.size());
+        EnqueueReceived({first, received.end()});
     }
     if (received.empty()) {
         return std::nullopt;
     }
     return received.back();
+}
+
+void MatchController::EnqueueReceived(const std::vector<GeneralCause>& causes) {
+    const bool outer = receiving;
+    receiving = true;
+    for (const auto& cause : causes) {
+        EnqueueCause(cause);
+    }
+    receiving = outer;
 }
 
 void MatchController::GiveConsequenceClearance() {
@@ -207,8 +223,8 @@ void MatchController::ProcessCause(const GeneralCause& received) {
             StoreSentCause(cause);
         }
         const bool local = data.HasCurrentGame() && !data.CurrentGame().isOnline;
-        // Only this device's player is sent: the other seats' causes came from the backend.
-        if (!local && data.HasCurrentGame() && IsHumanSeat(cause.playerId) && scene.sendTurn) {
+        // Causes made here are sent: the player's, and those of the computer seats this device plays.
+        if (!local && !receiving && IsSentSeat(cause.playerId) && scene.sendTurn) {
             scene.sendTurn(*snapshot, cause.causeId == CauseId::TurnPassed);
         }
         if (settings.nGames == 1 && local && !data.isTutorialMode && !savingBlocked) {
@@ -328,6 +344,32 @@ void MatchController::ApplyComputerTurn(const std::vector<GeneralCause>& causes)
     if (planner && data.HasCurrentGame()) {
         planner->Init(data.CurrentGame());
     }
+}
+
+void MatchController::RefreshComputerPlayers() {
+    if (!rulebook) {
+        return;
+    }
+    if (!planner) {
+        CreatePlanner();
+    } else if (data.HasCurrentGame()) {
+        planner->Init(data.CurrentGame());
+    }
+    if (settings.autoInvokeAI && !rulebook->GetReadonlySnapshot().IsOver() && !dispatcher.IsBusy()) {
+        InvokeAIAction();
+    }
+}
+
+bool MatchController::IsSentSeat(int seat) const {
+    if (IsHumanSeat(seat)) {
+        return true;
+    }
+    if (!data.HasCurrentGame()) {
+        return false;
+    }
+    const auto& seats = data.CurrentGame().playerInstanceList;
+    return seat >= 0 && seat < static_cast<int>(seats.size()) &&
+           Rules::IsComputer(seats[static_cast<std::size_t>(seat)].playerType);
 }
 
 bool MatchController::IsHumanSeat(int seat) const {

@@ -47,8 +47,9 @@ struct MatchScene {
     std::function<std::string(TutorialStep)> lessonSave;
     // Leaves the match scene for the menus.
     std::function<void()> loadMenu;
-    // Sends a valid cause of this device's player in an online match; the whole cause list
-    // (DataManager::CausesToString) travels with it. A pass ends the turn.
+    // A valid cause made on this device in an online match (its player's, or a computer seat's
+    // that it plays); the whole cause list (DataManager::saveList) travels with it. Causes that
+    // came from the backend are never sent back. A pass ends the turn.
     std::function<void(const Rules::TavMatchState& snapshot, bool isTurnEnd)> sendTurn;
     std::function<void()> playMatchMusic;
     std::function<void()> stopMusic;
@@ -75,6 +76,8 @@ class MatchController : public QObject {
     // A received cause list: only the causes beyond those this match has are applied. Returns the
     // last cause of the list.
     std::optional<Rules::GeneralCause> EnqueueCause(const std::string& causeListText);
+    // Causes the backend holds and this match lacks: applied in order, never sent back.
+    void EnqueueReceived(const std::vector<Rules::GeneralCause>& causes);
     // The view has played a consequence; the next may come.
     void GiveConsequenceClearance();
     // Releases the start consequences, once.
@@ -85,6 +88,16 @@ class MatchController : public QObject {
     // The live active seat is not a person at this device.
     bool IsActivePlayerIA() const;
     void RefreshGraphics();
+
+    // An online match binds its sender once the scene has dealt the match.
+    void SetTurnSender(std::function<void(const Rules::TavMatchState&, bool)> sender) {
+        scene.sendTurn = std::move(sender);
+    }
+    // The seats' types in the current game changed (an online seat taken over or given back):
+    // the computer players are made anew, and the seat to move plays if it is now theirs.
+    void RefreshComputerPlayers();
+    // Shows a pop-up about the match; online errors come from outside the controller.
+    void ReportProblem(MatchProblem problem);
 
     // Leaves for the menus: from the game-over summary, and from an error.
     void Menu();
@@ -133,9 +146,10 @@ class MatchController : public QObject {
     void FinishReload(bool replayed, bool sound);
     // Feeds stored causes silently; false at the first that the rules refuse.
     bool Replay(const std::vector<Rules::GeneralCause>& causes);
-    void ReportProblem(MatchProblem problem);
     void LeaveScene();
     bool IsHumanSeat(int seat) const;
+    // A seat whose causes made here go to the backend: a person here, or a computer.
+    bool IsSentSeat(int seat) const;
     bool IsDeveloperScene() const { return scene.view.IsDeveloperView(); }
 
     DataManager& data;
@@ -153,6 +167,7 @@ class MatchController : public QObject {
     std::vector<Consequence> startGameConsequences;
     bool applyGraphic = true;
     bool isReloading = false;
+    bool receiving = false;
     bool triggeredStart = false;
     bool savingBlocked = false;
     // A failed save was reported; the next failure in a row is not reported again.

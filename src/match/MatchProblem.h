@@ -9,6 +9,7 @@ enum class MatchProblemKind {
     SaveNotWritten,      // the last move is played but not saved; the match goes on
     SaveUnreadable,      // the saved game cannot be rebuilt at all
     StoredCauseRefused,  // the saved game holds a move the rules refuse: it belongs to another match
+    OnlineError,         // the server refused or failed; `detail` is the text key "ONLINE_ERROR_<name>"
 };
 
 struct MatchProblem {

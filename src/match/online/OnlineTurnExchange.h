@@ -46,6 +46,11 @@ class OnlineTurnExchange {
     OnlineTurnExchange(const OnlineTurnExchange&) = delete;
     OnlineTurnExchange& operator=(const OnlineTurnExchange&) = delete;
 
+    // The causes the match was rebuilt from, as the server held them when the match opened.
+    void Seed(const Causes& stored) {
+        local = stored;
+        serverCount = stored.size();
+    }
     // Our list grew by causes this device played; `scores` and `over` describe the position after.
     void LocalCausesAdded(const Causes& all, const std::vector<int>& scores);
     // A challenge from a message or a fetch: catch up first, then see which seats are ours to play.

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "match/online/OnlineMatch.h"
+#include "online/OnlineError.h"
+#include "online/OnlineSettings.h"
+
+namespace Tav::Platform {
+class Runtime;
+}
+namespace Tav::Match {
+class DataManager;
+}  // namespace Tav::Match
+namespace Tav::Online {
+class FriendsService;
+class LeaderboardService;
+class LobbyGamesService;
+class OnlineClient;
+class PushNotifications;
+}  // namespace Tav::Online
+
+namespace Tav::App {
+
+class DesktopNotifications;
+
+// The app's online side: the one client of the backend, the services the lobby screens read,
+// the desktop notifications, and the way into an online match. Menus reach it through Instance().
+class OnlinePlay : public QObject {
+    Q_OBJECT
+  public:
+    // The settings file in the data folder: its group "online" names a backend for runs without
+    // --backend and the developer accounts.
+    static constexpr char kSettingsFile[] = "online.ini";
+
+    OnlinePlay(Platform::Runtime& runtime, Match::DataManager& data, QObject* parent = nullptr);
+    ~OnlinePlay() override;
+
+    static OnlinePlay* Instance();
+
+    [[nodiscard]] Online::OnlineClient& Client() { return *client; }
+    [[nodiscard]] Online::LobbyGamesService& Lobby() { return *lobby; }
+    [[nodiscard]] Online::LeaderboardService& Leaderboard() { return *leaderboard; }
+    [[nodiscard]] Online::FriendsService& Friends() { return *friends; }
+    [[nodiscard]] const Online::OnlineSettings& Settings() const { return settings; }
+
+    // Signs in as the developer account at `index` of the settings; an index past the list
+    // answers INVALID at once.
+    void SignInTestPlayer(std::size_t index, std::function<void(Online::MaybeError)> done);
+
+    // Fetches the challenge, makes it the current game and opens the match scene on it. `done`
+    // hears the fetch's error, or nothing once the scene is being opened.
+    void OpenGame(const std::string& challengeId, std::function<void(Online::MaybeError)> done = {});
+
+    // The match scene of an online current game: binds it to the backend once it is dealt.
+    void BindScene(QQuickItem& root);
+    // The online match on screen, if any.
+    [[nodiscard]] Match::OnlineMatch* CurrentMatch() const { return match; }
+
+  private:
+    Platform::Runtime& runtime;
+    Match::DataManager& data;
+    Online::OnlineSettings settings;
+    std::unique_ptr<Online::OnlineClient> client;
+    std::unique_ptr<Online::LobbyGamesService> lobby;
+    std::unique_ptr<Online::LeaderboardService> leaderboard;
+    std::unique_ptr<Online::FriendsService> friends;
+    std::unique_ptr<DesktopNotifications> notifier;
+    std::unique_ptr<Online::PushNotifications> push;
+    QPointer<Match::OnlineMatch> match;
+};
+
+}  // namespace Tav::App
