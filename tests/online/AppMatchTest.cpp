@@ -109,6 +109,14 @@ TEST_F(AppMatchTest, TheGamePlaysARankedMatchWithAComputerSeatToTheEndThroughARe
     auto& data = *Match::DataManager::Instance();
     ASSERT_TRUE(data.CurrentGame().isOnline);
     ASSERT_EQ(online.CurrentMatch()->MySeat(), 0);
+    app->Step(1);
+    app->Screenshot("online-match-opened");
+    // The turn-order intro, where the scene has one, waits for its start button.
+    if (auto* start = app->Window().contentItem()->findChild<QQuickItem*>("introStartButton")) {
+        app->Tap(start);
+    }
+    app->Step(3);
+    app->Screenshot("online-match-started");
 
     bool restarted = false;
     std::int32_t draws = 0;
@@ -172,4 +180,33 @@ TEST_F(AppMatchTest, TheGamePlaysARankedMatchWithAComputerSeatToTheEndThroughARe
         });
     }));
     EXPECT_NE(annElo.elo, Online::Session::kDefaultElo) << "the ranked result was not applied";
+    app->Screenshot("online-match-over");
+
+    // Once the scene has gone, the server's news reaches no match.
+    app->Runtime().GetScenes().Load(App::kMenuScene);
+    ASSERT_TRUE(app->StepUntil([&] { return online.CurrentMatch() == nullptr; }, 10, "the match unbound"));
+    const auto count = data.saveList.size();
+    benExchange.CatchUp();
+    app->Step(1);
+    EXPECT_EQ(data.saveList.size(), count);
+}
+
+TEST_F(AppMatchTest, AGameThatCannotBeFetchedIsNotOpenedAndSaysWhy) {
+    auto app = StartApp("annie");
+    auto& online = *App::OnlinePlay::Instance();
+    {
+        Online::OnlineClient signUp(Url());
+        ASSERT_FALSE(
+            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
+    }
+    ASSERT_FALSE(Await([&](auto done) { online.SignInTestPlayer(0, done); }));
+    app->Log().Expect("error answer.*no such challenge");
+    const auto missing = Await([&](auto done) { online.OpenGame("no-such-game", done); });
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->type, Online::ErrorCode::INVALID);
+    const auto noAccount = Await([&](auto done) { online.SignInTestPlayer(1, done); });
+    ASSERT_TRUE(noAccount) << "the settings name one developer account only";
+    app->Step(1);
+    EXPECT_FALSE(app->Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    EXPECT_EQ(online.CurrentMatch(), nullptr);
 }

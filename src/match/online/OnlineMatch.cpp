@@ -18,6 +18,9 @@ Q_LOGGING_CATEGORY(LogOnlineMatch, "tav.match.online")
 
 using Rules::PlayerType;
 
+constexpr char kBotName[] = "AI_NAME_MEDIUM";
+constexpr int kBotAvatar = -2;
+
 int AvatarOf(const Online::AsyncGamePlayer& player) {
     bool ok = false;
     const int avatar = QString::fromStdString(player.avatarCode).toInt(&ok);
@@ -56,7 +59,12 @@ std::optional<Rules::GameInstance> GameFromChallenge(const Online::AsynchGame& c
     for (int seat = 0; seat < seats; ++seat) {
         const auto& player = data.orderedPlayers[static_cast<std::size_t>(seat)];
         const PlayerType type = seat == *challenge.me ? PlayerType::Human : PlayerType::Online;
-        game.playerInstanceList.push_back({player.displayName, type, AvatarOf(player), 0});
+        if (player.IsBot()) {
+            // Shown as the medium computer it is, by its text key, whichever device plays it.
+            game.playerInstanceList.push_back({kBotName, type, kBotAvatar, 0});
+        } else {
+            game.playerInstanceList.push_back({player.displayName, type, AvatarOf(player), 0});
+        }
     }
     if (data.metaScores) {
         for (int seat = 0; seat < seats && seat < static_cast<int>(data.metaScores->size()); ++seat) {
