@@ -210,3 +210,66 @@ TEST_F(AppMatchTest, AGameThatCannotBeFetchedIsNotOpenedAndSaysWhy) {
     EXPECT_FALSE(app->Runtime().GetScenes().IsLoaded(App::kGameplayScene));
     EXPECT_EQ(online.CurrentMatch(), nullptr);
 }
+
+TEST_F(AppMatchTest, AWithdrawnSeatIsPlayedHereToTheEndAndRanksLast) {
+    auto ben = SignedIn("benny");
+    {
+        Online::OnlineClient signUp(Url());
+        ASSERT_FALSE(
+            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
+    }
+    auto app = StartApp("annie");
+    auto& online = *App::OnlinePlay::Instance();
+    ASSERT_FALSE(Await([&](auto done) { online.SignInTestPlayer(0, done); }));
+    Online::NewGameConfig config;
+    config.randomSeed = kSeed;
+    config.isRanked = true;
+    std::string id;
+    ASSERT_FALSE(Await([&](auto done) {
+        online.Client().CreateGame(config, {}, nullptr, [&, done](auto game, Online::MaybeError error) {
+            id = game ? game->id : std::string();
+            done(error);
+        });
+    }));
+    ASSERT_FALSE(Await([&](auto done) { ben->JoinChallenge(id, [done](auto, auto e) { done(e); }); }));
+    bool opened = false;
+    online.OpenGame(id, [&](Online::MaybeError error) { opened = !error; });
+    ASSERT_TRUE(WaitUntil([&] { return opened; }));
+    ASSERT_TRUE(app->StepUntil([&] { return online.CurrentMatch() != nullptr; }, 10, "the match is bound"));
+    auto& data = *Match::DataManager::Instance();
+
+    // Ben leaves before his first turn; from the server's news on, this device plays his seat.
+    ASSERT_FALSE(Await([&](auto done) { ben->WithdrawChallenge(id, done); }));
+    std::int32_t draws = 0;
+    QElapsedTimer timer;
+    timer.start();
+    auto* controller = Controller(*app);
+    ASSERT_NE(controller, nullptr);
+    while (!controller->Rulebook()->GetReadonlySnapshot().IsOver() && timer.elapsed() < kWholeMatchWaitMs) {
+        ASSERT_NE(online.CurrentMatch(), nullptr);
+        if (controller->IsLocalPlayerActive() && !online.CurrentMatch()->Exchange().SendInFlight()) {
+            auto copy = controller->Rulebook()->CopyRulebook();
+            AI::RandomAIEngine engine(0, *copy, kSeed + draws++);
+            engine.Prepare(*copy);
+            controller->EnqueueCause(engine.ChooseCauses().front());
+        }
+        app->Step(kFrame);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    }
+    ASSERT_TRUE(controller->Rulebook()->GetReadonlySnapshot().IsOver());
+    EXPECT_EQ(data.CurrentGame().playerInstanceList[1].playerType, Rules::PlayerType::AI_MEDIUM);
+    const auto& exchange = online.CurrentMatch()->Exchange();
+    ASSERT_TRUE(
+        app->StepUntil([&] { return exchange.ServerCount() == data.saveList.size(); }, 30, "all sent"));
+    EXPECT_GT(std::count_if(data.saveList.begin(), data.saveList.end(),
+                            [](const auto& cause) { return cause.playerId == 1; }),
+              0);
+    Online::EloInfo annElo;
+    ASSERT_FALSE(Await([&](auto done) {
+        online.Client().GetPlayerEloInfo([&, done](Online::EloInfo info, auto e) {
+            annElo = info;
+            done(e);
+        });
+    }));
+    EXPECT_GT(annElo.elo, Online::Session::kDefaultElo) << "the player who left did not rank last";
+}
