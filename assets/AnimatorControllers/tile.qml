@@ -6,7 +6,8 @@ AnimatorController {
     id: controller
     bools: ["place", "noSound", "instaIdle", "select", "selected", "spirit", "select_discard", "discarding", "discard"]
     triggers: ["place", "shake", "blocked", "blocking", "confirm", "out", "reset", "discard_s7",
-        "place_shrine_1", "place_shrine_2", "place_shrine_3", "glow", "instaConsolidate"]
+        "place_shrine_1", "place_shrine_2", "place_shrine_3", "glow", "instaConsolidate",
+        "place_tile", "consolidate", "flatten", "discard"]
     initialState: "idle"
 
     AnimatorState { name: "idle" }
@@ -96,7 +97,7 @@ AnimatorController {
         clip: SequentialAnimation {
             NumberAnimation { target: controller.target; property: "opacity"; to: 0; duration: 200 }
             // Hidden and made whole again, so the slot shows its next tile at once.
-            ScriptAction { script: { controller.target.active = false; controller.target.opacity = 1; controller.target.lift = 0; controller.target.selectGlow = 0; controller.target.scale = 1 } }
+            ScriptAction { script: { controller.target.active = false; controller.target.opacity = 1; controller.target.lift = 0; controller.target.selectGlow = 0; controller.target.scale = 1; controller.target.rotation = 0 } }
         }
     }
     AnimatorState {
@@ -137,6 +138,61 @@ AnimatorController {
     }
     // Turned face down at once: a set rebuilt from a saved state.
     AnimatorState { name: "consolidated" }
+
+    // Set down on a board: it drops the last few pixels and settles.
+    AnimatorState {
+        name: "place_tile"
+        clip: ParallelAnimation {
+            NumberAnimation { target: controller.target; property: "lift"; from: 26; to: 0; duration: 280; easing.type: Easing.OutBounce }
+            NumberAnimation { target: controller.target; property: "opacity"; to: 1; duration: 120 }
+            NumberAnimation { target: controller.target; property: "scale"; from: 1.08; to: 1; duration: 280; easing.type: Easing.OutQuad }
+        }
+    }
+    // Part of a finished set: lifted a little, turned over edge-on and laid face down.
+    AnimatorState {
+        name: "consolidate"
+        clip: ParallelAnimation {
+            NumberAnimation { target: controller.target; property: "turn"; from: 1; to: 0; duration: 420; easing.type: Easing.InOutSine }
+            SequentialAnimation {
+                NumberAnimation { target: controller.target; property: "lift"; to: 16; duration: 210; easing.type: Easing.OutQuad }
+                NumberAnimation { target: controller.target; property: "lift"; to: 0; duration: 210; easing.type: Easing.InQuad }
+            }
+        }
+    }
+    // Pressed flat once the whole set has turned.
+    AnimatorState {
+        name: "flatten"
+        clip: ParallelAnimation {
+            NumberAnimation { target: controller.target; property: "lift"; to: 0; duration: 160 }
+            NumberAnimation { target: controller.target; property: "selectGlow"; to: 0; duration: 160 }
+            NumberAnimation { target: controller.target; property: "turn"; to: 0; duration: 1 }
+            SequentialAnimation {
+                NumberAnimation { target: controller.target; property: "scale"; to: 0.94; duration: 90; easing.type: Easing.OutQuad }
+                NumberAnimation { target: controller.target; property: "scale"; to: 1; duration: 150; easing.type: Easing.OutBack }
+            }
+        }
+    }
+    // Given up from a board: it tips, shrinks and fades.
+    AnimatorState {
+        name: "discard"
+        clip: ParallelAnimation {
+            NumberAnimation { target: controller.target; property: "lift"; to: 40; duration: 900; easing.type: Easing.OutQuad }
+            NumberAnimation { target: controller.target; property: "rotation"; to: 18; duration: 900; easing.type: Easing.InQuad }
+            NumberAnimation { target: controller.target; property: "opacity"; to: 0; duration: 900; easing.type: Easing.InQuad }
+            NumberAnimation { target: controller.target; property: "scale"; to: 0.7; duration: 900; easing.type: Easing.InQuad }
+        }
+    }
+    AnimatorState { name: "discarded" }
+
+    AnimatorTransition { to: "place_tile"; trigger: "place_tile"; canReenter: true }
+    AnimatorTransition { to: "consolidate"; trigger: "consolidate"; canReenter: true }
+    AnimatorTransition { from: "consolidate"; to: "flatten"; trigger: "flatten"; atClipEnd: true }
+    AnimatorTransition { from: "consolidate"; to: "idle"; atClipEnd: true }
+    AnimatorTransition { from: "idle"; to: "flatten"; trigger: "flatten" }
+    AnimatorTransition { from: "flatten"; to: "idle"; atClipEnd: true }
+    AnimatorTransition { to: "discard"; trigger: "discard" }
+    AnimatorTransition { from: "discard"; to: "discarded"; atClipEnd: true }
+    AnimatorTransition { from: "place_tile"; to: "idle"; atClipEnd: true }
 
     AnimatorTransition { to: "place"; trigger: "place"; canReenter: true }
     AnimatorTransition { to: "glow"; trigger: "glow"; canReenter: true }

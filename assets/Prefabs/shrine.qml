@@ -31,6 +31,9 @@ Item {
     property real refuseGlow: 0
     property real spiritDim: 1
     property bool spiritFace: false
+    // A tile turning over: 1 shows the side it had, 0.5 is edge-on, 0 the side it has now.
+    property real turn: 0
+    property string turningFace: ""
 
     Image {
         objectName: "groundShadow"
@@ -45,6 +48,10 @@ Item {
         width: parent.width
         height: parent.height
         y: -tile.lift
+        transform: Scale {
+            origin.x: body.width / 2
+            xScale: Math.abs(Math.cos(tile.turn * Math.PI))
+        }
 
         Item {
             anchors.fill: parent

@@ -30,6 +30,9 @@ Item {
     property real refuseGlow: 0
     property real spiritDim: 1
     property bool spiritFace: false
+    // A tile turning over: 1 shows the side it had, 0.5 is edge-on, 0 the side it has now.
+    property real turn: 0
+    property string turningFace: ""
 
     Image {
         objectName: "groundShadow"
@@ -44,6 +47,10 @@ Item {
         width: parent.width
         height: parent.height
         y: -tile.lift
+        transform: Scale {
+            origin.x: body.width / 2
+            xScale: Math.abs(Math.cos(tile.turn * Math.PI))
+        }
 
         Item {
             anchors.fill: parent
@@ -74,7 +81,7 @@ Item {
                 objectName: "icon"
                 anchors.fill: parent
                 visible: tile.faceShown && !tile.spiritFace && source != ""
-                source: tile.faceSource
+                source: tile.turn > 0.5 && tile.turningFace !== "" ? tile.turningFace : tile.faceSource
                 sourceSize: Qt.size(100, 132)
             }
             Image {
@@ -157,6 +164,11 @@ Item {
             visible: false
             source: "image://art/Sprites/Tiles/consolidation_badge"
             sourceSize: Qt.size(50, 34)
+            Row {
+                anchors.centerIn: parent
+                Image { objectName: "consolidationDigit0"; width: 18; height: 28; sourceSize: Qt.size(18, 28) }
+                Image { objectName: "consolidationDigit1"; width: 18; height: 28; sourceSize: Qt.size(18, 28) }
+            }
         }
     }
 

@@ -18,8 +18,25 @@ namespace {
 // a slow machine (or a sanitizer build) costs stepped time only in proportion to its slowness.
 constexpr auto kThinkingPause = std::chrono::milliseconds(10);
 
+// Panels whose score, dragon points or reserve shrines differ from the rules'.
+int NumberMismatches(Presentation::MatchViews& views, const Rules::TavMatchState& state) {
+    int mismatches = 0;
+    for (int seat = 0; seat < state.PlayerCount(); ++seat) {
+        const auto& player = state.Player(seat);
+        const auto* panel = views.Boards().Panel(seat);
+        const int dragon = player.PlayerScoreRef().DragonScore();
+        mismatches += panel->ShownScore() != player.PlayerScore() - dragon ? 1 : 0;
+        mismatches += panel->ShownShrines() != player.ShrinesQuantity() ? 1 : 0;
+        mismatches +=
+            state.MatchStateConfig().availableDragons != 0 && panel->ShownDragonScore() != dragon ? 1 : 0;
+    }
+    return mismatches;
+}
+
 // Tiles on screen that the rules do not have, or tiles the rules have that the screen lacks.
-int Mismatches(Presentation::MatchViews& views, const Rules::TavMatchState& state) {
+// Faces are compared when asked: a cause's consequences share the state after it, so a set lies
+// face down in the rules before its own consequence turns it on screen.
+int Mismatches(Presentation::MatchViews& views, const Rules::TavMatchState& state, bool faces = true) {
     int mismatches = 0;
     auto& castle = views.Castle();
     for (int x = 0; x < castle.SizeX(); ++x) {
@@ -36,7 +53,15 @@ int Mismatches(Presentation::MatchViews& views, const Rules::TavMatchState& stat
                 for (int z = 0; z < 6; ++z) {
                     const bool holds = Rules::TavPlayer::IsCellInPlayerLayout({x, y, 0}) &&
                                        !state.Player(seat).IsCellNull({x, y, z});
-                    mismatches += (views.Boards().TileAt(seat, {x, y, z}) != nullptr) != holds ? 1 : 0;
+                    auto* view = views.Boards().TileAt(seat, {x, y, z});
+                    mismatches += (view != nullptr) != holds ? 1 : 0;
+                    if (view && holds) {
+                        // A finished set lies face down; a shrine is drawn as one.
+                        const auto cell = *state.Player(seat).GetCellReadOnly({x, y, z});
+                        const bool down = view->Item()->property("faceDown").toBool();
+                        mismatches += faces && !cell.IsShrine() && down == cell.IsUpside() ? 1 : 0;
+                        mismatches += cell.IsShrine() != view->Item()->property("seat").isValid() ? 1 : 0;
+                    }
                 }
             }
         }
@@ -110,7 +135,25 @@ TEST_P(WholeMatchTest, AComputerMatchPlaysToItsEndOnScreenAndTheScreenMatchesThe
     const auto table = GetParam();
     MatchOnScreen match(table.layoutId, table.seats, table.window);
     match.app->Runtime().GetClock().SetTimeScale(4);
+    // After every consequence the tiles stand as the rules have them; by the end of each turn
+    // every number has landed too.
+    int turns = 0;
+    match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
+        if (!played || !consequence.linkedSnapshot) {
+            return;
+        }
+        const auto& shown = *consequence.linkedSnapshot;
+        const bool turnEnds = consequence.consequenceId == Rules::ConsequenceId::TurnPassed;
+        EXPECT_EQ(Mismatches(*match.director->Views(), shown, turnEnds), 0)
+            << "after " << consequence.ToString();
+        if (turnEnds) {
+            ++turns;
+            EXPECT_EQ(NumberMismatches(*match.director->Views(), shown), 0)
+                << "after " << consequence.ToString();
+        }
+    });
     ASSERT_TRUE(match.PlayToEnd(900));
+    EXPECT_GT(turns, 10);
     match.app->Step(2);
     const auto& state = match.controller->Rulebook()->GetReadonlySnapshot();
     EXPECT_EQ(Mismatches(*match.director->Views(), state), 0);

@@ -53,6 +53,11 @@ void TavPlayerBoardManager::Init(const Rules::TavMatchState& snapshot, std::vect
         }
     };
     links.updateCentralBoardShrineCounter = std::move(updateCentralBoardShrineCounter);
+    links.updateTurnOrderScores = [self] {
+        if (self && self->updateTurnOrderScores) {
+            self->updateTurnOrderScores();
+        }
+    };
     for (int i = 0; i < n; ++i) {
         const auto seat = static_cast<std::size_t>(i);
         boards[seat] = templates.Instantiate(Widgets::TavGraphicHelper::GetPlayerCastleTemplate(),
@@ -126,7 +131,7 @@ void TavPlayerBoardManager::ApplyPlayerBoardGraphic(const Rules::TavMatchState& 
                 if (!Rules::TavPlayer::IsCellInPlayerLayout({x, y, 0})) {
                     continue;
                 }
-                for (int z = 0; z < kFloors - 1; ++z) {
+                for (int z = 0; z < kFloors; ++z) {
                     const CellIndex index{x, y, z};
                     const auto cell = player.GetCellReadOnly(index);
                     if (!cell) {
@@ -153,13 +158,7 @@ void TavPlayerBoardManager::ApplyPlayerBoardGraphic(const Rules::TavMatchState& 
                         tile->Item()->setPosition(geometry.TileTopLeft(index));
                         if (!cell->IsUpside()) {
                             // Turned down at once, as a finished set is.
-                            if (auto* animator = tile->GetAnimator()) {
-                                animator->SetTrigger("instaConsolidate");
-                            }
-                            tile->PutBackSprites();
-                            if (auto* button = tile->Button()) {
-                                button->SetInteractable(false);
-                            }
+                            InstaFlip(*tile);
                         }
                     }
                     tile->Item()->setZ(PlayerBoardGeometry::DrawOrder(index));

@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "boardview/boards/PlayerBoardGeometry.h"
@@ -88,6 +90,31 @@ class TavPlayerBoardManager : public QObject {
     void SetGhostTapHandler(TapHandler handler) { onGhostTap = std::move(handler); }
     void SetDeselectHandler(std::function<void()> handler) { onDeselect = std::move(handler); }
 
+    // Tile movements on the boards. The local forms turn the tapped ghost into the board view,
+    // which stays tappable; the notification forms make the view from the rules' tile and fly it
+    // in from where it waited. A cell whose ghost or view is missing is drawn or skipped, never
+    // left half-done.
+    Platform::Routine PlaceTileToPlayerBoard(Rules::CellIndex cell, int playerId, Rules::TileId tileId);
+    Platform::Routine PlaceTileToPlayerBoardNotification(Rules::CellIndex cell, int playerId,
+                                                         Rules::TileId tileId, QQuickItem* from = nullptr);
+    void PlaceShrineToPlayerBoard(Rules::CellIndex cell, int playerId);
+    void PlaceShrineToPlayerBoardNotification(Rules::CellIndex cell, int playerId, Rules::TileId tileId);
+    Platform::Routine RemoveCellFromPlayerBoard(Rules::CellIndex cell, int playerId,
+                                                std::shared_ptr<const Rules::TavMatchState> snapshot,
+                                                int pickedListCount, bool isWind, bool isStrength,
+                                                bool isTileDiscaring);
+    Platform::Routine RemoveCellFromPlayerBoardNotification(
+        Rules::CellIndex cell, int playerId, std::shared_ptr<const Rules::TavMatchState> snapshot,
+        int pickedListCount, bool isWind, bool isStrength, bool isTileDiscaring);
+    void FlipTileDownInPlayerBoard(Rules::CellIndex cell, int playerId);
+    static void InstaFlip(TavTileGraphic& view);
+    // The layer above every board and the castle that flying views cross.
+    void SetFlightLayer(QQuickItem* layer) { flightLayer = layer; }
+    [[nodiscard]] QQuickItem* FlightLayer() const { return flightLayer; }
+    // Whether the portrait screen shows the boards rather than the castle (always in landscape).
+    [[nodiscard]] bool IsBoardShown() const;
+    void SetTurnOrderScoresUpdate(std::function<void()> update) { updateTurnOrderScores = std::move(update); }
+
     [[nodiscard]] const std::vector<Platform::ViewRef<TavTileGraphic>>& Ghosts() const { return ghosts; }
     [[nodiscard]] TavTileGraphic* ToPlace(int slot) const;
     [[nodiscard]] int SelectedSlot() const { return selectedSlot; }
@@ -108,6 +135,12 @@ class TavPlayerBoardManager : public QObject {
     [[nodiscard]] TavTileGraphic* MakeView(const QString& path, QQuickItem* parent) const;
     void RetireGhost(TavTileGraphic& ghost) const;
     [[nodiscard]] QQuickItem* TileLayer(int seat) const;
+    // A board view at its place: position, drawing order, name and its tap (the place above).
+    void SettleOnBoard(TavTileGraphic& view, int seat, Rules::CellIndex cell, bool tappable, bool shrine);
+    [[nodiscard]] TavTileGraphic* MakeBoardView(int seat, Rules::CellIndex cell, Rules::TileId tileId);
+    [[nodiscard]] Platform::ViewRef<TavTileGraphic>* GridEntry(int seat, Rules::CellIndex cell);
+    Platform::ViewRef<TavTileGraphic> TakeGhost(Rules::CellIndex cell);
+    void FlyIn(TavTileGraphic& view, QQuickItem* from, int seat, bool shrine);
 
     SceneParts parts;
     std::array<QQuickItem*, 2> toPlaceSlots{};
@@ -124,6 +157,8 @@ class TavPlayerBoardManager : public QObject {
     std::vector<Platform::ViewRef<TavPlayerBoardSeason>> panels;
     std::vector<std::vector<Platform::ViewRef<TavTileGraphic>>> smartPlayerBoardListTiles;
     TapHandler onTap;
+    QPointer<QQuickItem> flightLayer;
+    std::function<void()> updateTurnOrderScores;
 };
 
 }  // namespace Tav::BoardView

@@ -38,9 +38,12 @@ void TavPlayerBoardSeason::Init(bool dragonActive, Links panelLinks) {
             self->EventUpdateDragonScore();
         }
     };
-    if (auto* animator =
-            root ? Platform::FindChild<Platform::Animator>(root.Get(), "animationEntry") : nullptr) {
-        animationEntry.Listen(*animator);
+    // Score, dragon points and shrines each arrive on their own clip, so one landing never cuts
+    // another short before its number is drawn.
+    for (auto* animator : {ScoreAnimator(), DragonAnimator(), ShrineAnimator()}) {
+        if (animator) {
+            animationEntry.Listen(*animator);
+        }
     }
 }
 
@@ -119,6 +122,10 @@ void TavPlayerBoardSeason::EventUpdateScore() {
     if (links.forEachPanel) {
         links.forEachPanel([](TavPlayerBoardSeason& panel) { panel.UpdateScoreGraphic(); });
     }
+    // The ring's scores are read over the castle, where the panels are out of sight.
+    if (links.updateTurnOrderScores) {
+        links.updateTurnOrderScores();
+    }
 }
 
 void TavPlayerBoardSeason::EventUpdateDragonScore() {
@@ -163,6 +170,26 @@ void TavPlayerBoardSeason::SetDragonColor(const QColor& color) {
 
 Platform::Animator* TavPlayerBoardSeason::PersonalColorAnimator() const {
     return root ? Platform::FindChild<Platform::Animator>(root.Get(), "personalColorAnimator") : nullptr;
+}
+
+Platform::Animator* TavPlayerBoardSeason::ScoreAnimator() const {
+    return root ? Platform::FindChild<Platform::Animator>(root.Get(), "avatarAnimator") : nullptr;
+}
+
+Platform::Animator* TavPlayerBoardSeason::DragonAnimator() const {
+    return root ? Platform::FindChild<Platform::Animator>(root.Get(), "dragonAnimator") : nullptr;
+}
+
+Platform::Animator* TavPlayerBoardSeason::ShrineAnimator() const {
+    return root ? Platform::FindChild<Platform::Animator>(root.Get(), "shrineAnimator") : nullptr;
+}
+
+QQuickItem* TavPlayerBoardSeason::ScoreDigits() const {
+    return root ? Platform::FindItem(root.Get(), "scoreDigits") : nullptr;
+}
+
+QQuickItem* TavPlayerBoardSeason::DragonCounter() const {
+    return root ? Platform::FindItem(root.Get(), "vpCounterDragonObject") : nullptr;
 }
 
 Platform::Animator* TavPlayerBoardSeason::SpiritModeAnimator() const {

@@ -47,6 +47,14 @@ class TavPlayerBoardSeason : public QObject {
     [[nodiscard]] const EventAnimationEntry& AnimationEntry() const { return animationEntry; }
     [[nodiscard]] Platform::Animator* PersonalColorAnimator() const;
     [[nodiscard]] Platform::Animator* SpiritModeAnimator() const;
+    // The arrival clips of the score ("vp_take", "vp_give"), of the dragon's points (the same
+    // triggers) and of the reserve shrines ("shrine_take", "shrine_give").
+    [[nodiscard]] Platform::Animator* ScoreAnimator() const;
+    [[nodiscard]] Platform::Animator* DragonAnimator() const;
+    [[nodiscard]] Platform::Animator* ShrineAnimator() const;
+    // Where flying points land.
+    [[nodiscard]] QQuickItem* ScoreDigits() const;
+    [[nodiscard]] QQuickItem* DragonCounter() const;
     // What the digits show now, for the reader and for tests.
     [[nodiscard]] int ShownScore() const { return shownScore; }
     [[nodiscard]] int ShownDragonScore() const { return shownDragonScore; }

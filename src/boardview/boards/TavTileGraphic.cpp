@@ -257,4 +257,24 @@ void TavTileGraphic::SetCheckMark(bool shown) {
     }
 }
 
+void TavTileGraphic::SetConsolidationScore(int points, bool shown) {
+    auto* badge = Part("consolidationScoreParent");
+    if (!badge) {
+        return;
+    }
+    badge->setVisible(shown);
+    consolidationShown = shown;
+    if (!shown) {
+        return;
+    }
+    const auto digits = Widgets::NumberWithSprites(points, 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (auto* image = Part(i == 0 ? "consolidationDigit0" : "consolidationDigit1")) {
+            image->setVisible(digits.shown[slot]);
+            image->setProperty("source", ArtUrl(Atlas().Tables().At("vpSpritesFont", digits.digits[slot])));
+        }
+    }
+}
+
 }  // namespace Tav::BoardView

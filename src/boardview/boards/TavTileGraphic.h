@@ -81,6 +81,9 @@ class TavTileGraphic : public QObject {
     [[nodiscard]] double AlternateFrontDrapeHeight() const;
 
     void SetCheckMark(bool shown);
+    // The points a finished set earned, on the badge of its first tile.
+    void SetConsolidationScore(int points, bool shown);
+    [[nodiscard]] bool IsConsolidationScoreShown() const { return consolidationShown; }
 
   private:
     [[nodiscard]] QQuickItem* Part(const char* name) const;
@@ -94,6 +97,7 @@ class TavTileGraphic : public QObject {
     QString faceSprite;
     QColor shadeColor = Qt::white;
     bool hinted = false;
+    bool consolidationShown = false;
     int shrineDigit = 0;
 };
 

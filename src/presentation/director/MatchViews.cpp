@@ -14,6 +14,8 @@ namespace {
 
 // Percent of the screen's width a fast swipe must cross.
 constexpr double kFastSwipePercent = 20;
+// Above every view of the scene, below nothing.
+constexpr double kFlightLayerZ = 1000;
 
 }  // namespace
 
@@ -83,6 +85,19 @@ void MatchViews::Init(const Rules::TavMatchState& snapshot, int castleSizeX, int
         landscape ? nullptr : Platform::FindChild<Platform::Animator>(&root, "turnOrderCentralAnimator"),
         this);
     turnOrder->Init(snapshot, ringSeats);
+    QPointer<BoardView::TavTurnOrderManager> ringScores(turnOrder);
+    boards->SetTurnOrderScoresUpdate([ringScores] {
+        if (ringScores) {
+            ringScores->EventUpdateScores();
+        }
+    });
+    // Flying tiles, shrines and points cross every view, so they travel above them all.
+    auto* flights = new QQuickItem(&root);
+    flights->setParent(this);
+    flights->setObjectName(QStringLiteral("flightLayer"));
+    flights->setZ(kFlightLayerZ);
+    flights->setSize(root.size());
+    boards->SetFlightLayer(flights);
 
     if (!landscape) {
         swipes = new BoardView::SwipeManager(runtime.Window(), kFastSwipePercent, this);

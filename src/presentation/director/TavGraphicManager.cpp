@@ -10,6 +10,7 @@
 #include "platform/Scheduler.h"
 #include "platform/TapArea.h"
 #include "presentation/director/DirectorWaits.h"
+#include "presentation/director/Sounds.h"
 #include "rules/TavRules.h"
 #include "services/audio/AudioManager.h"
 #include "widgets/Atlases.h"
@@ -20,13 +21,6 @@ using Rules::ConsequenceId;
 
 namespace {
 Q_LOGGING_CATEGORY(LogDirector, "tav.director")
-
-// The moments a sound marks; without an audio device the service stays silent.
-void Play(const char* key) {
-    if (auto* audio = Services::AudioManager::Instance()) {
-        audio->PlayOneShot(QString::fromLatin1(key));
-    }
-}
 }  // namespace
 
 TavGraphicManager::TavGraphicManager(QQuickItem& sceneRoot) : QObject(&sceneRoot), root(sceneRoot) {
@@ -158,6 +152,7 @@ void TavGraphicManager::Init(const Rules::TavRules& matchRules, bool isNewGame) 
     rules = &matchRules;
     hints.clear();
     current = matchRules.CreateSnapshot();
+    initialRoundActivePlayerDragonPoint.assign(static_cast<std::size_t>(current->PlayerCount()), -1);
     std::vector<MatchViews::Seat> shown;
     for (int i = 0; i < current->PlayerCount(); ++i) {
         const auto seat = static_cast<std::size_t>(i);
@@ -280,56 +275,6 @@ Platform::Routine TavGraphicManager::StartSequence(std::shared_ptr<const Rules::
     co_await views->Castle().ApplyCentralBoardGraphic(snapshot, true);
 }
 
-Platform::Routine TavGraphicManager::PickSequence(Rules::CellIndex cell,
-                                                  std::shared_ptr<const Rules::TavMatchState> snapshot) {
-    const int picked = static_cast<int>(snapshot->PickedList().size());
-    const bool local = IsHumanSeat(snapshot->ActivePlayer());
-    ClearHints();
-    Play("TilePick");
-    co_await views->Castle().RemoveCellFromCentralBoard(snapshot, cell, local, std::max(picked, 1), false);
-    if (picked == 1 && snapshot->IsPossible(Rules::CauseId::PairPickClosure)) {
-        ShowPairHints(*snapshot);
-    }
-    if (picked == 2 || !snapshot->IsPossible(Rules::CauseId::PairPickClosure)) {
-        views->Boards().SetTilesToPlace(*snapshot);
-        views->Boards().SetPlacingMode(*snapshot, local, false, false, false);
-    }
-}
-
-Platform::Routine TavGraphicManager::PlacementSequence(std::shared_ptr<const Rules::TavMatchState> snapshot) {
-    Platform::Scheduler::Current()->Start(this, views->Boards().RemoveTileToPlace(0));
-    views->Boards().SetPlacingMode(*snapshot, false, false, false, false);
-    views->Boards().Clear();
-    views->Boards().ApplyPlayerBoardGraphic(*snapshot);
-    const auto picked = snapshot->PickedList();
-    for (int s = 0; s < 2; ++s) {
-        if (auto* slot = views->Castle().PickedSlot(s); slot && s >= static_cast<int>(picked.size())) {
-            slot->SetActive(false);
-        }
-    }
-    if (!picked.empty()) {
-        views->Boards().SetPlacingMode(*snapshot, IsHumanSeat(snapshot->ActivePlayer()), false, false, false);
-    }
-    co_await Platform::Seconds(kPointsLanding);
-    Play("PointsTake");
-    LandPoints();
-}
-
-Platform::Routine TavGraphicManager::TurnPassedSequence(
-    std::shared_ptr<const Rules::TavMatchState> snapshot) {
-    views->Boards().SetPlacingMode(*snapshot, false, false, false, false);
-    co_await views->Castle().RemovePickedCellsFromCentralBoard(2, IsHumanSeat(snapshot->ActivePlayer()));
-    LandPoints();
-    co_await views->TurnOrder().RotateAvatar(true, snapshot->ActivePlayer());
-    if (auto* audio = Services::AudioManager::Instance(); audio && IsHumanSeat(snapshot->ActivePlayer())) {
-        audio->PlayCustomParallel(QStringLiteral("TurnStart"), snapshot->ActivePlayer());
-    }
-    views->Castle().SetCurrentPlayerUI(*snapshot);
-    views->Castle().SetCentralBoardShrineCounter(*snapshot);
-    views->Boards().ChangeActivePlayerInDots(*snapshot);
-    co_await Platform::Seconds(kTurnAnnounce);
-}
-
 Platform::Routine TavGraphicManager::Sequence(const Rules::GeneralConsequence& consequence,
                                               std::shared_ptr<const Rules::TavMatchState> snapshot) {
     switch (consequence.consequenceId) {
@@ -340,22 +285,38 @@ Platform::Routine TavGraphicManager::Sequence(const Rules::GeneralConsequence& c
             ApplyMatchStateSnapshot(*snapshot);
             break;
         case ConsequenceId::CentralBoardTilePicked:
-            if (!consequence.cellIndexes.empty()) {
-                co_await PickSequence(consequence.cellIndexes[0], snapshot);
-            }
+            co_await ApplyCentralBoardTilePickedConsequence(consequence, snapshot);
             break;
-        case ConsequenceId::PlayerBoardShrinePlaced:
-            Play("ShrinePlace");
-            co_await PlacementSequence(snapshot);
+        case ConsequenceId::CentralBoardShrinePicked:
+            co_await ApplyCentralBoardShrinePickedConsequence(consequence, snapshot);
+            break;
+        case ConsequenceId::CentralBoardDiscardPicked:
+            co_await ApplyCentralBoardDiscardPickedConsequence(snapshot);
+            break;
+        case ConsequenceId::CentralBoardCountdownPicked:
+            co_await ApplyCentralBoardCountdownPickedConsequence(consequence, snapshot);
             break;
         case ConsequenceId::PlayerBoardTilePlaced:
-            if (auto* audio = Services::AudioManager::Instance()) {
-                audio->PlayParallelWithRandom(QStringLiteral("TilePopIn"));
+            co_await ApplyPlayerBoardTilePlaceConsequence(consequence, snapshot, false, -1);
+            break;
+        case ConsequenceId::PlayerBoardShrinePlaced:
+            ApplyPlayerBoardShrinePlacedConsequence(consequence, snapshot);
+            break;
+        case ConsequenceId::SetConsolidated:
+            co_await ApplySetConsolidatedConsequence(consequence, snapshot);
+            break;
+        case ConsequenceId::ConsolidationPhaseEnded:
+            if (!IsLocal(*snapshot)) {
+                co_await Platform::Seconds(kOthersConsolidationNotice);
             }
-            co_await PlacementSequence(snapshot);
+            co_await ApplyEndConsolidationConsequence(snapshot);
             break;
         case ConsequenceId::TurnPassed:
-            co_await TurnPassedSequence(snapshot);
+            co_await ApplyTurnPassedConsequence(consequence, snapshot);
+            break;
+        case ConsequenceId::PointEarned:
+        case ConsequenceId::FinalRoundTrigger:
+            // The points fly with the pick, placement or set they belong to.
             break;
         case ConsequenceId::InvalidCause:
             break;
@@ -380,6 +341,18 @@ Platform::Routine TavGraphicManager::ApplyConsequence(Rules::GeneralConsequence 
         Prologue(*snapshot);
         co_await Sequence(consequence, snapshot);
         ArmIndicators(*snapshot);
+        views->Boards().SetShadows(*snapshot);
+        views->Boards().HideSprites(*snapshot);
+        if (const auto id = consequence.consequenceId; id == ConsequenceId::TurnPassed ||
+                                                       id == ConsequenceId::Startgame ||
+                                                       id == ConsequenceId::Reload) {
+            // The dragon's points of a turn are told against those it began with.
+            const auto seat = static_cast<std::size_t>(snapshot->ActivePlayer());
+            if (seat < initialRoundActivePlayerDragonPoint.size()) {
+                initialRoundActivePlayerDragonPoint[seat] =
+                    snapshot->Player(snapshot->ActivePlayer()).PlayerScoreRef().DragonScore();
+            }
+        }
         co_await Platform::Seconds(kConsequenceBeat);
         ArmInput(*snapshot);
     }

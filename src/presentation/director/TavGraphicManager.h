@@ -45,10 +45,37 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
   private:
     Platform::Routine Sequence(const Rules::GeneralConsequence& consequence,
                                std::shared_ptr<const Rules::TavMatchState> snapshot);
-    Platform::Routine PickSequence(Rules::CellIndex cell,
-                                   std::shared_ptr<const Rules::TavMatchState> snapshot);
-    Platform::Routine PlacementSequence(std::shared_ptr<const Rules::TavMatchState> snapshot);
-    Platform::Routine TurnPassedSequence(std::shared_ptr<const Rules::TavMatchState> snapshot);
+    using Snapshot = std::shared_ptr<const Rules::TavMatchState>;
+    // Picks on the castle.
+    Platform::Routine ApplyCentralBoardTilePickedConsequence(Rules::GeneralConsequence consequence,
+                                                             Snapshot snapshot);
+    Platform::Routine ApplyCentralBoardShrinePickedConsequence(Rules::GeneralConsequence consequence,
+                                                               Snapshot snapshot);
+    Platform::Routine ApplyCentralBoardDiscardPickedConsequence(Snapshot snapshot);
+    Platform::Routine ApplyCentralBoardCountdownPickedConsequence(Rules::GeneralConsequence consequence,
+                                                                  Snapshot snapshot);
+    // Placements on a seat's board.
+    Platform::Routine ApplyPlayerBoardTilePlaceConsequence(Rules::GeneralConsequence consequence,
+                                                           Snapshot snapshot, bool overrideToPlace,
+                                                           int strengthIndex);
+    void ApplyPlayerBoardShrinePlacedConsequence(const Rules::GeneralConsequence& consequence,
+                                                 const Snapshot& snapshot);
+    // Sets, points and the dragon's points.
+    Platform::Routine ApplySetConsolidatedConsequence(Rules::GeneralConsequence consequence,
+                                                      Snapshot snapshot);
+    Platform::Routine ApplyEndConsolidationConsequence(Snapshot snapshot);
+    Platform::Routine DelayedTurnOffConsolidationScore(int playerId, Rules::CellIndex index);
+    Platform::Routine ApplyDragonVictoryPointAnimation(Rules::GeneralConsequence consequence,
+                                                       Snapshot snapshot);
+    Platform::Routine ApplyTurnPassedConsequence(Rules::GeneralConsequence consequence, Snapshot snapshot);
+    // Score flights: after the wait, points (or a shrine) fly from `from` to the seat's number,
+    // whose arrival clip redraws it. Started, never waited for.
+    enum class Arrival { Score, ScoreLost, Dragon, DragonLost, ShrineTaken, ShrineGiven };
+    void StartArrival(double wait, int seat, Arrival kind, QQuickItem* from = nullptr, int points = 0);
+    Platform::Routine Arrive(double wait, int seat, Arrival kind, QPointer<QQuickItem> from, int points);
+    [[nodiscard]] bool IsLocal(const Rules::TavMatchState& snapshot) const {
+        return IsHumanSeat(snapshot.ActivePlayer());
+    }
     Platform::Routine StartSequence(std::shared_ptr<const Rules::TavMatchState> snapshot);
     void Prologue(const Rules::TavMatchState& snapshot);
     void LandPoints();
@@ -68,6 +95,8 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     // Held weakly: a hinted tile may be taken or rebuilt before its hint is cleared.
     std::vector<Platform::ViewRef<BoardView::TavTileGraphic>> hints;
     std::shared_ptr<const Rules::TavMatchState> current;
+    // Each seat's dragon points when its current or last turn began.
+    std::vector<int> initialRoundActivePlayerDragonPoint;
     bool initDone = false;
     bool castleBuilt = false;
     int played = 0;

@@ -14,6 +14,10 @@ Item {
     property color dragonColor: "#d8ab4f"
     property int activePlayer: -1
     property real spiritTint: 0
+    // Driven by the arrival clips: the number that has just changed swells and settles.
+    property real scorePop: 1
+    property real dragonPop: 1
+    property real shrinePop: 1
     readonly property var seatColors: ["#5fa24b", "#d3482d", "#e39a2b", "#5a8fcb"]
     readonly property bool active: activePlayer === seat
     readonly property string shrineSource: "image://art/Sprites/Shrines/shrine_" + ["spring", "summer", "autumn", "winter"][seat]
@@ -85,6 +89,7 @@ Item {
         objectName: "scoreDigits"
         x: 460
         y: 14
+        scale: panel.scorePop
         Image { objectName: "scoreDigit0"; width: 44; height: 68; sourceSize: Qt.size(44, 68) }
         Image { objectName: "scoreDigit1"; width: 44; height: 68; sourceSize: Qt.size(44, 68) }
         Image { objectName: "scoreDigit2"; width: 44; height: 68; sourceSize: Qt.size(44, 68) }
@@ -93,6 +98,8 @@ Item {
         objectName: "shrineSlots"
         x: 196
         y: 92
+        scale: panel.shrinePop
+        transformOrigin: Item.Left
         spacing: -8
         Image {
             objectName: "shrineSlot0"
@@ -162,6 +169,7 @@ Item {
         width: 76
         height: 80
         visible: false
+        scale: panel.dragonPop
         Rectangle {
             objectName: "dragonImage"
             width: 30
@@ -174,6 +182,72 @@ Item {
             x: 30
             Image { objectName: "dragonDigit0"; width: 22; height: 36; sourceSize: Qt.size(22, 36) }
             Image { objectName: "dragonDigit1"; width: 22; height: 36; sourceSize: Qt.size(22, 36) }
+        }
+    }
+    // Points arriving: the score swells and is redrawn as it peaks.
+    Animator {
+        objectName: "avatarAnimator"
+        target: panel
+        controller: AnimatorController {
+            id: scoreArrival
+            triggers: ["vp_take", "vp_give"]
+            initialState: "rest"
+            AnimatorState { name: "rest" }
+            AnimatorState {
+                name: "arrive"
+                clip: SequentialAnimation {
+                    NumberAnimation { target: scoreArrival.target; property: "scorePop"; to: 1.3; duration: 140; easing.type: Easing.OutQuad }
+                    ScriptAction { script: scoreArrival.fire("FireScoreEvent") }
+                    NumberAnimation { target: scoreArrival.target; property: "scorePop"; to: 1; duration: 260; easing.type: Easing.OutBack }
+                }
+            }
+            AnimatorTransition { to: "arrive"; trigger: "vp_take"; canReenter: true }
+            AnimatorTransition { to: "arrive"; trigger: "vp_give"; canReenter: true }
+            AnimatorTransition { from: "arrive"; to: "rest"; atClipEnd: true }
+        }
+    }
+    // The dragon's points arriving or leaving, redrawn the same way.
+    Animator {
+        objectName: "dragonAnimator"
+        target: panel
+        controller: AnimatorController {
+            id: dragonArrival
+            triggers: ["vp_take", "vp_give"]
+            initialState: "rest"
+            AnimatorState { name: "rest" }
+            AnimatorState {
+                name: "arrive"
+                clip: SequentialAnimation {
+                    NumberAnimation { target: dragonArrival.target; property: "dragonPop"; to: 1.35; duration: 140; easing.type: Easing.OutQuad }
+                    ScriptAction { script: dragonArrival.fire("FireDragonEvent") }
+                    NumberAnimation { target: dragonArrival.target; property: "dragonPop"; to: 1; duration: 260; easing.type: Easing.OutBack }
+                }
+            }
+            AnimatorTransition { to: "arrive"; trigger: "vp_take"; canReenter: true }
+            AnimatorTransition { to: "arrive"; trigger: "vp_give"; canReenter: true }
+            AnimatorTransition { from: "arrive"; to: "rest"; atClipEnd: true }
+        }
+    }
+    // A shrine joining or leaving the reserve.
+    Animator {
+        objectName: "shrineAnimator"
+        target: panel
+        controller: AnimatorController {
+            id: shrineArrival
+            triggers: ["shrine_take", "shrine_give"]
+            initialState: "rest"
+            AnimatorState { name: "rest" }
+            AnimatorState {
+                name: "arrive"
+                clip: SequentialAnimation {
+                    NumberAnimation { target: shrineArrival.target; property: "shrinePop"; to: 1.12; duration: 140; easing.type: Easing.OutQuad }
+                    ScriptAction { script: shrineArrival.fire("FireShrineEvent") }
+                    NumberAnimation { target: shrineArrival.target; property: "shrinePop"; to: 1; duration: 260; easing.type: Easing.OutBack }
+                }
+            }
+            AnimatorTransition { to: "arrive"; trigger: "shrine_take"; canReenter: true }
+            AnimatorTransition { to: "arrive"; trigger: "shrine_give"; canReenter: true }
+            AnimatorTransition { from: "arrive"; to: "rest"; atClipEnd: true }
         }
     }
     Animator {
