@@ -67,6 +67,12 @@ void GenericPopup::Init(PopupEvent confirmAction, PopupEvent cancelAction, const
         }
     };
     QPointer<GenericPopup> self(this);
+    dismissAction = [self, cancel] {
+        if (self) {
+            self->result = false;
+        }
+        cancel();
+    };
     auto setResult = [self](bool value) {
         return [self, value] {
             if (self) {
@@ -97,6 +103,14 @@ void GenericPopup::Init(PopupEvent confirmAction, PopupEvent cancelAction, const
     if (QQuickItem* cancelButton = Child("cancelButton"); cancelButton != nullptr && setup.cancel.isEmpty()) {
         QQuickItem* group = cancelButton->parentItem() ? cancelButton->parentItem()->parentItem() : nullptr;
         (group != nullptr && group != view ? group : cancelButton)->setVisible(false);
+    }
+}
+
+void GenericPopup::Dismiss() {
+    if (dismissAction) {
+        // A copy: the action may close the pop-up and destroy this object.
+        PopupEvent action = dismissAction;
+        action();
     }
 }
 

@@ -26,6 +26,8 @@ class GenericPopup : public QObject {
     virtual void Init(PopupEvent confirmAction, PopupEvent cancelAction, const PopupSetup& setup,
                       bool velinaEqualsCancel);
     bool GetResult() const { return result; }
+    // Leaves the pop-up as its close button would: the back key's way out.
+    void Dismiss();
     QQuickItem* View() const { return view; }
 
   protected:
@@ -36,6 +38,7 @@ class GenericPopup : public QObject {
     QString DescriptionText(const QString& description) const;
 
     QPointer<QQuickItem> view;
+    PopupEvent dismissAction;
     bool result = false;
 };
 

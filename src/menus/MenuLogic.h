@@ -53,6 +53,7 @@ class MenuLogic : public QObject {
     bool IsLandscape() const { return isSteam; }
     QQuickItem* Element(const QString& id) const { return registry.Find(id); }
     const Widgets::Atlases& Atlas() const { return atlases; }
+    Platform::Runtime& Runtime() const { return runtime; }
     // The landscape copy of an element when that layout is in use and has one.
     QQuickItem* LayoutElement(const QString& id) const;
 

@@ -174,7 +174,15 @@ void MenuLogic::SetBackAction(const PageConfiguration& page) {
                 return;
             }
             if (self->HasPopup()) {
-                self->ClosePopup();
+                // The pop-up's own way out, so whoever opened it hears of it (a toggle turns back,
+                // a page shows again); one that stays open regardless is closed.
+                QQuickItem* view = self->CurrentPopup();
+                if (GenericPopup* popup = GenericPopup::Of(view)) {
+                    popup->Dismiss();
+                }
+                if (self && self->CurrentPopup() == view) {
+                    self->ClosePopup();
+                }
             } else {
                 otherwise(*self);
             }

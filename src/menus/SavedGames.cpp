@@ -7,6 +7,8 @@
 
 #include "match/DataManager.h"
 #include "menus/MenuLogic.h"
+#include "platform/Preferences.h"
+#include "platform/Runtime.h"
 #include "rules/Powers.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -50,13 +52,62 @@ QString DateText(std::chrono::system_clock::time_point when) {
 
 SavedGames::SavedGames(MenuLogic* menu_, QObject* parent) : QObject(parent), menu(menu_) {
     setObjectName(QStringLiteral("savedGames"));
-    reload();
+    Platform::Preferences& store = menu->Runtime().GetPreferences();
+    if (store.GetInt(kFirstTimeKey, 1) == 1) {
+        store.SetInt(kFirstTimeKey, 0);
+        OfferTutorial();
+    } else {
+        reload();
+    }
     // Coming back from a game's details, the list may have lost that game.
     connect(menu, &MenuLogic::pageChanged, this, [this] {
         if (menu->LastPageIdentifier() == QLatin1String(kListPage)) {
             reload();
         }
     });
+}
+
+// A newcomer is asked once whether to learn first. However the note after a no is left (its
+// button, the veil or the back key), the list comes up: the page is never left empty.
+void SavedGames::OfferTutorial() {
+    offering = true;
+    PopupSetup offer;
+    offer.title = QStringLiteral("POPUP_TUTORIAL_TITLE");
+    offer.description = QStringLiteral("POPUP_TUTORIAL_CONTENT");
+    offer.confirm = QStringLiteral("POPUP_BTN_CONFIRM");
+    offer.cancel = QStringLiteral("POPUP_BTN_CANCEL");
+    QPointer<SavedGames> self(this);
+    menu->OpenPopup(
+        MenuLogic::kPopupTemplate, offer,
+        [self] {
+            if (self) {
+                self->menu->StartTutorial();
+            }
+        },
+        [self] {
+            if (!self) {
+                return;
+            }
+            self->menu->ClosePopup();
+            PopupSetup note;
+            note.title = QStringLiteral("POPUP_TUTORIAL_TITLE");
+            note.description = QStringLiteral("POPUP_TUTORIAL_REJECTED_CONTENT");
+            note.confirm = QStringLiteral("POPUP_BTN_CONFIRM");
+            const PopupEvent done = [self] {
+                if (self) {
+                    self->menu->ClosePopup();
+                    self->ShowList();
+                }
+            };
+            self->menu->OpenPopup(MenuLogic::kPopupTemplate, note, done, done, true);
+        },
+        true);
+    emit changed();
+}
+
+void SavedGames::ShowList() {
+    offering = false;
+    reload();
 }
 
 void SavedGames::reload() {

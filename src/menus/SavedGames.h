@@ -14,11 +14,16 @@ class MenuLogic;
 class SavedGames : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantList rows READ Rows NOTIFY changed)
+    // The list waits behind the tutorial offer of a first visit.
+    Q_PROPERTY(bool offering READ Offering NOTIFY changed)
   public:
+    static constexpr char kFirstTimeKey[] = "FirstTime";
+
     explicit SavedGames(MenuLogic* menu, QObject* parent = nullptr);
 
     QVariantList Rows() const;
     int Count() const { return static_cast<int>(games.size()); }
+    bool Offering() const { return offering; }
     Q_INVOKABLE void reload();
     Q_INVOKABLE void open(int row);
     Q_INVOKABLE void newGame();
@@ -27,8 +32,12 @@ class SavedGames : public QObject {
     void changed();
 
   private:
+    void OfferTutorial();
+    void ShowList();
+
     MenuLogic* menu;
     std::vector<Rules::GameInstance> games;
+    bool offering = false;
 };
 
 // One saved game's details: its seats and settings, to resume or delete.

@@ -107,12 +107,88 @@ TEST(NewGameChoices, EachPickerKeepsItsOwnKeyAndStoredNonsenseGivesTheDefaults) 
 
 class LocalGame : public ::testing::TestWithParam<QSize> {};
 
+QQuickItem* PopupButton(const char* name) {
+    return MenuLogic::Instance()->CurrentPopup()->findChild<QQuickItem*>(name);
+}
+
+// The first visit of the saved games asks whether to learn first; a no and its note lead to the list.
+void DeclineTheLessons(AppHarness& app) {
+    ASSERT_TRUE(MenuLogic::Instance()->HasPopup()) << "the first visit offers the lessons";
+    app.Tap(PopupButton("cancelButton"));
+    app.StepFrames(2);
+    app.Tap(PopupButton("confirmButton"));
+    app.StepFrames(2);
+}
+
+TEST_P(LocalGame, TheFirstVisitOffersTheLessonsOnceAndEveryWayPastTheNoLeadsToTheList) {
+    enum class Way { NoteButton, Veil, BackKey, BackKeyOnTheOffer };
+    for (Way way : {Way::NoteButton, Way::Veil, Way::BackKey, Way::BackKeyOnTheOffer}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        AppHarness app(At(GetParam()));
+        app.StepFrames(2);
+        app.Tap(HomeButton("MENU_BTN_LOCAL"));
+        app.StepFrames(2);
+        MenuLogic* menu = MenuLogic::Instance();
+        ASSERT_TRUE(menu->HasPopup());
+        EXPECT_FALSE(app.Find("newGameButton")->isVisible()) << "the list waits behind the offer";
+        if (way == Way::NoteButton) {
+            app.Screenshot("offer");
+        }
+        if (way == Way::BackKeyOnTheOffer) {
+            app.PressKey(Qt::Key_Escape);  // a no, as the cancel button
+        } else {
+            app.Tap(PopupButton("cancelButton"));
+        }
+        app.StepFrames(2);
+        ASSERT_TRUE(menu->HasPopup()) << "a no is answered with a note";
+        if (way == Way::NoteButton) {
+            app.Screenshot("note");
+            app.Tap(PopupButton("confirmButton"));
+        } else if (way == Way::Veil) {
+            app.TapAt(PopupButton("backgroundButton")->mapToScene(QPointF(20, 20)));  // clear of the panel
+        } else {
+            app.PressKey(Qt::Key_Escape);
+        }
+        app.StepFrames(2);
+        EXPECT_FALSE(menu->HasPopup());
+        EXPECT_EQ(menu->ActivePages(), QStringList{"Offline"});
+        EXPECT_TRUE(app.Find("newGameButton")->isVisible());
+        EXPECT_TRUE(app.Find("emptyNote")->isVisible());
+        // Later visits go straight to the list.
+        menu->GoTo("MainScreen");
+        app.StepFrames(2);
+        app.Tap(HomeButton("MENU_BTN_LOCAL"));
+        app.StepFrames(2);
+        EXPECT_FALSE(menu->HasPopup());
+        EXPECT_TRUE(app.Find("newGameButton")->isVisible());
+    }
+}
+
+TEST_P(LocalGame, AYesToTheFirstVisitsOfferStartsTheFirstLesson) {
+    AppHarness::Options options = At(GetParam());
+    options.wire = [](Platform::Runtime& runtime) {
+        App::Wire(runtime);
+        runtime.GetScenes().Register(App::kGameplayScene, "Scenes/Splash");
+    };
+    AppHarness app(options);
+    app.StepFrames(2);
+    app.Tap(HomeButton("MENU_BTN_LOCAL"));
+    app.StepFrames(2);
+    app.Tap(PopupButton("confirmButton"));
+    app.StepFrames(2);
+    EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    EXPECT_TRUE(Match::DataManager::Instance()->isTutorialMode);
+}
+
 TEST_P(LocalGame, SetUpByTapsStartsAMatchThenTheListResumesOneAndDeletesAnother) {
     AppHarness app(At(GetParam()));
     app.StepFrames(2);
     for (int match = 0; match < 2; ++match) {
         app.Tap(HomeButton("MENU_BTN_LOCAL"));
         app.StepFrames(2);
+        if (match == 0) {
+            DeclineTheLessons(app);
+        }
         app.Screenshot(QStringLiteral("saved-games-%1").arg(match));
         app.Tap("newGameButton");
         app.StepFrames(2);

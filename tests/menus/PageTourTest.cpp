@@ -65,6 +65,10 @@ TEST_P(PageTour, EveryPageShowsItsTextsWhole) {
         menu->GoTo(page);
         check(page);
     }
+    // The first visit of the saved games offered the lessons; a no brings a note.
+    app.Tap(menu->CurrentPopup()->findChild<QQuickItem*>("cancelButton"));
+    check("lessons-declined");
+    menu->ClosePopup();
     menu->GoTo("NewGame");
     auto* setup = qobject_cast<NewGame*>(menu->Element("NewGame")->property("controller").value<QObject*>());
     setup->addComputer();

@@ -9,6 +9,8 @@ Item {
     property string menuId: ""
     property var controller: null
     readonly property bool portrait: height >= width
+    // Hidden while a newcomer is offered the tutorial.
+    readonly property bool offering: page.controller ? page.controller.offering : false
     anchors.fill: parent
 
     PageHeader {
@@ -19,6 +21,7 @@ Item {
         id: list
         objectName: "savedGamesList"
         property string menuId: "SavedGamesList"
+        visible: !page.offering
         x: page.portrait ? 50 : 200
         y: page.portrait ? 230 : 220
         width: page.width - 2 * x
@@ -95,7 +98,7 @@ Item {
     }
     Text {
         objectName: "emptyNote"
-        visible: list.count === 0
+        visible: list.count === 0 && !page.offering
         anchors.centerIn: list
         width: list.width - 100
         horizontalAlignment: Text.AlignHCenter
@@ -108,6 +111,7 @@ Item {
     WideButton {
         id: newButton
         objectName: "newGameButton"
+        visible: !page.offering
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: page.portrait ? 60 : 70
