@@ -1,6 +1,9 @@
-// The game itself, off screen, plays a ranked online match against a second device over real
-// sockets: its player's causes and its computer seat's go out through the wired exchange, the
-// other device's come in, and the server restarts half-way.
+// The game itself, off screen, plays online matches over real sockets against the real server:
+// against a second copy of the game in a process of its own, against a bare client that leaves,
+// and with a game it cannot fetch.
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
 #include <QSettings>
 
 #include "ClientFixture.h"
@@ -12,6 +15,7 @@
 #include "match/MatchController.h"
 #include "match/online/OnlineMatch.h"
 #include "match/online/OnlineTurnExchange.h"
+#include "rules/MatchText.h"
 #include "rules/TavRules.h"
 
 using namespace Tav;
@@ -22,34 +26,91 @@ namespace {
 constexpr int kSeats = 3;
 constexpr int kBotSeat = 2;
 constexpr int kSeed = 41;
-constexpr std::size_t kMaxCauses = 4000;
 constexpr int kWholeMatchWaitMs = 240000;
 constexpr double kFrame = 0.05;
+constexpr double kSendWait = 30;
+
+// What the test hands the second device's process.
+constexpr char kPeerBackend[] = "TAV_PEER_BACKEND";
+constexpr char kPeerGame[] = "TAV_PEER_GAME";
+constexpr char kPeerOut[] = "TAV_PEER_OUT";
+
+// The app in `folder`, signed in later as the developer account of its settings file.
+std::unique_ptr<AppHarness> StartApp(const QTemporaryDir& folder, const QUrl& backend,
+                                     const QString& userName) {
+    EXPECT_TRUE(folder.isValid());
+    QSettings file(folder.filePath(App::OnlinePlay::kSettingsFile), QSettings::IniFormat);
+    file.beginGroup("online");
+    file.setValue("backend", backend.toString());
+    file.beginWriteArray("testPlayers");
+    file.setArrayIndex(0);
+    file.setValue("userName", userName);
+    file.setValue("password", "secret-" + userName);
+    file.endArray();
+    file.endGroup();
+    file.sync();
+    AppHarness::Options launch;
+    launch.dataDir = folder.path();
+    launch.wire = [](Platform::Runtime& runtime) { App::Wire(runtime); };
+    return std::make_unique<AppHarness>(launch);
+}
+
+Match::MatchController* Controller(AppHarness& app) {
+    auto* root = app.Runtime().GetScenes().Root(App::kGameplayScene);
+    return root != nullptr ? root->findChild<Match::MatchController*>() : nullptr;
+}
+
+bool Over(AppHarness& app) {
+    auto* controller = Controller(app);
+    return controller != nullptr && controller->Rulebook()->GetReadonlySnapshot().IsOver();
+}
+
+// Signs the app in, opens the game and starts its match past the turn-order intro.
+void OpenMatch(AppHarness& app, const std::string& id) {
+    auto& online = *App::OnlinePlay::Instance();
+    ASSERT_FALSE(ClientFixture::Await([&](auto done) { online.SignInTestPlayer(0, done); }));
+    ASSERT_FALSE(ClientFixture::Await([&](auto done) { online.OpenGame(id, done); }));
+    ASSERT_TRUE(app.StepUntil([&] { return online.CurrentMatch() != nullptr; }, 10, "the match is bound"));
+    app.Step(1);
+    if (auto* start = app.Window().contentItem()->findChild<QQuickItem*>("introStartButton")) {
+        app.Tap(start);
+    }
+}
+
+// One frame of the app's player: a random legal cause when its own rules hand it the turn and
+// what it sent so far has been answered.
+void PlayAFrame(AppHarness& app, std::int32_t& draws) {
+    auto* controller = Controller(app);
+    auto* match = App::OnlinePlay::Instance()->CurrentMatch();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(match, nullptr) << "the match scene lost its binding";
+    if (!Over(app) && controller->IsLocalPlayerActive() && !match->Exchange().SendInFlight()) {
+        auto copy = controller->Rulebook()->CopyRulebook();
+        const int seat = copy->GetReadonlySnapshot().ActivePlayer();
+        AI::RandomAIEngine engine(seat, *copy, kSeed + seat * 1000 + draws++);
+        engine.Prepare(*copy);
+        const auto chosen = engine.ChooseCauses();
+        ASSERT_FALSE(chosen.empty());
+        controller->EnqueueCause(chosen.front());
+    }
+    app.Step(kFrame);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+}
+
+bool AllSent(AppHarness& app) {
+    const auto& data = *Match::DataManager::Instance();
+    return app.StepUntil(
+        [&] {
+            return App::OnlinePlay::Instance()->CurrentMatch()->Exchange().ServerCount() ==
+                   data.saveList.size();
+        },
+        kSendWait, "everything made here reached the server");
+}
 
 class AppMatchTest : public ClientFixture {
   protected:
-    // The app signs in as the developer account of its settings file.
     std::unique_ptr<AppHarness> StartApp(const QString& userName) {
-        EXPECT_TRUE(appFolder.isValid());
-        QSettings file(appFolder.filePath(App::OnlinePlay::kSettingsFile), QSettings::IniFormat);
-        file.beginGroup("online");
-        file.setValue("backend", Url().toString());
-        file.beginWriteArray("testPlayers");
-        file.setArrayIndex(0);
-        file.setValue("userName", userName);
-        file.setValue("password", "secret-" + userName);
-        file.endArray();
-        file.endGroup();
-        file.sync();
-        AppHarness::Options launch;
-        launch.dataDir = appFolder.path();
-        launch.wire = [](Platform::Runtime& runtime) { App::Wire(runtime); };
-        return std::make_unique<AppHarness>(launch);
-    }
-
-    static Match::MatchController* Controller(AppHarness& app) {
-        auto* root = app.Runtime().GetScenes().Root(App::kGameplayScene);
-        return root != nullptr ? root->findChild<Match::MatchController*>() : nullptr;
+        return ::StartApp(appFolder, Url(), userName);
     }
 
     QTemporaryDir appFolder;
@@ -57,18 +118,42 @@ class AppMatchTest : public ClientFixture {
 
 }  // namespace
 
-TEST_F(AppMatchTest, TheGamePlaysARankedMatchWithAComputerSeatToTheEndThroughARestart) {
-    // The other device registers and plays through the bare client.
-    auto ben = SignedIn("benny");
-    {
-        auto signUp = std::make_unique<Online::OnlineClient>(Url());
-        ASSERT_FALSE(Await(
-            [&](auto done) { signUp->RegisterPlayer("annie", "secret-annie", "annie@example.org", done); }));
+// The second copy of the game for the test below, which runs it as a process of its own; it is
+// not run on its own.
+TEST(AppMatchPeer, DISABLED_PlaysItsSeatOfTheNamedGameToTheEnd) {
+    const QUrl backend(qEnvironmentVariable(kPeerBackend));
+    const std::string id = qEnvironmentVariable(kPeerGame).toStdString();
+    ASSERT_FALSE(backend.isEmpty() || id.empty());
+    QTemporaryDir folder;
+    auto app = StartApp(folder, backend, "benny");
+    OpenMatch(*app, id);
+    std::int32_t draws = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (!Over(*app) && timer.elapsed() < kWholeMatchWaitMs) {
+        PlayAFrame(*app, draws);
+        if (HasFatalFailure()) {
+            return;
+        }
     }
+    ASSERT_TRUE(Over(*app));
+    ASSERT_TRUE(AllSent(*app));
+    QFile out(qEnvironmentVariable(kPeerOut));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray::fromStdString(
+        Rules::MatchText::CausesToString(Match::DataManager::Instance()->saveList)));
+}
+
+TEST_F(AppMatchTest, TwoCopiesOfTheGameFinishARankedMatchWithAComputerSeatThroughARestart) {
+    {
+        Online::OnlineClient signUp(Url());
+        ASSERT_FALSE(
+            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
+    }
+    auto ben = SignedIn("benny");
     auto app = StartApp("annie");
     auto& online = *App::OnlinePlay::Instance();
     ASSERT_FALSE(Await([&](auto done) { online.SignInTestPlayer(0, done); }));
-
     Online::NewGameConfig config;
     config.randomSeed = kSeed;
     config.playerCount = kSeats;
@@ -82,96 +167,56 @@ TEST_F(AppMatchTest, TheGamePlaysARankedMatchWithAComputerSeatToTheEndThroughARe
         });
     }));
     ASSERT_FALSE(Await([&](auto done) { ben->JoinChallenge(id, [done](auto, auto e) { done(e); }); }));
+    ben.reset();
 
-    // Ben's device: its own rules, fed by the server's news through its own exchange.
-    MatchDriver benRules(ConfigFor(kSeats, kSeed), 7);
-    Match::OnlineTurnExchange::Hooks hooks;
-    hooks.enqueue = [&](const auto& causes) {
-        for (const auto& cause : causes) {
-            benRules.Apply(cause);
-        }
-    };
-    std::vector<Online::ErrorCode> benReports;
-    hooks.reload = [] { ADD_FAILURE() << "the other device had to reload"; };
-    hooks.report = [&](Online::ErrorCode code) { benReports.push_back(code); };
-    hooks.schedule = [](auto, std::function<void()> action) {
-        QTimer::singleShot(std::chrono::milliseconds(10), std::move(action));
-    };
-    Match::OnlineTurnExchange benExchange(*ben, id, 1, hooks);
-    QObject::connect(ben.get(), &Online::OnlineClient::GameEventOccurred,
-                     [&](const Online::AsynchGame& game) { benExchange.OnChallenge(game); });
-    QObject::connect(ben.get(), &Online::OnlineClient::Reconnected, [&] { benExchange.CatchUp(); });
+    // Ben plays in the other copy of the game.
+    QTemporaryDir outFolder;
+    QProcess peer;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kPeerBackend, Url().toString());
+    environment.insert(kPeerGame, QString::fromStdString(id));
+    environment.insert(kPeerOut, outFolder.filePath("causes"));
+    peer.setProcessEnvironment(environment);
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start(QCoreApplication::applicationFilePath(),
+               {"--gtest_also_run_disabled_tests", "--gtest_filter=AppMatchPeer.*"});
+    ASSERT_TRUE(peer.waitForStarted());
 
-    bool opened = false;
-    online.OpenGame(id, [&](Online::MaybeError error) { opened = !error; });
-    ASSERT_TRUE(WaitUntil([&] { return opened; }));
-    ASSERT_TRUE(app->StepUntil([&] { return online.CurrentMatch() != nullptr; }, 10, "the match is bound"));
-    auto& data = *Match::DataManager::Instance();
-    ASSERT_TRUE(data.CurrentGame().isOnline);
-    ASSERT_EQ(online.CurrentMatch()->MySeat(), 0);
-    app->Step(1);
-    app->Screenshot("online-match-opened");
-    // The turn-order intro, where the scene has one, waits for its start button.
-    if (auto* start = app->Window().contentItem()->findChild<QQuickItem*>("introStartButton")) {
-        app->Tap(start);
-    }
-    app->Step(3);
+    OpenMatch(*app, id);
     app->Screenshot("online-match-started");
-
+    auto& data = *Match::DataManager::Instance();
+    ASSERT_EQ(online.CurrentMatch()->MySeat(), 0);
     bool restarted = false;
     std::int32_t draws = 0;
     QElapsedTimer timer;
     timer.start();
-    const auto over = [&] {
-        auto* controller = Controller(*app);
-        return controller != nullptr && controller->Rulebook()->GetReadonlySnapshot().IsOver() &&
-               benRules.Over();
-    };
-    while (!over() && timer.elapsed() < kWholeMatchWaitMs) {
-        auto* controller = Controller(*app);
-        ASSERT_NE(controller, nullptr);
-        ASSERT_NE(online.CurrentMatch(), nullptr) << "the match scene lost its binding";
-        // The app's player: a random legal cause when its own rules hand it the turn and
-        // what it sent so far has been answered.
-        const auto& live = controller->Rulebook()->GetReadonlySnapshot();
-        if (!live.IsOver() && controller->IsLocalPlayerActive() &&
-            !online.CurrentMatch()->Exchange().SendInFlight() && data.saveList.size() < kMaxCauses) {
-            auto copy = controller->Rulebook()->CopyRulebook();
-            AI::RandomAIEngine engine(0, *copy, kSeed + draws++);
-            engine.Prepare(*copy);
-            const auto chosen = engine.ChooseCauses();
-            ASSERT_FALSE(chosen.empty());
-            controller->EnqueueCause(chosen.front());
-        }
-        if (!benRules.Over() && benRules.Active() == 1 && !benExchange.SendInFlight()) {
-            benRules.Next();
-            benExchange.LocalCausesAdded(benRules.causes, {});
+    while (!(Over(*app) && peer.state() == QProcess::NotRunning) && timer.elapsed() < kWholeMatchWaitMs) {
+        PlayAFrame(*app, draws);
+        if (HasFatalFailure()) {
+            peer.kill();
+            return;
         }
         if (!restarted && data.saveList.size() > 40) {
             const quint16 port = server->Port();
-            server.reset();  // every connection drops; the database stays
+            server.reset();  // every connection of both copies drops; the database stays
             options.port = port;
             StartServer();
             restarted = true;
         }
-        app->Step(kFrame);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
     }
-    ASSERT_TRUE(over()) << "causes here " << data.saveList.size() << ", there " << benRules.Count();
+    ASSERT_TRUE(Over(*app)) << "causes here " << data.saveList.size();
+    ASSERT_EQ(peer.state(), QProcess::NotRunning);
+    EXPECT_EQ(peer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(peer.exitCode(), 0) << peer.readAllStandardOutput().right(3000).toStdString();
     EXPECT_TRUE(restarted);
-    EXPECT_TRUE(benReports.empty());
 
-    // Everything made here reached the server, the computer seat's last turn included.
-    const auto& exchange = online.CurrentMatch()->Exchange();
-    ASSERT_TRUE(
-        app->StepUntil([&] { return exchange.ServerCount() == data.saveList.size(); }, 30, "all sent"));
-    EXPECT_EQ(Rules::MatchText::CausesToString(data.saveList), benRules.Text());
+    // Both copies end on the same list, the computer seat's last turn included, all of it sent.
+    ASSERT_TRUE(AllSent(*app));
+    QFile theirs(outFolder.filePath("causes"));
+    ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(theirs.readAll().toStdString(), Rules::MatchText::CausesToString(data.saveList));
     EXPECT_EQ(data.CurrentGame().playerInstanceList[kBotSeat].playerType, Rules::PlayerType::AI_MEDIUM);
-    const auto botCauses = std::count_if(data.saveList.begin(), data.saveList.end(),
-                                         [](const auto& cause) { return cause.playerId == kBotSeat; });
-    EXPECT_GT(botCauses, 0);
     EXPECT_EQ(data.saveList.back().playerId, kBotSeat) << "the computer seat did not move last";
-
     Online::EloInfo annElo;
     ASSERT_FALSE(Await([&](auto done) {
         online.Client().GetPlayerEloInfo([&, done](Online::EloInfo info, auto e) {
@@ -182,13 +227,9 @@ TEST_F(AppMatchTest, TheGamePlaysARankedMatchWithAComputerSeatToTheEndThroughARe
     EXPECT_NE(annElo.elo, Online::Session::kDefaultElo) << "the ranked result was not applied";
     app->Screenshot("online-match-over");
 
-    // Once the scene has gone, the server's news reaches no match.
+    // Leaving the scene unbinds the match.
     app->Runtime().GetScenes().Load(App::kMenuScene);
-    ASSERT_TRUE(app->StepUntil([&] { return online.CurrentMatch() == nullptr; }, 10, "the match unbound"));
-    const auto count = data.saveList.size();
-    benExchange.CatchUp();
-    app->Step(1);
-    EXPECT_EQ(data.saveList.size(), count);
+    EXPECT_TRUE(app->StepUntil([&] { return online.CurrentMatch() == nullptr; }, 10, "the match unbound"));
 }
 
 TEST_F(AppMatchTest, AGameThatCannotBeFetchedIsNotOpenedAndSaysWhy) {
