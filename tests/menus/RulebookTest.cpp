@@ -1,13 +1,30 @@
-// The rulebook: pages from the text table, links between them, pages with and without notes.
+// The rulebook: pages from the text table, links between them, pictures drawn at their own size, every
+// page readable in every language and both orientations.
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSet>
 
 #include "app/App.h"
 #include "harness/AppHarness.h"
 #include "menus/MenuLogic.h"
 #include "menus/Rulebook.h"
+#include "platform/Assets.h"
+#include "services/localization/LocalizationManager.h"
 
 namespace Tav::Menus {
 namespace {
+
+using Services::Language;
+using Services::LocalizationManager;
+
+constexpr int kPages = 44;
+constexpr int kFirstSpiritPage = 23;  // one page per spirit, in the order of their index
+constexpr int kFirstDragonPage = 34;  // one page per dragon, likewise
+const QSet<int> kPagesWithPictures{2,  3,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16, 17, 20, 23, 24, 25,
+                                   26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43};
 
 Testing::AppHarness::Options At(QSize window) {
     Testing::AppHarness::Options options;
@@ -17,23 +34,91 @@ Testing::AppHarness::Options At(QSize window) {
     return options;
 }
 
+Rulebook* OpenBook(Testing::AppHarness& app) {
+    app.StepFrames(2);
+    MenuLogic::Instance()->GoTo("Rulebook");
+    app.StepFrames(2);
+    return qobject_cast<Rulebook*>(
+        MenuLogic::Instance()->Element("Rulebook")->property("controller").value<QObject*>());
+}
+
+QStringList LinksOf(const QString& text) {
+    static const QRegularExpression link(QStringLiteral(R"re(<a\s+href="([^"]*)")re"));
+    QStringList links;
+    for (const auto& match : link.globalMatch(text)) {
+        links << match.captured(1);
+    }
+    return links;
+}
+
+// The drawn size an SVG declares for itself.
+QSizeF DeclaredSize(const QString& file) {
+    QFile svg(file);
+    if (!svg.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    static const QRegularExpression size(
+        QStringLiteral(R"re(<svg[^>]*\swidth="([\d.]+)"\s+height="([\d.]+)")re"));
+    const auto match = size.match(QString::fromUtf8(svg.read(2000)));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
+}
+
 TEST(Rulebook, PicturesAreSizedByPageAndSquareWhenUnlisted) {
     EXPECT_EQ(Rulebook::PictureSizeOf(3), QSizeF(1024, 702));
     EXPECT_EQ(Rulebook::PictureSizeOf(24), QSizeF(1024, 1024));
     EXPECT_EQ(Rulebook::PictureSizeOf(0), QSizeF(1024, 1024));
 }
 
+TEST(Rulebook, EveryPageHasItsTextsPictureAndLinksToRealPagesInEveryLanguage) {
+    Testing::AppHarness app(At({390, 844}));
+    Rulebook* book = OpenBook(app);
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(book->PageCount(), kPages);
+    auto* texts = LocalizationManager::Instance();
+    for (int page = 0; page < kPages; ++page) {
+        book->showPage(page);
+        const bool pictured = kPagesWithPictures.contains(page);
+        EXPECT_EQ(!book->Picture().isEmpty(), pictured) << "page " << page;
+        if (pictured) {
+            // Drawn at the size the page gives it, so never stretched or blurred.
+            const QUrl file = app.Runtime().GetAssets().Url(
+                QString(Rulebook::kPicturePath) + QString::number(page), Platform::AssetKind::Art);
+            const QSizeF declared = DeclaredSize(file.toLocalFile());
+            const QSizeF shown = Rulebook::PictureSizeOf(page);
+            EXPECT_EQ(declared.width(), shown.width()) << "page " << page;
+            EXPECT_NEAR(declared.height(), shown.height(), 0.5) << "page " << page;
+        }
+    }
+    for (Language language : Services::kLanguages) {
+        texts->SetCurrentLanguage(language);
+        const std::string name = Services::LanguageName(language).toStdString();
+        for (int page = 0; page < kPages; ++page) {
+            book->showPage(page);
+            EXPECT_FALSE(book->Title().isEmpty()) << name << " page " << page;
+            EXPECT_FALSE(book->Description().isEmpty()) << name << " page " << page;
+            for (const QString& link : LinksOf(book->Description())) {
+                bool number = false;
+                const int target = link.toInt(&number);
+                EXPECT_TRUE(number && target >= 0 && target < kPages && target != page)
+                    << name << " page " << page << " links to \"" << link.toStdString() << "\"";
+            }
+        }
+        // The spirit and dragon pages are titled with the names the match uses, in index order.
+        for (int index = 1; index <= 10; ++index) {
+            book->showPage(kFirstSpiritPage + index - 1);
+            EXPECT_EQ(book->Title(), texts->Text(QStringLiteral("SPIRIT_NAME_%1").arg(index))) << name;
+            book->showPage(kFirstDragonPage + index - 1);
+            EXPECT_EQ(book->Title(), texts->Text(QStringLiteral("DRAGON_NAME_%1").arg(index))) << name;
+        }
+    }
+}
+
 class RulebookPage : public ::testing::TestWithParam<QSize> {};
 
 TEST_P(RulebookPage, ChaptersLinksAndTheArrowsLeadThroughTheBook) {
     Testing::AppHarness app(At(GetParam()));
-    app.StepFrames(2);
-    MenuLogic::Instance()->GoTo("Rulebook");
-    app.StepFrames(2);
-    auto* book = qobject_cast<Rulebook*>(
-        MenuLogic::Instance()->Element("Rulebook")->property("controller").value<QObject*>());
+    Rulebook* book = OpenBook(app);
     ASSERT_NE(book, nullptr);
-    ASSERT_GE(book->PageCount(), 6);
     EXPECT_FALSE(app.Find("previousPageButton")->property("interactable").toBool());
     app.Screenshot("first-page");
     app.Tap("nextPageButton");
@@ -46,16 +131,20 @@ TEST_P(RulebookPage, ChaptersLinksAndTheArrowsLeadThroughTheBook) {
     EXPECT_EQ(book->CurrentPage(), 2);
     EXPECT_TRUE(book->DragonHint().isEmpty());
     EXPECT_FALSE(app.Find("dragonHintBox")->isVisible());
+    EXPECT_TRUE(app.Find("pageImage")->isVisible());
     if (GetParam().width() < GetParam().height()) {
         app.Tap("chaptersButton");
         app.StepFrames(1);
     }
     app.Screenshot("chapters");
+    // The last chapter lies below the fold: scrolled to, as a reader would.
+    QMetaObject::invokeMethod(app.Find("chapterList"), "positionViewAtEnd");
+    app.StepFrames(1);
     app.Tap(QStringLiteral("chapter%1").arg(book->PageCount() - 1));
     app.StepFrames(1);
     EXPECT_EQ(book->CurrentPage(), book->PageCount() - 1);
     EXPECT_FALSE(app.Find("nextPageButton")->property("interactable").toBool());
-    book->showPage(5);
+    book->showPage(15);
     app.StepFrames(1);
     EXPECT_FALSE(book->DragonHint().isEmpty());
     EXPECT_TRUE(app.Find("dragonHintBox")->isVisible());
@@ -66,6 +155,44 @@ INSTANTIATE_TEST_SUITE_P(BothOrientations, RulebookPage, ::testing::Values(QSize
                          [](const auto& param) {
                              return param.param.width() < param.param.height() ? "Portrait" : "Landscape";
                          });
+
+struct Reading {
+    Language language;
+    QSize window;
+};
+
+class RulebookReading : public ::testing::TestWithParam<Reading> {};
+
+// Every page as a reader sees it: words wrap inside the sheet and the picture fits its column.
+TEST_P(RulebookReading, EveryPageFitsTheSheet) {
+    Testing::AppHarness app(At(GetParam().window));
+    LocalizationManager::Instance()->SetCurrentLanguage(GetParam().language);
+    Rulebook* book = OpenBook(app);
+    ASSERT_NE(book, nullptr);
+    QQuickItem* reader = app.Find("rulebookReader");
+    for (int page = 0; page < book->PageCount(); ++page) {
+        book->showPage(page);
+        app.StepFrames(1);
+        app.Polish();
+        app.Screenshot(QStringLiteral("page-%1").arg(page, 2, 10, QLatin1Char('0')));
+        for (const char* label : {"pageTitle", "pageDescription", "pageDragonHint"}) {
+            QQuickItem* text = app.Find(label);
+            EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 2)
+                << label << " on page " << page;
+        }
+        QQuickItem* image = app.Find("pageImage");
+        EXPECT_LE(image->width(), reader->width()) << "page " << page;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EnglishAndGerman, RulebookReading,
+    ::testing::Values(Reading{Language::English, {390, 844}}, Reading{Language::English, {1024, 768}},
+                      Reading{Language::German, {390, 844}}, Reading{Language::German, {1024, 768}}),
+    [](const auto& param) {
+        return Services::LanguageName(param.param.language).toStdString() +
+               (param.param.window.width() < param.param.window.height() ? "Portrait" : "Landscape");
+    });
 
 }  // namespace
 }  // namespace Tav::Menus

@@ -79,12 +79,14 @@ Item {
                     font.pixelSize: 64
                 }
                 Image {
+                    // Wide enough to read, low enough that the text starts on the first screen.
+                    readonly property real aspect: page.controller ? page.controller.pictureSize.width / page.controller.pictureSize.height : 1
                     objectName: "pageImage"
                     visible: source != ""
                     anchors.horizontalCenter: parent.horizontalCenter
                     source: page.controller ? page.controller.picture : ""
-                    width: Math.min(parent.width, 760)
-                    height: page.controller ? width * page.controller.pictureSize.height / page.controller.pictureSize.width : 0
+                    width: Math.min(parent.width, 760, reader.height * 0.55 * aspect)
+                    height: width / aspect
                     sourceSize: Qt.size(width, height)
                 }
                 Text {
@@ -176,6 +178,7 @@ Item {
         z: 5
         Rectangle { anchors.fill: parent; radius: 30; color: "#0b1524"; opacity: 0.98; border.color: "#7d5a1e"; border.width: 3 }
         ListView {
+            id: chapterList
             objectName: "chapterList"
             anchors.fill: parent
             anchors.margins: 30
@@ -183,6 +186,11 @@ Item {
             spacing: 8
             boundsBehavior: Flickable.StopAtBounds
             model: page.controller ? page.controller.chapters : []
+            // The shown page's chapter stays in sight, however the page was reached.
+            Connections {
+                target: page.controller
+                function onPageChanged() { chapterList.positionViewAtIndex(page.controller.currentPage, ListView.Contain) }
+            }
             delegate: TapArea {
                 id: chapter
                 required property string modelData
