@@ -1,0 +1,115 @@
+import QtQuick
+import Tav.Platform
+import Tav.Services
+
+// The lesson's words: a paper plaque over the turn order at the top of the table in portrait, and
+// in landscape standing between the two seats' boards, where it covers nothing a lesson uses. Three text slots take turns; the one named by step slides in, the one
+// before it slides out. Next shows only on steps that wait for the player to read.
+Item {
+    id: panel
+    objectName: "tutorialPanel"
+    readonly property bool portrait: parent ? parent.height >= parent.width : true
+    property int step: 0
+    property string slot0Text: ""
+    property string slot1Text: ""
+    property string slot2Text: ""
+    property bool showNext: false
+    property int lessonIndex: 0
+
+    x: portrait ? 24 : (parent.width - width) / 2
+    y: portrait ? 12 : parent.height * 0.56 + 10
+    width: portrait ? parent.width - 48 : Math.min(parent.width * 0.26, 640)
+    height: portrait ? 236 : Math.min(parent.height * 0.44 - 40, 560)
+
+    // The plaque takes its own taps, so none reaches the table beneath.
+    InputBlocker {
+        anchors.fill: parent
+    }
+    Image {
+        anchors.fill: parent
+        source: "image://art/Sprites/UI/panel_paper"
+        sourceSize: Qt.size(panel.width, panel.height)
+    }
+    Text {
+        id: heading
+        objectName: "tutorialLesson"
+        x: 36
+        y: 18
+        width: panel.width - 72
+        font.family: "Vollkorn"
+        font.pixelSize: 30
+        font.bold: true
+        color: "#7a4f12"
+        text: Localization.format("TUTORIAL_LESSON", [String(panel.lessonIndex + 1), "5"])
+              + "  ·  " + Localization.text("TUTORIAL_LESSON_" + panel.lessonIndex)
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+    }
+
+    Item {
+        id: window
+        x: 36
+        y: heading.y + heading.height + 8
+        width: panel.width - 72 - (panel.portrait && panel.showNext ? next.width + 16 : 0)
+        height: panel.height - y - 20 - (!panel.portrait && panel.showNext ? next.height + 16 : 0)
+        clip: true
+
+        component Slot: Text {
+            property int index
+            readonly property int offset: (index - panel.step + 3) % 3
+            width: window.width
+            height: window.height
+            x: offset === 0 ? 0 : (offset === 1 ? window.width + 40 : -window.width - 40)
+            opacity: offset === 0 ? 1 : 0
+            Behavior on x { NumberAnimation { duration: 420; easing.type: Easing.OutCubic } }
+            Behavior on opacity { NumberAnimation { duration: 300 } }
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            verticalAlignment: Text.AlignTop
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 22
+            font.pixelSize: 36
+            font.family: "Lato"
+            lineHeight: 1.1
+            color: "#1b2335"
+        }
+        Slot { objectName: "tutorialText0"; index: 0; text: panel.slot0Text }
+        Slot { objectName: "tutorialText1"; index: 1; text: panel.slot1Text }
+        Slot { objectName: "tutorialText2"; index: 2; text: panel.slot2Text }
+    }
+
+    Item {
+        id: next
+        visible: panel.showNext
+        width: 150
+        height: 110
+        anchors.right: parent.right
+        anchors.rightMargin: 28
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 26
+        Image {
+            anchors.fill: parent
+            source: nextTap.pressed ? "image://art/Sprites/UI/button_primary_pressed" : "image://art/Sprites/UI/button_primary"
+            sourceSize: Qt.size(width, height)
+        }
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - 20
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 20
+            font.pixelSize: 34
+            font.family: "Lato"
+            font.bold: true
+            color: "#13223a"
+            text: Localization.text("TUTORIAL_NEXT")
+        }
+        TapArea {
+            id: nextTap
+            objectName: "tutorialNext"
+            anchors.fill: parent
+            interactable: panel.showNext
+        }
+    }
+}
