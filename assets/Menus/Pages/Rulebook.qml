@@ -57,9 +57,10 @@ Item {
             id: reader
             objectName: "rulebookReader"
             anchors.fill: parent
-            anchors.margins: 90
-            anchors.topMargin: 110
-            anchors.bottomMargin: 100
+            // Inside the paper's gold frame, which stretches with the sheet.
+            anchors.margins: Math.max(90, sheet.width * 18 / 240)
+            anchors.topMargin: sheet.height * 16 / 160
+            anchors.bottomMargin: sheet.height * 22 / 160
             clip: true
             contentHeight: body.height
             boundsBehavior: Flickable.StopAtBounds
@@ -85,7 +86,7 @@ Item {
                     visible: source != ""
                     anchors.horizontalCenter: parent.horizontalCenter
                     source: page.controller ? page.controller.picture : ""
-                    width: Math.min(parent.width, 760, reader.height * 0.55 * aspect)
+                    width: Math.min(parent.width, 760, reader.height * 0.45 * aspect)
                     height: width / aspect
                     sourceSize: Qt.size(width, height)
                 }
