@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,12 +33,22 @@ class RecordingView final : public IGraphicManager {
     Platform::Routine ApplyConsequence(Rules::GeneralConsequence consequence) override;
     void ApplyMatchStateSnapshot(const Rules::TavMatchState& state) override;
     void ShowProblem(const MatchProblem& problem) override { problems.push_back(problem); }
+    void UpdateClock(int seat, std::int64_t seconds, bool paused, bool expired) override {
+        clocks.push_back({seat, seconds, paused, expired});
+    }
 
     int Count(Rules::ConsequenceId id) const;
     bool Saw(Rules::ConsequenceId id) const { return Count(id) > 0; }
 
     std::vector<Played> played;
     std::vector<MatchProblem> problems;
+    struct ClockShown {
+        int seat;
+        std::int64_t seconds;
+        bool paused;
+        bool expired;
+    };
+    std::vector<ClockShown> clocks;
     int inits = 0;
     int redraws = 0;
     bool initDone = true;

@@ -116,6 +116,7 @@ OnlineMatch::OnlineMatch(Online::OnlineClient& onlineClient, MatchController& ma
     };
     exchangeHooks.report = [this](Online::ErrorCode code) { ShowError(code); };
     exchangeHooks.takeOver = [this](const std::vector<int>& seats) { TakeOver(seats); };
+    exchangeHooks.challengeSeen = [this](const Online::AsynchGame& game) { UpdateClocks(game); };
     exchangeHooks.schedule = hooks.schedule;
     exchange = std::make_unique<OnlineTurnExchange>(client, challengeId, mySeat, std::move(exchangeHooks));
 
@@ -175,11 +176,8 @@ void OnlineMatch::OnChallenge(const Online::AsynchGame& game) {
         return;
     }
     // Partial records from messages carry the seats and clocks too: the exchange catches up,
-    // then hands this device the seats it plays.
+    // then hands this device the seats it plays and the clocks their time.
     exchange->OnChallenge(game);
-    if (bound) {
-        UpdateClocks(game);
-    }
 }
 
 void OnlineMatch::OnGameOver(int condition, const Online::AsynchGame& game) {

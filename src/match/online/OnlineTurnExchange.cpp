@@ -12,6 +12,16 @@ namespace Tav::Match {
 using Online::ErrorCode;
 using Online::MaybeError;
 
+namespace {
+
+// Causes as the text form writes and reads them, which is how the server keeps them: a cause
+// made here may leave out what the text form fills in (an absent parameter reads back as 0).
+OnlineTurnExchange::Causes Canonical(const OnlineTurnExchange::Causes& causes) {
+    return Rules::MatchText::StringToCauses(Rules::MatchText::CausesToString(causes));
+}
+
+}  // namespace
+
 OnlineTurnExchange::OnlineTurnExchange(Online::OnlineClient& onlineClient, std::string challenge, int seat,
                                        Hooks exchangeHooks)
     : client(onlineClient),
@@ -23,11 +33,16 @@ OnlineTurnExchange::~OnlineTurnExchange() {
     *alive = false;
 }
 
+void OnlineTurnExchange::Seed(const Causes& stored) {
+    local = Canonical(stored);
+    serverCount = stored.size();
+}
+
 void OnlineTurnExchange::LocalCausesAdded(const Causes& all, const std::vector<int>& scores) {
     if (!bound) {
         return;
     }
-    local = all;
+    local = Canonical(all);
     lastScores = scores;
     Flush();
 }
@@ -93,8 +108,12 @@ void OnlineTurnExchange::Received(const std::string& snapshot) {
         return;
     }
     const std::size_t common = std::min(received.size(), local.size());
-    if (!std::equal(received.begin(), received.begin() + static_cast<std::ptrdiff_t>(common),
-                    local.begin())) {
+    const auto [theirs, ours] = std::mismatch(
+        received.begin(), received.begin() + static_cast<std::ptrdiff_t>(common), local.begin());
+    if (theirs != received.begin() + static_cast<std::ptrdiff_t>(common)) {
+        qCInfo(LogOnline).noquote() << "the server's list differs at cause" << (theirs - received.begin())
+                                    << ":" << theirs->ToString().c_str() << "against ours"
+                                    << ours->ToString().c_str();
         hooks.reload();
         return;
     }
@@ -116,6 +135,9 @@ void OnlineTurnExchange::OnChallenge(const Online::AsynchGame& game) {
     Received(game.data.snapshot);
     if (bound && hooks.takeOver) {
         hooks.takeOver(SeatsToPlay(game, mySeat));
+    }
+    if (bound && hooks.challengeSeen) {
+        hooks.challengeSeen(game);
     }
 }
 

@@ -37,6 +37,8 @@ class OnlineTurnExchange {
         std::function<void(Online::ErrorCode)> report;
         // The seats this device plays for others (expired, withdrawn, computer), after a catch-up.
         std::function<void(const std::vector<int>&)> takeOver;
+        // A challenge record taken in, after the catch-up and the take-over (its clocks, its seats).
+        std::function<void(const Online::AsynchGame&)> challengeSeen;
         // Waits before a retry; tests pass their own.
         std::function<void(std::chrono::milliseconds, std::function<void()>)> schedule;
     };
@@ -47,10 +49,7 @@ class OnlineTurnExchange {
     OnlineTurnExchange& operator=(const OnlineTurnExchange&) = delete;
 
     // The causes the match was rebuilt from, as the server held them when the match opened.
-    void Seed(const Causes& stored) {
-        local = stored;
-        serverCount = stored.size();
-    }
+    void Seed(const Causes& stored);
     // Our list grew by causes this device played; `scores` and `over` describe the position after.
     void LocalCausesAdded(const Causes& all, const std::vector<int>& scores);
     // A challenge from a message or a fetch: catch up first, then see which seats are ours to play.
