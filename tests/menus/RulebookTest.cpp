@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
+#include <optional>
 
 #include "app/App.h"
 #include "harness/AppHarness.h"
@@ -121,6 +122,25 @@ TEST_P(RulebookPage, ChaptersLinksAndTheArrowsLeadThroughTheBook) {
     ASSERT_NE(book, nullptr);
     EXPECT_FALSE(app.Find("previousPageButton")->property("interactable").toBool());
     app.Screenshot("first-page");
+    // A real tap on the first page's link to page 1, found where the text draws it.
+    QQuickItem* description = app.Find("pageDescription");
+    std::optional<QPointF> linkPoint;
+    for (qreal y = 0; y < description->height() && !linkPoint; y += 4) {
+        for (qreal x = 0; x < description->width() && !linkPoint; x += 8) {
+            QString link;
+            QMetaObject::invokeMethod(description, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x),
+                                      Q_ARG(qreal, y));
+            if (link == QLatin1String("1")) {
+                linkPoint = description->mapToScene({x, y});
+            }
+        }
+    }
+    ASSERT_TRUE(linkPoint.has_value());
+    app.TapAt(*linkPoint);
+    app.StepFrames(1);
+    EXPECT_EQ(book->CurrentPage(), 1);
+    book->showPage(0);
+    app.StepFrames(1);
     app.Tap("nextPageButton");
     app.StepFrames(1);
     EXPECT_EQ(book->CurrentPage(), 1);

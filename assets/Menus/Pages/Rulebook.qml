@@ -93,11 +93,12 @@ Item {
                 Text {
                     objectName: "pageDescription"
                     width: parent.width
-                    text: page.controller ? page.controller.description : ""
-                    textFormat: Text.StyledText
+                    // Links are bold and coloured, not underlined: the text renderer draws some link
+                    // underlines out of place, across other words.
+                    text: page.controller ? "<style>a { color: #17524f; text-decoration: none; font-weight: bold; }</style>" + page.controller.description : ""
+                    textFormat: Text.RichText
                     wrapMode: Text.WordWrap
                     color: "#2a1b12"
-                    linkColor: "#17524f"
                     font.family: "Lato"
                     font.pixelSize: 44
                     lineHeight: 1.2
