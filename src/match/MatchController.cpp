@@ -154,10 +154,9 @@ void MatchController::TriggerGameStart() {
         return;
     }
     triggeredStart = true;
-    // Two start consequences (a rebuilt match that is over) go to the view together.
-    for (std::size_t i = 0; i < startGameConsequences.size(); ++i) {
-        consequenceBuffer->GiveClearance();
-    }
+    // One clearance: a rebuilt match that is over plays its end after its rebuild, when the view
+    // has finished the first and clears the next.
+    consequenceBuffer->GiveClearance();
 }
 
 void MatchController::EnqueueCause(const GeneralCause& cause) {

@@ -117,7 +117,7 @@ TEST(Resume, ResumedMatchPlaysOnInTheSameFile) {
     }
 }
 
-TEST(Resume, FinishedMatchOpensWithReloadAndGameEndTogether) {
+TEST(Resume, FinishedMatchOpensWithReloadThenGameEnd) {
     const auto match = PlayWholeMatch(kSpiritMatch);
     const auto states = StatesAlong(kSpiritMatch, match.causes);
     MatchRig rig;
@@ -125,10 +125,12 @@ TEST(Resume, FinishedMatchOpensWithReloadAndGameEndTogether) {
     game.savePath = WriteCut(rig, match, match.causes.size(), *states.back()).toStdString();
     rig.Open(game);
     rig.controller->TriggerGameStart();
-    ASSERT_EQ(rig.view.played.size(), 2u);
+    // The end waits until the view has played the rebuild.
+    ASSERT_EQ(rig.view.played.size(), 1u);
     EXPECT_EQ(rig.view.played[0].id, ConsequenceId::Reload);
-    EXPECT_EQ(rig.view.played[1].id, ConsequenceId::GameEnd);
     rig.StepFrames(30);
+    ASSERT_EQ(rig.view.played.size(), 2u);
+    EXPECT_EQ(rig.view.played[1].id, ConsequenceId::GameEnd);
     EXPECT_EQ(rig.counters.searches.load(), 0);
 }
 

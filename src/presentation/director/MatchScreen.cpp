@@ -24,20 +24,21 @@ Rules::GameInstance WatchedGame() {
 
 }  // namespace
 
-void SetUpMatchScene(QQuickItem& root, Match::DataManager& data, std::function<void()> loadMenu) {
+void SetUpMatchScene(QQuickItem& root, Match::DataManager& data, std::function<void()> loadMenu,
+                     MatchFlow::Hooks flowHooks) {
     if (!data.HasCurrentGame()) {
         data.SetCurrentGame(WatchedGame());
     }
     auto* director = new TavGraphicManager(root);
+    director->SetFlowHooks(std::move(flowHooks));
     Match::MatchScene scene(*director);
     scene.input = &director->Input();
     scene.makePlanner = [] { return std::make_unique<Match::AIPlanner>(); };
     scene.loadMenu = std::move(loadMenu);
     auto* controller = new Match::MatchController(data, std::move(scene), {}, &root);
     director->Attach(controller, data.CurrentGame().playerInstanceList);
+    // The match begins on the turn-order intro's start button.
     controller->SceneStart();
-    // Until the turn-order intro has its start button, the match begins at once.
-    controller->TriggerGameStart();
 }
 
 }  // namespace Tav::Presentation

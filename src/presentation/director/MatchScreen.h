@@ -3,6 +3,8 @@
 #include <QQuickItem>
 #include <functional>
 
+#include "presentation/flow/MatchFlow.h"
+
 namespace Tav::Match {
 class DataManager;
 }
@@ -12,6 +14,8 @@ namespace Tav::Presentation {
 // Sets up the match scene for the current game: the director, the controller and its computer
 // players. With no game chosen (the scene opened directly) the match is one between computer seats,
 // to watch.
-void SetUpMatchScene(QQuickItem& root, Match::DataManager& data, std::function<void()> loadMenu);
+// The online client's part in a finished match comes through the hooks.
+void SetUpMatchScene(QQuickItem& root, Match::DataManager& data, std::function<void()> loadMenu,
+                     MatchFlow::Hooks flowHooks = {});
 
 }  // namespace Tav::Presentation

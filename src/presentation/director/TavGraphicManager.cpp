@@ -148,6 +148,9 @@ void TavGraphicManager::Init(const Rules::TavRules& matchRules, bool isNewGame) 
         // A new set-up of the same scene: the old views go with their routines.
         Platform::Destroy(views);
     }
+    if (flow) {
+        Platform::Destroy(flow);
+    }
     castleBuilt = false;
     rules = &matchRules;
     hints.clear();
@@ -198,6 +201,36 @@ void TavGraphicManager::Init(const Rules::TavRules& matchRules, bool isNewGame) 
         }
     }
     input->Bind(matchRules);
+    StartFlow();
+}
+
+void TavGraphicManager::StartFlow() {
+    QPointer<TavGraphicManager> self(this);
+    MatchFlow::Context context;
+    context.root = &root;
+    context.views = views;
+    context.controller = controller;
+    context.seats = seats;
+    context.rules = rules;
+    context.redraw = [self](const Rules::TavMatchState& state) {
+        if (self) {
+            self->ApplyMatchStateSnapshot(state);
+        }
+    };
+    context.startMatch = [self] {
+        if (self && self->controller) {
+            self->SkipCentralBoardAnimation();
+            self->controller->TriggerGameStart();
+        }
+    };
+    flow = new MatchFlow(std::move(context), flowHooks, this);
+    flow->OpenIntro();
+}
+
+void TavGraphicManager::SetTurnOrderSummaryVisible(bool visible) {
+    if (flow && !visible) {
+        flow->CloseIntro();
+    }
 }
 
 void TavGraphicManager::BuildCentralBoard(const Rules::TavMatchState& state, bool animated) {
@@ -282,7 +315,7 @@ Platform::Routine TavGraphicManager::Sequence(const Rules::GeneralConsequence& c
             co_await StartSequence(snapshot);
             break;
         case ConsequenceId::Reload:
-            ApplyMatchStateSnapshot(*snapshot);
+            co_await flow->Reload(consequence, snapshot);
             break;
         case ConsequenceId::CentralBoardTilePicked:
             co_await ApplyCentralBoardTilePickedConsequence(consequence, snapshot);
@@ -324,6 +357,7 @@ Platform::Routine TavGraphicManager::Sequence(const Rules::GeneralConsequence& c
             Play("GameEnd");
             views->Redraw(*snapshot);
             LandPoints();
+            co_await flow->GameEnd(snapshot);
             break;
         default:
             // Not yet played as its own storyboard: the views settle to the state at once.
@@ -336,6 +370,11 @@ Platform::Routine TavGraphicManager::Sequence(const Rules::GeneralConsequence& c
 
 Platform::Routine TavGraphicManager::ApplyConsequence(Rules::GeneralConsequence consequence) {
     auto snapshot = consequence.linkedSnapshot;
+    if (flow && (consequence.consequenceId == ConsequenceId::Startgame ||
+                 consequence.consequenceId == ConsequenceId::Reload)) {
+        // The match was started without the intro's button (a lesson or a test): it goes now.
+        flow->CloseIntro();
+    }
     if (views && snapshot) {
         current = snapshot;
         Prologue(*snapshot);

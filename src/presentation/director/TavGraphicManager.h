@@ -8,6 +8,7 @@
 #include "boardview/input/TavInteractionManager.h"
 #include "match/IGraphicManager.h"
 #include "presentation/director/MatchViews.h"
+#include "presentation/flow/MatchFlow.h"
 #include "rules/GameRecord.h"
 
 namespace Tav::Match {
@@ -35,8 +36,12 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     void ShowProblem(const Match::MatchProblem& problem) override;
     void BuildCentralBoard(const Rules::TavMatchState& state, bool animated) override;
     void SkipCentralBoardAnimation() override;
+    void SetTurnOrderSummaryVisible(bool visible) override;
+    // What the app lends the match's start and end: the online side of a finished match.
+    void SetFlowHooks(MatchFlow::Hooks hooks) { flowHooks = std::move(hooks); }
 
     [[nodiscard]] MatchViews* Views() const { return views; }
+    [[nodiscard]] MatchFlow* Flow() const { return flow; }
     [[nodiscard]] BoardView::TavInteractionManager& Input() { return *input; }
     [[nodiscard]] bool IsLandscape() const { return views && views->IsLandscape(); }
     [[nodiscard]] int PlayedConsequences() const { return played; }
@@ -77,6 +82,7 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
         return IsHumanSeat(snapshot.ActivePlayer());
     }
     Platform::Routine StartSequence(std::shared_ptr<const Rules::TavMatchState> snapshot);
+    void StartFlow();
     void Prologue(const Rules::TavMatchState& snapshot);
     void LandPoints();
     void ArmIndicators(const Rules::TavMatchState& snapshot);
@@ -90,6 +96,8 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     QPointer<Match::MatchController> controller;
     std::vector<Rules::PlayerInstance> seats;
     MatchViews* views = nullptr;
+    MatchFlow* flow = nullptr;
+    MatchFlow::Hooks flowHooks;
     BoardView::TavInteractionManager* input = nullptr;
     const Rules::TavRules* rules = nullptr;
     // Held weakly: a hinted tile may be taken or rebuilt before its hint is cleared.

@@ -1,0 +1,158 @@
+import QtQuick
+import Tav.Platform
+import Tav.Services
+
+// The end of a match: every seat's final score counted up part by part, winners first, then the
+// winner named (or the draw) and the way back to the menu.
+Item {
+    id: summary
+    objectName: "gameOverSummary"
+    anchors.fill: parent
+    readonly property bool portrait: height >= width
+    property bool popupShown: true
+    property bool finished: false
+    property string winnerName: ""
+    property string winnerState: ""
+    property bool showButtonShown: false
+    readonly property real rowWidth: portrait ? width - 100 : Math.min(width - 200, 1700)
+
+    // The pop-up; hidden while a board is looked at, the show button stays.
+    Item {
+        id: popup
+        objectName: "popup"
+        anchors.fill: parent
+        visible: summary.popupShown
+
+        Rectangle {
+            anchors.fill: parent
+            color: "#d90b1524"
+            TapArea {
+                anchors.fill: parent
+                interactable: false
+            }
+        }
+        Image {
+            anchors.centerIn: parent
+            width: summary.rowWidth + 60
+            height: content.height + 80
+            source: "image://art/Sprites/UI/panel_popup"
+            sourceSize: Qt.size(width, height)
+        }
+        Column {
+            id: content
+            anchors.centerIn: parent
+            width: summary.rowWidth
+            spacing: summary.portrait ? 22 : 16
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: Localization.text("ENDGAME_TITLE")
+                font.family: "Vollkorn"
+                font.pixelSize: 78
+                font.bold: true
+                color: "#e8c36a"
+            }
+            // The result: the winner's name as typed, then what happened, in the player's language.
+            Column {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                height: 110
+                opacity: summary.finished ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 400 } }
+                Text {
+                    objectName: "winnerName"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: summary.winnerName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: "Lato"
+                    font.pixelSize: 50
+                    font.bold: true
+                    color: "#f5ecd6"
+                }
+                Text {
+                    objectName: "winnerState"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: summary.winnerState
+                    wrapMode: Text.WordWrap
+                    font.family: "Vollkorn"
+                    font.pixelSize: 42
+                    font.italic: true
+                    color: "#e8c36a"
+                }
+            }
+            SummaryRow { objectName: "row0"; width: summary.rowWidth; visible: false; baseHeight: summary.portrait ? 280 : 232 }
+            SummaryRow { objectName: "row1"; width: summary.rowWidth; visible: false; baseHeight: summary.portrait ? 280 : 232 }
+            SummaryRow { objectName: "row2"; width: summary.rowWidth; visible: false; baseHeight: summary.portrait ? 280 : 232 }
+            SummaryRow { objectName: "row3"; width: summary.rowWidth; visible: false; baseHeight: summary.portrait ? 280 : 232 }
+            Item { width: 1; height: 6 }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 40
+                SummaryButton {
+                    visible: !summary.finished
+                    textKey: "ENDGAME_BTN_SKIP"
+                    tapName: "skipButton"
+                    skin: "secondary"
+                }
+                SummaryButton {
+                    visible: summary.finished
+                    textKey: "ENDGAME_BTN_MENU"
+                    tapName: "closeButton"
+                    skin: "primary"
+                }
+                // Landscape: the boards lie under the summary; this sets it aside to see them.
+                SummaryButton {
+                    visible: summary.finished && summary.showButtonShown
+                    textKey: "ENDGAME_BTN_BOARDS"
+                    tapName: "hideSummaryButton"
+                    skin: "secondary"
+                }
+            }
+        }
+    }
+
+    // Brings the summary back over the boards.
+    SummaryButton {
+        visible: summary.showButtonShown && !summary.popupShown
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 40
+        textKey: "ENDGAME_BTN_RESULTS"
+        tapName: "showGameOverButton"
+        skin: "primary"
+    }
+
+    component SummaryButton: Item {
+        id: button
+        property string textKey
+        property string tapName
+        property string skin: "primary"
+        width: 420
+        height: 130
+        Image {
+            anchors.fill: parent
+            source: "image://art/Sprites/UI/button_" + button.skin + (tap.pressed ? "_pressed" : "")
+            sourceSize: Qt.size(420, 130)
+        }
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - 40
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 24
+            font.pixelSize: 44
+            font.family: "Lato"
+            font.bold: true
+            color: button.skin === "primary" ? "#13223a" : "#f5ecd6"
+            text: Localization.text(button.textKey)
+        }
+        TapArea {
+            id: tap
+            objectName: button.tapName
+            anchors.fill: parent
+        }
+    }
+}

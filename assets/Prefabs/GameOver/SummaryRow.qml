@@ -1,0 +1,138 @@
+import QtQuick
+import Tav.Platform
+import Tav.Services
+
+// One seat on the game-over summary: avatar, plain-text name, the running total, and three lines
+// of scoring elements that fill in as the row counts.
+Item {
+    id: row
+    property int seat: 0
+    property string playerName: ""
+    property string avatarSource: ""
+    property int total: 0
+    property bool totalShown: false
+    property real won: 0
+    property bool tappable: false
+    readonly property var seatColors: ["#5fa24b", "#d3482d", "#e39a2b", "#5a8fcb"]
+    // Grows when a seat's sets take more than one line.
+    property real baseHeight: 300
+    height: Math.max(baseHeight, lines.y + lines.height + 16)
+
+    Image {
+        anchors.fill: parent
+        source: "image://art/Sprites/UI/panel_row"
+        sourceSize: Qt.size(width, height)
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 20
+        color: "transparent"
+        border.width: 2 + 6 * row.won
+        border.color: row.won > 0 ? "#e8c36a" : "#2e4d6d"
+    }
+    // The seat's colour hangs from the row's top edge, like a banner.
+    Rectangle {
+        objectName: "drape"
+        x: 26
+        y: 0
+        width: 150
+        height: 22
+        radius: 6
+        color: row.seatColors[row.seat]
+    }
+    Rectangle {
+        x: 26
+        y: 36
+        width: 150
+        height: 150
+        radius: 75
+        color: "#13223a"
+        border.width: 7
+        border.color: row.seatColors[row.seat]
+        Image {
+            objectName: "avatar"
+            anchors.centerIn: parent
+            width: 120
+            height: 120
+            source: row.avatarSource
+            sourceSize: Qt.size(120, 120)
+        }
+    }
+    Text {
+        objectName: "playerName"
+        x: 10
+        y: 196
+        width: 182
+        horizontalAlignment: Text.AlignHCenter
+        text: row.playerName
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.family: "Lato"
+        font.pixelSize: 34
+        font.bold: true
+        color: "#f5ecd6"
+    }
+    Text {
+        objectName: "winnerMark"
+        x: 10
+        y: 240
+        width: 182
+        horizontalAlignment: Text.AlignHCenter
+        opacity: row.won
+        text: Localization.text("ENDGAME_ROW_WINNER")
+        elide: Text.ElideRight
+        font.family: "Vollkorn"
+        font.pixelSize: 30
+        font.italic: true
+        color: "#e8c36a"
+    }
+    Text {
+        objectName: "totalScore"
+        visible: row.totalShown
+        anchors.right: parent.right
+        anchors.rightMargin: 28
+        y: 24
+        text: row.total
+        font.family: "Vollkorn"
+        font.pixelSize: 92
+        font.bold: true
+        color: "#e8c36a"
+    }
+    // A wide row puts its three lines side by side; a narrow one stacks them.
+    Grid {
+        id: lines
+        readonly property bool wide: row.width > 1200
+        x: 210
+        y: wide ? (row.baseHeight - 78) / 2 : 22
+        width: row.width - 210 - 150
+        columns: wide ? 3 : 1
+        columnSpacing: 30
+        rowSpacing: 8
+        Flow { objectName: "setsLine"; width: lines.wide ? (lines.width - 60) * 0.4 : lines.width; spacing: 4 }
+        Flow { objectName: "shrinesLine"; width: lines.wide ? (lines.width - 60) * 0.2 : lines.width; spacing: 4 }
+        Flow { objectName: "otherLine"; width: lines.wide ? (lines.width - 60) * 0.4 : lines.width; spacing: 4 }
+    }
+    TapArea {
+        objectName: "rowButton"
+        anchors.fill: parent
+        interactable: row.tappable
+    }
+
+    Animator {
+        objectName: "slotAnima"
+        target: row
+        controller: AnimatorController {
+            id: crown
+            triggers: ["winLocal"]
+            initialState: "idle"
+            AnimatorState { name: "idle" }
+            AnimatorState {
+                name: "won"
+                clip: SequentialAnimation {
+                    NumberAnimation { target: crown.target; property: "won"; to: 1; duration: 500; easing.type: Easing.OutBack }
+                }
+            }
+            AnimatorTransition { from: "idle"; to: "won"; trigger: "winLocal" }
+        }
+    }
+}

@@ -1,0 +1,170 @@
+// The game-over summary counts every seat's score part by part and names the winners or the draw.
+#include <numeric>
+
+#include "FlowFixture.h"
+#include "platform/ItemTools.h"
+#include "presentation/director/MatchPreview.h"
+#include "presentation/flow/SummaryScores.h"
+
+namespace Tav::Testing {
+namespace {
+
+using Presentation::ScoreItem;
+
+int Counted(const std::vector<ScoreItem>& steps) {
+    return std::accumulate(steps.begin(), steps.end(), 0,
+                           [](int sum, const ScoreItem& s) { return sum + s.points; });
+}
+
+TEST(GameOverTest, EachScoringPartIsCountedOnceAndTheTotalsAreTheFinalScores) {
+    Presentation::PlayerScoreInfo row;
+    row.consSizes[3] = 2;  // two sets of three: 2 points each, 3 with a dragon-set bonus
+    row.dragonConsolidationCounter = 1;
+    row.shrineByHeightCounters = {0, 0, 1};  // one shrine on height index 2: 3 points
+    row.endGameToken = 2;                    // 4 points
+    row.dragonsScore = 5;
+    const auto steps = Presentation::CountingSteps(row, true);
+    ASSERT_EQ(steps.size(), 7u);
+    EXPECT_EQ(steps[0].points, 3);
+    EXPECT_EQ(steps[1].points, 2);
+    // A seat without discards still shows the discard item and gains nothing from it.
+    EXPECT_EQ(steps[2].kind, ScoreItem::Kind::Discard);
+    EXPECT_EQ(steps[2].points, 0);
+    EXPECT_EQ(steps[3].kind, ScoreItem::Kind::Shrine);
+    EXPECT_EQ(steps[3].level, 3);
+    EXPECT_EQ(steps[3].points, 3);
+    EXPECT_EQ(steps[4].points + steps[5].points, 4);
+    EXPECT_EQ(steps[6].kind, ScoreItem::Kind::Dragon);
+    EXPECT_EQ(Counted(Presentation::CountingSteps(row, false)), 3 + 2 + 3 + 4);
+
+    // Real finished matches: whatever a seat scored, the row counts up to exactly its score.
+    for (int seed : {3, 11, 29}) {
+        auto config = Presentation::MatchPreview::DefaultConfig();
+        config.randomSeed = seed;
+        config.playerCount = 2 + seed % 3;
+        config.availableDragons = 1 << (seed % 10);
+        const auto record = PlayRecord(ComputerGame(config));
+        const auto& end = *record.states.back();
+        ASSERT_TRUE(end.IsOver());
+        for (const auto& info : Presentation::SummaryRows(end, record.game.playerInstanceList)) {
+            EXPECT_EQ(Counted(Presentation::CountingSteps(info, true)), info.finalScore)
+                << "seed " << seed << " seat " << info.localId;
+        }
+    }
+}
+
+TEST(GameOverTest, WinnersComeFirstThenTheHigherScores) {
+    Rules::TavMatchState state;
+    state.matchStateConfig.playerCount = 4;
+    const int discards[] = {4, 9, 9, 2};
+    for (int seat = 0; seat < 4; ++seat) {
+        for (int n = 0; n < discards[seat]; ++n) {
+            state.MutablePlayer(seat).MutableScore().AddDiscard();
+        }
+    }
+    const std::vector<Rules::PlayerInstance> seats = {{"Ayla", Rules::PlayerType::Human, 0, 0},
+                                                      {"<b>Bruno</b>", Rules::PlayerType::AI_EASY, -1, 0},
+                                                      {"Chen", Rules::PlayerType::AI_EASY, -1, 0},
+                                                      {"Dana", Rules::PlayerType::AI_EASY, -1, 0}};
+    auto order = [&] {
+        std::vector<int> seatsInOrder;
+        for (const auto& row : Presentation::SummaryRows(state, seats)) {
+            seatsInOrder.push_back(row.localId);
+        }
+        return seatsInOrder;
+    };
+    // A draw: no winner, by score; equal scores keep their seat order.
+    EXPECT_EQ(order(), (std::vector<int>{1, 2, 0, 3}));
+    EXPECT_TRUE(Presentation::WinnerNames(Presentation::SummaryRows(state, seats)).isEmpty());
+    state.winners.push_back(2);
+    EXPECT_EQ(order(), (std::vector<int>{2, 1, 0, 3}));
+    state.winners.push_back(3);
+    const auto rows = Presentation::SummaryRows(state, seats);
+    EXPECT_EQ(order(), (std::vector<int>{2, 3, 1, 0}));
+    EXPECT_EQ(Presentation::WinnerNames(rows), (QStringList{"Chen", "Dana"}));
+    // Names are the seats' own, never read as markup.
+    EXPECT_EQ(rows[2].name, "<b>Bruno</b>");
+}
+
+struct Shape {
+    int seats;
+    QSize window;
+    const char* name;
+};
+
+class SummaryOnScreen : public ::testing::TestWithParam<Shape> {};
+
+// A finished match opened from its save: rebuilt, then its end, the summary counted and left.
+TEST_P(SummaryOnScreen, CountsEveryRowNamesTheResultAndLeavesForTheMenu) {
+    const auto shape = GetParam();
+    auto config = Presentation::MatchPreview::DefaultConfig();
+    config.playerCount = shape.seats;
+    config.randomSeed = 40 + shape.seats;
+    config.availableDragons = 4;
+    auto game = ComputerGame(config);
+    const auto record = PlayRecord(game);
+    FlowScene scene;
+    game.savePath = scene.WriteSave(record, record.causes.size(), game).toStdString();
+    scene.Open(game, shape.window);
+    ASSERT_TRUE(scene.Start());
+    auto& summary = scene.Flow().Summary();
+    ASSERT_TRUE(scene.app->StepUntil([&] { return summary.IsCounting(); }, 10, "the summary"));
+    const auto rows = Presentation::SummaryRows(*record.states.back(), game.playerInstanceList);
+    // The last row counts first: the winner's row is still at 0 while the others fill in.
+    ASSERT_TRUE(scene.app->StepUntil([&] { return summary.ShownTotal(shape.seats - 1) > 0; }, 10,
+                                     "the last row to count"));
+    EXPECT_EQ(summary.ShownTotal(0), 0);
+    scene.app->Step(0.3);
+    scene.app->Screenshot(QStringLiteral("counting-%1").arg(shape.name));
+    scene.app->Tap("skipButton");
+    ASSERT_TRUE(
+        scene.app->StepUntil([&] { return summary.IsFinished(); }, 1, "the counting to finish at once"));
+    for (int i = 0; i < shape.seats; ++i) {
+        EXPECT_EQ(summary.ShownTotal(i), rows[static_cast<std::size_t>(i)].finalScore) << "row " << i;
+    }
+    EXPECT_EQ(summary.ShownTotal(shape.seats), -1);
+    const auto winners = Presentation::WinnerNames(rows);
+    EXPECT_EQ(summary.Item()->property("winnerName").toString(), winners.join(", "));
+    EXPECT_FALSE(summary.Item()->property("winnerState").toString().isEmpty());
+    scene.app->Step(1);
+    scene.app->Screenshot(QStringLiteral("summary-%1").arg(shape.name));
+
+    auto* popup = Platform::FindItem(summary.Item(), "popup");
+    if (scene.Director()->IsLandscape()) {
+        // The boards are under the summary: the button sets it aside and brings it back.
+        scene.app->Tap("hideSummaryButton");
+        scene.app->StepFrames(2);
+        EXPECT_FALSE(popup->isVisible());
+        scene.app->Tap("showGameOverButton");
+        scene.app->StepFrames(2);
+        EXPECT_TRUE(popup->isVisible());
+    } else {
+        // A row shows that seat's final board; the button brings the summary back.
+        const int seat = rows.back().localId;
+        scene.app->Tap(Platform::FindItem(summary.Item(), QStringLiteral("row%1").arg(shape.seats - 1)));
+        scene.app->Step(1);
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(scene.Director()->Views()->TurnOrder().CurrentlyVisualized(), seat);
+        scene.app->Screenshot(QStringLiteral("board-%1").arg(shape.name));
+        scene.app->Tap("showGameOverButton");
+        scene.app->StepFrames(2);
+        EXPECT_TRUE(popup->isVisible());
+    }
+    scene.app->Tap("closeButton");
+    scene.app->StepFrames(2);
+    EXPECT_EQ(scene.menuLoads, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seats, SummaryOnScreen,
+    ::testing::Values(Shape{2, {390, 844}, "2-portrait"}, Shape{3, {720, 1280}, "3-portrait"},
+                      Shape{4, {390, 844}, "4-portrait"}, Shape{2, {1024, 768}, "2-landscape"},
+                      Shape{3, {1920, 1080}, "3-landscape"}, Shape{4, {1024, 768}, "4-landscape"}),
+    [](const auto& param) {
+        std::string name = param.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+}  // namespace
+}  // namespace Tav::Testing

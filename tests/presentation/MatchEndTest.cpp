@@ -1,0 +1,130 @@
+// The end of a match: what it earns the person at this device, once, and the word to the server.
+#include <QFileInfo>
+
+#include "FlowFixture.h"
+#include "presentation/director/MatchPreview.h"
+#include "presentation/flow/MatchEndAwards.h"
+
+namespace Tav::Testing {
+namespace {
+
+using Presentation::AwardId;
+using Rules::PlayerType;
+
+struct AwardCase {
+    const char* what;
+    std::vector<int> scores;
+    std::vector<int> winners;
+    std::vector<PlayerType> types;
+    int dragon;  // DragonType value
+    int localDragonScore;
+    std::vector<AwardId> earned;
+};
+
+TEST(MatchEndTest, AwardsFollowTheWinTheLeadAndTheDragon) {
+    using enum AwardId;
+    const std::vector<AwardId> win = {BabyDragon, TeenDragon, AdultDragon, ElderDragon};
+    auto with = [&](std::vector<AwardId> extra) {
+        auto all = win;
+        all.insert(all.end(), extra.begin(), extra.end());
+        return all;
+    };
+    const auto h = PlayerType::Human;
+    const auto c = PlayerType::AI_EASY;
+    const std::vector<AwardCase> cases = {
+        {"sole win, no dragon", {30, 10}, {0}, {h, c}, 0, 0, win},
+        {"sole win with a dragon", {30, 10}, {0}, {h, c}, 2, 0, with({DragonTrainer})},
+        {"four seats, leads all by ten", {30, 20, 19, 12}, {0}, {h, c, c, c}, 0, 0, with({TooEasy})},
+        {"four seats, one within ten", {30, 21, 19, 12}, {0}, {h, c, c, c}, 0, 0, win},
+        {"three seats never too easy", {40, 1, 1}, {0}, {h, c, c}, 0, 0, win},
+        {"a draw earns no win, the mastery stays", {20, 20}, {0, 1}, {h, c}, 16, 14, {MasterMajesty}},
+        {"lost, Majesty mastered at 14", {10, 20}, {1}, {h, c}, 16, 14, {MasterMajesty}},
+        {"lost, 13 is short of Majesty", {10, 20}, {1}, {h, c}, 16, 13, {}},
+        {"two people: the later seat counts", {30, 10}, {0}, {h, h}, 0, 0, {}},
+        {"the later person's win", {10, 30}, {1}, {h, h}, 0, 0, win},
+        {"no person at this device", {30, 10}, {0}, {c, c}, 16, 14, {}},
+    };
+    for (const auto& test : cases) {
+        Rules::TavMatchState state;
+        state.matchStateConfig.playerCount = static_cast<int>(test.scores.size());
+        state.matchStateConfig.availableDragons = test.dragon;
+        state.matchStateConfig.boardLayoutId = 7;
+        std::vector<Rules::PlayerInstance> seats;
+        for (std::size_t seat = 0; seat < test.scores.size(); ++seat) {
+            auto& score = state.MutablePlayer(static_cast<int>(seat)).MutableScore();
+            for (int n = 0; n < test.scores[seat]; ++n) {
+                score.AddDiscard();
+            }
+            seats.push_back({"Seat", test.types[seat], 0, 0});
+        }
+        const int local = Presentation::AwardedSeat(seats);
+        if (local >= 0) {
+            state.MutablePlayer(local).MutableScore().SetDragonScore(test.localDragonScore);
+            // The dragon points count in the score; keep the case's scores as stated.
+            for (int n = 0; n < test.localDragonScore; ++n) {
+                state.MutablePlayer(local).MutableScore().AddDiscard();
+            }
+        }
+        for (int winner : test.winners) {
+            state.winners.push_back(winner);
+        }
+        const auto awards = Presentation::ComputeMatchEndAwards(state, seats);
+        EXPECT_EQ(awards.worldTourLayout, 7) << test.what;
+        std::vector<AwardId> earned;
+        for (const auto& [id, quantity] : awards.progress) {
+            EXPECT_EQ(quantity, 1) << test.what;
+            earned.push_back(id);
+        }
+        EXPECT_EQ(earned, test.earned) << test.what;
+    }
+}
+
+// The awards and the save's deletion are one step: a player who leaves before the summary cannot
+// open the match again and earn them twice.
+TEST(MatchEndTest, AFinishedMatchAwardsOnceAndItsSaveGoesWithTheAwards) {
+    auto config = Presentation::MatchPreview::DefaultConfig();
+    config.randomSeed = 17;
+    auto game = ComputerGame(config);
+    game.playerInstanceList[1].playerType = PlayerType::Human;
+    const auto record = PlayRecord(game);
+    FlowScene scene;
+    const QString path = scene.WriteSave(record, record.causes.size(), game);
+    game.savePath = path.toStdString();
+    scene.Open(game, {720, 1280});
+    ASSERT_TRUE(scene.Start());
+    // The rebuild plays first; the end waits for it.
+    scene.app->Step(1);
+    EXPECT_TRUE(scene.awards.empty());
+    EXPECT_TRUE(QFileInfo::exists(path));
+    ASSERT_TRUE(scene.app->StepUntil([&] { return !scene.awards.empty(); }, 10, "the awards"));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(scene.Flow().Summary().IsCounting());
+    EXPECT_EQ(scene.awards[0].localSeat, 1);
+    EXPECT_EQ(scene.awards[0],
+              Presentation::ComputeMatchEndAwards(*record.states.back(), game.playerInstanceList));
+    // Left before the summary opened.
+    scene.Controller()->Quit();
+    scene.app->Step(2);
+    EXPECT_EQ(scene.awards.size(), 1u);
+    EXPECT_TRUE(scene.data->GetGameList().empty());
+}
+
+TEST(MatchEndTest, TheSummaryOpensOneAndAHalfSecondsAfterTheEnd) {
+    auto config = Presentation::MatchPreview::DefaultConfig();
+    config.randomSeed = 23;
+    auto game = ComputerGame(config);
+    const auto record = PlayRecord(game);
+    FlowScene scene;
+    game.savePath = scene.WriteSave(record, record.causes.size(), game).toStdString();
+    scene.Open(game, {1024, 768});
+    ASSERT_TRUE(scene.Start());
+    ASSERT_TRUE(scene.app->StepUntil([&] { return !scene.awards.empty(); }, 10, "the awards"));
+    const double timeScale = scene.app->Runtime().GetClock().TimeScale();
+    scene.app->Step(1.4 / timeScale);
+    EXPECT_FALSE(scene.Flow().Summary().Item()->isVisible());
+    scene.app->Step(0.2 / timeScale);
+    EXPECT_TRUE(scene.Flow().Summary().Item()->isVisible());
+}
+
+}  // namespace
+}  // namespace Tav::Testing

@@ -1,0 +1,120 @@
+// A saved match reopens in whatever phase it was cut, looks as it did, and plays on.
+#include "FlowFixture.h"
+#include "platform/TapArea.h"
+#include "presentation/director/MatchPreview.h"
+
+namespace Tav::Testing {
+namespace {
+
+using Rules::CauseId;
+
+// Spirit of Wind with a dragon, and the stronger computers that use it: its steps leave many cuts
+// in the middle of a spirit.
+Rules::GameInstance SpiritGame() {
+    return ComputerGame(
+        Rules::TavRulesConfig::Make(21, 3, -1, 0, 5, 8, 4),
+        {Rules::PlayerType::AI_EASY, Rules::PlayerType::AI_MEDIUM, Rules::PlayerType::AI_HARD});
+}
+
+bool MidSpirit(const Rules::TavMatchState& state) {
+    return state.IsPossible(CauseId::SpiritStep) || state.IsPossible(CauseId::SpiritEffect);
+}
+
+struct Phase {
+    const char* name;
+    bool (*holds)(const Rules::TavMatchState& state);
+};
+const Phase kPhases[] = {
+    {"between the picks",
+     [](const Rules::TavMatchState& s) { return s.IsPossible(CauseId::PairPickClosure); }},
+    {"placing", [](const Rules::TavMatchState& s) { return s.IsPossible(CauseId::TilePlaced); }},
+    {"consolidating", [](const Rules::TavMatchState& s) { return s.IsPossible(CauseId::QuitConsolidation); }},
+    {"mid-spirit", MidSpirit},
+};
+
+// The first cut in the last third of the match (short to play out) where the phase holds for `seat`,
+// or any seat when it is -1.
+std::size_t CutWhere(const PlayedRecord& record, const Phase& phase, int seat = -1) {
+    for (std::size_t count = record.causes.size() * 2 / 3; count < record.causes.size(); ++count) {
+        const auto& state = *record.states[count];
+        if (phase.holds(state) && (seat < 0 || state.ActivePlayer() == seat)) {
+            return count;
+        }
+    }
+    for (std::size_t count = 1; count < record.causes.size(); ++count) {
+        const auto& state = *record.states[count];
+        if (phase.holds(state) && (seat < 0 || state.ActivePlayer() == seat)) {
+            return count;
+        }
+    }
+    return 0;
+}
+
+TEST(ReloadTest, AComputerMatchResumedInEveryPhasePlaysToItsEnd) {
+    const auto game = SpiritGame();
+    const auto record = PlayRecord(game);
+    for (const auto& phase : kPhases) {
+        const std::size_t cut = CutWhere(record, phase);
+        ASSERT_GT(cut, 0u) << "no cut " << phase.name;
+        FlowScene scene;
+        auto resumed = game;
+        resumed.savePath = scene.WriteSave(record, cut, resumed).toStdString();
+        scene.Open(resumed, cut % 2 == 0 ? QSize{720, 1280} : QSize{1024, 768});
+        scene.app->Runtime().GetClock().SetTimeScale(4);
+        ASSERT_TRUE(scene.Start()) << phase.name;
+        ASSERT_TRUE(scene.PlayToEnd(600)) << phase.name;
+        ASSERT_TRUE(scene.app->StepUntil([&] { return !scene.awards.empty(); }, 10, "the end")) << phase.name;
+        EXPECT_EQ(scene.awards.size(), 1u) << phase.name;
+    }
+}
+
+// A person resumed with tiles to place finds them waiting with their ghosts, ready for a tap; one
+// resumed inside a spirit is handed the input, not left without a move.
+TEST(ReloadTest, APersonResumedMidTurnCanMoveOn) {
+    auto game = SpiritGame();
+    game.playerInstanceList[0].playerType = Rules::PlayerType::Human;
+    const auto record = PlayRecord(game);
+    for (const auto& phase : {kPhases[1], kPhases[3]}) {
+        const std::size_t cut = CutWhere(record, phase, 0);
+        ASSERT_GT(cut, 0u) << "no cut " << phase.name;
+        FlowScene scene;
+        auto resumed = game;
+        resumed.savePath = scene.WriteSave(record, cut, resumed).toStdString();
+        scene.Open(resumed, {390, 844});
+        ASSERT_TRUE(scene.Start()) << phase.name;
+        ASSERT_TRUE(scene.app->StepUntil([&] { return scene.Director()->PlayedConsequences() >= 1; }, 10,
+                                         "the rebuild to finish"))
+            << phase.name;
+        scene.app->Step(0.5);
+        EXPECT_TRUE(scene.Director()->Input().IsArmed()) << phase.name;
+        scene.app->Screenshot(QStringLiteral("resumed-%1").arg(phase.name).replace(' ', '-'));
+        if (record.states[cut]->IsPossible(CauseId::TilePlaced)) {
+            const auto& ghosts = scene.Director()->Views()->Boards().Ghosts();
+            EXPECT_FALSE(ghosts.empty()) << phase.name;
+            for (const auto& ghost : ghosts) {
+                if (auto* view = ghost.Get(); view && view->Button()) {
+                    EXPECT_TRUE(view->Button()->IsInteractable()) << phase.name;
+                }
+            }
+        }
+    }
+}
+
+TEST(ReloadTest, AShrineOnSixTilesSurvivesTheRebuild) {
+    auto app = OpenMatchScene(12, 2);
+    auto& preview = PreviewOf(*app);
+    Rules::TavMatchState state = preview.Rules().GetReadonlySnapshot();
+    const Rules::CellIndex stack{2, 2, 0};
+    ASSERT_TRUE(Rules::TavPlayer::IsCellInPlayerLayout(stack));
+    for (int z = 0; z < 6; ++z) {
+        state.MutablePlayer(0).SetCell(stack, Rules::Cell{Rules::TileId::Merchant1, {}, false, {}});
+    }
+    state.MutablePlayer(0).SetCell(stack, Rules::Cell::ShrineCell({}));
+    preview.Boards().Clear();
+    preview.Boards().ApplyPlayerBoardGraphic(state);
+    EXPECT_NE(preview.Boards().TileAt(0, {2, 2, 5}), nullptr);
+    EXPECT_NE(preview.Boards().TileAt(0, {2, 2, 6}), nullptr) << "the shrine on the sixth tile";
+}
+
+}  // namespace
+}  // namespace Tav::Testing
