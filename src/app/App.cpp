@@ -4,6 +4,7 @@
 #include "match/DataManager.h"
 #include "match/MatchController.h"
 #include "menus/BackCallback.h"
+#include "menus/MatchOptions.h"
 #include "menus/MenuLogic.h"
 #include "menus/MenuPages.h"
 #include "menus/SplashLoader.h"
@@ -42,6 +43,8 @@ void Wire(Platform::Runtime& runtime) {
         if (auto* controller = root.findChild<Match::MatchController*>()) {
             Menus::AwardFromPlay(*controller, *Match::DataManager::Instance());
         }
+        // The options panel over the match, with its pace and the way back to the menus.
+        Menus::MatchOptions::Attach(root, runtime);
     });
 }
 

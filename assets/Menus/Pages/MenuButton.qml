@@ -41,10 +41,10 @@ TapArea {
         font.family: "Vollkorn"
         font.weight: Font.DemiBold
         font.pixelSize: 58
-        wrapMode: Text.WordWrap
-        maximumLineCount: 2
-        lineHeight: 0.9
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 36
+        // One line on the plate: a long label (German, say) is set smaller rather than broken
+        // onto a second line that would spill over the plate's edge.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 32
+        elide: Text.ElideRight
     }
 }

@@ -1,0 +1,98 @@
+#include "menus/MatchOptions.h"
+
+#include "match/DataManager.h"
+#include "menus/GenericPopup.h"
+#include "platform/Lifetime.h"
+#include "platform/Runtime.h"
+#include "services/audio/AudioManager.h"
+
+namespace Tav::Menus {
+
+namespace {
+constexpr int kMenuScene = 1;
+}
+
+MatchOptions::MatchOptions(Platform::Runtime& runtime_, QObject* parent)
+    : Options(nullptr, parent), runtime(runtime_) {
+    setObjectName(QStringLiteral("matchOptions"));
+    connect(this, &Options::changed, this, &MatchOptions::ApplyTimeScale);
+    ApplyTimeScale();
+}
+
+MatchOptions* MatchOptions::Attach(QQuickItem& sceneRoot, Platform::Runtime& runtime) {
+    auto* options = new MatchOptions(runtime, &sceneRoot);
+    options->view = runtime.GetTemplates()
+                        .Instantiate(QString::fromLatin1(kTemplate), &sceneRoot,
+                                     {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(options)}})
+                        .Get();
+    return options;
+}
+
+void MatchOptions::ApplyTimeScale() {
+    runtime.GetClock().SetTimeScale(MatchTimeScale(Match::DataManager::Instance()->Options()));
+}
+
+void MatchOptions::toggle() {
+    if (open) {
+        CloseQuestion();
+    }
+    open = !open;
+    emit openChanged();
+    emit changed();  // the switches read the store again as the panel shows
+}
+
+void MatchOptions::askLeave() {
+    if (question || !view) {
+        return;
+    }
+    question = runtime.GetTemplates().Instantiate(QString::fromLatin1(kPopupTemplate), view.data()).Get();
+    if (!question) {
+        return;
+    }
+    GenericPopup* popup = GenericPopup::Of(question);
+    if (popup == nullptr) {
+        popup = new GenericPopup(*question);
+    }
+    PopupSetup setup;
+    setup.title = QStringLiteral("POPUP_GAMEPLAY_BACKTOMENU_TITLE");
+    // A lesson is not saved; a match is, after every move.
+    setup.description = Match::DataManager::Instance()->isTutorialMode
+                            ? QStringLiteral("POPUP_GAMEPLAY_BACKTOMENU_LESSON_DESCR")
+                            : QStringLiteral("POPUP_GAMEPLAY_BACKTOMENU_DESCR");
+    setup.confirm = QStringLiteral("POPUP_BTN_CONFIRM");
+    setup.cancel = QStringLiteral("POPUP_BTN_CANCEL");
+    QPointer<MatchOptions> self(this);
+    popup->Init(
+        [self] {
+            if (self) {
+                self->Leave();
+            }
+        },
+        [self] {
+            if (self) {
+                self->CloseQuestion();
+            }
+        },
+        setup, true);
+}
+
+void MatchOptions::CloseQuestion() {
+    if (question) {
+        Platform::Destroy(question);
+    }
+    question = nullptr;
+}
+
+void MatchOptions::Leave() {
+    Services::AudioManager::Instance()->StopMainMusic();
+    auto* data = Match::DataManager::Instance();
+    data->isTutorialMode = false;
+    data->tutorialStep = Match::TutorialStep::Intro;
+    data->ClearCurrentGame();
+    // The tap that asked is still being handled by an item of this scene: load after it.
+    Platform::Runtime* app = &runtime;
+    QMetaObject::invokeMethod(
+        app, [app] { app->GetScenes().Load(kMenuScene); }, Qt::QueuedConnection);
+}
+
+}  // namespace Tav::Menus

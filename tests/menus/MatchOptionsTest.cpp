@@ -1,0 +1,87 @@
+// The options panel over a match: opened and used by taps, its pace applied at once, and leaving
+// only after a yes.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "app/App.h"
+#include "harness/AppHarness.h"
+#include "match/DataManager.h"
+#include "menus/MatchOptions.h"
+#include "menus/MenuLogic.h"
+#include "menus/NewGame.h"
+#include "platform/Scenes.h"
+
+namespace Tav::Menus {
+namespace {
+
+using Testing::AppHarness;
+
+class MatchOptionsPanel : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(MatchOptionsPanel, SwitchesApplyAtOnceAndLeavingAsksFirstAndKeepsTheSave) {
+    AppHarness::Options options;
+    options.wire = App::Wire;
+    options.scene = App::kMenuScene;
+    options.window = GetParam();
+    AppHarness app(options);
+    app.StepFrames(2);
+    {
+        NewGame setup(MenuLogic::Instance());
+        setup.addComputer();
+        setup.start();
+    }
+    app.StepFrames(2);
+    ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    auto& clock = app.Runtime().GetClock();
+    EXPECT_DOUBLE_EQ(clock.TimeScale(), Options::kMatchTimeScale) << "a match runs at its own pace";
+
+    app.Tap("matchOptionsButton");
+    app.StepFrames(2);
+    ASSERT_TRUE(app.Find("matchOptionsPanel")->isVisible());
+    EXPECT_EQ(app.Find("matchZoomToggle")->isVisible(), GetParam().height() > GetParam().width());
+    app.Screenshot("panel");
+    app.Tap("matchSpeedToggleSwitch");
+    app.StepFrames(1);
+    EXPECT_DOUBLE_EQ(clock.TimeScale(), Options::kFastMatchTimeScale);
+    EXPECT_TRUE(Match::DataManager::Instance()->Options().SpeedModeEnabled());
+    app.Tap("matchSoundToggleSwitch");
+    app.StepFrames(1);
+    EXPECT_FALSE(app.Find("matchSoundToggle")->property("checked").toBool());
+
+    // A no keeps the match; the veil closes the panel.
+    auto* panel = app.Find("matchOptionsPanel")->parentItem()->property("controller").value<MatchOptions*>();
+    ASSERT_NE(panel, nullptr);
+    app.Tap("leaveMatchButton");
+    app.StepFrames(2);
+    ASSERT_NE(panel->Question(), nullptr);
+    app.Screenshot("leave-question");
+    app.Tap(panel->Question()->findChild<QQuickItem*>("cancelButton"));
+    app.StepFrames(2);
+    EXPECT_EQ(panel->Question(), nullptr);
+    app.TapAt(QPointF(10, GetParam().height() - 10));
+    app.StepFrames(2);
+    EXPECT_FALSE(app.Find("matchOptionsPanel")->isVisible());
+    EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+
+    // A yes goes to the menus at their own pace; the match stays among the saved games.
+    app.Tap("matchOptionsButton");
+    app.StepFrames(2);
+    app.Tap("leaveMatchButton");
+    app.StepFrames(2);
+    app.Tap(panel->Question()->findChild<QQuickItem*>("confirmButton"));
+    app.StepFrames(2);
+    EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kMenuScene));
+    EXPECT_FALSE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    EXPECT_FALSE(Match::DataManager::Instance()->HasCurrentGame());
+    EXPECT_DOUBLE_EQ(clock.TimeScale(), 1.0);
+    EXPECT_EQ(QDir(app.DataDir() + "/SaveFiles").entryList({"*.tvs"}).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, MatchOptionsPanel,
+                         ::testing::Values(QSize(390, 844), QSize(1024, 768)), [](const auto& param) {
+                             return param.param.width() < param.param.height() ? "Portrait" : "Landscape";
+                         });
+
+}  // namespace
+}  // namespace Tav::Menus
