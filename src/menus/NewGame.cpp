@@ -98,6 +98,48 @@ QString NewGame::SpiritPicture() const {
     return ArtUrl(menu->Atlas().menu.GetSpiritSprite(
         static_cast<Rules::SpiritType>(game.config.availableSpirit), true, false));
 }
+QVariantList NewGame::CastleChoices() const {
+    QVariantList choices;
+    for (int layout : SettingChoices::LayoutsFor(PlayerCount())) {
+        choices.append(QVariantMap{
+            {QStringLiteral("value"), layout},
+            {QStringLiteral("nameKey"), QStringLiteral("CASTLE_NAME_%1").arg(layout)},
+            {QStringLiteral("picture"), ArtUrl(menu->Atlas().menu.GetCastleSprite(layout, false))},
+        });
+    }
+    return choices;
+}
+
+QVariantList NewGame::DragonChoices() const {
+    QVariantList choices;
+    for (int position = 0; position < kPowerCount; ++position) {
+        choices.append(QVariantMap{
+            {QStringLiteral("value"), position},
+            {QStringLiteral("nameKey"), QStringLiteral("DRAGON_NAME_%1").arg(position)},
+            {QStringLiteral("picture"),
+             ArtUrl(menu->Atlas().menu.GetDragonSprite(
+                 static_cast<Rules::DragonType>(Rules::SpiritEnumExt::GetDragonFromIndex(position)), true,
+                 false))},
+        });
+    }
+    return choices;
+}
+
+QVariantList NewGame::SpiritChoices() const {
+    QVariantList choices;
+    for (int position = 0; position < kPowerCount; ++position) {
+        choices.append(QVariantMap{
+            {QStringLiteral("value"), position},
+            {QStringLiteral("nameKey"), QStringLiteral("SPIRIT_NAME_%1").arg(position)},
+            {QStringLiteral("picture"),
+             ArtUrl(menu->Atlas().menu.GetSpiritSprite(
+                 static_cast<Rules::SpiritType>(Rules::SpiritEnumExt::GetSpiritFromIndex(position)), true,
+                 false))},
+        });
+    }
+    return choices;
+}
+
 QString NewGame::PlayerCountPicture() const {
     return ArtUrl(menu->Atlas().menu.GetPlayerCountSprite(PlayerCount()));
 }
@@ -221,7 +263,11 @@ void NewGame::chooseSpirit(int listPosition) {
 }
 
 void NewGame::stepLayout(int step) {
-    chooseLayout(SettingChoices::Wrap(LayoutId() + step, kLayoutCount));
+    const std::vector<int> layouts = SettingChoices::LayoutsFor(PlayerCount());
+    const auto at = std::find(layouts.begin(), layouts.end(), LayoutId());
+    const int index = at == layouts.end() ? 0 : static_cast<int>(at - layouts.begin());
+    const int count = static_cast<int>(layouts.size());
+    chooseLayout(layouts[static_cast<std::size_t>(SettingChoices::Wrap(index + step, count))]);
 }
 void NewGame::stepDragon(int step) {
     chooseDragon(SettingChoices::Wrap(DragonIndex() + step, kPowerCount));

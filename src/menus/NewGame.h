@@ -26,6 +26,10 @@ class NewGame : public QObject {
     Q_PROPERTY(QString dragonPicture READ DragonPicture NOTIFY changed)
     Q_PROPERTY(QString spiritPicture READ SpiritPicture NOTIFY changed)
     Q_PROPERTY(QString playerCountPicture READ PlayerCountPicture NOTIFY changed)
+    // What each picker's strip offers: value, name key and picture per choice.
+    Q_PROPERTY(QVariantList castleChoices READ CastleChoices NOTIFY changed)
+    Q_PROPERTY(QVariantList dragonChoices READ DragonChoices CONSTANT)
+    Q_PROPERTY(QVariantList spiritChoices READ SpiritChoices CONSTANT)
   public:
     static constexpr int kMaxSeats = 4;
     static constexpr int kBaseLayout3p = 13;
@@ -52,6 +56,9 @@ class NewGame : public QObject {
     QString DragonPicture() const;
     QString SpiritPicture() const;
     QString PlayerCountPicture() const;
+    QVariantList CastleChoices() const;
+    QVariantList DragonChoices() const;
+    QVariantList SpiritChoices() const;
 
     Q_INVOKABLE void addPlayer();
     Q_INVOKABLE void addComputer();
@@ -60,6 +67,7 @@ class NewGame : public QObject {
     // False, and the name unchanged, for a name that is refused.
     Q_INVOKABLE bool setName(int index, const QString& name);
     // The pickers step through their lists; each choice is remembered under its own key.
+    // The castle picker offers only the castles made for the seats there are.
     Q_INVOKABLE void stepLayout(int step);
     Q_INVOKABLE void stepDragon(int step);
     Q_INVOKABLE void stepSpirit(int step);

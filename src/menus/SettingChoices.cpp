@@ -1,5 +1,7 @@
 #include "menus/SettingChoices.h"
 
+#include <algorithm>
+
 #include "match/DataManager.h"
 
 namespace Tav::Menus::SettingChoices {
@@ -16,8 +18,22 @@ int ClampPower(int listPosition) {
     return listPosition >= 0 && listPosition < kPowerPositions ? listPosition : 0;
 }
 
+std::vector<int> LayoutsFor(int playerCount) {
+    constexpr int kThreeSeats = 3;
+    constexpr int kFourSeats = 4;
+    if (playerCount == kThreeSeats) {
+        return {13, 3, 4, 5, 6, 7};
+    }
+    if (playerCount == kFourSeats) {
+        return {14, 7, 8, 9, 10, 11};
+    }
+    return {kDefaultLayout, 0, 1, 2, 3};
+}
+
 int StoredLayout() {
-    return ClampLayout(Match::DataManager::Instance()->GameSetup().LastChosenBoard());
+    const int stored = ClampLayout(Match::DataManager::Instance()->GameSetup().LastChosenBoard());
+    const std::vector<int> forTwo = LayoutsFor(2);
+    return std::find(forTwo.begin(), forTwo.end(), stored) != forTwo.end() ? stored : kDefaultLayout;
 }
 int StoredDragon() {
     return ClampPower(Match::DataManager::Instance()->GameSetup().LastChosenDragon());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace Tav::Menus {
 
 // The stored picker choices, read back safely: a value out of its list (an older or damaged
@@ -12,6 +14,9 @@ inline constexpr int kPowerPositions = 11;
 int Wrap(int value, int count);
 int ClampLayout(int layoutId);
 int ClampPower(int listPosition);
+// The castles made for a number of seats, the base castle first.
+std::vector<int> LayoutsFor(int playerCount);
+// The stored castle when it is one for two; the base castle otherwise.
 int StoredLayout();
 int StoredDragon();
 int StoredSpirit();

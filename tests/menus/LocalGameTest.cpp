@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTest>
 
 #include "app/App.h"
 #include "harness/AppHarness.h"
@@ -95,14 +96,84 @@ TEST(NewGameChoices, EachPickerKeepsItsOwnKeyAndStoredNonsenseGivesTheDefaults) 
         EXPECT_EQ(game.SpiritIndex(), 0);
         game.stepDragon(-1);  // wraps to the last dragon
         game.stepSpirit(2);
-        game.stepLayout(1);  // 12 -> 13
+        game.stepLayout(1);  // 12 -> 0, the next castle for two
     }
     EXPECT_EQ(store.GetInt("DRAGON", -1), 10);
     EXPECT_EQ(store.GetInt("SPIRIT", -1), 2);
-    EXPECT_EQ(store.GetInt("BOARD", -1), 13);
+    EXPECT_EQ(store.GetInt("BOARD", -1), 0);
     NewGame again(MenuLogic::Instance());
     EXPECT_EQ(again.DragonIndex(), 10);
     EXPECT_EQ(again.Game().config.availableSpirit, 2);
+}
+
+TEST(NewGameChoices, TheCastlePickerOffersOnlyTheCastlesForTheSeats) {
+    AppHarness app(At({390, 844}));
+    app.Runtime().GetPreferences().SetInt("BOARD", 9);  // a castle for four, stored by an older build
+    NewGame game(MenuLogic::Instance());
+    EXPECT_EQ(game.LayoutId(), 12);
+    auto values = [&game] {
+        std::vector<int> ids;
+        for (const QVariant& choice : game.CastleChoices()) {
+            ids.push_back(choice.toMap().value("value").toInt());
+        }
+        return ids;
+    };
+    const struct {
+        int seats;
+        std::vector<int> castles;
+    } cases[] = {{2, {12, 0, 1, 2, 3}}, {3, {13, 3, 4, 5, 6, 7}}, {4, {14, 7, 8, 9, 10, 11}}};
+    for (const auto& c : cases) {
+        while (game.PlayerCount() < c.seats) {
+            game.addComputer();
+        }
+        EXPECT_EQ(values(), c.castles) << c.seats;
+        EXPECT_EQ(game.LayoutId(), c.castles.front()) << c.seats;
+        game.stepLayout(-1);
+        EXPECT_EQ(game.LayoutId(), c.castles.back()) << "wraps among the seats' castles";
+    }
+}
+
+// A press, a slow drag along the strip, a rest and a release, through the window as a finger would.
+// The distance is in the strip's own units.
+void Swipe(AppHarness& app, QQuickItem* strip, double dx) {
+    const QPointF centre(strip->width() / 2, strip->height() / 2);
+    const QPointF from = strip->mapToScene(centre);
+    const QPointF to = strip->mapToScene(centre + QPointF(dx, 0));
+    constexpr int kSteps = 12;
+    constexpr int kRest = 6;
+    QTest::mousePress(&app.Window(), Qt::LeftButton, {}, from.toPoint());
+    for (int i = 1; i <= kSteps + kRest; ++i) {
+        app.StepFrames(1);
+        QTest::mouseMove(&app.Window(), (from + (to - from) * std::min(i, kSteps) / kSteps).toPoint(), 16);
+    }
+    QTest::mouseRelease(&app.Window(), Qt::LeftButton, {}, to.toPoint(), 16);
+    app.Step(1.0);  // the strip settles
+}
+
+TEST(NewGameChoices, ASwipedStripSettlesOnAChoiceAndTheArrowsMoveItToo) {
+    AppHarness app(At({390, 844}));
+    app.StepFrames(2);
+    app.Runtime().GetPreferences().SetInt("FirstTime", 0);
+    MenuLogic::Instance()->GoTo("NewGame");
+    app.StepFrames(2);
+    auto* game = qobject_cast<NewGame*>(
+        MenuLogic::Instance()->Element("NewGame")->property("controller").value<QObject*>());
+    ASSERT_NE(game, nullptr);
+    QQuickItem* dragons = app.Find("dragonChoiceStrip");
+    Swipe(app, dragons, -dragons->width() * 0.7);
+    EXPECT_EQ(game->DragonIndex(), 1) << "one choice along";
+    EXPECT_EQ(app.Runtime().GetPreferences().GetInt("DRAGON", -1), 1);
+    Swipe(app, dragons, dragons->width() * 0.3);
+    EXPECT_EQ(game->DragonIndex(), 0) << "back the other way";
+    EXPECT_EQ(app.Runtime().GetPreferences().GetInt("DRAGON", -1), 0);
+    Swipe(app, app.Find("castleChoiceStrip"), app.Find("castleChoiceStrip")->width() * 0.7);
+    EXPECT_EQ(game->LayoutId(), 12) << "nothing before the first castle";
+    app.Tap("spiritChoiceNext");
+    app.Step(1.0);
+    EXPECT_EQ(game->SpiritIndex(), 1);
+    EXPECT_EQ(app.Find("spiritChoiceStrip")->property("currentIndex").toInt(), 1)
+        << "the strip follows the arrow";
+    app.Screenshot("strips");
 }
 
 class LocalGame : public ::testing::TestWithParam<QSize> {};

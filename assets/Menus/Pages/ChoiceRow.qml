@@ -2,14 +2,28 @@ import QtQuick
 import Tav.Platform
 import Tav.Services
 
-// A setting picked from a list: arrows on both sides step through it, the picture and the name of
-// the choice in between.
+// A setting picked from a list: a strip of the choices, swiped along or stepped by the arrows on
+// both sides.
 Item {
     id: row
     property string titleKey: ""
-    property string nameKey: ""
-    property string picture: ""
+    // Each choice: its value, name key and picture.
+    property var choices: []
+    property int value: 0
     signal stepped(int step)
+    signal chosen(int value)
+
+    function indexOfValue() {
+        for (let i = 0; i < row.choices.length; ++i) {
+            if (row.choices[i].value === row.value) {
+                return i
+            }
+        }
+        return 0
+    }
+    // The strip follows the choice when it changes by the arrows or by the seats.
+    onValueChanged: strip.currentIndex = row.indexOfValue()
+    onChoicesChanged: strip.currentIndex = row.indexOfValue()
     width: parent ? parent.width : 900
     height: 170
 
@@ -37,41 +51,73 @@ Item {
             opacity: previous.pressed ? 0.6 : 1
         }
     }
-    Image {
-        id: picture
-        x: previous.x + previous.width + 10
-        anchors.verticalCenter: parent.verticalCenter
-        width: 150
-        height: 150
-        fillMode: Image.PreserveAspectFit
-        source: row.picture
-        sourceSize: Qt.size(width, height)
-    }
-    Column {
-        x: picture.x + picture.width + 24
+    Text {
+        id: title
+        x: previous.x + previous.width + 184
+        y: 22
         width: next.x - x - 10
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
-        Text {
-            width: parent.width
-            LocalizedLabel.key: row.titleKey
-            color: "#f6dd97"
-            font.family: "Lato"
-            font.pixelSize: 34
-            font.capitalization: Font.AllUppercase
-            font.letterSpacing: 2
+        LocalizedLabel.key: row.titleKey
+        color: "#f6dd97"
+        font.family: "Lato"
+        font.pixelSize: 34
+        font.capitalization: Font.AllUppercase
+        font.letterSpacing: 2
+    }
+    // The choices side by side: a swipe moves along them and the strip settles on one, which is
+    // then the choice.
+    ListView {
+        id: strip
+        objectName: row.objectName + "Strip"
+        x: previous.x + previous.width + 10
+        width: next.x - x - 10
+        height: row.height
+        clip: true
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        preferredHighlightBegin: 0
+        preferredHighlightEnd: width
+        highlightMoveDuration: 250
+        boundsBehavior: Flickable.StopAtBounds
+        model: row.choices
+        Component.onCompleted: currentIndex = row.indexOfValue()
+        onMovementEnded: {
+            const choice = row.choices[currentIndex]
+            if (choice !== undefined && choice.value !== row.value) {
+                Sound.playOneShot("ButtonClick")
+                row.chosen(choice.value)
+            }
         }
-        Text {
-            width: parent.width
-            LocalizedLabel.key: row.nameKey
-            color: "#f5ecd6"
-            font.family: "Vollkorn"
-            font.weight: Font.DemiBold
-            font.pixelSize: 50
-            wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 30
+        delegate: Item {
+            id: choice
+            required property var modelData
+            width: strip.width
+            height: strip.height
+            Image {
+                id: picture
+                anchors.verticalCenter: parent.verticalCenter
+                width: 150
+                height: 150
+                fillMode: Image.PreserveAspectFit
+                source: choice.modelData.picture
+                sourceSize: Qt.size(width, height)
+            }
+            Text {
+                x: picture.width + 24
+                y: title.y + title.height + 4
+                width: parent.width - x
+                height: parent.height - y - 12
+                verticalAlignment: Text.AlignVCenter
+                LocalizedLabel.key: choice.modelData.nameKey
+                color: "#f5ecd6"
+                font.family: "Vollkorn"
+                font.weight: Font.DemiBold
+                font.pixelSize: 50
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 30
+            }
         }
     }
     TapArea {

@@ -170,23 +170,26 @@ Item {
         ChoiceRow {
             objectName: "castleChoice"
             titleKey: "NEWGAME_CASTLE"
-            nameKey: "CASTLE_NAME_" + (page.controller ? page.controller.layoutId : 12)
-            picture: page.controller ? page.controller.castlePicture : ""
+            choices: page.controller ? page.controller.castleChoices : []
+            value: page.controller ? page.controller.layoutId : 12
             onStepped: (step) => page.controller.stepLayout(step)
+            onChosen: (value) => page.controller.chooseLayout(value)
         }
         ChoiceRow {
             objectName: "dragonChoice"
             titleKey: "NEWGAME_DRAGON"
-            nameKey: "DRAGON_NAME_" + (page.controller ? page.controller.dragonIndex : 0)
-            picture: page.controller ? page.controller.dragonPicture : ""
+            choices: page.controller ? page.controller.dragonChoices : []
+            value: page.controller ? page.controller.dragonIndex : 0
             onStepped: (step) => page.controller.stepDragon(step)
+            onChosen: (value) => page.controller.chooseDragon(value)
         }
         ChoiceRow {
             objectName: "spiritChoice"
             titleKey: "NEWGAME_SPIRIT"
-            nameKey: "SPIRIT_NAME_" + (page.controller ? page.controller.spiritIndex : 0)
-            picture: page.controller ? page.controller.spiritPicture : ""
+            choices: page.controller ? page.controller.spiritChoices : []
+            value: page.controller ? page.controller.spiritIndex : 0
             onStepped: (step) => page.controller.stepSpirit(step)
+            onChosen: (value) => page.controller.chooseSpirit(value)
         }
         ToggleRow {
             objectName: "hintToggle"
