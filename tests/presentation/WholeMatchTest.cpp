@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <thread>
 
-#include "MatchSceneFixture.h"
+#include "MatchOnScreen.h"
 #include "match/AIPlanner.h"
 #include "match/DataManager.h"
 #include "match/MatchController.h"
@@ -13,10 +13,6 @@
 
 namespace Tav::Testing {
 namespace {
-
-// While a computer seat thinks on its worker, each stepped frame waits this long in real time, so
-// a slow machine (or a sanitizer build) costs stepped time only in proportion to its slowness.
-constexpr auto kThinkingPause = std::chrono::milliseconds(10);
 
 // Panels whose score, dragon points or reserve shrines differ from the rules'.
 int NumberMismatches(Presentation::MatchViews& views, const Rules::TavMatchState& state) {
@@ -68,60 +64,6 @@ int Mismatches(Presentation::MatchViews& views, const Rules::TavMatchState& stat
     }
     return mismatches;
 }
-
-struct MatchOnScreen {
-    QTemporaryDir dir;
-    std::unique_ptr<Platform::Preferences> preferences;
-    std::unique_ptr<Match::DataManager> data;
-    std::unique_ptr<AppHarness> app;
-    Presentation::TavGraphicManager* director = nullptr;
-    Match::MatchController* controller = nullptr;
-
-    MatchOnScreen(int layoutId, int seats, QSize window,
-                  Rules::PlayerType first = Rules::PlayerType::AI_EASY) {
-        preferences = std::make_unique<Platform::Preferences>(dir.filePath("preferences.ini"));
-        data = std::make_unique<Match::DataManager>(dir.path(), *preferences);
-        Rules::GameInstance game;
-        game.config = Presentation::MatchPreview::DefaultConfig();
-        game.config.boardLayoutId = layoutId;
-        game.config.playerCount = seats;
-        const char* names[] = {"Ayla", "Bruno", "Chen", "Dana"};
-        for (int i = 0; i < seats; ++i) {
-            game.playerInstanceList.push_back(
-                {names[i], i == 0 ? first : Rules::PlayerType::AI_EASY, i == 0 ? 0 : -1, 0});
-        }
-        data->SetCurrentGame(game);
-        AppHarness::Options options;
-        options.window = window;
-        options.wire = [this](Platform::Runtime& runtime) {
-            Services::Install(runtime);
-            runtime.GetScenes().Register(kMatchScene, "Scenes/Match", [this](QQuickItem& root) {
-                director = new Presentation::TavGraphicManager(root);
-                Match::MatchScene scene(*director);
-                scene.makePlanner = [] { return std::make_unique<Match::AIPlanner>(); };
-                controller = new Match::MatchController(*data, std::move(scene), {}, &root);
-                director->Attach(controller, data->CurrentGame().playerInstanceList);
-                controller->SceneStart();
-                controller->TriggerGameStart();
-            });
-        };
-        options.scene = kMatchScene;
-        app = std::make_unique<AppHarness>(options);
-    }
-
-    // Steps until the match is over and every consequence has been played.
-    bool PlayToEnd(double deadline) {
-        return app->StepUntil(
-            [this] {
-                if (controller->IsThinking()) {
-                    std::this_thread::sleep_for(kThinkingPause);
-                }
-                return controller->Rulebook()->GetReadonlySnapshot().IsOver() &&
-                       controller->PendingConsequences() == 0 && !controller->IsThinking();
-            },
-            deadline, "the match to end on screen");
-    }
-};
 
 struct Table {
     int layoutId;

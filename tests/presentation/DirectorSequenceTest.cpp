@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+
+#include "MatchOnScreen.h"
+#include "platform/Scheduler.h"
+#include "presentation/director/DirectorWaits.h"
+
+namespace Tav::Testing {
+namespace {
+
+using Rules::ConsequenceId;
+
+// The stated length of each storyboard, in the match's scaled seconds, before the beat that
+// follows every consequence; a set's length grows with its tiles.
+double StatedLength(const Rules::GeneralConsequence& consequence) {
+    switch (consequence.consequenceId) {
+        case ConsequenceId::SetConsolidated:
+            return static_cast<double>(consequence.cellIndexes.size()) * Presentation::kSetFlipStep +
+                   Presentation::kSetTurned + Presentation::kSetPointFlight;
+        case ConsequenceId::CentralBoardShrinePicked:
+            return Presentation::kShrinePicked;
+        case ConsequenceId::CentralBoardDiscardPicked:
+            return Presentation::kDiscardShown + Presentation::kDiscardSettles;
+        case ConsequenceId::CentralBoardCountdownPicked:
+            return Presentation::kCountdownShown;
+        case ConsequenceId::PlayerBoardTilePlaced:
+            return 1.0;  // another seat's tile is given a second on its board
+        default:
+            return -1;
+    }
+}
+
+// Computer seats play in landscape: every storyboard lasts as long as it says, numbers wait for
+// their points to land, and a board rebuilt in the middle of a set leaves the set's later steps
+// nothing stale to reach.
+TEST(DirectorSequenceTest, StoryboardsTakeTheirStatedTimeAndNumbersWaitForTheirLanding) {
+    MatchOnScreen match(12, 2, {1920, 1080});
+    auto& clock = match.app->Runtime().GetClock();
+    const double frame = Platform::Clock::kFrameSeconds;
+    std::map<ConsequenceId, int> timed;
+    double started = 0;
+    bool rebuilt = false;
+    match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
+        auto& views = *match.director->Views();
+        const auto& shown = *consequence.linkedSnapshot;
+        const int seat = consequence.playerId;
+        if (!played) {
+            started = clock.Time();
+            if (consequence.consequenceId == ConsequenceId::SetConsolidated) {
+                const auto& player = shown.Player(seat);
+                EXPECT_NE(views.Boards().Panel(seat)->ShownScore(),
+                          player.PlayerScore() - player.PlayerScoreRef().DragonScore())
+                    << "a set's points are drawn when they land, not when it starts";
+                if (!rebuilt) {
+                    // Half-way through the wave the boards are rebuilt under the sequence.
+                    rebuilt = true;
+                    struct Rebuild {
+                        static Platform::Routine After(double seconds,
+                                                       QPointer<Presentation::TavGraphicManager> d,
+                                                       std::shared_ptr<const Rules::TavMatchState> state) {
+                            co_await Platform::Seconds(seconds);
+                            if (d && d->Views()) {
+                                d->Views()->Boards().Clear();
+                                d->Views()->Boards().ApplyPlayerBoardGraphic(*state);
+                            }
+                        }
+                    };
+                    Platform::Scheduler::Current()->Start(
+                        match.director, Rebuild::After(0.6, match.director, consequence.linkedSnapshot));
+                }
+            }
+            return;
+        }
+        const double stated = StatedLength(consequence);
+        const bool othersTile = consequence.consequenceId != ConsequenceId::PlayerBoardTilePlaced ||
+                                !match.director->IsHumanSeat(shown.ActivePlayer());
+        if (stated < 0 || !othersTile) {
+            return;
+        }
+        const double length = clock.Time() - started - Presentation::kConsequenceBeat;
+        // Each wait ends on the frame that reaches it.
+        const double slack = static_cast<double>(consequence.cellIndexes.size() + 4) * frame;
+        EXPECT_GE(length, stated - frame) << consequence.ToString();
+        EXPECT_LE(length, stated + slack) << consequence.ToString();
+        ++timed[consequence.consequenceId];
+    });
+    ASSERT_TRUE(match.app->StepUntil(
+        [&] {
+            if (match.controller->IsThinking()) {
+                std::this_thread::sleep_for(kThinkingPause);
+            }
+            return timed[ConsequenceId::SetConsolidated] >= 2 &&
+                   timed[ConsequenceId::PlayerBoardTilePlaced] >= 4;
+        },
+        900, "two sets and some placements"));
+    EXPECT_TRUE(rebuilt);
+}
+
+class SetOnScreenTest : public ::testing::TestWithParam<QSize> {};
+
+// A computer's set, watched as it plays: the tiles turn in a wave, the points fly as a coin to
+// the seat's number, and the number changes once the coin has landed.
+TEST_P(SetOnScreenTest, ASetTurnsInAWaveAndItsPointsFlyToTheScore) {
+    MatchOnScreen match(12, 2, GetParam());
+    std::optional<Rules::GeneralConsequence> set;
+    match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
+        if (!played && !set && consequence.consequenceId == ConsequenceId::SetConsolidated &&
+            consequence.cellIndexes.size() >= 3) {
+            set = consequence;
+        }
+    });
+    ASSERT_TRUE(match.app->StepUntil(
+        [&] {
+            if (match.controller->IsThinking()) {
+                std::this_thread::sleep_for(kThinkingPause);
+            }
+            return set.has_value();
+        },
+        900, "a set of three or more"));
+    auto& views = *match.director->Views();
+    const int seat = set->playerId;
+    if (!views.IsLandscape()) {
+        // Paged to the seat's board, as a player following the computer would.
+        views.Boards().GoToPlayerCastle(true, seat);
+    }
+    match.app->Step(0.1);
+    const auto turned = [&] {
+        int down = 0;
+        for (const auto& cell : set->cellIndexes) {
+            down += views.Boards().TileAt(seat, cell)->Item()->property("faceDown").toBool() ? 1 : 0;
+        }
+        return down;
+    };
+    const int early = turned();
+    EXPECT_GT(early, 0);
+    EXPECT_LT(early, static_cast<int>(set->cellIndexes.size())) << "the tiles turn one after another";
+    match.app->Screenshot("set-turning");
+    const auto& player = set->linkedSnapshot->Player(seat);
+    const int score = player.PlayerScore() - player.PlayerScoreRef().DragonScore();
+    auto* layer = views.Boards().FlightLayer();
+    ASSERT_TRUE(match.app->StepUntil(
+        [&] {
+            for (auto* item : layer->childItems()) {
+                if (item->objectName() == "pointToken") {
+                    return true;
+                }
+            }
+            return false;
+        },
+        3, "the set's points in the air"));
+    match.app->Step(0.2);
+    EXPECT_EQ(turned(), static_cast<int>(set->cellIndexes.size()));
+    EXPECT_NE(views.Boards().Panel(seat)->ShownScore(), score) << "not yet landed";
+    match.app->Screenshot("points-flying");
+    match.app->Step(0.6);
+    // Landed; a shrine placed right after may already have added its points too.
+    EXPECT_GE(views.Boards().Panel(seat)->ShownScore(), score);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, SetOnScreenTest,
+                         ::testing::Values(QSize(1080, 1920), QSize(1920, 1080)));
+
+}  // namespace
+}  // namespace Tav::Testing
