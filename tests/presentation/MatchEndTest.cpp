@@ -4,6 +4,7 @@
 #include "FlowFixture.h"
 #include "presentation/director/MatchPreview.h"
 #include "presentation/flow/MatchEndAwards.h"
+#include "rules/MatchText.h"
 
 namespace Tav::Testing {
 namespace {
@@ -124,6 +125,53 @@ TEST(MatchEndTest, TheSummaryOpensOneAndAHalfSecondsAfterTheEnd) {
     EXPECT_FALSE(scene.Flow().Summary().Item()->isVisible());
     scene.app->Step(0.2 / timeScale);
     EXPECT_TRUE(scene.Flow().Summary().Item()->isVisible());
+}
+
+}  // namespace
+}  // namespace Tav::Testing
+
+namespace Tav::Testing {
+namespace {
+
+// Online, the server hears that the results were seen, in the frame the summary opens; a busy
+// server is asked again after the client's back-off, any other error is shown once.
+TEST(MatchEndTest, AnOnlineEndAcknowledgesTheResultsAndRetriesOnlyWhenThrottled) {
+    auto config = Presentation::MatchPreview::DefaultConfig();
+    config.randomSeed = 31;
+    auto game = ComputerGame(config);
+    const auto record = PlayRecord(game);
+    game.isOnline = true;
+    game.savePath = "challenge-7";
+    game.onlineCauses = Rules::MatchText::CausesToString(record.causes);
+    FlowScene scene;
+    std::vector<std::string> sent;
+    std::vector<bool> summaryOpen;
+    std::vector<int> shown;
+    int backoffs = 0;
+    std::vector<std::optional<int>> replies = {Presentation::MatchFlow::kThrottled, 3};
+    scene.hooks.acknowledgeResult = [&](const std::string& id, std::function<void(std::optional<int>)> done) {
+        sent.push_back(id);
+        summaryOpen.push_back(scene.Flow().Summary().Item()->isVisible());
+        const auto reply = sent.size() <= replies.size() ? replies[sent.size() - 1] : std::nullopt;
+        done(reply);
+    };
+    scene.hooks.waitForResend = [&](std::function<void()> resend) -> Platform::Routine {
+        ++backoffs;
+        co_await Platform::Seconds(1);
+        resend();
+    };
+    scene.hooks.showOnlineError = [&](int code) { shown.push_back(code); };
+    scene.Open(game, {720, 1280});
+    ASSERT_TRUE(scene.Start());
+    ASSERT_TRUE(scene.app->StepUntil([&] { return !sent.empty(); }, 10, "the acknowledgement"));
+    EXPECT_EQ(sent[0], "challenge-7");
+    EXPECT_TRUE(summaryOpen[0]);
+    EXPECT_EQ(backoffs, 1);
+    ASSERT_TRUE(scene.app->StepUntil([&] { return sent.size() == 2; }, 5, "the acknowledgement again"));
+    scene.app->Step(3);
+    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(backoffs, 1);
+    EXPECT_EQ(shown, std::vector<int>{3});
 }
 
 }  // namespace
