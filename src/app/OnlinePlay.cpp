@@ -38,6 +38,7 @@ OnlinePlay::OnlinePlay(Platform::Runtime& appRuntime, Match::DataManager& dataMa
     settings = Online::OnlineSettings::Load(file);
     const QUrl backend = runtime.Launch().backend.isEmpty() ? settings.backend : runtime.Launch().backend;
     client = std::make_unique<Online::OnlineClient>(backend);
+    client->SetGameTag(settings.gameTag);
     client->Connection().SetScheduler(
         [this](std::chrono::milliseconds wait, QObject* context, std::function<void()> action) {
             runtime.GetScheduler().Start(context, WaitThen(wait, std::move(action)));

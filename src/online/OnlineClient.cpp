@@ -48,12 +48,11 @@ void OnlineClient::Login(const QString& userName, const QString& password, Done 
         done(Fail(ErrorCode::LOGIN_MISSING_FIELD_PASSWORD));
         return;
     }
-    connection.Send(
-        Wire::OpLogin,
-        {{Wire::UserName, userName}, {Wire::Password, password}, {Wire::GameTag, OnlineSettings::kGameTag}},
-        [this, done = std::move(done)](const QJsonObject& data, MaybeError error) {
-            SignedIn(data, error, done);
-        });
+    connection.Send(Wire::OpLogin,
+                    {{Wire::UserName, userName}, {Wire::Password, password}, {Wire::GameTag, gameTag}},
+                    [this, done = std::move(done)](const QJsonObject& data, MaybeError error) {
+                        SignedIn(data, error, done);
+                    });
 }
 
 void OnlineClient::LoginWithProvider(const QString& provider, const QString& accessToken, Done done) {

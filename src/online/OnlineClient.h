@@ -11,6 +11,7 @@
 #include "online/AsyncGame.h"
 #include "online/BackendConnection.h"
 #include "online/OnlineError.h"
+#include "online/OnlineSettings.h"
 
 namespace Tav::Online {
 
@@ -85,6 +86,8 @@ class OnlineClient : public QObject {
     explicit OnlineClient(QUrl backend, QObject* parent = nullptr);
 
     [[nodiscard]] BackendConnection& Connection() { return connection; }
+    // The tag every sign-in carries; the settings may name another than the default.
+    void SetGameTag(QString tag) { gameTag = std::move(tag); }
     // How long a turn event may wait for its answer; tests shorten it.
     void SetTurnDeadline(std::chrono::milliseconds deadline) { turnDeadline = deadline; }
     [[nodiscard]] bool HasAuthenticatedPlayer() const { return session.has_value(); }
@@ -178,6 +181,7 @@ class OnlineClient : public QObject {
     BackendConnection connection;
     std::optional<Session> session;
     std::chrono::milliseconds turnDeadline = BackendConnection::kTurnDeadline;
+    QString gameTag = QString::fromLatin1(OnlineSettings::kGameTag);
 };
 
 // GameOver conditions, as the match reads them.
