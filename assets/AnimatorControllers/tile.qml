@@ -146,6 +146,9 @@ AnimatorController {
             NumberAnimation { target: controller.target; property: "lift"; from: 26; to: 0; duration: 280; easing.type: Easing.OutBounce }
             NumberAnimation { target: controller.target; property: "opacity"; to: 1; duration: 120 }
             NumberAnimation { target: controller.target; property: "scale"; from: 1.08; to: 1; duration: 280; easing.type: Easing.OutQuad }
+            // Whatever the ghost showed while chosen goes with it.
+            NumberAnimation { target: controller.target; property: "selectGlow"; to: 0; duration: 180 }
+            NumberAnimation { target: controller.target; property: "refuseGlow"; to: 0; duration: 180 }
         }
     }
     // Part of a finished set: lifted a little, turned over edge-on and laid face down.

@@ -54,6 +54,9 @@ TEST(BoardMovementSequenceTest, ALocalPlacementTurnsItsGhostIntoTheTileAndDrawsO
     const auto cell = ghost->index;
     const int ghostsBefore = static_cast<int>(boards.Ghosts().size());
     const auto tile = snapshot->PickedList()[1].Value();
+    // The player's first tap chose the ghost (lifted and framed); the second places it.
+    ghost->Item()->setProperty("selectGlow", 1.0);
+    ghost->Item()->setProperty("lift", 10.0);
 
     Platform::Scheduler::Current()->Start(&boards, boards.PlaceTileToPlayerBoard(cell, 0, tile));
     EXPECT_EQ(boards.TileAt(0, cell), ghost) << "the tapped ghost becomes the board's tile";
@@ -63,6 +66,9 @@ TEST(BoardMovementSequenceTest, ALocalPlacementTurnsItsGhostIntoTheTileAndDrawsO
     ghost->Button()->SetInteractable(true);
     app->Tap(ghost->Item());
     EXPECT_EQ(ghostTaps, 0) << "a placed tile no longer answers as a ghost";
+    app->Step(0.5);
+    EXPECT_NEAR(ghost->Item()->property("selectGlow").toDouble(), 0.0, 1e-9) << "placed, no longer chosen";
+    EXPECT_NEAR(ghost->Item()->property("lift").toDouble(), 0.0, 1e-9);
 
     // A tap that raced a rebuild: no ghost stands on the cell, and the tile is drawn all the same.
     boards.SetPlacingMode(*snapshot, false, false, false, false);
