@@ -104,20 +104,16 @@ Platform::Routine MatchFlow::Reload(Rules::GeneralConsequence consequence,
     if (MidSpirit(state)) {
         const bool faith = static_cast<Rules::SpiritType>(state.MatchStateConfig().availableSpirit) ==
                            Rules::SpiritType::Faith;
-        if (local) {
-            views->Castle().SetSpiritMode(true);
-            if (hooks.resumeSpiritStep) {
-                hooks.resumeSpiritStep(state);
-            }
-        } else {
+        // The spirit's own widgets, modes and ghosts come back with the redraw above; the hook is
+        // for whatever else the spirit side keeps.
+        if (local && hooks.resumeSpiritStep) {
+            hooks.resumeSpiritStep(state);
+        } else if (!local) {
             views->TurnOrder().SetSpiritModeNotification(consequence.playerId, true);
         }
         if (faith) {
             co_await Platform::Seconds(kReloadSpiritNotice);
             views->Boards().SetShrinesToPlace(state, 1);
-            if (local) {
-                views->Boards().SetPlacingMode(state, true, true, false, false);
-            }
         }
         if (!local) {
             co_await Platform::Seconds(kReloadSpiritNotice);
