@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 
 // The menus' table: one canvas per layout; pages and pop-ups are placed in them by the controller.
 Item {
@@ -9,7 +10,10 @@ Item {
     Image {
         anchors.fill: parent
         source: scene.portrait ? "image://art/Sprites/UI/background_portrait" : "image://art/Sprites/UI/background_landscape"
-        sourceSize: Qt.size(width, height)
+        // The sky is the costliest picture of the menus to draw: it is drawn at the window's
+        // pixels, not the layout's, and the splash has it drawn before the menus come.
+        sourceSize: Qt.size(Math.min(width, Window.width * Screen.devicePixelRatio),
+                            Math.min(height, Window.height * Screen.devicePixelRatio))
     }
     Item {
         objectName: "defaultCanvas"

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Tav.Platform
 
 // The first thing a player sees: the table at dusk, the logo rising, a tap to go on.
@@ -13,6 +14,17 @@ Item {
         anchors.fill: parent
         source: splash.portrait ? "image://art/Sprites/UI/splash_portrait" : "image://art/Sprites/UI/splash_landscape"
         sourceSize: Qt.size(width, height)
+    }
+    // The menus' sky is slow to draw: it is drawn on a worker while the splash plays, and the
+    // menus find it ready, as the same picture at the same size, when they come.
+    Image {
+        objectName: "menuSkyAhead"
+        anchors.fill: parent
+        visible: false
+        asynchronous: true
+        source: splash.portrait ? "image://art/Sprites/UI/background_portrait" : "image://art/Sprites/UI/background_landscape"
+        sourceSize: Qt.size(Math.min(width, Window.width * Screen.devicePixelRatio),
+                            Math.min(height, Window.height * Screen.devicePixelRatio))
     }
     Image {
         id: logo
