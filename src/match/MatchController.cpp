@@ -346,7 +346,9 @@ void MatchController::ApplyComputerTurn(const std::vector<GeneralCause>& causes)
 }
 
 void MatchController::RefreshComputerPlayers() {
-    if (!rulebook) {
+    // A turn being planned uses the players on the worker; when it lands, they are made anew
+    // from the seats (ApplyComputerTurn).
+    if (!rulebook || dispatcher.IsBusy()) {
         return;
     }
     if (!planner) {
@@ -354,7 +356,7 @@ void MatchController::RefreshComputerPlayers() {
     } else if (data.HasCurrentGame()) {
         planner->Init(data.CurrentGame());
     }
-    if (settings.autoInvokeAI && !rulebook->GetReadonlySnapshot().IsOver() && !dispatcher.IsBusy()) {
+    if (settings.autoInvokeAI && !rulebook->GetReadonlySnapshot().IsOver()) {
         InvokeAIAction();
     }
 }
