@@ -119,6 +119,11 @@ TEST_P(Restart, GamesOptionsAndLanguageOfOneRunAreThereInTheNext) {
     EXPECT_EQ(Match::DataManager::Instance()->CurrentGame().config.playerCount, 2);
     app.StepFrames(30);
     app.Screenshot("resumed");
+    app.Tap("matchOptionsButton");
+    app.StepFrames(2);
+    EXPECT_FALSE(app.Find("matchSoundToggle")->property("checked").toBool())
+        << "the match's panel reads the same store";
+    app.Screenshot("match-options-german");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, Restart, ::testing::Values(QSize(390, 844), QSize(1024, 768)),

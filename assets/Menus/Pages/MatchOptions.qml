@@ -2,7 +2,7 @@ import QtQuick
 import Tav.Platform
 import Tav.Services
 
-// Over a match: a round settings button in the top corner, and the panel it opens with the
+// Over a match: a round settings button in a corner, and the panel it opens with the
 // switches that matter while playing and the way back to the menus.
 Item {
     id: overlay
@@ -15,10 +15,11 @@ Item {
     TapArea {
         id: settingsButton
         objectName: "matchOptionsButton"
+        // Clear of the seats: below the board in portrait, where the turn order's ring needs the
+        // top; in the top corner beside the shrines in landscape.
         anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.rightMargin: overlay.portrait ? 24 : 30
-        anchors.topMargin: overlay.portrait ? 24 : 30
+        anchors.rightMargin: 30
+        y: overlay.portrait ? overlay.height - height - 40 : 30
         width: 120
         height: 120
         visible: !overlay.open
@@ -58,7 +59,7 @@ Item {
         objectName: "matchOptionsPanel"
         visible: overlay.open
         width: overlay.portrait ? overlay.width - 100 : 1200
-        height: rows.height + 190
+        height: rows.height + 250
         anchors.centerIn: parent
         // Taps on the panel stay on it.
         TapArea {
