@@ -27,14 +27,15 @@ struct MatchOnScreen {
     Presentation::TavGraphicManager* director = nullptr;
     Match::MatchController* controller = nullptr;
 
-    MatchOnScreen(int layoutId, int seats, QSize window,
-                  Rules::PlayerType first = Rules::PlayerType::AI_EASY) {
+    MatchOnScreen(int layoutId, int seats, QSize window, Rules::PlayerType first = Rules::PlayerType::AI_EASY,
+                  int dragons = 0) {
         preferences = std::make_unique<Platform::Preferences>(dir.filePath("preferences.ini"));
         data = std::make_unique<Match::DataManager>(dir.path(), *preferences);
         Rules::GameInstance game;
         game.config = Presentation::MatchPreview::DefaultConfig();
         game.config.boardLayoutId = layoutId;
         game.config.playerCount = seats;
+        game.config.availableDragons = dragons;
         const char* names[] = {"Ayla", "Bruno", "Chen", "Dana"};
         for (int i = 0; i < seats; ++i) {
             game.playerInstanceList.push_back(

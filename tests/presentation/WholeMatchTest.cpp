@@ -10,6 +10,7 @@
 #include "match/MatchController.h"
 #include "platform/Preferences.h"
 #include "presentation/director/TavGraphicManager.h"
+#include "rules/Powers.h"
 
 namespace Tav::Testing {
 namespace {
@@ -69,13 +70,14 @@ struct Table {
     int layoutId;
     int seats;
     QSize window;
+    int dragons = 0;
 };
 
 class WholeMatchTest : public ::testing::TestWithParam<Table> {};
 
 TEST_P(WholeMatchTest, AComputerMatchPlaysToItsEndOnScreenAndTheScreenMatchesTheRules) {
     const auto table = GetParam();
-    MatchOnScreen match(table.layoutId, table.seats, table.window);
+    MatchOnScreen match(table.layoutId, table.seats, table.window, Rules::PlayerType::AI_EASY, table.dragons);
     match.app->Runtime().GetClock().SetTimeScale(4);
     // After every consequence the tiles stand as the rules have them; by the end of each turn
     // every number has landed too.
@@ -108,9 +110,13 @@ TEST_P(WholeMatchTest, AComputerMatchPlaysToItsEndOnScreenAndTheScreenMatchesThe
     match.app->Screenshot("end");
 }
 
-INSTANTIATE_TEST_SUITE_P(SeatsAndShapes, WholeMatchTest,
-                         ::testing::Values(Table{12, 2, {1080, 1920}}, Table{13, 3, {1920, 1080}},
-                                           Table{14, 4, {390, 844}}, Table{0, 4, {1024, 768}}));
+INSTANTIATE_TEST_SUITE_P(
+    SeatsAndShapes, WholeMatchTest,
+    ::testing::Values(Table{12, 2, {1080, 1920}}, Table{13, 3, {1920, 1080}}, Table{14, 4, {390, 844}},
+                      Table{0, 4, {1024, 768}},
+                      // The dragon's points of each turn, both orientations.
+                      Table{12, 3, {720, 1280}, static_cast<int>(Rules::DragonType::Power)},
+                      Table{13, 2, {1920, 1080}, static_cast<int>(Rules::DragonType::Majesty)}));
 
 // A pair of free tiles on the castle's highest floor that the rules would take, first tap first.
 std::optional<std::pair<Rules::CellIndex, Rules::CellIndex>> FreePair(const Rules::TavRules& rules) {
