@@ -122,7 +122,8 @@ std::optional<MaybeError> Decide(const std::vector<Group>& groups, const QJsonOb
 
 MaybeError CheckErrors(const QJsonObject& errors, Backoff& backoff) {
     const QString text = QString::fromUtf8(QJsonDocument(errors).toJson(QJsonDocument::Compact));
-    qCWarning(LogOnline).noquote() << "error answer:" << RedactedJson(errors);
+    // Not a warning: refusals and throttles are answers the caller handles and may show.
+    qCInfo(LogOnline).noquote() << "error answer:" << RedactedJson(errors);
 
     const QJsonValue action = errors.value("action_result");
     const bool complete = action.toString() == "complete";

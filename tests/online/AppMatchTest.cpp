@@ -29,6 +29,9 @@ constexpr int kSeed = 41;
 constexpr int kWholeMatchWaitMs = 240000;
 constexpr double kFrame = 0.05;
 constexpr double kSendWait = 30;
+constexpr std::int64_t kFrameMs = 50;
+constexpr double kThrottledRate = 4.0;
+constexpr double kThrottledBurst = 8.0;
 
 // What the test hands the second device's process.
 constexpr char kPeerBackend[] = "TAV_PEER_BACKEND";
@@ -144,7 +147,11 @@ TEST(AppMatchPeer, DISABLED_PlaysItsSeatOfTheNamedGameToTheEnd) {
         Rules::MatchText::CausesToString(Match::DataManager::Instance()->saveList)));
 }
 
-TEST_F(AppMatchTest, TwoCopiesOfTheGameFinishARankedMatchWithAComputerSeatThroughARestart) {
+TEST_F(AppMatchTest, TwoCopiesOfTheGameFinishARankedMatchWithAComputerSeatThroughThrottlingAndARestart) {
+    server.reset();
+    options.requestsPerSecond = kThrottledRate;
+    options.requestBurst = kThrottledBurst;
+    StartServer();
     {
         Online::OnlineClient signUp(Url());
         ASSERT_FALSE(
@@ -187,11 +194,15 @@ TEST_F(AppMatchTest, TwoCopiesOfTheGameFinishARankedMatchWithAComputerSeatThroug
     auto& data = *Match::DataManager::Instance();
     ASSERT_EQ(online.CurrentMatch()->MySeat(), 0);
     bool restarted = false;
+    bool throttled = false;
     std::int32_t draws = 0;
     QElapsedTimer timer;
     timer.start();
     while (!(Over(*app) && peer.state() == QProcess::NotRunning) && timer.elapsed() < kWholeMatchWaitMs) {
         PlayAFrame(*app, draws);
+        // The server's throttle refills on its own clock, which goes with the app's frames.
+        clock.Advance(kFrameMs);
+        throttled = throttled || online.Client().Connection().SharedBackoff().Resending();
         if (HasFatalFailure()) {
             peer.kill();
             return;
@@ -209,6 +220,7 @@ TEST_F(AppMatchTest, TwoCopiesOfTheGameFinishARankedMatchWithAComputerSeatThroug
     EXPECT_EQ(peer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(peer.exitCode(), 0) << peer.readAllStandardOutput().right(3000).toStdString();
     EXPECT_TRUE(restarted);
+    EXPECT_TRUE(throttled) << "the server never throttled the game";
 
     // Both copies end on the same list, the computer seat's last turn included, all of it sent.
     ASSERT_TRUE(AllSent(*app));
@@ -241,7 +253,6 @@ TEST_F(AppMatchTest, AGameThatCannotBeFetchedIsNotOpenedAndSaysWhy) {
             Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
     }
     ASSERT_FALSE(Await([&](auto done) { online.SignInTestPlayer(0, done); }));
-    app->Log().Expect("error answer.*no such challenge");
     const auto missing = Await([&](auto done) { online.OpenGame("no-such-game", done); });
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->type, Online::ErrorCode::INVALID);
