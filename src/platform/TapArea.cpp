@@ -2,11 +2,13 @@
 
 #include <QLineF>
 #include <QMouseEvent>
+#include <QTouchEvent>
 
 namespace Tav::Platform {
 
 TapArea::TapArea(QQuickItem* parent) : QQuickItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
 }
 
 void TapArea::SetInteractable(bool on) {
@@ -40,32 +42,76 @@ void TapArea::Tap() {
     emit tapped();
 }
 
-void TapArea::mousePressEvent(QMouseEvent* event) {
-    event->accept();
+void TapArea::Press(QPointF position) {
     if (!interactable) {
         return;
     }
-    pressPosition = event->position();
+    pressPosition = position;
     SetPressed(true);
 }
 
-void TapArea::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    if (pressed && QLineF(pressPosition, event->position()).length() > kTapSlop) {
+void TapArea::MoveTo(QPointF position) {
+    if (pressed && QLineF(pressPosition, position).length() > kTapSlop) {
         SetPressed(false);
     }
 }
 
-void TapArea::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
+void TapArea::Release(QPointF position) {
     const bool wasPressed = pressed;
     SetPressed(false);
-    if (wasPressed && contains(event->position())) {
+    if (wasPressed && contains(position)) {
         Tap();
     }
 }
 
+void TapArea::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    Press(event->position());
+}
+
+void TapArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    Press(event->position());
+}
+
+void TapArea::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    MoveTo(event->position());
+}
+
+void TapArea::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    Release(event->position());
+}
+
 void TapArea::mouseUngrabEvent() {
+    SetPressed(false);
+}
+
+void TapArea::touchEvent(QTouchEvent* event) {
+    event->accept();
+    for (const auto& point : event->points()) {
+        if (finger == -1 && point.state() == QEventPoint::Pressed) {
+            // One finger makes the tap; a second one on the same button is ignored.
+            finger = point.id();
+            Press(point.position());
+        } else if (point.id() == finger) {
+            if (point.state() == QEventPoint::Released) {
+                finger = -1;
+                Release(point.position());
+            } else {
+                MoveTo(point.position());
+            }
+        }
+    }
+    if (event->type() == QEvent::TouchCancel) {
+        finger = -1;
+        SetPressed(false);
+    }
+}
+
+void TapArea::touchUngrabEvent() {
+    finger = -1;
     SetPressed(false);
 }
 

@@ -42,14 +42,23 @@ class TapArea : public QQuickItem {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Two quick taps read as a double click; the second is a tap like the first.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
+    // A finger is taken as itself, not as a mouse made from it: quick taps stay taps.
+    void touchEvent(QTouchEvent* event) override;
+    void touchUngrabEvent() override;
 
   private:
     void SetPressed(bool on);
+    void Press(QPointF position);
+    void MoveTo(QPointF position);
+    void Release(QPointF position);
 
     bool interactable = true;
     bool pressed = false;
     QPointF pressPosition;
+    int finger = -1;  // the touch point that pressed, while it is down
     std::vector<std::function<void()>> listeners;
 };
 

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QQmlProperty>
+#include <QTest>
 
 #include "TestApp.h"
 #include "platform/BackKey.h"
 #include "platform/InputBlocker.h"
+#include "platform/ItemTools.h"
 #include "platform/TapArea.h"
 
 namespace Tav::Platform {
@@ -43,6 +45,23 @@ TEST_F(InputTest, PointerOnANamedItemFiresItsTapInCodeAndQml) {
     app.Tap("open");
     EXPECT_EQ(taps, 2) << "listeners from code are gone";
     EXPECT_EQ(QQmlProperty::read(buttons.Get(), "qmlTaps").toInt(), 3) << "the template's handler stays";
+}
+
+TEST_F(InputTest, TwoQuickTapsAreTwoTapsWhetherFingerOrMouse) {
+    ASSERT_TRUE(buttons);
+    auto* open = qobject_cast<TapArea*>(app.Find("open"));
+    ASSERT_NE(open, nullptr);
+    int taps = 0;
+    open->OnTap([&taps] { ++taps; });
+    // Back to back, well inside the double-click interval: the window reads the second as a
+    // double click.
+    app.TouchTap(open);
+    app.TouchTap(open);
+    EXPECT_EQ(taps, 2) << "a finger's second quick tap";
+    const QPoint centre = SceneCentre(open).toPoint();
+    QTest::mouseDClick(&app.Window(), Qt::LeftButton, Qt::NoModifier, centre);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(taps, 4) << "a mouse double click is two taps";
 }
 
 TEST_F(InputTest, BlockerAndNonInteractableButtonSwallowTheTouch) {
