@@ -14,6 +14,9 @@ Item {
     // The spirit can be called now: the button's ring turns and glows.
     property bool buttonAvailable: false
     property real ringTurn: 0
+    // Portrait: the table's boards page slides over the castle; the button keeps to free table.
+    readonly property bool onBoards: portrait && boardsShown >= 0.5
+    readonly property real boardsShown: parent && parent.boardsShown !== undefined ? parent.boardsShown : 0
 
     NumberAnimation on ringTurn {
         from: 0
@@ -28,8 +31,11 @@ Item {
         visible: overlay.buttonShown
         width: 190
         height: 190
-        x: overlay.portrait ? 40 : Math.min(overlay.width * 0.47, overlay.width - 900)
-        y: overlay.portrait ? overlay.height - 560 : 60
+        // Portrait: between the picked tiles and the shrine counter under the castle, or beside the
+        // board's top on the boards page. Landscape: at the castle's top right, left of the picked tiles.
+        x: overlay.onBoards ? overlay.width - width - 40
+                            : overlay.portrait ? (overlay.width - width) / 2 : Math.min(overlay.width * 0.47, overlay.width - 900)
+        y: overlay.onBoards ? 590 : overlay.portrait ? 1280 : 60
         Rectangle {
             anchors.centerIn: parent
             width: 188
@@ -76,7 +82,7 @@ Item {
         objectName: "centralStepHolder"
         width: 700
         height: 300
-        x: Math.min(overlay.width * 0.47, overlay.width - 900) + 210
+        x: Math.min(Math.min(overlay.width * 0.47, overlay.width - 900) + 210, overlay.width - width - 30)
         y: 250
     }
     Item {

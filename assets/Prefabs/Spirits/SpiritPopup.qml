@@ -66,7 +66,8 @@ Item {
             id: words
             x: popup.portrait ? 60 : picture.x + picture.width + 50
             y: popup.portrait ? picture.y + picture.height + 30 : 60
-            width: popup.portrait ? card.width - 120 : card.width - x - 60
+            // Landscape: clear of the close button at the card's corner.
+            width: popup.portrait ? card.width - 120 : card.width - x - 140
             height: footer.y - y - 20
             Row {
                 id: heading
@@ -130,7 +131,7 @@ Item {
                     width: Math.min(parent.width, 520)
                     anchors.horizontalCenter: parent.horizontalCenter
                     textKey: "SPIRIT_CALL"
-                    tapName: "summonButton"
+                    tapName: "spiritCallButton"
                     primary: true
                 }
             }

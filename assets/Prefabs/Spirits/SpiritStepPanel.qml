@@ -72,12 +72,14 @@ Item {
             }
         }
     }
+    // While paying with a shrine offered, the words stand beside the icon, above the button.
+    readonly property bool besideIcon: !paid && !notice && shrinePayment
     Text {
         objectName: "stepText"
-        x: 26
-        y: 146
-        width: panel.width - 52
-        height: panel.paid || panel.notice || !panel.shrinePayment ? panel.height - y - 22 : 78
+        x: panel.besideIcon ? 150 : 26
+        y: panel.besideIcon ? 84 : 146
+        width: panel.width - x - 26
+        height: panel.besideIcon ? panel.height - 104 - y - 8 : panel.height - y - 22
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
         text: panel.notice ? Localization.format("SPIRIT_NOTICE", [panel.seatName])
@@ -86,7 +88,7 @@ Item {
         font.family: "Lato"
         font.pixelSize: 34
         fontSizeMode: Text.Fit
-        minimumPixelSize: 20
+        minimumPixelSize: 18
         color: "#f3e6c4"
     }
     // While paying: a shrine instead of a tile.

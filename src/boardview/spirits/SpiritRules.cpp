@@ -1,6 +1,8 @@
 #include "boardview/spirits/SpiritRules.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 namespace Tav::BoardView::Spirits {
 
@@ -33,6 +35,29 @@ bool ActsOnCastle(SpiritType spirit) {
 bool IsUnderway(const TavMatchState& state) {
     return state.HasSpirit() &&
            (state.IsPossible(CauseId::SpiritStep) || state.IsPossible(CauseId::SpiritEffect));
+}
+
+std::vector<Rules::CellIndex> CastlePlacesInPlay(const TavMatchState& state) {
+    std::vector<Rules::CellIndex> places;
+    std::visit(
+        [&places](const auto& power) {
+            using Power = std::decay_t<decltype(power)>;
+            if constexpr (std::is_base_of_v<Rules::SpiritTemplate, Power>) {
+                for (const auto& place : power.graphicIncludedCentral) {
+                    places.push_back(place);
+                }
+            }
+        },
+        state.ActiveSpirit());
+    if (const auto* elegance = Get<Rules::SpiritOfElegance>(state);
+        elegance && elegance->activatedPrePick && elegance->spiritStepsDone == 0) {
+        for (const auto& list : {elegance->pickableCells, elegance->pickableForPairCells}) {
+            for (const auto& place : list) {
+                places.push_back(place.ToIndex());
+            }
+        }
+    }
+    return places;
 }
 
 bool OffersShrinePayment(const TavMatchState& state) {
@@ -85,6 +110,17 @@ Ghosts GhostsFor(const TavMatchState& state) {
             break;
     }
     return Ghosts::None;
+}
+
+Rules::CellIndex GhostTapPlace(const TavMatchState& state, Rules::CellIndex ghost) {
+    const Rules::CellIndex above{ghost.x, ghost.y, ghost.z + 1};
+    switch (GhostsFor(state)) {
+        case Ghosts::WindShrines:
+        case Ghosts::Tiles:
+            return above;
+        default:
+            return ghost;
+    }
 }
 
 int PanelStep(const TavMatchState& state) {

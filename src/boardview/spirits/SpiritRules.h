@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "rules/Causes.h"
 #include "rules/MatchState.h"
@@ -20,12 +21,21 @@ namespace Tav::BoardView::Spirits {
 // The power has been paid for and waits for a step or its effect.
 [[nodiscard]] bool IsUnderway(const Rules::TavMatchState& state);
 
+// The castle places the power's current step may take, for the dimming of the rest. Elegance's
+// first pick keeps them in its own lists rather than the shared one.
+[[nodiscard]] std::vector<Rules::CellIndex> CastlePlacesInPlay(const Rules::TavMatchState& state);
+
 // Paying with a shrine is offered: Faith needs one shrine of its own to place afterwards.
 [[nodiscard]] bool OffersShrinePayment(const Rules::TavMatchState& state);
 
 enum class Ghosts { None, Tiles, Shrines, WindShrines };
 // The ghosts the power's current step places on the active seat's board.
 [[nodiscard]] Ghosts GhostsFor(const Rules::TavMatchState& state);
+
+// A ghost of a spirit step names its own place; the step's cause names the place above it
+// (Wind's shrine, Strength's tiles, which go there), the place itself (Faith's effect) or the
+// tile below (a shrine crowning a set), as a board tap on that place would.
+[[nodiscard]] Rules::CellIndex GhostTapPlace(const Rules::TavMatchState& state, Rules::CellIndex ghost);
 
 // The step the panel shows for a state mid-power: 0 the first step after payment, then 1, 2.
 [[nodiscard]] int PanelStep(const Rules::TavMatchState& state);

@@ -70,7 +70,7 @@ bool TavSpiritPopup::IsActivableShown() const {
 
 Platform::TapArea* TavSpiritPopup::SummonButton() const {
     auto* item = popup.Get();
-    return item ? Platform::FindChild<Platform::TapArea>(item, "summonButton") : nullptr;
+    return item ? Platform::FindChild<Platform::TapArea>(item, "spiritCallButton") : nullptr;
 }
 
 std::vector<Platform::TapArea*> TavSpiritPopup::CloseButtons() const {

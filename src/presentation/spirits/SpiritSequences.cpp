@@ -43,16 +43,12 @@ void Wire(Platform::TapArea* button, std::function<void()> action) {
     }
 }
 
-// The places a power's current step works on, for the dimming of everything else.
-void ForIncluded(const Rules::SpiritPower& power, const std::function<void(CellIndex)>& central,
-                 const std::function<void(CellIndex)>& personal) {
+// The own board places a power's current step works on, for the dimming of everything else.
+void ForIncludedOnBoard(const Rules::SpiritPower& power, const std::function<void(CellIndex)>& personal) {
     std::visit(
         [&](const auto& spirit) {
             using Power = std::decay_t<decltype(spirit)>;
             if constexpr (std::is_base_of_v<Rules::SpiritTemplate, Power>) {
-                for (const auto& place : spirit.graphicIncludedCentral) {
-                    central(place);
-                }
                 for (const auto& place : spirit.graphicIIncludedPersonal) {
                     personal(place);
                 }
@@ -279,10 +275,12 @@ void SpiritSequences::BlockNotIncludedInSpirit(const Rules::TavMatchState& state
     }
     if (active) {
         const int seat = state.ActivePlayer();
-        ForIncluded(
-            state.ActiveSpirit(),
-            [&castle](CellIndex place) { castle.CentralNotIncludedInSpirit(place, false); },
-            [&boards, seat](CellIndex place) { boards.PersonalNotIncludedInSpirit(place, seat, false); });
+        for (const auto& place : BoardView::Spirits::CastlePlacesInPlay(state)) {
+            castle.CentralNotIncludedInSpirit(place, false);
+        }
+        ForIncludedOnBoard(state.ActiveSpirit(), [&boards, seat](CellIndex place) {
+            boards.PersonalNotIncludedInSpirit(place, seat, false);
+        });
     }
 }
 
