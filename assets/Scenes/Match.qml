@@ -19,6 +19,8 @@ Item {
     property real boardsShown: 0
     property bool canPass: false
     property bool canQuitConsolidation: false
+    property bool canCancelDiscard: false
+    property bool discardMode: false
     property int seatCount: 2
 
     Item {
@@ -60,6 +62,9 @@ Item {
         y: scene.portrait ? 300 : 30
         width: scene.portrait ? scene.width - 48 : scene.width * 0.56
         height: scene.portrait ? 940 : scene.height * 0.53
+        // The zoom toward a selected tile scales about the finger's point.
+        property QtObject zoomScale: castleZoom
+        transform: Scale { id: castleZoom; xScale: 1; yScale: 1 }
     }
 
     // Picked tiles: two slots, large enough to read their faces at a glance.
@@ -447,6 +452,9 @@ Item {
         y: scene.portrait ? scene.height - 420 : 760
         ActionPlaque { visible: scene.canPass; textKey: "MATCH_PASS"; tapName: "passButton" }
         ActionPlaque { visible: scene.canQuitConsolidation; textKey: "MATCH_DONE"; tapName: "doneButton" }
+        ActionPlaque { visible: scene.discardMode; enabled: scene.canCancelDiscard; opacity: enabled ? 1 : 0.5; textKey: "MATCH_CANCEL_PAYMENT"; tapName: "cancelDiscardButton" }
+        // Portrait: from a seat's board back to the castle.
+        ActionPlaque { visible: scene.portrait && scene.boardsShown > 0.5; textKey: "MATCH_TO_CASTLE"; tapName: "castleButton" }
     }
 
     Animator {

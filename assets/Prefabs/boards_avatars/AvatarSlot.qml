@@ -47,6 +47,14 @@ Item {
             visible: opacity > 0
         }
     }
+    // Portrait: a tap on the avatar shows this seat's board.
+    TapArea {
+        objectName: "switchBoardButton"
+        x: ring.x
+        y: ring.y
+        width: ring.width
+        height: ring.height
+    }
     Image {
         objectName: "dealerToken"
         x: 150

@@ -87,6 +87,7 @@ class TavPlayerBoardManager : public QObject {
     void UpdateTileToPlaceInteractions(const Rules::TavMatchState& snapshot);
     Platform::Routine RemoveTileToPlace(int index);
     void SwitchGhostTile(Rules::TileId value);
+    void SetTapHandler(TapHandler handler) { onTap = std::move(handler); }
     void SetGhostTapHandler(TapHandler handler) { onGhostTap = std::move(handler); }
     void SetDeselectHandler(std::function<void()> handler) { onDeselect = std::move(handler); }
 

@@ -1,18 +1,25 @@
 #include "boardview/input/TavInteractionManager.h"
 
+#include <algorithm>
+#include <variant>
+
 #include "boardview/boards/TavTileGraphic.h"
 #include "platform/Animator.h"
+#include "platform/BackKey.h"
+#include "platform/ItemTools.h"
+#include "platform/Runtime.h"
+#include "platform/Scheduler.h"
+#include "platform/TapArea.h"
 
 namespace Tav::BoardView {
 
 using Rules::CauseId;
 using Rules::CellIndex;
 using Rules::GeneralCause;
+using Rules::InvalidType;
+using Rules::SpiritType;
 
 namespace {
-
-constexpr CellIndex kNothing{-1, -1, -1};
-
 void Select(TavTileGraphic* view, bool on) {
     auto* animator = view ? view->GetAnimator() : nullptr;
     if (!animator) {
@@ -27,6 +34,16 @@ void Select(TavTileGraphic* view, bool on) {
     }
 }
 
+bool IsSentinel(CellIndex cell) {
+    return cell.x < 0;
+}
+
+// The spirits whose steps are made on the seat's own board, one floor below the tapped place.
+bool StepsOnBoard(SpiritType spirit) {
+    return spirit == SpiritType::Beauty || spirit == SpiritType::Wind || spirit == SpiritType::Strength ||
+           spirit == SpiritType::Change || spirit == SpiritType::Cunning;
+}
+
 }  // namespace
 
 TavInteractionManager::TavInteractionManager(Hooks interactionHooks, QObject* parent)
@@ -34,34 +51,227 @@ TavInteractionManager::TavInteractionManager(Hooks interactionHooks, QObject* pa
 
 void TavInteractionManager::Bind(const Rules::TavRules& matchRules) {
     rules = &matchRules;
+    modes = {};
+    paymentSent = false;
+    usedSpirit = false;
+    causeId = CauseId::FirstTilePick;
     DeselectTile();
+    BlockAllInteractions(false);
+}
+
+void TavInteractionManager::SetScene(QQuickItem* sceneRoot) {
+    scene = sceneRoot;
+    if (!scene) {
+        return;
+    }
+    QPointer<TavInteractionManager> self(this);
+    const auto wire = [this, self](const char* name, std::function<void(TavInteractionManager&)> action) {
+        if (auto* button = Platform::FindChild<Platform::TapArea>(scene.data(), name)) {
+            button->OnTap([self, action] {
+                if (self) {
+                    action(*self);
+                }
+            });
+        }
+    };
+    wire("passButton", &TavInteractionManager::Pass);
+    wire("doneButton", &TavInteractionManager::QuitConsolidation);
+    wire("summonButton", &TavInteractionManager::SummonDragon);
+    wire("cancelDiscardButton", [](TavInteractionManager& input) { (void)input.CancelDiscardMode(); });
+    wire("deselectButton", &TavInteractionManager::DeselectTile);
+    wire("castleButton", &TavInteractionManager::BackToCastle);
+    // The back key shows or hides the match's options; the connection goes with the scene.
+    QObject::connect(&Platform::Runtime::Instance()->GetBackKey(), &Platform::BackKey::Pressed, scene.data(),
+                     [self] {
+                         if (self) {
+                             self->ToggleOptions();
+                         }
+                     });
+    ApplyScene();
+}
+
+void TavInteractionManager::ToggleOptions() {
+    auto* options = scene ? Platform::FindItem(scene.data(), "matchOptions") : nullptr;
+    const bool show = options && !options->isVisible();
+    if (options) {
+        options->setVisible(show);
+    }
+    emit optionsToggled(show);
 }
 
 void TavInteractionManager::BlockAllInteractions(bool avatarsInteractable) {
-    (void)avatarsInteractable;
     armed = false;
-    canPass = false;
-    canQuit = false;
-}
-
-void TavInteractionManager::Arm(const Rules::TavMatchState& shown) {
-    seat = shown.ActivePlayer();
-    // Another seat's turn, a computer's or a remote player's, gives this device nothing to do.
-    const bool local = hooks.isLocalSeat && hooks.isLocalSeat(seat) && !shown.IsOver();
-    armed = local;
-    canPass = local && shown.IsPossible(CauseId::TurnPassed);
-    canQuit = local && shown.IsPossible(CauseId::QuitConsolidation);
-    if (!local) {
-        DeselectTile();
+    const bool avatars = avatarsInteractable && gate.avatars;
+    gate = {};
+    gate.avatars = avatars;
+    ApplyScene();
+    if (hooks.applyGate) {
+        hooks.applyGate(gate);
     }
 }
 
-std::optional<Rules::GeneralConsequence> TavInteractionManager::Test(GeneralCause cause) const {
+bool TavInteractionManager::Local(const Rules::TavMatchState& state) const {
+    return hooks.isLocalSeat && hooks.isLocalSeat(state.ActivePlayer());
+}
+
+SpiritType TavInteractionManager::Spirit() const {
+    return rules ? static_cast<SpiritType>(rules->GetReadonlySnapshot().MatchStateConfig().availableSpirit)
+                 : SpiritType::None;
+}
+
+int TavInteractionManager::Seat() const {
+    // Causes carry the seat that is active in the live rules, which may be ahead of the screen.
+    return rules ? rules->GetReadonlySnapshot().ActivePlayer() : -1;
+}
+
+bool TavInteractionManager::IsNextInteractionMainBoard(bool tryingSpirit) const {
+    return NextTapOnCastle(modes, causeId, Spirit(), tryingSpirit);
+}
+
+void TavInteractionManager::SetSpiritStep(bool on) {
+    modes.spiritStep = on;
+    if (on) {
+        modes.tileDiscarding = false;
+        paymentSent = false;
+    }
+}
+
+void TavInteractionManager::SetSpiritStepParameterOne(bool on) {
+    modes.spiritStepParameterOne = on;
+}
+
+void TavInteractionManager::SetTileDiscarding(bool on) {
+    if (modes.tileDiscarding == on) {
+        return;
+    }
+    modes.tileDiscarding = on;
+    paymentSent = false;
+    if (hooks.discardMode) {
+        hooks.discardMode(on);
+    }
+}
+
+void TavInteractionManager::SetTutorialStep(std::optional<TutorialGate> step) {
+    tutorial = std::move(step);
+    Regate();
+}
+
+void TavInteractionManager::Arm(const Rules::TavMatchState& state) {
+    shown = state.Copy();
+    UpdateCauseId(state);
+    if (paymentSent) {
+        // The discard-paid activation was played: accepted when the spirit can no longer be
+        // activated, refused (and open to a cancel again) otherwise.
+        if (state.IsPossible(CauseId::ActivateSpirit)) {
+            paymentSent = false;
+        } else {
+            SetTileDiscarding(false);
+        }
+    }
+    if (modes.tileDiscarding && !state.IsPossible(CauseId::ActivateSpirit)) {
+        SetTileDiscarding(false);
+    }
+    Regate();
+}
+
+void TavInteractionManager::Regate() {
+    if (!shown) {
+        return;
+    }
+    const auto& state = *shown;
+    const bool local = Local(state);
+    GateFacts facts;
+    facts.shown = &state;
+    facts.local = local;
+    facts.modes = modes;
+    facts.expected = causeId;
+    facts.paymentSent = paymentSent;
+    facts.tutorial = tutorial ? &*tutorial : nullptr;
+    facts.navigation = !avatarsResting &&
+                       !(state.IsPossible(CauseId::SpiritStep) || state.IsPossible(CauseId::SpiritEffect));
+    gate = ComputeGate(facts);
+    armed = local && !state.IsOver();
+    if (!armed) {
+        DeselectTile();
+    }
+    SetTileInteractability(state);
+    ApplyScene();
+    if (hooks.applyGate) {
+        hooks.applyGate(gate);
+    }
+}
+
+bool TavInteractionManager::TutorialOpens(const std::vector<CellIndex>& cells, CellIndex cell) const {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+void TavInteractionManager::SetTileInteractability(const Rules::TavMatchState& state) {
+    if (hooks.castleTile) {
+        const auto& castle = state.CentralBoard();
+        for (const auto& cell : castle.GetAllCellReadOnly()) {
+            auto* view = hooks.castleTile(cell.Index());
+            auto* button = view ? view->Button() : nullptr;
+            if (!button) {
+                continue;
+            }
+            // In a lesson the step's tiles open even beneath others: the step leads the hand.
+            button->SetInteractable(tutorial ? TutorialOpens(tutorial->centralBoardIndexes, cell.Index())
+                                             : castle.IsTopSideAvailable(cell.Index()));
+        }
+    }
+    if (hooks.boardTile) {
+        for (int seat = 0; seat < state.PlayerCount(); ++seat) {
+            const auto& player = state.Player(seat);
+            for (int x = 0; x < 6; ++x) {
+                for (int y = 0; y < 6; ++y) {
+                    const int height = player.GetCellListSize({x, y, 0});
+                    for (int z = 0; z < std::max(height, 0); ++z) {
+                        auto* view = hooks.boardTile(seat, {x, y, z});
+                        auto* button = view ? view->Button() : nullptr;
+                        if (!button) {
+                            continue;
+                        }
+                        const bool open = tutorial ? seat == 0 && TutorialOpens(tutorial->playerBoardIndexes,
+                                                                                CellIndex{x, y, z})
+                                                   : z + 1 == height;
+                        button->SetInteractable(open);
+                    }
+                }
+            }
+        }
+    }
+}
+
+void TavInteractionManager::ApplyScene() {
+    if (hooks.avatars) {
+        hooks.avatars(gate.avatars);
+    }
+    if (!scene) {
+        return;
+    }
+    scene->setProperty("canPass", CanPass());
+    scene->setProperty("canQuitConsolidation", CanQuitConsolidation());
+    scene->setProperty("canCancelDiscard", CanCancelDiscard());
+    scene->setProperty("discardMode", modes.tileDiscarding);
+    const auto set = [this](const char* name, bool on) {
+        if (auto* button = Platform::FindChild<Platform::TapArea>(scene.data(), name)) {
+            button->SetInteractable(on);
+        }
+    };
+    set("passButton", CanPass());
+    set("doneButton", CanQuitConsolidation());
+    set("summonButton", armed && gate.summon);
+    set("cancelDiscardButton", CanCancelDiscard());
+}
+
+std::optional<Rules::GeneralConsequence> TavInteractionManager::Test(const GeneralCause& cause) const {
     if (!rules) {
         return std::nullopt;
     }
+    // A copy of the live match: the test leaves the rules and the next test untouched.
     auto sandbox = rules->CopyRulebook();
-    auto answer = sandbox->CauseManager().CauseValidator(cause);
+    auto tried = cause;
+    auto answer = sandbox->CauseManager().CauseValidator(tried);
     for (const auto& consequence : answer) {
         if (consequence.IsInvalid()) {
             return consequence;
@@ -71,13 +281,26 @@ std::optional<Rules::GeneralConsequence> TavInteractionManager::Test(GeneralCaus
 }
 
 void TavInteractionManager::DeselectTile() {
+    const bool hadSelection = lastClicked != kNothing;
     Select(selected.Get(), false);
     selected.Reset();
+    const auto was = lastClicked;
     lastClicked = kNothing;
+    if (hadSelection && selectedOnCastle && hooks.zoom) {
+        hooks.zoom(was, false);
+    }
+    selectedOnCastle = false;
 }
 
 void TavInteractionManager::Send(const GeneralCause& cause) {
+    if (causeFilter && !causeFilter(cause)) {
+        return;
+    }
     DeselectTile();
+    if (cause.causeId == CauseId::ActivateSpirit && modes.tileDiscarding) {
+        // Paid: from here the mode can no longer be left by a cancel.
+        paymentSent = true;
+    }
     // Input stays shut until the cause's consequences have been played.
     BlockAllInteractions(false);
     if (hooks.enqueue) {
@@ -85,60 +308,343 @@ void TavInteractionManager::Send(const GeneralCause& cause) {
     }
 }
 
-void TavInteractionManager::FirstOrSecondTap(CellIndex target, GeneralCause cause, TavTileGraphic* view) {
+void TavInteractionManager::FirstOrSecondTap(CellIndex target, const GeneralCause& cause,
+                                             TavTileGraphic* view, bool castle) {
+    if (causeFilter && !causeFilter(cause)) {
+        return;
+    }
     if (lastClicked == target) {
+        // The pick slots, the payment and the summon are tried again: the state may have moved.
+        if (IsSentinel(target)) {
+            if (auto refusal = Test(cause)) {
+                ApplyInvalidInteractionGraphic(*refusal);
+                return;
+            }
+        }
         Send(cause);
         return;
     }
     if (auto refusal = Test(cause)) {
-        DeselectTile();
-        if (hooks.refused) {
-            hooks.refused(*refusal);
-        }
+        ApplyInvalidInteractionGraphic(*refusal);
         return;
     }
     DeselectTile();
     selected = view;
     lastClicked = target;
+    selectedOnCastle = castle;
     Select(view, true);
+    if (castle && hooks.zoom) {
+        hooks.zoom(target, true);
+    }
 }
 
 void TavInteractionManager::SendIndexToCauseMaker(CellIndex cell) {
     if (!armed || !rules) {
         return;
     }
-    const auto& live = rules->GetReadonlySnapshot();
+    const int seat = Seat();
     if (cell == kShrinePick || cell == kDiscardPick) {
+        if (!(cell == kShrinePick ? gate.shrinePick : gate.discardPick)) {
+            return;
+        }
         const auto id = cell == kShrinePick ? CauseId::ShrinePickClosure : CauseId::DiscardPickClosure;
-        FirstOrSecondTap(cell, GeneralCause::Plain(seat, id), nullptr);
+        FirstOrSecondTap(cell, GeneralCause::Plain(seat, id, {0}), nullptr, true);
         return;
     }
-    const auto id =
-        live.IsPossible(CauseId::PairPickClosure) ? CauseId::PairPickClosure : CauseId::FirstTilePick;
-    FirstOrSecondTap(cell, GeneralCause::WithIndexes(seat, id, {}, {cell}),
-                     hooks.castleTile ? hooks.castleTile(cell) : nullptr);
+    const bool castleStep = modes.spiritStep && IsNextInteractionMainBoard(true);
+    if (IsSentinel(cell) || !(gate.castle || castleStep)) {
+        return;
+    }
+    if (tutorial && !TutorialOpens(tutorial->centralBoardIndexes, cell)) {
+        return;
+    }
+    GeneralCause cause;
+    if (castleStep) {
+        // The spirits whose whole effect is one castle choice answer with the effect itself.
+        const auto id = Spirit() == SpiritType::Elegance ? CauseId::SpiritStep : CauseId::SpiritEffect;
+        cause = GeneralCause::WithIndexes(seat, id, {0}, {cell});
+    } else {
+        cause = GeneralCause::WithIndexes(seat, causeId, {-1}, {cell});
+    }
+    FirstOrSecondTap(cell, cause, hooks.castleTile ? hooks.castleTile(cell) : nullptr, true);
+}
+
+std::optional<GeneralCause> TavInteractionManager::BoardCause(CellIndex rulesCell, int slot) const {
+    const int seat = Seat();
+    if (modes.tileDiscarding) {
+        return GeneralCause::WithIndexes(seat, CauseId::ActivateSpirit, {1}, {rulesCell});
+    }
+    if (modes.spiritStep) {
+        const auto spirit = Spirit();
+        if (!StepsOnBoard(spirit)) {
+            return spirit == SpiritType::Faith ? std::optional{GeneralCause::WithIndexes(
+                                                     seat, CauseId::SpiritEffect, {0}, {rulesCell})}
+                                               : std::nullopt;
+        }
+        const CellIndex below{rulesCell.x, rulesCell.y, rulesCell.z - 1};
+        std::vector<std::int32_t> parameters{0};
+        if (spirit == SpiritType::Strength) {
+            parameters.push_back(slot);
+        }
+        return GeneralCause::WithIndexes(seat, CauseId::SpiritStep, std::move(parameters), {below});
+    }
+    if (causeId == CauseId::TilePlaced) {
+        return GeneralCause::WithIndexes(seat, CauseId::TilePlaced, {slot}, {rulesCell});
+    }
+    if (causeId == CauseId::ShrinePlaced) {
+        return GeneralCause::WithIndexes(seat, CauseId::ShrinePlaced, {0}, {rulesCell});
+    }
+    return GeneralCause::WithIndexes(seat, causeId, {0}, {rulesCell});
+}
+
+void TavInteractionManager::SendBoardTap(CellIndex above) {
+    if (!armed || !rules || IsNextInteractionMainBoard(modes.spiritStep)) {
+        return;
+    }
+    const int seat = Seat();
+    if (seat < 0 || seat >= 4 || !gate.boards[static_cast<std::size_t>(seat)]) {
+        return;
+    }
+    // The tapped view names the place above it; the mode says which place the cause means.
+    CellIndex rulesCell = above;
+    CellIndex gridCell = above;
+    const auto spirit = Spirit();
+    if (modes.tileDiscarding) {
+        rulesCell.z = gridCell.z = above.z - 1;
+    } else if (modes.spiritStep && StepsOnBoard(spirit)) {
+        gridCell.z = above.z - 1;
+    } else if (!modes.spiritStep && spirit != SpiritType::Strength && modes.spiritStepParameterOne) {
+        gridCell.z = above.z - 1;
+    }
+    gridCell.z = std::max(gridCell.z, 0);
+    if (tutorial && !TutorialOpens(tutorial->playerBoardIndexes, gridCell)) {
+        return;
+    }
+    const auto cause = BoardCause(rulesCell, 0);
+    if (!cause) {
+        return;
+    }
+    auto* view = hooks.boardTile ? hooks.boardTile(seat, gridCell) : nullptr;
+    FirstOrSecondTap(gridCell, *cause, view, false);
 }
 
 void TavInteractionManager::SendGhost(CellIndex cell) {
-    if (!armed || !rules) {
+    if (!armed || !rules || !gate.ghosts) {
         return;
     }
+    if (tutorial && !TutorialOpens(tutorial->playerBoardIndexes, cell)) {
+        return;
+    }
+    const int seat = Seat();
     const auto& live = rules->GetReadonlySnapshot();
-    const bool tile = live.IsPossible(CauseId::TilePlaced);
-    const auto cause = tile ? GeneralCause::WithIndexes(seat, CauseId::TilePlaced, {0}, {cell})
-                            : GeneralCause::WithIndexes(seat, CauseId::ShrinePlaced, {}, {cell});
-    FirstOrSecondTap(cell, cause, hooks.ghostAt ? hooks.ghostAt(seat, cell) : nullptr);
+    GeneralCause cause;
+    if (modes.spiritStep) {
+        const auto step = BoardCause({cell.x, cell.y, cell.z + 1}, 0);
+        if (!step) {
+            return;
+        }
+        cause = *step;
+    } else if (live.IsPossible(CauseId::TilePlaced)) {
+        cause = GeneralCause::WithIndexes(seat, CauseId::TilePlaced, {0}, {cell});
+    } else {
+        cause = GeneralCause::WithIndexes(seat, CauseId::ShrinePlaced, {0}, {cell});
+    }
+    FirstOrSecondTap(cell, cause, hooks.ghostAt ? hooks.ghostAt(seat, cell) : nullptr, false);
 }
 
 void TavInteractionManager::Pass() {
-    if (canPass) {
-        Send(GeneralCause::Plain(seat, CauseId::TurnPassed));
+    if (CanPass()) {
+        Send(GeneralCause::Plain(Seat(), CauseId::TurnPassed, {0}));
     }
 }
 
 void TavInteractionManager::QuitConsolidation() {
-    if (canQuit) {
-        Send(GeneralCause::Plain(seat, CauseId::QuitConsolidation));
+    if (!CanQuitConsolidation()) {
+        return;
+    }
+    if (gate.quitSkips) {
+        // The Done button skips the spirit's optional step; the cause names the live seat.
+        auto skip = *gate.quitSkips;
+        skip.playerId = Seat();
+        Send(skip);
+        return;
+    }
+    Send(GeneralCause::Plain(Seat(), CauseId::QuitConsolidation, {0}));
+}
+
+void TavInteractionManager::SummonDragon() {
+    if (!armed || !gate.summon) {
+        return;
+    }
+    FirstOrSecondTap(kSummonDragon, GeneralCause::Plain(Seat(), CauseId::SummonTheDragon, {0}), nullptr,
+                     false);
+}
+
+void TavInteractionManager::ActivateSpiritWithShrine() {
+    if (!armed || !modes.tileDiscarding || paymentSent) {
+        return;
+    }
+    FirstOrSecondTap(kShrinePayment, GeneralCause::Plain(Seat(), CauseId::ActivateSpirit, {0}), nullptr,
+                     false);
+}
+
+void TavInteractionManager::ActivateSpiritPopup() {
+    if (!gate.spiritPopup) {
+        return;
+    }
+    usedSpirit = true;
+    DeselectTile();
+    const bool activable = shown && Local(*shown) && shown->IsPossible(CauseId::ActivateSpirit);
+    if (hooks.openSpiritPopup) {
+        hooks.openSpiritPopup(activable);
+    }
+}
+
+bool TavInteractionManager::EnterDiscardMode() {
+    if (!armed || modes.tileDiscarding || !rules ||
+        !rules->GetReadonlySnapshot().IsPossible(CauseId::ActivateSpirit) ||
+        (tutorial && !tutorial->Allows(InteractionFilter::SpiritSacrifice))) {
+        return false;
+    }
+    DeselectTile();
+    SetTileDiscarding(true);
+    Regate();
+    return true;
+}
+
+bool TavInteractionManager::CancelDiscardMode() {
+    // Once the payment has gone to the rules there is nothing left to cancel.
+    if (!modes.tileDiscarding || paymentSent || (armed && !gate.cancelDiscard)) {
+        return false;
+    }
+    DeselectTile();
+    SetTileDiscarding(false);
+    Regate();
+    return true;
+}
+
+namespace {
+Platform::Routine AfterRest(QPointer<TavInteractionManager> input, double seconds) {
+    co_await Platform::Seconds(seconds);
+    if (input) {
+        input->Regate();
+    }
+}
+}  // namespace
+
+void TavInteractionManager::ChooseSeatBoard(int seat) {
+    if (!gate.avatars || !shown || seat < 0 || seat >= shown->PlayerCount()) {
+        return;
+    }
+    if (hooks.showBoard) {
+        hooks.showBoard(seat);
+    }
+    avatarsResting = true;
+    Regate();
+    avatarsResting = false;
+    Platform::Scheduler::Current()->Start(this, AfterRest(this, kAvatarRest));
+}
+
+void TavInteractionManager::BackToCastle() {
+    if (hooks.showCastle) {
+        hooks.showCastle();
+    }
+    Regate();
+}
+
+void TavInteractionManager::ApplyInvalidInteractionGraphic(const Rules::GeneralConsequence& refusal) {
+    DeselectTile();
+    const auto& feedback = hooks.feedback;
+    const auto* live = rules ? &rules->GetReadonlySnapshot() : nullptr;
+    const bool hasCell = !refusal.cellIndexes.empty();
+    const CellIndex at = hasCell ? refusal.cellIndexes[0] : kNothing;
+    const int seat = refusal.playerId;
+    const auto call = [](const CellAction& action, CellIndex cell) {
+        if (action) {
+            action(cell);
+        }
+    };
+    const auto board = [&feedback, seat](CellIndex cell) {
+        if (feedback.boardError) {
+            feedback.boardError(cell, seat);
+        }
+    };
+    // The place the refused tile stands on: the tapped one when a tile is there, else the one below.
+    const auto adjusted = [live, seat, at]() {
+        if (at.z < 1 || !live || seat < 0 || seat >= live->PlayerCount()) {
+            return at;
+        }
+        return live->Player(seat).IsCellNull(at) ? CellIndex{at.x, at.y, at.z - 1} : at;
+    };
+    const auto glowJustConsolidated = [&feedback, live, seat] {
+        if (!live || !feedback.boardGlow || seat < 0 || seat >= live->PlayerCount()) {
+            return;
+        }
+        const auto& player = live->Player(seat);
+        for (const auto& place : player.JustConsolidated()) {
+            if (!player.IsCellNull(place)) {
+                feedback.boardGlow(place, seat);
+            }
+        }
+    };
+    if (hasCell && live) {
+        const auto& castle = live->CentralBoard();
+        switch (refusal.invalidType) {
+            case InvalidType::NotHighestFloor: {
+                call(feedback.castleError, at);
+                // The floor whose tiles may be taken now shows itself.
+                const int top = castle.HighestFloor();
+                for (const auto& cell : castle.GetAllCellReadOnly()) {
+                    if (cell.Index().z == top) {
+                        call(feedback.castleGlow, cell.Index());
+                    }
+                }
+                break;
+            }
+            case InvalidType::NotAvailableTile:
+                call(feedback.castleError, at);
+                for (const int dx : {1, -1}) {
+                    const CellIndex side{at.x + dx, at.y, at.z};
+                    if (castle.IsInside(side) && !castle.IsCellNull(side)) {
+                        call(feedback.castleBlocking, side);
+                    }
+                }
+                break;
+            case InvalidType::NotIdenticalTile:
+                call(feedback.castleError, at);
+                if (feedback.pickedError) {
+                    feedback.pickedError();
+                }
+                break;
+            case InvalidType::UnavailablePlaceIndex:
+                board(at.z > 0 ? CellIndex{at.x, at.y, at.z - 1} : at);
+                break;
+            case InvalidType::NotJustConsolidated:
+            case InvalidType::UnavailableShrinePlaceIndex:
+                board(adjusted());
+                glowJustConsolidated();
+                break;
+            case InvalidType::NotDiscardable:
+                board(adjusted());
+                break;
+            case InvalidType::NotDiscardableShrine:
+                board(at);
+                break;
+            case InvalidType::WrongSpiritCellIndex:
+                if (IsNextInteractionMainBoard(false)) {
+                    call(feedback.castleError, at);
+                } else {
+                    auto cell = adjusted();
+                    cell.z = std::max(cell.z, 0);
+                    board(cell);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (hooks.refused) {
+        hooks.refused(refusal);
     }
 }
 

@@ -5,7 +5,9 @@
 #include <QQuickItem>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "boardview/input/InputGate.h"
 #include "match/IInteractionManager.h"
 #include "platform/ViewRef.h"
 #include "rules/Causes.h"
@@ -16,28 +18,58 @@ namespace Tav::BoardView {
 class TavPlayerBoardManager;
 class TavTileGraphic;
 
-// The local player's taps as causes: a first tap on a castle tile, a ghost or a side slot tests
-// its cause on a copy of the match and selects the target (or shows why not); a second tap on the
-// same target sends it. Only a seat that is played at this device can act, and only on what the
-// rules allow now.
+// The local player's taps as causes: a first tap on a castle tile, a board tile, a ghost or a
+// side slot tests its cause on a copy of the match and selects the target (or shows why not); a
+// second tap on the same target sends it. Only a seat played at this device acts, only on what
+// the rules allow now, and in a lesson only on what its step opens.
 class TavInteractionManager : public QObject, public Match::IInteractionManager {
     Q_OBJECT
   public:
     using Enqueue = std::function<void(const Rules::GeneralCause&)>;
     using SeatTest = std::function<bool(int seat)>;
     using TileAt = std::function<TavTileGraphic*(Rules::CellIndex)>;
+    using SeatTileAt = std::function<TavTileGraphic*(int seat, Rules::CellIndex)>;
     using Refusal = std::function<void(const Rules::GeneralConsequence&)>;
+    using CellAction = std::function<void(Rules::CellIndex)>;
+    using SeatCellAction = std::function<void(Rules::CellIndex, int seat)>;
 
-    // Sentinel places of the targets that are not castle cells.
+    // Sentinel places of the targets that are not cells.
+    static constexpr Rules::CellIndex kNothing{-1, -1, -1};
     static constexpr Rules::CellIndex kShrinePick{-2, -2, -2};
     static constexpr Rules::CellIndex kDiscardPick{-3, -3, -3};
+    static constexpr Rules::CellIndex kShrinePayment{-4, -4, -4};
+    static constexpr Rules::CellIndex kSummonDragon{-5, -5, -5};
+
+    // How a refused move is shown: the refused tile, the tiles that explain it.
+    struct Feedback {
+        CellAction castleError;             // the refused castle tile
+        CellAction castleBlocking;          // a castle tile that keeps it from being taken
+        std::function<void()> pickedError;  // the tiles picked this turn
+        CellAction castleGlow;              // a castle tile that could be taken instead
+        SeatCellAction boardError;
+        SeatCellAction boardGlow;
+    };
 
     struct Hooks {
         Enqueue enqueue;
         SeatTest isLocalSeat;
         TileAt castleTile;
-        std::function<TavTileGraphic*(int seat, Rules::CellIndex)> ghostAt;
+        SeatTileAt ghostAt;
+        // Told of every refusal, after its feedback.
         Refusal refused;
+        SeatTileAt boardTile;
+        Feedback feedback;
+        // Towards a selected castle cell, or back (false); the view knows the zoom option.
+        std::function<void(Rules::CellIndex, bool zoomIn)> zoom;
+        // The widgets of other views after each gating: blockers, spirit and dragon buttons.
+        std::function<void(const Gate&)> applyGate;
+        // The spirit pop-up (its activation offered or not) and the discard mode's looks.
+        std::function<void(bool activable)> openSpiritPopup;
+        std::function<void(bool on)> discardMode;
+        // Portrait: a seat's board or the castle brought on screen; the avatars that choose.
+        std::function<void(int seat)> showBoard;
+        std::function<void()> showCastle;
+        std::function<void(bool interactable)> avatars;
     };
 
     explicit TavInteractionManager(Hooks hooks, QObject* parent = nullptr);
@@ -45,33 +77,96 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
     void Bind(const Rules::TavRules& rules) override;
     void BlockAllInteractions(bool avatarsInteractable) override;
 
-    // After every consequence: what the local seat may touch now.
-    void Arm(const Rules::TavMatchState& shown);
-    [[nodiscard]] bool IsArmed() const { return armed; }
+    // The scene's turn buttons (passButton, doneButton, summonButton, cancelDiscardButton) and
+    // properties; the back key toggles the item named matchOptions when there is one.
+    void SetScene(QQuickItem* sceneRoot);
 
-    void SendIndexToCauseMaker(Rules::CellIndex cell);
+    // After every consequence: what the local seat may touch now, for the state shown.
+    void Arm(const Rules::TavMatchState& shown);
+    // The same gate again for the last state shown (after a mode or tutorial step change).
+    void Regate();
+    [[nodiscard]] bool IsArmed() const { return armed; }
+    [[nodiscard]] const Gate& CurrentGate() const { return gate; }
+
+    // Modes set by the spirit sequences.
+    void UpdateCauseId(const Rules::TavMatchState& state) { causeId = ExpectedCause(state); }
+    [[nodiscard]] Rules::CauseId CauseId() const { return causeId; }
+    [[nodiscard]] const InputModes& Modes() const { return modes; }
+    void SetSpiritStep(bool on);
+    void SetSpiritStepParameterOne(bool on);
+    // Set after an accepted activation is played; also ends the discard mode.
+    void SetTileDiscarding(bool on);
+    [[nodiscard]] bool IsNextInteractionMainBoard(bool tryingSpirit = false) const;
+
+    // A lesson's own test of each cause before it is tried; a cause it turns down does nothing.
+    void SetCauseFilter(std::function<bool(const Rules::GeneralCause&)> filter) {
+        causeFilter = std::move(filter);
+    }
+    // A lesson's step narrows every gate; nothing lifts the narrowing but another call.
+    void SetTutorialStep(std::optional<TutorialGate> step);
+    [[nodiscard]] const std::optional<TutorialGate>& TutorialStep() const { return tutorial; }
+
+    // Taps.
+    void SendIndexToCauseMaker(Rules::CellIndex cell);  // castle tiles and side-slot sentinels
+    void SendBoardTap(Rules::CellIndex above);          // a board tile: the place above it
     void SendGhost(Rules::CellIndex cell);
     void Pass();
     void QuitConsolidation();
+    void SummonDragon();
+    void ActivateSpiritWithShrine();
+    void ActivateSpiritPopup();
+    // The spirit pop-up's offer to pay by discarding an own tile, and its way back.
+    bool EnterDiscardMode();
+    bool CancelDiscardMode();
+    // Portrait: a tap on a seat's avatar shows its board; the avatars rest a moment after it.
+    void ChooseSeatBoard(int seat);
+    void BackToCastle();
     void DeselectTile();
+    // The back key: the match's options panel, shown or hidden.
+    void ToggleOptions();
+
+    // Shows why a move was refused, by the refusal's kind.
+    void ApplyInvalidInteractionGraphic(const Rules::GeneralConsequence& refusal);
 
     [[nodiscard]] Rules::CellIndex LastClicked() const { return lastClicked; }
-    [[nodiscard]] bool CanPass() const { return canPass; }
-    [[nodiscard]] bool CanQuitConsolidation() const { return canQuit; }
+    [[nodiscard]] bool CanPass() const { return armed && gate.pass; }
+    [[nodiscard]] bool CanQuitConsolidation() const { return armed && gate.quit; }
+    [[nodiscard]] bool CanCancelDiscard() const { return armed && gate.cancelDiscard; }
+    [[nodiscard]] bool UsedSpirit() const { return usedSpirit; }
+    // Seconds of game time the avatars rest after a board was chosen.
+    static constexpr double kAvatarRest = 1.2;
+
+  signals:
+    void optionsToggled(bool shown);
 
   private:
-    // Tests a cause on a copy of the live match: the refusal, or nothing when it would be taken.
-    [[nodiscard]] std::optional<Rules::GeneralConsequence> Test(Rules::GeneralCause cause) const;
-    void FirstOrSecondTap(Rules::CellIndex target, Rules::GeneralCause cause, TavTileGraphic* view);
+    [[nodiscard]] std::optional<Rules::GeneralConsequence> Test(const Rules::GeneralCause& cause) const;
+    void FirstOrSecondTap(Rules::CellIndex target, const Rules::GeneralCause& cause, TavTileGraphic* view,
+                          bool castle);
     void Send(const Rules::GeneralCause& cause);
+    void ApplyScene();
+    void SetTileInteractability(const Rules::TavMatchState& shown);
+    [[nodiscard]] bool Local(const Rules::TavMatchState& state) const;
+    [[nodiscard]] Rules::SpiritType Spirit() const;
+    [[nodiscard]] int Seat() const;
+    [[nodiscard]] bool TutorialOpens(const std::vector<Rules::CellIndex>& cells, Rules::CellIndex cell) const;
+    [[nodiscard]] std::optional<Rules::GeneralCause> BoardCause(Rules::CellIndex rulesCell, int slot) const;
 
     Hooks hooks;
     const Rules::TavRules* rules = nullptr;
+    QPointer<QQuickItem> scene;
+    std::shared_ptr<const Rules::TavMatchState> shown;
+    Gate gate;
+    InputModes modes;
+    std::optional<TutorialGate> tutorial;
+    std::function<bool(const Rules::GeneralCause&)> causeFilter;
+    Rules::CauseId causeId = Rules::CauseId::FirstTilePick;
     bool armed = false;
-    bool canPass = false;
-    bool canQuit = false;
-    int seat = -1;
-    Rules::CellIndex lastClicked{-1, -1, -1};
+    bool paymentSent = false;
+    bool usedSpirit = false;
+    bool avatarsResting = false;
+    Rules::CellIndex lastClicked = kNothing;
+    bool selectedOnCastle = false;
     Platform::ViewRef<TavTileGraphic> selected;
 };
 

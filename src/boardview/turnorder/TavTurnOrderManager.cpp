@@ -8,6 +8,7 @@
 #include "platform/ItemTools.h"
 #include "platform/Runtime.h"
 #include "platform/Scheduler.h"
+#include "platform/TapArea.h"
 #include "platform/Templates.h"
 #include "widgets/GraphicPaths.h"
 #include "widgets/NumberSprites.h"
@@ -193,6 +194,40 @@ void TavTurnOrderManager::SetDirect(int seat) {
         const QString name = QStringLiteral("direct%1").arg(i);
         if (centralAnimator->HasBool(name)) {
             centralAnimator->SetBool(name, i == seat);
+        }
+    }
+}
+
+void TavTurnOrderManager::InstantSwitchPlayer(int index) {
+    currentlyVisualized = index;
+    SetDirect(index);
+}
+
+void TavTurnOrderManager::ShowCastle() {
+    SetDirect(-1);
+}
+
+void TavTurnOrderManager::SetSeatChoice(std::function<void(int seat)> choose) {
+    for (int i = 0; i < playerCount; ++i) {
+        auto* slot = Slot(i);
+        auto* button = slot ? Platform::FindChild<Platform::TapArea>(slot, "switchBoardButton") : nullptr;
+        if (!button) {
+            continue;
+        }
+        button->OnTap([choose, i] {
+            if (choose) {
+                choose(i);
+            }
+        });
+    }
+}
+
+void TavTurnOrderManager::SetAvatarsInteractable(bool on) {
+    for (int i = 0; i < playerCount; ++i) {
+        auto* slot = Slot(i);
+        if (auto* button =
+                slot ? Platform::FindChild<Platform::TapArea>(slot, "switchBoardButton") : nullptr) {
+            button->SetInteractable(on);
         }
     }
 }

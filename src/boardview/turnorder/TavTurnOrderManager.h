@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/Routine.h"
@@ -42,7 +43,13 @@ class TavTurnOrderManager : public QObject {
     void InstantSwitchPlayerBoard();
     Platform::Routine RotateAvatar(bool right, int activePlayer);
     void SwitchPlayerBoard(bool right);
-    void InstantSwitchPlayer(int index) { currentlyVisualized = index; }
+    // The board of seat index is shown (portrait); its flag alone stands.
+    void InstantSwitchPlayer(int index);
+    // Back to the castle: no seat's board flag stands.
+    void ShowCastle();
+    // Portrait: a tap on a seat's avatar asks for its board.
+    void SetSeatChoice(std::function<void(int seat)> choose);
+    void SetAvatarsInteractable(bool on);
     void SetSpiritModeNotification(int activePlayer, bool active);
     void PrepareScores(const Rules::TavMatchState& snapshot);
     void SetTurnOrderScores(const Rules::TavMatchState& snapshot);

@@ -5,8 +5,10 @@
 #include "ai/AIHelper.h"
 #include "boardview/boards/MatchArt.h"
 #include "match/MatchController.h"
+#include "match/OptionsPrefs.h"
 #include "platform/ItemTools.h"
 #include "platform/Lifetime.h"
+#include "platform/Runtime.h"
 #include "platform/Scheduler.h"
 #include "platform/TapArea.h"
 #include "presentation/director/DirectorWaits.h"
@@ -47,31 +49,66 @@ TavGraphicManager::TavGraphicManager(QQuickItem& sceneRoot) : QObject(&sceneRoot
         }
         return nullptr;
     };
-    hooks.refused = [self](const Rules::GeneralConsequence& refusal) {
-        if (self) {
-            self->ShowRefusal(refusal);
+    hooks.boardTile = [self](int seat, Rules::CellIndex cell) -> BoardView::TavTileGraphic* {
+        return self && self->views ? self->views->Boards().TileAt(seat, cell) : nullptr;
+    };
+    // A refusal is shown where it stands: the refused tile, and the tiles that explain it.
+    const auto castleRoutine =
+        [self](Platform::Routine (TavCentralBoardManager::*routine)(Rules::CellIndex)) {
+            return [self, routine](Rules::CellIndex cell) {
+                if (self && self->views && self->views->Castle().TileAt(cell)) {
+                    auto& castle = self->views->Castle();
+                    Platform::Scheduler::Current()->Start(&castle, (castle.*routine)(cell));
+                }
+            };
+        };
+    hooks.feedback.castleError = castleRoutine(&TavCentralBoardManager::CentralBoardError);
+    hooks.feedback.castleBlocking = castleRoutine(&TavCentralBoardManager::CentralBoardErrorBlocking);
+    hooks.feedback.pickedError = [self] {
+        if (self && self->views) {
+            auto& castle = self->views->Castle();
+            Platform::Scheduler::Current()->Start(&castle, castle.PickedError());
+        }
+    };
+    hooks.feedback.castleGlow = [self](Rules::CellIndex cell) {
+        if (self && self->views && self->views->Castle().TileAt(cell)) {
+            self->views->Castle().CentralBoardGlow(cell);
+        }
+    };
+    hooks.feedback.boardError = [self](Rules::CellIndex cell, int seat) {
+        if (self && self->views) {
+            self->views->Boards().PersonalBoardError(cell, seat);
+        }
+    };
+    hooks.feedback.boardGlow = [self](Rules::CellIndex cell, int seat) {
+        if (self && self->views) {
+            self->views->Boards().PersonalBoardGlow(cell, seat);
+        }
+    };
+    hooks.zoom = [self](Rules::CellIndex cell, bool zoomIn) {
+        if (self && self->zoom) {
+            self->zoom->Zoom(zoomIn, cell.x < 0);
+        }
+    };
+    hooks.showBoard = [self](int seat) {
+        if (self && self->views && !self->views->IsLandscape()) {
+            self->views->Boards().GoToPlayerCastle(true, seat);
+            self->views->TurnOrder().InstantSwitchPlayer(seat);
+        }
+    };
+    hooks.showCastle = [self] {
+        if (self && self->views && !self->views->IsLandscape()) {
+            self->views->Boards().GoToPlayerCastle(false, -1);
+            self->views->TurnOrder().ShowCastle();
+        }
+    };
+    hooks.avatars = [self](bool interactable) {
+        if (self && self->views) {
+            self->views->TurnOrder().SetAvatarsInteractable(interactable && !self->views->IsLandscape());
         }
     };
     input = new BoardView::TavInteractionManager(std::move(hooks), this);
-    WireButtons();
-}
-
-void TavGraphicManager::WireButtons() {
-    QPointer<BoardView::TavInteractionManager> tapped(input);
-    if (auto* pass = Platform::FindChild<Platform::TapArea>(&root, "passButton")) {
-        pass->OnTap([tapped] {
-            if (tapped) {
-                tapped->Pass();
-            }
-        });
-    }
-    if (auto* done = Platform::FindChild<Platform::TapArea>(&root, "doneButton")) {
-        done->OnTap([tapped] {
-            if (tapped) {
-                tapped->QuitConsolidation();
-            }
-        });
-    }
+    input->SetScene(&root);
 }
 
 void TavGraphicManager::ShowPairHints(const Rules::TavMatchState& snapshot) {
@@ -95,19 +132,6 @@ void TavGraphicManager::ClearHints() {
         }
     }
     hints.clear();
-}
-
-void TavGraphicManager::ShowRefusal(const Rules::GeneralConsequence& refusal) {
-    // The refused target says so where it stands: a veil and a shake.
-    if (!views || refusal.cellIndexes.empty()) {
-        return;
-    }
-    const auto cell = refusal.cellIndexes[0];
-    if (views->Castle().TileAt(cell)) {
-        Platform::Scheduler::Current()->Start(this, views->Castle().CentralBoardError(cell));
-    } else {
-        views->Boards().PersonalBoardError({cell.x, cell.y, cell.z - 1}, refusal.playerId);
-    }
 }
 
 void TavGraphicManager::ArmInput(const Rules::TavMatchState& snapshot) {
@@ -176,6 +200,20 @@ void TavGraphicManager::Init(const Rules::TavRules& matchRules, bool isNewGame) 
                 tapped->SendIndexToCauseMaker(cell);
             }
         });
+    views->TurnOrder().SetSeatChoice([tapped](int seat) {
+        if (tapped) {
+            tapped->ChooseSeatBoard(seat);
+        }
+    });
+    views->Boards().SetTapHandler([tapped](Rules::CellIndex above) {
+        if (tapped) {
+            tapped->SendBoardTap(above);
+        }
+    });
+    zoom = new CastleZoom(
+        Platform::FindItem(&root, "castleHolder"),
+        [] { return Match::OptionsPrefs(Platform::Runtime::Instance()->GetPreferences()).ZoomEnabled(); },
+        views);
     views->Boards().SetGhostTapHandler([tapped](Rules::CellIndex cell) {
         if (tapped) {
             tapped->SendGhost(cell);

@@ -7,6 +7,7 @@
 
 #include "boardview/input/TavInteractionManager.h"
 #include "match/IGraphicManager.h"
+#include "presentation/castle/CastleZoom.h"
 #include "presentation/director/MatchViews.h"
 #include "presentation/flow/MatchFlow.h"
 #include "rules/GameRecord.h"
@@ -87,8 +88,6 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     void LandPoints();
     void ArmIndicators(const Rules::TavMatchState& snapshot);
     void ArmInput(const Rules::TavMatchState& snapshot);
-    void WireButtons();
-    void ShowRefusal(const Rules::GeneralConsequence& refusal);
     void ShowPairHints(const Rules::TavMatchState& snapshot);
     void ClearHints();
 
@@ -96,6 +95,7 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     QPointer<Match::MatchController> controller;
     std::vector<Rules::PlayerInstance> seats;
     MatchViews* views = nullptr;
+    QPointer<CastleZoom> zoom;
     MatchFlow* flow = nullptr;
     MatchFlow::Hooks flowHooks;
     BoardView::TavInteractionManager* input = nullptr;
