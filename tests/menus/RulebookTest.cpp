@@ -183,7 +183,8 @@ struct Reading {
 
 class RulebookReading : public ::testing::TestWithParam<Reading> {};
 
-// Every page as a reader sees it: words wrap inside the sheet and the picture fits its column.
+// Every page as a reader sees it: words wrap inside the sheet, no text is cut short and the picture
+// fits its column.
 TEST_P(RulebookReading, EveryPageFitsTheSheet) {
     Testing::AppHarness app(At(GetParam().window));
     LocalizationManager::Instance()->SetCurrentLanguage(GetParam().language);
@@ -198,6 +199,8 @@ TEST_P(RulebookReading, EveryPageFitsTheSheet) {
         for (const char* label : {"pageTitle", "pageDescription", "pageDragonHint"}) {
             QQuickItem* text = app.Find(label);
             EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 2)
+                << label << " on page " << page;
+            EXPECT_LE(text->property("contentHeight").toReal(), text->height() + 2)
                 << label << " on page " << page;
         }
         QQuickItem* image = app.Find("pageImage");

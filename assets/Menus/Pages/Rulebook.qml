@@ -97,6 +97,8 @@ Item {
                     // underlines out of place, across other words.
                     text: page.controller ? "<style>a { color: #17524f; text-decoration: none; font-weight: bold; }</style>" + page.controller.description : ""
                     textFormat: Text.RichText
+                    // Rich text leaves the spacing of the last line out of its implicit height.
+                    height: contentHeight
                     wrapMode: Text.WordWrap
                     color: "#2a1b12"
                     font.family: "Lato"
