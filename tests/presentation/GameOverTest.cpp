@@ -5,6 +5,7 @@
 #include "platform/ItemTools.h"
 #include "presentation/director/MatchPreview.h"
 #include "presentation/flow/SummaryScores.h"
+#include "services/localization/LocalizationManager.h"
 
 namespace Tav::Testing {
 namespace {
@@ -82,6 +83,8 @@ TEST(GameOverTest, WinnersComeFirstThenTheHigherScores) {
     const auto rows = Presentation::SummaryRows(state, seats);
     EXPECT_EQ(order(), (std::vector<int>{2, 3, 1, 0}));
     EXPECT_EQ(Presentation::WinnerNames(rows), (QStringList{"Chen", "Dana"}));
+    EXPECT_STREQ(Presentation::ResultKey(2), "ENDGAME_LABEL_SHARED");
+    EXPECT_STREQ(Presentation::ResultKey(0), "ENDGAME_POPUP_DRAW");
     // Names are the seats' own, never read as markup.
     EXPECT_EQ(rows[2].name, "<b>Bruno</b>");
 }
@@ -125,7 +128,8 @@ TEST_P(SummaryOnScreen, CountsEveryRowNamesTheResultAndLeavesForTheMenu) {
     EXPECT_EQ(summary.ShownTotal(shape.seats), -1);
     const auto winners = Presentation::WinnerNames(rows);
     EXPECT_EQ(summary.Item()->property("winnerName").toString(), winners.join(", "));
-    EXPECT_FALSE(summary.Item()->property("winnerState").toString().isEmpty());
+    EXPECT_EQ(summary.Item()->property("winnerStateKey").toString(),
+              Presentation::ResultKey(static_cast<int>(winners.size())));
     scene.app->Step(1);
     scene.app->Screenshot(QStringLiteral("summary-%1").arg(shape.name));
 
@@ -164,6 +168,79 @@ INSTANTIATE_TEST_SUITE_P(
         std::string name = param.param.name;
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
+    });
+
+}  // namespace
+}  // namespace Tav::Testing
+
+namespace Tav::Testing {
+namespace {
+
+using Services::Language;
+
+// Texts that do not fit their label: wider or taller than it, or cut short.
+void CollectOverflow(QQuickItem* item, QStringList& found) {
+    if (!item->isVisible() || item->opacity() == 0) {
+        return;
+    }
+    if (item->inherits("QQuickText")) {
+        const QString text = item->property("text").toString();
+        const qreal slack = 2;
+        const bool wide =
+            item->width() > 0 && item->property("contentWidth").toReal() > item->width() + slack;
+        if (!text.isEmpty() && (wide || item->property("truncated").toBool())) {
+            found.append(text.left(40));
+        }
+    }
+    for (QQuickItem* child : item->childItems()) {
+        CollectOverflow(child, found);
+    }
+}
+
+struct Speech {
+    Language language;
+    QSize window;
+};
+
+class FlowTexts : public ::testing::TestWithParam<Speech> {};
+
+TEST_P(FlowTexts, IntroAndSummaryShowTheirTextsWhole) {
+    auto config = Presentation::MatchPreview::DefaultConfig();
+    config.playerCount = 4;
+    config.randomSeed = 77;
+    auto game = ComputerGame(config);
+    const auto record = PlayRecord(game);
+    FlowScene scene;
+    game.savePath = scene.WriteSave(record, record.causes.size(), game).toStdString();
+    scene.Open(game, GetParam().window);
+    Services::LocalizationManager::Instance()->SetCurrentLanguage(GetParam().language);
+    const auto name = Services::LanguageName(GetParam().language);
+    ASSERT_TRUE(scene.app->StepUntil([&] { return scene.IntroArmed(); }, 5, "the start button"));
+    scene.app->Step(0.5);
+    QStringList overflow;
+    CollectOverflow(scene.Flow().Intro().Item(), overflow);
+    EXPECT_TRUE(overflow.isEmpty()) << overflow.join(" | ").toStdString();
+    scene.app->Screenshot("intro-" + name);
+    ASSERT_TRUE(scene.Start());
+    auto& summary = scene.Flow().Summary();
+    ASSERT_TRUE(scene.app->StepUntil([&] { return summary.IsCounting(); }, 10, "the summary"));
+    scene.app->Tap("skipButton");
+    ASSERT_TRUE(scene.app->StepUntil([&] { return summary.IsFinished(); }, 2, "the counting"));
+    scene.app->Step(1);
+    overflow.clear();
+    CollectOverflow(summary.Item(), overflow);
+    EXPECT_TRUE(overflow.isEmpty()) << overflow.join(" | ").toStdString();
+    scene.app->Screenshot("summary-" + name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FlowTexts,
+    ::testing::Values(Speech{Language::German, {390, 844}}, Speech{Language::German, {1024, 768}},
+                      Speech{Language::French, {390, 844}}, Speech{Language::Italian, {1024, 768}},
+                      Speech{Language::Spanish, {390, 844}}),
+    [](const auto& param) {
+        return Services::LanguageName(param.param.language).toStdString() +
+               (param.param.window.width() < param.param.window.height() ? "Portrait" : "Landscape");
     });
 
 }  // namespace

@@ -12,7 +12,8 @@ Item {
     property bool popupShown: true
     property bool finished: false
     property string winnerName: ""
-    property string winnerState: ""
+    // Shown only once the counting is done; a key is always set so a language change finds one.
+    property string winnerStateKey: "ENDGAME_POPUP_DRAW"
     property bool showButtonShown: false
     readonly property real rowWidth: portrait ? width - 100 : Math.min(width - 200, 1700)
 
@@ -46,7 +47,7 @@ Item {
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: Localization.text("ENDGAME_TITLE")
+                LocalizedLabel.key: "ENDGAME_TITLE"
                 font.family: "Vollkorn"
                 font.pixelSize: 78
                 font.bold: true
@@ -75,7 +76,7 @@ Item {
                     objectName: "winnerState"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: summary.winnerState
+                    LocalizedLabel.key: summary.winnerStateKey
                     wrapMode: Text.WordWrap
                     font.family: "Vollkorn"
                     font.pixelSize: 42
@@ -147,7 +148,7 @@ Item {
             font.family: "Lato"
             font.bold: true
             color: button.skin === "primary" ? "#13223a" : "#f5ecd6"
-            text: Localization.text(button.textKey)
+            LocalizedLabel.key: button.textKey
         }
         TapArea {
             id: tap

@@ -79,7 +79,7 @@ Item {
         width: 182
         horizontalAlignment: Text.AlignHCenter
         opacity: row.won
-        text: Localization.text("ENDGAME_ROW_WINNER")
+        LocalizedLabel.key: "ENDGAME_ROW_WINNER"
         elide: Text.ElideRight
         font.family: "Vollkorn"
         font.pixelSize: 30

@@ -93,7 +93,8 @@ Item {
             x: 320
             y: 92
             width: 260
-            text: card.place === 0 ? Localization.text("INTRO_FIRST_MOVE") : ""
+            visible: card.place === 0
+            LocalizedLabel.key: "INTRO_FIRST_MOVE"
             elide: Text.ElideRight
             font.family: "Lato"
             font.pixelSize: 30
@@ -118,7 +119,7 @@ Item {
                 }
                 Text {
                     anchors.baseline: parent.children[0].baseline
-                    text: Localization.text("INTRO_POINTS")
+                    LocalizedLabel.key: "INTRO_POINTS"
                     font.family: "Lato"
                     font.pixelSize: 28
                     color: "#c9b98f"

@@ -35,7 +35,7 @@ Item {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: Localization.text("INTRO_TITLE")
+            LocalizedLabel.key: "INTRO_TITLE"
             font.family: "Vollkorn"
             font.pixelSize: 84
             font.bold: true
@@ -81,7 +81,7 @@ Item {
                 font.family: "Lato"
                 font.bold: true
                 color: "#13223a"
-                text: Localization.text("INTRO_BTN_START")
+                LocalizedLabel.key: "INTRO_BTN_START"
             }
             TapArea {
                 id: startTap

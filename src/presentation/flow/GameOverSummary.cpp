@@ -8,16 +8,10 @@
 #include "platform/TapArea.h"
 #include "platform/Templates.h"
 #include "presentation/flow/FlowWaits.h"
-#include "services/localization/LocalizationManager.h"
 #include "widgets/Atlases.h"
 
 namespace Tav::Presentation {
 namespace {
-
-QString Text(const char* key) {
-    auto* texts = Services::LocalizationManager::Instance();
-    return texts ? texts->Text(QString::fromLatin1(key)) : QString::fromLatin1(key);
-}
 
 const char* LineName(ScoreItem::Line line) {
     switch (line) {
@@ -283,15 +277,9 @@ void GameOverSummary::Finish(const std::vector<PlayerScoreInfo>& rows, bool land
             animator->SetTrigger("winLocal");
         }
     }
-    if (winners.isEmpty()) {
-        item->setProperty("winnerName", QString());
-        item->setProperty("winnerState", Text("ENDGAME_POPUP_DRAW"));
-    } else {
-        // Several winners share the win: every one of them is named.
-        item->setProperty("winnerName", winners.join(QStringLiteral(", ")));
-        item->setProperty("winnerState",
-                          Text(winners.size() == 1 ? "ENDGAME_LABEL_WINNER" : "ENDGAME_LABEL_SHARED"));
-    }
+    // Several winners share the win: every one of them is named.
+    item->setProperty("winnerName", winners.join(QStringLiteral(", ")));
+    item->setProperty("winnerStateKey", QString::fromLatin1(ResultKey(static_cast<int>(winners.size()))));
 }
 
 }  // namespace Tav::Presentation

@@ -92,4 +92,11 @@ QStringList WinnerNames(const std::vector<PlayerScoreInfo>& rows) {
     return names;
 }
 
+const char* ResultKey(int winners) {
+    if (winners == 0) {
+        return "ENDGAME_POPUP_DRAW";
+    }
+    return winners == 1 ? "ENDGAME_LABEL_WINNER" : "ENDGAME_LABEL_SHARED";
+}
+
 }  // namespace Tav::Presentation

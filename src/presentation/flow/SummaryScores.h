@@ -43,5 +43,7 @@ std::vector<ScoreItem> CountingSteps(const PlayerScoreInfo& row, bool matchHasDr
 
 // What the title line says: one winner's name, several winners' names, or none for a draw.
 QStringList WinnerNames(const std::vector<PlayerScoreInfo>& rows);
+// The text key of the result line for that many winners.
+const char* ResultKey(int winners);
 
 }  // namespace Tav::Presentation
