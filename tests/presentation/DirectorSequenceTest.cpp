@@ -2,10 +2,12 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "MatchOnScreen.h"
 #include "platform/Scheduler.h"
 #include "presentation/director/DirectorWaits.h"
+#include "rules/Powers.h"
 
 namespace Tav::Testing {
 namespace {
@@ -157,6 +159,54 @@ TEST_P(SetOnScreenTest, ASetTurnsInAWaveAndItsPointsFlyToTheScore) {
     match.app->Step(0.6);
     // Landed; a shrine placed right after may already have added its points too.
     EXPECT_GE(views.Boards().Panel(seat)->ShownScore(), score);
+}
+
+struct Flight {
+    ConsequenceId kind;
+    double after;  // seconds from the storyboard's start to a moment the flier is in the air
+    const char* picture;
+};
+
+// Picks that earn something send it flying: the discard's point, the shrine to the reserve, the
+// dragon token's points. Watched in the orientation of the table, whichever comes first.
+TEST_P(SetOnScreenTest, PicksSendTheirPointsAndShrinesFlying) {
+    MatchOnScreen match(13, 3, GetParam(), Rules::PlayerType::AI_EASY,
+                        static_cast<int>(Rules::DragonType::Power));
+    match.app->Runtime().GetClock().SetTimeScale(2);
+    const std::vector<Flight> flights = {
+        {ConsequenceId::CentralBoardDiscardPicked, Presentation::kDiscardPointFlight + 0.2, "discard-point"},
+        {ConsequenceId::CentralBoardShrinePicked, Presentation::kShrineTakeFlight + 0.2, "shrine-taken"},
+        {ConsequenceId::CentralBoardCountdownPicked, Presentation::kCountdownPointFlight + 0.2,
+         "token-points"},
+    };
+    std::optional<Flight> seen;
+    match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
+        for (const auto& flight : flights) {
+            if (!played && !seen && consequence.consequenceId == flight.kind) {
+                seen = flight;
+            }
+        }
+    });
+    const bool found = match.app->StepUntil(
+        [&] {
+            if (match.controller->IsThinking()) {
+                std::this_thread::sleep_for(kThinkingPause);
+            }
+            return seen.has_value() || match.controller->Rulebook()->GetReadonlySnapshot().IsOver();
+        },
+        900, "a discard, shrine or token pick");
+    ASSERT_TRUE(found);
+    if (!seen) {
+        GTEST_SKIP() << "the computers took no discard, shrine or token";
+    }
+    // Stepped in the match's time: the clock runs twice as fast as the stated waits.
+    match.app->Step(seen->after / 2);
+    int fliers = 0;
+    for (auto* item : match.director->Views()->Boards().FlightLayer()->childItems()) {
+        fliers += item->isVisible() ? 1 : 0;
+    }
+    EXPECT_GT(fliers, 0) << seen->picture;
+    match.app->Screenshot(seen->picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, SetOnScreenTest,

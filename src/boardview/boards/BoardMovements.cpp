@@ -133,6 +133,8 @@ void TavPlayerBoardManager::FlyIn(TavTileGraphic& view, QQuickItem* from, int se
         flying->Item()->setProperty("seat", seat);
         flying->SetDrapes(seat, std::max(view.ShrineScoreDigit(), 1));
         flying->SetShrineScore(view.ShrineScoreDigit());
+        // In the air it stands on nothing.
+        flying->SetShadow("groundShadow", false);
     } else {
         flying->Item()->setProperty("faceSource", view.Item()->property("faceSource"));
     }

@@ -81,8 +81,15 @@ Platform::Routine TavGraphicManager::Arrive(double wait, int seat, Arrival kind,
         Platform::ViewRef<QQuickItem> token;
         auto& templates = Platform::Runtime::Instance()->GetTemplates();
         if (shrine) {
-            token = templates.Instantiate(Widgets::TavGraphicHelper::GetShrineTemplate(), layer,
-                                          {{"seat", seat}});
+            auto view = BoardView::TavTileGraphic::Create(
+                templates, Widgets::TavGraphicHelper::GetShrineTemplate(), layer);
+            if (auto* flier = view.Get()) {
+                flier->Item()->setProperty("seat", seat);
+                flier->SetDrapes(seat, 1);
+                // In the air it stands on nothing.
+                flier->SetShadow("groundShadow", false);
+                token = flier->Item();
+            }
         } else {
             QVariantMap look{{"points", std::abs(points)}, {"lost", lost}};
             if (dragon) {
