@@ -256,12 +256,10 @@ def placing_picture(doc, sp, h):
 def set_boards(sp, x, y, s, down):
     set_places = [(1, 2), (2, 2), (2, 3), (3, 3)]
     kinds = ["soldier_2", "soldier_5", "soldier_1", "soldier_6"]
-    stacks = {(2, 1): ["farmer_4"], (3, 2): ["merchant_3"], (1, 3): ["wind_1"], (4, 3): ["soldier_3"],
+    stacks = {(2, 1): ["farmer_4"], (3, 2): ["merchant_3"], (1, 3): ["wind_1"], (4, 3): ["farmer_5"],
               (3, 4): ["farmer_1"], (2, 4): ["season_3"]}
     for p, k in zip(set_places, kinds):
         stacks[p] = ["back"] if down else [k]
-    if down:
-        stacks[(4, 3)] = ["back"]
     return board(sp, stacks, x, y, s)
 
 
