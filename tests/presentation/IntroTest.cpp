@@ -32,6 +32,7 @@ TEST_P(IntroOnScreen, TheMatchWaitsForTheArmedStartButton) {
     auto config = Presentation::MatchPreview::DefaultConfig();
     config.playerCount = shape.seats;
     config.availableDragons = 16;
+    config.startingPlayer = Rules::TavRulesConfig::RandomStartingPlayer;
     FlowScene scene;
     scene.Open(ComputerGame(config), shape.window);
     auto& intro = scene.Flow().Intro();
@@ -64,6 +65,15 @@ TEST_P(IntroOnScreen, TheMatchWaitsForTheArmedStartButton) {
             EXPECT_EQ(Platform::FindItem(card, "shrineCounter")->isVisible(),
                       live.Player(seat).ShrinesQuantity() > 1);
         }
+    }
+    // The seat drawn to begin holds the dealer token, on its ring slot or its panel.
+    const int dealer = live.GetStartingPlayer(live.MatchStateConfig().randomSeed);
+    auto& views = *scene.Director()->Views();
+    for (int seat = 0; seat < shape.seats; ++seat) {
+        QQuickItem* marked =
+            views.IsLandscape() ? views.Boards().Panel(seat)->Item() : views.TurnOrder().Slot(seat);
+        ASSERT_NE(marked, nullptr);
+        EXPECT_EQ(marked->property("isDealer").toBool(), seat == dealer) << "seat " << seat;
     }
     scene.app->Step(0.4);
     scene.app->Screenshot(QStringLiteral("intro-%1").arg(shape.name));

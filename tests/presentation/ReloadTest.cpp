@@ -87,6 +87,14 @@ TEST(ReloadTest, APersonResumedMidTurnCanMoveOn) {
             << phase.name;
         scene.app->Step(0.5);
         EXPECT_TRUE(scene.Director()->Input().IsArmed()) << phase.name;
+        // The seat that began the match keeps the dealer token, whoever moves now.
+        const auto& state = *record.states[cut];
+        const int dealer = state.GetStartingPlayer(state.MatchStateConfig().randomSeed);
+        for (int seat = 0; seat < state.PlayerCount(); ++seat) {
+            auto* slot = scene.Director()->Views()->TurnOrder().Slot(seat);
+            ASSERT_NE(slot, nullptr);
+            EXPECT_EQ(slot->property("isDealer").toBool(), seat == dealer) << "seat " << seat;
+        }
         scene.app->Screenshot(QStringLiteral("resumed-%1").arg(phase.name).replace(' ', '-'));
         if (record.states[cut]->IsPossible(CauseId::TilePlaced)) {
             const auto& ghosts = scene.Director()->Views()->Boards().Ghosts();

@@ -64,8 +64,30 @@ void MatchFlow::OpenIntro() {
 Platform::Routine MatchFlow::IntroSequence() {
     // A resumed match replays its causes after the set-up: the cards show where it stands then.
     co_await Platform::NextFrame();
-    if (context.rules && !intro->IsLeaving()) {
+    if (!context.rules) {
+        co_return;
+    }
+    MarkDealer(context.rules->GetReadonlySnapshot());
+    if (!intro->IsLeaving()) {
         co_await intro->StartSequence(context.rules->GetReadonlySnapshot().Copy());
+    }
+}
+
+void MatchFlow::MarkDealer(const Rules::TavMatchState& state) {
+    auto* views = context.views;
+    if (!views) {
+        return;
+    }
+    // The seat that began the match, drawn from the seed when the set-up left it to chance; not
+    // the seat to move.
+    const int dealer = state.GetStartingPlayer(state.MatchStateConfig().randomSeed);
+    for (int seat = 0; seat < state.PlayerCount(); ++seat) {
+        if (auto* slot = views->TurnOrder().Slot(seat)) {
+            slot->setProperty("isDealer", seat == dealer);
+        }
+        if (auto* panel = views->Boards().Panel(seat); panel && panel->Item()) {
+            panel->Item()->setProperty("isDealer", seat == dealer);
+        }
     }
 }
 
@@ -95,6 +117,7 @@ Platform::Routine MatchFlow::Reload(Rules::GeneralConsequence consequence,
     if (context.redraw) {
         context.redraw(state);
     }
+    MarkDealer(state);
     views->TurnOrder().InstantSwitchPlayerBoard();
     // Tiles picked and not yet placed wait beside the board with their ghosts, as after the pick.
     if (state.IsPossible(CauseId::TilePlaced) || state.IsPossible(CauseId::ShrinePlaced)) {

@@ -84,6 +84,7 @@ class MatchFlow : public QObject {
     void Acknowledge(const std::string& challengeId);
     void Acknowledged(const std::string& challengeId, std::optional<int> error);
     bool IsLocal(int seat) const;
+    void MarkDealer(const Rules::TavMatchState& state);
     void ShowSeatBoard(int seat);
 
     Context context;
