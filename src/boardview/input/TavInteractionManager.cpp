@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "boardview/boards/TavTileGraphic.h"
+#include "boardview/spirits/SpiritRules.h"
 #include "platform/Animator.h"
 #include "platform/BackKey.h"
 #include "platform/ItemTools.h"
@@ -439,7 +440,7 @@ void TavInteractionManager::SendGhost(CellIndex cell) {
     const auto& live = rules->GetReadonlySnapshot();
     GeneralCause cause;
     if (modes.spiritStep) {
-        const auto step = BoardCause({cell.x, cell.y, cell.z + 1}, 0);
+        const auto step = BoardCause(Spirits::GhostTapPlace(live, cell), 0);
         if (!step) {
             return;
         }

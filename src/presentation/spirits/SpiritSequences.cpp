@@ -57,6 +57,10 @@ void ForIncludedOnBoard(const Rules::SpiritPower& power, const std::function<voi
         power);
 }
 
+CellIndex Above(CellIndex cell) {
+    return {cell.x, cell.y, cell.z + 1};
+}
+
 const Rules::SpiritTemplate* Template(const Rules::SpiritPower& power) {
     return std::visit(
         [](const auto& spirit) -> const Rules::SpiritTemplate* {
@@ -486,25 +490,82 @@ Platform::Routine SpiritSequences::Play(Rules::GeneralConsequence consequence, S
     }
 }
 
-Platform::Routine SpiritSequences::BoardChange(CellIndex cell, int seat, const char* trigger,
-                                               Snapshot snapshot) {
+Platform::Routine SpiritSequences::BoardChange(CellIndex cell, int seat, Change change, Snapshot snapshot) {
     auto& boards = views->Boards();
-    if (trigger) {
-        if (auto* tile = boards.TileAt(seat, cell); tile && tile->GetAnimator()) {
-            tile->GetAnimator()->SetTrigger(QString::fromLatin1(trigger));
-            co_await Platform::Seconds(kTileLeaves);
+    const bool local = IsLocal(seat);
+    const int picked = static_cast<int>(snapshot->PickedList().size());
+    switch (change) {
+        case Change::Remove:
+        case Change::Discard: {
+            const bool wind = BoardView::Spirits::MatchSpirit(*snapshot) == SpiritType::Wind;
+            const bool strength = BoardView::Spirits::MatchSpirit(*snapshot) == SpiritType::Strength;
+            const int count = change == Change::Discard ? -1 : strength ? picked - 1 : 0;
+            const bool discard = change == Change::Discard;
+            // One awaited call per branch: no temporary routine is kept across a choice.
+            if (local) {
+                co_await boards.RemoveCellFromPlayerBoard(cell, seat, snapshot, count, wind, strength,
+                                                          discard);
+            } else {
+                co_await boards.RemoveCellFromPlayerBoardNotification(cell, seat, snapshot, count, wind,
+                                                                      strength, discard);
+            }
+            break;
         }
+        case Change::Flip:
+            boards.FlipTileDownInPlayerBoard(cell, seat);
+            co_await Platform::Seconds(kTileLeaves);
+            break;
+        case Change::PlaceTile:
+            if (auto value = snapshot->Player(seat).GetCellReadOnly(cell)) {
+                if (local) {
+                    co_await boards.PlaceTileToPlayerBoard(cell, seat, value->Value());
+                } else {
+                    co_await boards.PlaceTileToPlayerBoardNotification(cell, seat, value->Value());
+                }
+            }
+            break;
+        case Change::PlaceShrine:
+            if (auto* audio = Services::AudioManager::Instance()) {
+                audio->PlayOneShot(QStringLiteral("ShrinePlace"));
+            }
+            if (local) {
+                boards.PlaceShrineToPlayerBoard(cell, seat);
+            } else {
+                boards.PlaceShrineToPlayerBoardNotification(cell, seat, Rules::TileId::Shrine);
+            }
+            co_await Platform::Seconds(kTileLeaves);
+            break;
+        case Change::Settle:
+            break;
     }
     if (!views) {
         co_return;
     }
-    boards.Clear();
-    boards.ApplyPlayerBoardGraphic(*snapshot);
+    SettleBoard(seat, *snapshot);
     if (auto* panel = boards.Panel(seat)) {
         panel->AnimationEntry().FireScoreEvent();
         panel->AnimationEntry().FireShrineEvent();
     }
     views->TurnOrder().EventUpdateScores();
+}
+
+void SpiritSequences::SettleBoard(int seat, const Rules::TavMatchState& snapshot) {
+    auto& boards = views->Boards();
+    const auto& player = snapshot.Player(seat);
+    bool same = true;
+    for (int x = 0; x < BoardView::TavPlayerBoardManager::kGrid && same; ++x) {
+        for (int y = 0; y < BoardView::TavPlayerBoardManager::kGrid && same; ++y) {
+            for (int z = 0; z < BoardView::TavPlayerBoardManager::kFloors && same; ++z) {
+                const bool holds =
+                    Rules::TavPlayer::IsCellInPlayerLayout({x, y, 0}) && !player.IsCellNull({x, y, z});
+                same = (boards.TileAt(seat, {x, y, z}) != nullptr) == holds;
+            }
+        }
+    }
+    if (!same) {
+        boards.Clear();
+        boards.ApplyPlayerBoardGraphic(snapshot);
+    }
 }
 
 Platform::Routine SpiritSequences::Activated(Rules::GeneralConsequence consequence, Snapshot snapshot) {
@@ -527,7 +588,7 @@ Platform::Routine SpiritSequences::Activated(Rules::GeneralConsequence consequen
         }
     }
     if (paidWithTile) {
-        co_await BoardChange(consequence.cellIndexes[0], seat, "out", snapshot);
+        co_await BoardChange(consequence.cellIndexes[0], seat, Change::Discard, snapshot);
     } else {
         if (auto* panel = PanelInUse(); panel && local) {
             if (auto* item = panel->Item()) {
@@ -595,14 +656,11 @@ Platform::Routine SpiritSequences::Step(Rules::GeneralConsequence consequence, S
             break;
         case SpiritType::Wind:
             if (parameter == Rules::SpiritOfWind::FlippedConsequence && hasCell) {
-                co_await BoardChange(cell, seat, "instaConsolidate", snapshot);
+                co_await BoardChange(cell, seat, Change::Flip, snapshot);
             } else if (parameter == Rules::SpiritOfWind::LiftedConsequence && hasCell) {
-                co_await BoardChange(cell, seat, "out", snapshot);
-            } else if (parameter == Rules::SpiritOfWind::PlacedConsequence) {
-                if (auto* audio = Services::AudioManager::Instance()) {
-                    audio->PlayOneShot(QStringLiteral("ShrinePlace"));
-                }
-                co_await BoardChange(cell, seat, nullptr, snapshot);
+                co_await BoardChange(cell, seat, Change::Remove, snapshot);
+            } else if (parameter == Rules::SpiritOfWind::PlacedConsequence && hasCell) {
+                co_await BoardChange(cell, seat, Change::PlaceShrine, snapshot);
             }
             co_await Platform::Seconds(kStepBeat);
             break;
@@ -610,21 +668,27 @@ Platform::Routine SpiritSequences::Step(Rules::GeneralConsequence consequence, S
             if ((parameter == Rules::SpiritOfStrength::TakeAnotherConsequence ||
                  parameter == Rules::SpiritOfStrength::TakeLastConsequence) &&
                 hasCell) {
-                co_await BoardChange(cell, seat, "out", snapshot);
+                co_await BoardChange(cell, seat, Change::Remove, snapshot);
                 if (views) {
                     views->Boards().SetTilesToPlace(*snapshot);
                 }
-            } else if (parameter == Rules::SpiritOfStrength::PlacedConsequence ||
-                       parameter == Rules::SpiritOfStrength::ShrineConsequence) {
-                co_await BoardChange(cell, seat, nullptr, snapshot);
+            } else if (parameter == Rules::SpiritOfStrength::PlacedConsequence && hasCell) {
+                co_await BoardChange(cell, seat, Change::PlaceTile, snapshot);
+            } else if (parameter == Rules::SpiritOfStrength::ShrineConsequence && hasCell) {
+                co_await BoardChange(Above(cell), seat, Change::PlaceShrine, snapshot);
             }
             co_await Platform::Seconds(kStepBeat);
             break;
         case SpiritType::Beauty:
         case SpiritType::Change:
-        case SpiritType::Cunning:
-            // A set turned down or a shrine set on it: the board shows it.
-            co_await BoardChange(cell, seat, nullptr, snapshot);
+        case SpiritType::Cunning: {
+            // The set itself arrives as its own consequence; a later step crowns it.
+            const bool crown = BoardView::Spirits::MatchSpirit(*snapshot) == SpiritType::Change
+                                   ? parameter >= 2
+                                   : parameter == 1;
+            co_await BoardChange(hasCell ? Above(cell) : cell, seat,
+                                 hasCell && crown ? Change::PlaceShrine : Change::Settle, snapshot);
+        }
             if (BoardView::Spirits::MatchSpirit(*snapshot) == SpiritType::Cunning) {
                 co_await Platform::Seconds(kStepBeat);
             }
@@ -688,7 +752,11 @@ Platform::Routine SpiritSequences::Effect(Rules::GeneralConsequence consequence,
             if (auto* audio = Services::AudioManager::Instance()) {
                 audio->PlayOneShot(QStringLiteral("ShrinePlace"));
             }
-            co_await BoardChange({-1, -1, -1}, seat, nullptr, snapshot);
+            if (!consequence.cellIndexes.empty()) {
+                co_await BoardChange(consequence.cellIndexes[0], seat, Change::PlaceShrine, snapshot);
+            } else {
+                co_await BoardChange({-1, -1, -1}, seat, Change::Settle, snapshot);
+            }
             co_await Platform::Seconds(kStepBeat);
             break;
         case SpiritType::Destruction:
@@ -712,7 +780,7 @@ Platform::Routine SpiritSequences::Effect(Rules::GeneralConsequence consequence,
         case SpiritType::Strength:
         case SpiritType::Change:
         case SpiritType::Cunning:
-            co_await BoardChange({-1, -1, -1}, seat, nullptr, snapshot);
+            co_await BoardChange({-1, -1, -1}, seat, Change::Settle, snapshot);
             if (local) {
                 co_await Platform::Seconds(kStepBeat);
             }

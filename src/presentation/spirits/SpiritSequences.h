@@ -76,8 +76,12 @@ class SpiritSequences : public QObject {
     Platform::Routine Step(Rules::GeneralConsequence consequence, Snapshot snapshot);
     Platform::Routine Effect(Rules::GeneralConsequence consequence, Snapshot snapshot);
     Platform::Routine CastleRemoval(Rules::GeneralConsequence consequence, Snapshot snapshot, bool finalWait);
-    // The seat's board drawn again from the snapshot, after a step has changed it.
-    Platform::Routine BoardChange(Rules::CellIndex cell, int seat, const char* trigger, Snapshot snapshot);
+    // The seat's board after a step: a tile lifted or paid away, a tile turned, a piece set down;
+    // then the board is held to the snapshot (redrawn when a view is missing or left over) and
+    // the seat's numbers land.
+    enum class Change { Remove, Discard, Flip, PlaceTile, PlaceShrine, Settle };
+    Platform::Routine BoardChange(Rules::CellIndex cell, int seat, Change change, Snapshot snapshot);
+    void SettleBoard(int seat, const Rules::TavMatchState& snapshot);
     void EnterSpiritMode(const Rules::TavMatchState& state, bool local);
     void LeaveSpiritMode(const Rules::TavMatchState& state, int seat);
     void ShowPanelStep(const Rules::TavMatchState& state);

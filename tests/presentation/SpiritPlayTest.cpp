@@ -1,0 +1,547 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+#include <thread>
+#include <type_traits>
+#include <variant>
+
+#include "MatchSceneFixture.h"
+#include "ai/AIHelper.h"
+#include "ai/AIManager.h"
+#include "boardview/spirits/SpiritRules.h"
+#include "match/AIPlanner.h"
+#include "match/DataManager.h"
+#include "match/MatchController.h"
+#include "platform/Animator.h"
+#include "platform/ItemTools.h"
+#include "platform/Preferences.h"
+#include "platform/TapArea.h"
+#include "presentation/director/TavGraphicManager.h"
+
+namespace Tav::Testing {
+namespace {
+
+using Rules::CauseId;
+using Rules::CellIndex;
+using Rules::GeneralCause;
+using Rules::SpiritType;
+using Rules::TavMatchState;
+using Rules::TavRules;
+
+constexpr auto kThinkingPause = std::chrono::milliseconds(10);
+constexpr int kPerson = 0;
+
+bool Accepted(const TavRules& rules, GeneralCause cause) {
+    auto sandbox = rules.CopyRulebook();
+    return !Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(cause));
+}
+
+enum class Payment { Tile, Shrine };
+
+// The own face-up tile that would pay for the spirit, when there is one.
+std::optional<CellIndex> PayingTile(const TavRules& rules) {
+    const auto& state = rules.GetReadonlySnapshot();
+    for (const auto& place : AI::AIHelper::GetPossibleSpiritDiscardIndices(state, kPerson)) {
+        if (Accepted(rules, GeneralCause::WithIndexes(kPerson, CauseId::ActivateSpirit, {1}, {place}))) {
+            return place;
+        }
+    }
+    return std::nullopt;
+}
+
+bool CanPay(const TavRules& rules, Payment payment) {
+    const auto& state = rules.GetReadonlySnapshot();
+    if (state.ActivePlayer() != kPerson || !state.IsPossible(CauseId::ActivateSpirit)) {
+        return false;
+    }
+    return payment == Payment::Tile
+               ? PayingTile(rules).has_value()
+               : Accepted(rules, GeneralCause::Plain(kPerson, CauseId::ActivateSpirit, {0}));
+}
+
+// A deal and the causes that lead from it to a state worth showing.
+struct Found {
+    Rules::TavRulesConfig config;
+    std::vector<GeneralCause> causes;
+};
+
+// Computer play from a few deals of `config` until `holds` before a cause, or until a computer
+// seat's planned turn calls the spirit (`computerCalls`), in which case the causes stop before
+// that turn. The person (seat 0) never calls the spirit: a plan that would is cut short there.
+std::optional<Found> Seek(Rules::TavRulesConfig config, const std::function<bool(const TavRules&)>& holds,
+                          bool computerCalls = false,
+                          Rules::PlayerType computer = Rules::PlayerType::AI_EASY) {
+    for (int deal = 0; deal < 10; ++deal) {
+        config.randomSeed += 1;
+        TavRules rules(config);
+        (void)rules.Prepare();
+        AI::AIManager computers;
+        const std::vector<Rules::PlayerType> kinds{Rules::PlayerType::AI_EASY, computer};
+        Found found{config, {}};
+        for (int turn = 0; turn < 200 && !rules.GetReadonlySnapshot().IsOver(); ++turn) {
+            computers.Init(rules, kinds, AI::AIConfig::Default());
+            const int seat = rules.GetReadonlySnapshot().ActivePlayer();
+            auto job = computers.BeginTurn(seat);
+            job->Run();
+            auto plan = job->TakeResult();
+            if (computerCalls && seat != kPerson &&
+                std::any_of(plan.begin(), plan.end(), [](const GeneralCause& cause) {
+                    return cause.causeId == CauseId::ActivateSpirit;
+                })) {
+                return found;
+            }
+            bool moved = false;
+            for (auto& cause : plan) {
+                if (holds && holds(rules)) {
+                    return found;
+                }
+                if ((seat == kPerson && cause.causeId == CauseId::ActivateSpirit) ||
+                    !Accepted(rules, cause)) {
+                    break;
+                }
+                (void)rules.CauseManager().CauseValidator(cause);
+                found.causes.push_back(cause);
+                moved = true;
+            }
+            if (holds && holds(rules)) {
+                return found;
+            }
+            if (!moved || rules.GetReadonlySnapshot().ActivePlayer() == seat) {
+                // The plan was cut short: the turn ends by a pass when it may, else this deal is given up.
+                auto pass = GeneralCause::Plain(seat, CauseId::TurnPassed, {0});
+                if (!Accepted(rules, pass)) {
+                    break;
+                }
+                (void)rules.CauseManager().CauseValidator(pass);
+                found.causes.push_back(pass);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A person (seat 0) against a computer, in a match with a spirit, opened from a saved cause list.
+struct SpiritMatch {
+    QTemporaryDir dir;
+    std::unique_ptr<Platform::Preferences> preferences;
+    std::unique_ptr<Match::DataManager> data;
+    std::unique_ptr<AppHarness> app;
+    Presentation::TavGraphicManager* director = nullptr;
+    Match::MatchController* controller = nullptr;
+
+    SpiritMatch(const Rules::TavRulesConfig& config, const std::vector<GeneralCause>& causes, QSize window,
+                Rules::PlayerType computer = Rules::PlayerType::AI_EASY) {
+        preferences = std::make_unique<Platform::Preferences>(dir.filePath("preferences.ini"));
+        data = std::make_unique<Match::DataManager>(dir.path(), *preferences);
+        Rules::GameInstance game;
+        game.config = config;
+        game.playerInstanceList.push_back({"Ayla", Rules::PlayerType::Human, 0, 0});
+        game.playerInstanceList.push_back({"Bruno", computer, -1, 0});
+        data->SetCurrentGame(game);
+        if (!causes.empty()) {
+            data->saveList = causes;
+            TavRules replay(config);
+            (void)replay.Prepare();
+            for (auto cause : causes) {
+                (void)replay.CauseManager().CauseValidator(cause);
+            }
+            EXPECT_TRUE(data->Save(replay.GetReadonlySnapshot().ActivePlayer()));
+        }
+        AppHarness::Options options;
+        options.window = window;
+        options.wire = [this](Platform::Runtime& runtime) {
+            Services::Install(runtime);
+            runtime.GetScenes().Register(kMatchScene, "Scenes/Match", [this](QQuickItem& root) {
+                director = new Presentation::TavGraphicManager(root);
+                Match::MatchScene scene(*director);
+                scene.makePlanner = [] { return std::make_unique<Match::AIPlanner>(); };
+                controller = new Match::MatchController(*data, std::move(scene), {}, &root);
+                director->Attach(controller, data->CurrentGame().playerInstanceList);
+                controller->SceneStart();
+                controller->TriggerGameStart();
+            });
+        };
+        options.scene = kMatchScene;
+        app = std::make_unique<AppHarness>(options);
+    }
+
+    const TavMatchState& Live() const { return controller->Rulebook()->GetReadonlySnapshot(); }
+    Presentation::SpiritSequences& Spirits() const { return *director->Spirits(); }
+
+    // The person may tap: their turn, every consequence played.
+    bool WaitForPerson(double deadline = 60) {
+        return app->StepUntil(
+            [this] {
+                if (controller->IsThinking()) {
+                    std::this_thread::sleep_for(kThinkingPause);
+                }
+                return Live().ActivePlayer() == kPerson && director->Input().IsArmed() &&
+                       controller->PendingConsequences() == 0;
+            },
+            deadline, "the person's turn, armed");
+    }
+
+    void TapTwice(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        app->Tap(item);
+        app->Step(0.4);
+        app->Tap(item);
+    }
+
+    // The view a spirit cause names: a castle tile, a ghost on its place or on the place above
+    // (shrine steps name the tile below), or an own board tile.
+    QQuickItem* Target(const GeneralCause& cause) {
+        auto& views = *director->Views();
+        const CellIndex cell = cause.cellIndexes[0];
+        if (BoardView::Spirits::ActsOnCastle(BoardView::Spirits::MatchSpirit(Live()))) {
+            auto* tile = views.Castle().TileAt(cell);
+            return tile ? tile->Item() : nullptr;
+        }
+        for (const auto& ghost : views.Boards().Ghosts()) {
+            if (auto* view = ghost.Get();
+                view && (view->index == cell || view->index == CellIndex{cell.x, cell.y, cell.z + 1})) {
+                return view->Item();
+            }
+        }
+        auto* tile = views.Boards().TileAt(kPerson, cell);
+        return tile ? tile->Item() : nullptr;
+    }
+
+    // Every castle tile and every tile of the person's board on screen, against the rules.
+    int Mismatches() {
+        auto& views = *director->Views();
+        int wrong = 0;
+        for (int x = 0; x < views.Castle().SizeX(); ++x) {
+            for (int y = 0; y < views.Castle().SizeY(); ++y) {
+                for (int z = 0; z < 3; ++z) {
+                    wrong += (views.Castle().TileAt({x, y, z}) != nullptr) !=
+                             !Live().CentralBoard().IsCellNull({x, y, z});
+                }
+            }
+        }
+        for (int x = 0; x < 6; ++x) {
+            for (int y = 0; y < 6; ++y) {
+                for (int z = 0; z < 6; ++z) {
+                    const bool holds = Rules::TavPlayer::IsCellInPlayerLayout({x, y, 0}) &&
+                                       !Live().Player(kPerson).IsCellNull({x, y, z});
+                    wrong += (views.Boards().TileAt(kPerson, {x, y, z}) != nullptr) != holds;
+                }
+            }
+        }
+        return wrong;
+    }
+};
+
+// Tiles dimmed by the spirit: none may stay dimmed once it is over.
+int DimmedTiles(Presentation::MatchViews& views) {
+    int dimmed = 0;
+    for (int x = 0; x < views.Castle().SizeX(); ++x) {
+        for (int y = 0; y < views.Castle().SizeY(); ++y) {
+            for (int z = 0; z < 3; ++z) {
+                auto* tile = views.Castle().TileAt({x, y, z});
+                dimmed += tile && tile->GetAnimator() && tile->GetAnimator()->GetBool("spirit");
+            }
+        }
+    }
+    return dimmed;
+}
+
+// Makes the running spirit's steps by taps until it has taken its effect: castle tiles, own board
+// tiles, ghosts, side slots, or Done to end an optional part when `skip`; then checks that the
+// screen has left the spirit and shows the rules' tiles.
+void PlayStepsByTaps(SpiritMatch& match, bool skip, const QString& name) {
+    auto& app = *match.app;
+    auto& spirits = match.Spirits();
+    const AI::AIHelper helper(*match.controller->Rulebook());
+    for (int step = 0; step < 8 && BoardView::Spirits::IsUnderway(match.Live()); ++step) {
+        ASSERT_TRUE(match.WaitForPerson(20));
+        app.Step(1.2);
+        EXPECT_TRUE(spirits.PanelInUse()->IsShown()) << "the panel shows the step";
+        EXPECT_EQ(spirits.PanelInUse()->Step(), BoardView::Spirits::PanelStep(match.Live()));
+        app.Screenshot(QStringLiteral("%1-step%2").arg(name).arg(step));
+        std::vector<GeneralCause> options;
+        for (auto& cause : helper.GetSpiritStepCauses(match.Live(), kPerson)) {
+            options.push_back(cause);
+        }
+        for (auto& cause : helper.GetSpiritEffectCauses(match.Live(), kPerson)) {
+            options.push_back(cause);
+        }
+        // The places the power itself offers, as steps and as its effect.
+        for (const auto id : {CauseId::SpiritStep, CauseId::SpiritEffect}) {
+            for (const auto& place : BoardView::Spirits::CastlePlacesInPlay(match.Live())) {
+                options.push_back(GeneralCause::WithIndexes(kPerson, id, {0}, {place}));
+            }
+        }
+        // A pick the spirit began may also close as an ordinary one, by a side slot.
+        for (const auto id : {CauseId::DiscardPickClosure, CauseId::ShrinePickClosure}) {
+            if (match.Live().IsPossible(id)) {
+                options.push_back(GeneralCause::Plain(kPerson, id, {0}));
+            }
+        }
+        std::erase_if(options, [&](const GeneralCause& cause) {
+            return !Accepted(*match.controller->Rulebook(), cause) ||
+                   (!cause.cellIndexes.empty() && match.Target(cause) == nullptr);
+        });
+        ASSERT_FALSE(options.empty()) << "a step the person can tap";
+        const auto isPlain = [](const GeneralCause& cause) {
+            return cause.cellIndexes.empty() && cause.causeId != CauseId::DiscardPickClosure &&
+                   cause.causeId != CauseId::ShrinePickClosure;
+        };
+        const auto plain = std::find_if(options.begin(), options.end(), isPlain);
+        const auto placed = std::find_if(options.begin(), options.end(), std::not_fn(isPlain));
+        const bool useDone = placed == options.end() || (skip && plain != options.end());
+        if (useDone) {
+            ASSERT_NE(plain, options.end());
+            ASSERT_TRUE(match.director->Input().CanQuitConsolidation()) << "Done ends the optional part";
+            app.Tap(app.Find("doneButton"));
+        } else if (placed->cellIndexes.empty()) {
+            auto* side = match.director->Views()->Additionals();
+            ASSERT_NE(side, nullptr);
+            auto* plaque = Platform::FindItem(
+                side->Item(), placed->causeId == CauseId::ShrinePickClosure ? "shrineBg" : "discardBg");
+            ASSERT_NE(plaque, nullptr);
+            match.TapTwice(Platform::FindChild<Platform::TapArea>(plaque, "button"));
+        } else {
+            match.TapTwice(match.Target(*placed));
+        }
+        ASSERT_FALSE(match.director->Input().IsArmed()) << "the step went to the rules";
+        ASSERT_TRUE(app.StepUntil([&] { return match.controller->PendingConsequences() == 0; }, 20,
+                                  "the step to play"));
+    }
+    EXPECT_TRUE(match.Live().Player(kPerson).ExaustedSpirit()) << name.toStdString() << " took its effect";
+    ASSERT_TRUE(app.StepUntil([&] { return !spirits.IsSpiritMode(); }, 10, "the spirit's look to end"));
+    ASSERT_TRUE(app.StepUntil(
+        [&] {
+            return match.controller->PendingConsequences() == 0 &&
+                   (match.director->Input().IsArmed() || match.Live().ActivePlayer() != kPerson);
+        },
+        20, "the screen to settle"));
+    // A destroyed castle tile plays its way out before its view goes.
+    app.Step(2);
+    EXPECT_FALSE(match.director->Input().Modes().spiritStep) << "the input left the spirit's steps";
+    EXPECT_FALSE(spirits.Central()->IsShown());
+    EXPECT_FALSE(spirits.Personal()->IsShown());
+    EXPECT_EQ(DimmedTiles(*match.director->Views()), 0) << "no castle tile stays dimmed";
+    EXPECT_EQ(match.Mismatches(), 0) << "the screen shows the rules' tiles";
+    app.Screenshot(QStringLiteral("%1-after").arg(name));
+}
+
+struct Play {
+    SpiritType spirit;
+    Payment payment;
+    bool cancelFirst;  // enter the payment, leave it, and call again
+    bool skip;         // end the optional part from the Done button when offered
+    QSize window;
+    const char* name;
+};
+
+class SpiritPlayTest : public ::testing::TestWithParam<Play> {};
+
+// The person calls the match's spirit from its button and card, pays with a tile or a shrine,
+// makes its steps by taps on the castle, the board, the ghosts and Done, and the screen settles
+// to the rules with no spirit look left behind.
+TEST_P(SpiritPlayTest, EachSpiritIsPlayedByTaps) {
+    const auto play = GetParam();
+    auto config = Presentation::MatchPreview::DefaultConfig();
+    config.availableSpirit = static_cast<std::int32_t>(play.spirit);
+    const auto found = Seek(config, [&](const TavRules& rules) { return CanPay(rules, play.payment); });
+    ASSERT_TRUE(found.has_value()) << "a turn in which the person can call " << play.name;
+    SpiritMatch match(found->config, found->causes, play.window);
+    auto& app = *match.app;
+    ASSERT_TRUE(match.WaitForPerson());
+    app.Step(1);
+    ASSERT_TRUE(match.Live().IsPossible(CauseId::ActivateSpirit));
+    auto& spirits = match.Spirits();
+    ASSERT_NE(spirits.Popup(), nullptr);
+
+    const auto call = [&] {
+        app.Tap(app.Find("spiritPopupButton"));
+        app.StepFrames(3);
+        ASSERT_TRUE(spirits.Popup()->IsOpen()) << "the spirit button opens its card";
+        EXPECT_TRUE(spirits.Popup()->IsActivableShown()) << "with the offer to call it";
+        app.Step(0.5);
+        app.Screenshot(QStringLiteral("%1-card").arg(play.name));
+        app.Tap(static_cast<QQuickItem*>(spirits.Popup()->SummonButton()));
+        app.Step(1);
+        EXPECT_FALSE(spirits.Popup()->IsOpen());
+        ASSERT_TRUE(spirits.PanelInUse()->IsShown()) << "the panel says how to pay";
+        EXPECT_TRUE(match.director->Input().Modes().tileDiscarding);
+    };
+    call();
+    app.Screenshot(QStringLiteral("%1-pay").arg(play.name));
+    if (play.cancelFirst) {
+        app.Tap(app.Find("cancelDiscardButton"));
+        app.Step(1);
+        EXPECT_FALSE(match.director->Input().Modes().tileDiscarding) << "the way back leaves the payment";
+        EXPECT_FALSE(spirits.PanelInUse()->IsShown());
+        EXPECT_TRUE(match.Live().IsPossible(CauseId::ActivateSpirit)) << "nothing was paid";
+        call();
+    }
+    if (play.payment == Payment::Tile) {
+        const auto tile = PayingTile(*match.controller->Rulebook());
+        ASSERT_TRUE(tile.has_value());
+        auto* view = match.director->Views()->Boards().TileAt(kPerson, *tile);
+        ASSERT_NE(view, nullptr);
+        match.TapTwice(view->Item());
+    } else {
+        match.TapTwice(spirits.PanelInUse()->ShrinePaymentButton());
+    }
+    ASSERT_TRUE(match.app->StepUntil(
+        [&] {
+            return match.Live().Player(kPerson).ExaustedSpirit() ||
+                   BoardView::Spirits::IsUnderway(match.Live());
+        },
+        5, "the payment to be taken"));
+
+    PlayStepsByTaps(match, play.skip, QString::fromLatin1(play.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TenSpirits, SpiritPlayTest,
+    ::testing::Values(Play{SpiritType::Beauty, Payment::Tile, false, true, {1080, 1920}, "beauty"},
+                      Play{SpiritType::Elegance, Payment::Tile, true, false, {1920, 1080}, "elegance"},
+                      Play{SpiritType::Wind, Payment::Tile, false, true, {390, 844}, "wind"},
+                      Play{SpiritType::Deception, Payment::Shrine, false, false, {1024, 768}, "deception"},
+                      Play{SpiritType::Strength, Payment::Tile, false, true, {1080, 1920}, "strength"},
+                      Play{SpiritType::Change, Payment::Shrine, false, true, {720, 1280}, "change"},
+                      Play{SpiritType::Faith, Payment::Tile, false, false, {1920, 1080}, "faith"},
+                      Play{
+                          SpiritType::Destruction, Payment::Shrine, true, false, {1080, 1920}, "destruction"},
+                      Play{SpiritType::Deep, Payment::Tile, false, false, {720, 1280}, "deep"},
+                      Play{SpiritType::Cunning, Payment::Tile, false, false, {1920, 1080}, "cunning"}),
+    [](const ::testing::TestParamInfo<Play>& param) { return std::string(param.param.name); });
+
+// A match saved mid-spirit opens where the spirit was: the input in its steps, the panel at its
+// step and the step's ghosts rebuilt; the person then finishes the spirit by taps.
+TEST(SpiritResumeTest, AMatchSavedMidSpiritOpensAtItsStepAndCanBeFinished) {
+    struct Case {
+        SpiritType spirit;
+        int steps;  // made before the save
+        const char* name;
+    };
+    for (const auto& c : {Case{SpiritType::Wind, 2, "wind"}, Case{SpiritType::Strength, 2, "strength"},
+                          Case{SpiritType::Elegance, 1, "elegance"}}) {
+        SCOPED_TRACE(c.name);
+        auto config = Presentation::MatchPreview::DefaultConfig();
+        config.availableSpirit = static_cast<std::int32_t>(c.spirit);
+        auto found = Seek(config, [](const TavRules& rules) { return CanPay(rules, Payment::Tile); });
+        ASSERT_TRUE(found.has_value());
+        TavRules replay(found->config);
+        (void)replay.Prepare();
+        for (auto cause : found->causes) {
+            (void)replay.CauseManager().CauseValidator(cause);
+        }
+        const auto apply = [&](GeneralCause cause) {
+            ASSERT_TRUE(Accepted(replay, cause));
+            found->causes.push_back(cause);
+            (void)replay.CauseManager().CauseValidator(cause);
+        };
+        apply(GeneralCause::WithIndexes(kPerson, CauseId::ActivateSpirit, {1}, {*PayingTile(replay)}));
+        const AI::AIHelper helper(replay);
+        // Steps are made until the spirit's ghosts stand, or the count is reached.
+        for (int step = 0; step < c.steps && BoardView::Spirits::GhostsFor(replay.GetReadonlySnapshot()) ==
+                                                 BoardView::Spirits::Ghosts::None;
+             ++step) {
+            const auto options = helper.GetSpiritStepCauses(replay.GetReadonlySnapshot(), kPerson);
+            const auto made = std::find_if(options.begin(), options.end(), [&](const GeneralCause& cause) {
+                return !cause.cellIndexes.empty() && Accepted(replay, cause);
+            });
+            ASSERT_NE(made, options.end());
+            apply(*made);
+        }
+        ASSERT_TRUE(BoardView::Spirits::IsUnderway(replay.GetReadonlySnapshot()));
+
+        SpiritMatch match(found->config, found->causes, {1080, 1920});
+        ASSERT_TRUE(match.WaitForPerson());
+        match.app->Step(1);
+        auto& spirits = match.Spirits();
+        EXPECT_TRUE(match.director->Input().Modes().spiritStep) << "the input is in the spirit's steps";
+        ASSERT_TRUE(spirits.PanelInUse()->IsShown());
+        EXPECT_EQ(spirits.PanelInUse()->Step(), BoardView::Spirits::PanelStep(match.Live()));
+        EXPECT_TRUE(spirits.IsSpiritMode());
+        std::vector<CellIndex> expected;
+        switch (BoardView::Spirits::GhostsFor(match.Live())) {
+            case BoardView::Spirits::Ghosts::WindShrines:
+                expected = AI::AIHelper::GetWindShrinePlacements(match.Live(), kPerson);
+                break;
+            case BoardView::Spirits::Ghosts::Tiles:
+                expected = AI::AIHelper::GetPossibleTilePlacements(match.Live(), kPerson);
+                // The place the first tile came from is struck through instead.
+                if (const auto* strength = std::get_if<Rules::SpiritOfStrength>(&match.Live().ActiveSpirit());
+                    strength && !strength->graphicHelper.empty()) {
+                    std::erase(expected, strength->graphicHelper.front());
+                }
+                break;
+            default:
+                break;
+        }
+        std::vector<CellIndex> shown;
+        for (const auto& ghost : match.director->Views()->Boards().Ghosts()) {
+            if (auto* view = ghost.Get(); view && view->Button()) {
+                shown.push_back(view->index);
+            }
+        }
+        for (const auto& cell : expected) {
+            EXPECT_NE(std::find(shown.begin(), shown.end(), cell), shown.end()) << "a ghost on every place";
+        }
+        match.app->Screenshot(QStringLiteral("%1-resumed").arg(QString::fromLatin1(c.name)));
+        PlayStepsByTaps(match, false, QStringLiteral("%1-resumed").arg(QString::fromLatin1(c.name)));
+    }
+}
+
+// A computer seat's spirit is shown to the person, also in a match opened while it runs: the
+// panel says who called it, and nothing of it stays once it has taken its effect.
+TEST(SpiritComputerTest, AComputerSeatsSpiritIsShownAndLeavesNothingBehind) {
+    for (const auto spirit : {SpiritType::Destruction, SpiritType::Wind}) {
+        auto config = Presentation::MatchPreview::DefaultConfig();
+        config.availableSpirit = static_cast<std::int32_t>(spirit);
+        auto found = Seek(config, {}, true, Rules::PlayerType::AI_HARD);
+        ASSERT_TRUE(found.has_value()) << "a computer turn that calls the spirit";
+        // The computer's turn up to its call: the match opens with its spirit underway.
+        TavRules replay(found->config);
+        (void)replay.Prepare();
+        for (auto cause : found->causes) {
+            (void)replay.CauseManager().CauseValidator(cause);
+        }
+        AI::AIManager computers;
+        const std::vector<Rules::PlayerType> kinds{Rules::PlayerType::AI_EASY, Rules::PlayerType::AI_HARD};
+        computers.Init(replay, kinds, AI::AIConfig::Default());
+        auto job = computers.BeginTurn(replay.GetReadonlySnapshot().ActivePlayer());
+        job->Run();
+        for (auto cause : job->TakeResult()) {
+            found->causes.push_back(cause);
+            (void)replay.CauseManager().CauseValidator(cause);
+            if (cause.causeId == CauseId::ActivateSpirit) {
+                break;
+            }
+        }
+        SpiritMatch match(found->config, found->causes, {1080, 1920}, Rules::PlayerType::AI_HARD);
+        auto& spirits = match.Spirits();
+        const auto notice = [&] {
+            auto* panel = spirits.PanelInUse();
+            return panel && panel->IsShown() && panel->Item()->property("notice").toBool();
+        };
+        ASSERT_TRUE(match.app->StepUntil(
+            [&] {
+                if (match.controller->IsThinking()) {
+                    std::this_thread::sleep_for(kThinkingPause);
+                }
+                return notice();
+            },
+            60, "the computer's call on screen"));
+        EXPECT_FALSE(match.director->Input().Modes().spiritStep)
+            << "another seat's spirit is not the person's";
+        match.app->Screenshot(QStringLiteral("notice-%1").arg(Rules::SpiritEnumExt::GetSpiritIndex(spirit)));
+        ASSERT_TRUE(match.WaitForPerson(90));
+        match.app->Step(1);
+        EXPECT_FALSE(spirits.IsSpiritMode());
+        EXPECT_FALSE(spirits.PanelInUse()->IsShown());
+        EXPECT_EQ(DimmedTiles(*match.director->Views()), 0);
+        EXPECT_EQ(match.Mismatches(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace Tav::Testing
