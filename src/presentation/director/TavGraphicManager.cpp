@@ -255,8 +255,9 @@ void TavGraphicManager::Init(const Rules::TavRules& matchRules, bool isNewGame) 
     auto spiritLinks = SpiritLinks(*input, [self](int seat) { return self && self->IsHumanSeat(seat); });
     spiritLinks.seatName = [self](int seat) {
         const auto at = static_cast<std::size_t>(seat);
-        return self && seat >= 0 && at < self->seats.size() ? QString::fromStdString(self->seats[at].playerName)
-                                                             : QString();
+        return self && seat >= 0 && at < self->seats.size()
+                   ? QString::fromStdString(self->seats[at].playerName)
+                   : QString();
     };
     spiritLinks.clearHints = [self] {
         if (self) {
