@@ -209,9 +209,11 @@ TEST_P(RulebookReading, EveryPageFitsTheSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EnglishAndGerman, RulebookReading,
+    Languages, RulebookReading,
     ::testing::Values(Reading{Language::English, {390, 844}}, Reading{Language::English, {1024, 768}},
-                      Reading{Language::German, {390, 844}}, Reading{Language::German, {1024, 768}}),
+                      Reading{Language::German, {390, 844}}, Reading{Language::German, {1024, 768}},
+                      Reading{Language::French, {390, 844}}, Reading{Language::Italian, {1024, 768}},
+                      Reading{Language::Spanish, {390, 844}}),
     [](const auto& param) {
         return Services::LanguageName(param.param.language).toStdString() +
                (param.param.window.width() < param.param.window.height() ? "Portrait" : "Landscape");
