@@ -393,20 +393,30 @@ void TutorialManager::WireSpiritButtons() {
     }
     spiritWired = true;
     QPointer<TutorialManager> self(this);
-    // Added after the input's own handlers: by now the tap has opened the card or refused to.
+    // Looked at once the tap has been handled everywhere: by then the card has opened, or the
+    // payment mode begun, or the input refused them.
+    const auto afterTap = [self](bool card) {
+        if (self) {
+            Platform::Scheduler::Current()->Start(self.data(), self->AfterSpiritTap(card));
+        }
+    };
     if (auto* button = Platform::FindChild<Platform::TapArea>(scene.root, "spiritPopupButton")) {
-        button->OnTap([self] {
-            if (self && self->scene.input && self->scene.input->UsedSpirit()) {
-                self->SpiritPopupOpened();
-            }
-        });
+        button->OnTap([afterTap] { afterTap(true); });
     }
     if (auto* button = Platform::FindChild<Platform::TapArea>(scene.root, "spiritCallButton")) {
-        button->OnTap([self] {
-            if (self && self->scene.input && self->scene.input->Modes().tileDiscarding) {
-                self->DiscardModeEntered();
-            }
-        });
+        button->OnTap([afterTap] { afterTap(false); });
+    }
+}
+
+Platform::Routine TutorialManager::AfterSpiritTap(bool card) {
+    co_await Platform::NextFrame();
+    if (!scene.input) {
+        co_return;
+    }
+    if (card && scene.input->UsedSpirit()) {
+        SpiritPopupOpened();
+    } else if (!card && scene.input->Modes().tileDiscarding) {
+        DiscardModeEntered();
     }
 }
 

@@ -97,6 +97,7 @@ class TutorialManager : public QObject {
     // The spirit's button and its card's call, once the match's views exist: opening either moves
     // a step about them on.
     void WireSpiritButtons();
+    Platform::Routine AfterSpiritTap(bool card);
     // Narrows the input to the current step for the state on screen.
     void ApplyGate();
     [[nodiscard]] QQuickItem* ArrowTarget(const QString& name, const TutorialStep& step) const;

@@ -19,7 +19,7 @@ Item {
     x: portrait ? 24 : (parent.width - width) / 2
     y: portrait ? 12 : parent.height * 0.56 + 10
     width: portrait ? parent.width - 48 : Math.min(parent.width * 0.26, 640)
-    height: portrait ? 236 : Math.min(parent.height * 0.44 - 40, 560)
+    height: portrait ? 236 : Math.min(parent.height * 0.44 - 40, 400)
 
     // The plaque takes its own taps, so none reaches the table beneath.
     InputBlocker {
@@ -68,8 +68,8 @@ Item {
             textFormat: Text.PlainText
             verticalAlignment: Text.AlignTop
             fontSizeMode: Text.Fit
-            minimumPixelSize: 22
-            font.pixelSize: 36
+            minimumPixelSize: 24
+            font.pixelSize: 40
             font.family: "Lato"
             lineHeight: 1.1
             color: "#1b2335"

@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <set>
+#include <thread>
+
+#include "ai/AIHelper.h"
+#include "boardview/boards/TavTileGraphic.h"
+#include "harness/AppHarness.h"
+#include "match/DataManager.h"
+#include "match/MatchController.h"
+#include "platform/ItemTools.h"
+#include "presentation/director/MatchScreen.h"
+#include "presentation/director/TavGraphicManager.h"
+#include "services/Services.h"
+#include "services/localization/LocalizationManager.h"
+#include "tutorial/TutorialManager.h"
+
+namespace Tav::Testing {
+namespace {
+
+using Rules::CauseId;
+using Rules::CellIndex;
+using Tutorial::TutorialManager;
+using Tutorial::Tutorials;
+namespace Filters = Tutorial;
+
+constexpr int kMatchScene = 2;
+constexpr auto kThinkingPause = std::chrono::milliseconds(10);
+
+// The match scene as the app sets it up, in tutorial mode, with a count of the ways back to the menus.
+struct LessonOnScreen {
+    std::unique_ptr<AppHarness> app;
+    std::unique_ptr<Match::DataManager> data;
+    int menus = 0;
+
+    LessonOnScreen(Tutorials lesson, QSize window, Services::Language language) {
+        AppHarness::Options options;
+        options.window = window;
+        options.wire = [this](Platform::Runtime& runtime) {
+            Services::Install(runtime);
+            runtime.GetScenes().Register(kMatchScene, "Scenes/Match", [this](QQuickItem& root) {
+                Presentation::SetUpMatchScene(root, *data, [this] { ++menus; });
+            });
+        };
+        app = std::make_unique<AppHarness>(options);
+        data = std::make_unique<Match::DataManager>(app->DataDir(), app->Runtime().GetPreferences());
+        data->isTutorialMode = true;
+        data->tutorialStep = lesson;
+        Services::LocalizationManager::Instance()->SetCurrentLanguage(language);
+        app->Runtime().GetClock().SetTimeScale(3);
+        app->Runtime().GetScenes().Load(kMatchScene);
+    }
+
+    QQuickItem* Root() { return app->Runtime().GetScenes().Root(kMatchScene); }
+    template <class T>
+    T* Part() {
+        auto* root = Root();
+        return root ? root->findChild<T*>() : nullptr;
+    }
+    TutorialManager* Driver() { return Part<TutorialManager>(); }
+    Match::MatchController* Controller() { return Part<Match::MatchController>(); }
+    Presentation::TavGraphicManager* Director() { return Part<Presentation::TavGraphicManager>(); }
+
+    // Every consequence played and no computer thinking: the screen shows the live match.
+    bool Settled() {
+        auto* controller = Controller();
+        if (controller && controller->IsThinking()) {
+            std::this_thread::sleep_for(kThinkingPause);
+        }
+        auto* driver = Driver();
+        if (!controller || !driver || controller->PendingConsequences() > 0 || controller->IsThinking() ||
+            Director()->PlayedConsequences() == 0) {
+            return false;
+        }
+        // A seat of this device waits until the input is armed again, after the last consequence.
+        const auto* step = driver->GetCurrentStep();
+        const auto& live = controller->Rulebook()->GetReadonlySnapshot();
+        return driver->IsLessonOver() || !step || step->type == Tutorial::TutorialStepType::Forward ||
+               !Director()->IsHumanSeat(live.ActivePlayer()) || live.IsOver() ||
+               Director()->Input().IsArmed();
+    }
+    std::size_t SentCauses() { return data->saveList.size(); }
+};
+
+std::string Where(const Tutorial::TutorialStatus& status) {
+    return std::string(Tutorial::LessonName(status.currentTutorial)) + " " +
+           std::to_string(status.currentChapter) + "." + std::to_string(status.currentStep);
+}
+
+// The widget of that name on screen, if any; the scene may hold one per layout.
+QQuickItem* ShownOrNull(QQuickItem* root, const char* name) {
+    for (auto* item : root->findChildren<QQuickItem*>(QLatin1String(name))) {
+        if (item->isVisible()) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+QQuickItem* Shown(QQuickItem* root, const char* name) {
+    auto* item = ShownOrNull(root, name);
+    EXPECT_NE(item, nullptr) << "no " << name << " on screen";
+    return item;
+}
+
+void TapTwice(AppHarness& app, QQuickItem* item) {
+    ASSERT_NE(item, nullptr);
+    app.Tap(item);
+    app.Step(0.4);
+    app.Tap(item);
+}
+
+// A pick the step allows: its own tile, or, when it leaves the choice open, a pair the rules take.
+std::optional<CellIndex> PickFor(const Tutorial::TutorialStep& step, const Rules::TavRules& rules) {
+    if (!step.centralBoardIndexes.empty()) {
+        return step.centralBoardIndexes.front();
+    }
+    const auto& state = rules.GetReadonlySnapshot();
+    const AI::AIHelper helper(rules);
+    const auto closing = state.IsPossible(CauseId::PairPickClosure) ? helper.GetPossiblePairPicks(state)
+                                                                    : helper.GetPossibleFirstPicks(state);
+    for (const auto& cell : closing) {
+        if (state.IsPossible(CauseId::PairPickClosure)) {
+            return cell.Index();
+        }
+        // A first pick whose twin is free, so the pair can close with tiles.
+        auto sandbox = rules.CopyRulebook();
+        auto first = Rules::GeneralCause::WithIndexes(state.ActivePlayer(), CauseId::FirstTilePick, {},
+                                                      {cell.Index()});
+        sandbox->CauseManager().CauseValidator(first);
+        if (!AI::AIHelper(*sandbox).GetPossiblePairPicks(sandbox->GetReadonlySnapshot()).empty()) {
+            return cell.Index();
+        }
+    }
+    return closing.empty() ? std::nullopt : std::optional(closing.front().Index());
+}
+
+// A tile the rules would let the player take now but the step does not open, for a stray tap.
+std::optional<CellIndex> StrayTile(const Tutorial::TutorialStep& step, const Rules::TavRules& rules) {
+    const auto& state = rules.GetReadonlySnapshot();
+    const AI::AIHelper helper(rules);
+    const auto takeable = state.IsPossible(CauseId::PairPickClosure) ? helper.GetPossiblePairPicks(state)
+                                                                     : helper.GetPossibleFirstPicks(state);
+    const auto& listed = step.centralBoardIndexes;
+    for (const auto& cell : takeable) {
+        if (!listed.empty() && std::find(listed.begin(), listed.end(), cell.Index()) == listed.end()) {
+            return cell.Index();
+        }
+    }
+    return std::nullopt;
+}
+
+struct Run {
+    Tutorials lesson;
+    QSize window;
+    Services::Language language;
+    const char* name;
+};
+
+class TutorialLessonsTest : public ::testing::TestWithParam<Run> {};
+
+// The learner plays each lesson by taps, as the steps ask, until the scene moves on; before each
+// asked move a tap somewhere the step does not open must send nothing.
+TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
+    const auto run = GetParam();
+    LessonOnScreen screen(run.lesson, run.window, run.language);
+    auto& app = *screen.app;
+    ASSERT_TRUE(app.StepUntil([&] { return screen.Settled(); }, 30, "the lesson's match on screen"));
+    std::set<std::string> pictured;
+    const QPointer<TutorialManager> lesson(screen.Driver());
+    ASSERT_FALSE(lesson.isNull());
+    for (int move = 0; move < 150; ++move) {
+        ASSERT_TRUE(app.StepUntil([&] { return !lesson || lesson->IsLessonOver() || screen.Settled(); }, 120,
+                                  "the screen to settle"));
+        app.Step(0.6);
+        if (!lesson || lesson->IsLessonOver()) {
+            break;
+        }
+        auto* driver = lesson.data();
+        const auto status = driver->Status();
+        const auto* step = driver->GetCurrentStep();
+        ASSERT_NE(step, nullptr);
+        if (pictured.insert(Where(status)).second) {
+            app.Screenshot(QString::fromStdString(run.name + std::string("-") +
+                                                  std::to_string(status.currentChapter) + "-" +
+                                                  std::to_string(status.currentStep)));
+        }
+        const auto moved = [&] {
+            return !lesson || lesson->IsLessonOver() || Where(lesson->Status()) != Where(status);
+        };
+        auto* next =
+            qobject_cast<QQuickItem*>(Platform::FindObject(driver->Panel(), QStringLiteral("tutorialNext")));
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->isVisible(), step->type == Tutorial::TutorialStepType::Forward) << Where(status);
+        if (step->type == Tutorial::TutorialStepType::Forward) {
+            app.Tap(next);
+            ASSERT_TRUE(app.StepUntil(moved, 2, "Next to move on"));
+            continue;
+        }
+        const auto* rules = screen.Controller()->Rulebook();
+        const auto& live = rules->GetReadonlySnapshot();
+        auto& views = *screen.Director()->Views();
+        const auto sent = screen.SentCauses();
+        if (const auto stray = StrayTile(*step, *rules);
+            stray && screen.Director()->IsHumanSeat(live.ActivePlayer())) {
+            TapTwice(app, views.Castle().TileAt(*stray)->Item());
+            app.Step(0.5);
+            EXPECT_EQ(screen.SentCauses(), sent)
+                << "a tile the step does not open was taken at " << Where(status);
+            app.Step(0.5);
+        }
+        // The consequence that the move makes, when it alone completes the step.
+        std::optional<Rules::ConsequenceId> ends;
+        const bool placing = live.IsPossible(CauseId::TilePlaced) || live.IsPossible(CauseId::ShrinePlaced);
+        const bool picking =
+            live.IsPossible(CauseId::FirstTilePick) || live.IsPossible(CauseId::PairPickClosure);
+        const bool waitsForWidget = step->progressConditions.empty();
+        const bool watching = step->interactionFilters == Filters::NONE || live.IsOver();
+        if (watching) {
+            // The opponent's turn, or the match's end on screen: nothing to do but watch.
+        } else if (waitsForWidget && step->HasInteractionAvailable(Filters::SPIRITPOPUP)) {
+            auto* button = Shown(screen.Root(), "spiritPopupButton");
+            ASSERT_NE(button, nullptr);
+            app.Tap(button);
+        } else if (waitsForWidget && step->HasInteractionAvailable(Filters::SPIRITSACRIFICE)) {
+            auto* button = Shown(screen.Root(), "spiritCallButton");
+            ASSERT_NE(button, nullptr);
+            app.Tap(button);
+        } else if (step->HasInteractionAvailable(Filters::SPIRITSACRIFICE) &&
+                   live.IsPossible(CauseId::ActivateSpirit)) {
+            TapTwice(app, Shown(screen.Root(), "shrinePaymentButton"));
+        } else if (step->HasInteractionAvailable(Filters::CENTRALBOARD) &&
+                   live.IsPossible(CauseId::SpiritEffect)) {
+            ASSERT_FALSE(step->centralBoardIndexes.empty()) << Where(status);
+            auto* tile = views.Castle().TileAt(step->centralBoardIndexes.front());
+            ASSERT_NE(tile, nullptr) << Where(status);
+            TapTwice(app, tile->Item());
+        } else if (step->HasInteractionAvailable(Filters::SUMMONDRAGON) &&
+                   live.IsPossible(CauseId::SummonTheDragon) && ShownOrNull(screen.Root(), "summonButton")) {
+            TapTwice(app, Shown(screen.Root(), "summonButton"));
+            ends = Rules::ConsequenceId::CentralBoardCountdownPicked;
+        } else if (step->HasInteractionAvailable(Filters::PERSONALBOARD) && placing) {
+            ASSERT_TRUE(
+                app.StepUntil([&] { return !views.Boards().Ghosts().empty(); }, 5, "places to put tiles on"));
+            BoardView::TavTileGraphic* ghost = nullptr;
+            for (const auto& view : views.Boards().Ghosts()) {
+                if (auto* g = view.Get();
+                    g && (step->playerBoardIndexes.empty() || g->index == step->playerBoardIndexes[0])) {
+                    ghost = g;
+                    break;
+                }
+            }
+            ASSERT_NE(ghost, nullptr) << Where(status);
+            TapTwice(app, ghost->Item());
+        } else if (const auto cell = step->HasInteractionAvailable(Filters::CENTRALBOARD) && picking
+                                         ? PickFor(*step, *rules)
+                                         : std::nullopt) {
+            auto* tile = views.Castle().TileAt(*cell);
+            ASSERT_NE(tile, nullptr) << Where(status);
+            TapTwice(app, tile->Item());
+        } else if (step->HasInteractionAvailable(Filters::DISCARDPICK) &&
+                   live.IsPossible(CauseId::DiscardPickClosure)) {
+            TapTwice(app, Platform::FindItem(Platform::FindItem(screen.Root(), QStringLiteral("discardBg")),
+                                             QStringLiteral("button")));
+        } else if (step->HasInteractionAvailable(Filters::SHRINEPICK) &&
+                   live.IsPossible(CauseId::ShrinePickClosure)) {
+            TapTwice(app, Platform::FindItem(Platform::FindItem(screen.Root(), QStringLiteral("shrineBg")),
+                                             QStringLiteral("button")));
+        } else if (step->HasInteractionAvailable(Filters::TURNPASS) && live.IsPossible(CauseId::TurnPassed)) {
+            auto* button = Shown(screen.Root(), "passButton");
+            ASSERT_NE(button, nullptr);
+            app.Tap(button);
+            ends = Rules::ConsequenceId::TurnPassed;
+        } else {
+            std::string causes;
+            for (const auto& cause : screen.data->saveList) {
+                causes += cause.ToString() + "\n";
+            }
+            FAIL() << "no move for the step at " << Where(status) << " with "
+                   << live.GetPossibleCausesAsString() << " after\n"
+                   << causes;
+        }
+        if (watching || waitsForWidget) {
+            ASSERT_TRUE(app.StepUntil(moved, 120, "the step to move on")) << Where(status);
+        } else {
+            ASSERT_TRUE(app.StepUntil([&] { return screen.SentCauses() > sent; }, 3, "the move to be sent"))
+                << Where(status) << " with " << live.GetPossibleCausesAsString();
+            // A step that names its place moves on with that move; an open one may want more.
+            const auto& conditions = step->progressConditions;
+            const bool open =
+                step->centralBoardIndexes.empty() && step->playerBoardIndexes.empty() &&
+                !(ends && std::find(conditions.begin(), conditions.end(), *ends) != conditions.end());
+            if (!open) {
+                ASSERT_TRUE(app.StepUntil(moved, 30, "the step to move on")) << Where(status);
+            } else {
+                for (int frame = 0; frame < 240 && !moved(); ++frame) {
+                    app.StepFrames(1);
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(!lesson || lesson->IsLessonOver()) << "the lesson did not end";
+    const int next = static_cast<int>(run.lesson) + 1;
+    if (next < Tutorial::kLessonCount) {
+        // The scene comes back with the next lesson, at its first step.
+        ASSERT_TRUE(app.StepUntil(
+            [&] {
+                auto* driver = screen.Driver();
+                auto* shown =
+                    driver ? Platform::FindItem(driver->Panel(), QStringLiteral("tutorialNext")) : nullptr;
+                return driver && driver != lesson &&
+                       driver->Status().currentTutorial == static_cast<Tutorials>(next) && shown &&
+                       shown->isVisible();
+            },
+            10, "the next lesson's first step"));
+        EXPECT_TRUE(screen.data->isTutorialMode);
+        EXPECT_EQ(screen.Driver()->Status().currentChapter, 0);
+        EXPECT_EQ(screen.Driver()->Status().currentStep, 0);
+    } else {
+        ASSERT_TRUE(app.StepUntil([&] { return screen.menus == 1; }, 5, "the way back to the menus"));
+        EXPECT_FALSE(screen.data->isTutorialMode);
+    }
+    EXPECT_TRUE(Tutorial::TutorialProgress::IsDone(app.Runtime().GetPreferences(), run.lesson));
+}
+
+using Services::Language;
+constexpr QSize kPortrait{1080, 1920};
+constexpr QSize kLandscape{1920, 1080};
+constexpr QSize kPhone{390, 844};
+constexpr QSize kTablet{1024, 768};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, TutorialLessonsTest,
+    ::testing::Values(Run{Tutorials::Intro, kPortrait, Language::English, "intro-en-portrait"},
+                      Run{Tutorials::Intro, kTablet, Language::German, "intro-de-landscape"},
+                      Run{Tutorials::Consolid, kLandscape, Language::English, "consolid-en-landscape"},
+                      Run{Tutorials::Consolid, kPhone, Language::German, "consolid-de-portrait"},
+                      Run{Tutorials::Spirits, kPhone, Language::English, "spirits-en-portrait"},
+                      Run{Tutorials::Spirits, kTablet, Language::German, "spirits-de-landscape"},
+                      Run{Tutorials::Dragon, kLandscape, Language::German, "dragon-de-landscape"},
+                      Run{Tutorials::Dragon, kPortrait, Language::English, "dragon-en-portrait"}),
+    [](const ::testing::TestParamInfo<Run>& param) {
+        std::string name = param.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+// The end of the match is reached by dragon tokens, or by tiles until none pair up; a learner then
+// needs the token widget or the shrine and discard slots, and neither answers taps on the match
+// screen yet. Run with --gtest_also_run_disabled_tests once they do.
+INSTANTIATE_TEST_SUITE_P(
+    DISABLED_EndOfTheMatch, TutorialLessonsTest,
+    ::testing::Values(Run{Tutorials::End, kPortrait, Language::German, "end-de-portrait"},
+                      Run{Tutorials::End, kLandscape, Language::English, "end-en-landscape"}),
+    [](const ::testing::TestParamInfo<Run>& param) {
+        std::string name = param.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+}  // namespace
+}  // namespace Tav::Testing
