@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "FlowFixture.h"
+#include "platform/ItemTools.h"
 #include "presentation/director/MatchPreview.h"
 #include "presentation/flow/MatchEndAwards.h"
 #include "rules/MatchText.h"
@@ -172,6 +173,47 @@ TEST(MatchEndTest, AnOnlineEndAcknowledgesTheResultsAndRetriesOnlyWhenThrottled)
     EXPECT_EQ(sent.size(), 2u);
     EXPECT_EQ(backoffs, 1);
     EXPECT_EQ(shown, std::vector<int>{3});
+}
+
+}  // namespace
+}  // namespace Tav::Testing
+
+namespace Tav::Testing {
+namespace {
+
+// An online seat's clock sits on its ring slot in portrait and on its panel in landscape, counts
+// in real time for the seat to move only, and goes when the match has no clocks.
+TEST(MatchEndTest, TurnClocksSitOnTheLayoutsLabelsAndOnlyTheSeatToMoveCounts) {
+    for (const QSize window : {QSize{390, 844}, QSize{1024, 768}}) {
+        FlowScene scene;
+        scene.Open(ComputerGame(Presentation::MatchPreview::DefaultConfig()), window);
+        scene.app->StepFrames(2);
+        auto& views = *scene.Director()->Views();
+        auto label = [&](int seat) {
+            QQuickItem* holder =
+                views.IsLandscape() ? views.Boards().Panel(seat)->Item() : views.TurnOrder().Slot(seat);
+            return Platform::FindItem(holder, "playerClock");
+        };
+        ASSERT_NE(label(0), nullptr);
+        // A local match hides them from the start.
+        EXPECT_EQ(label(0)->opacity(), 0.0);
+        scene.app->Runtime().GetClock().SetTimeScale(4);
+        scene.Director()->UpdateClock(0, 3725, false, false);
+        scene.Director()->UpdateClock(1, 100, true, false);
+        EXPECT_TRUE(label(0)->property("text").toString().startsWith("01:02:0"));
+        EXPECT_EQ(label(0)->opacity(), 1.0);
+        const QString before = label(0)->property("text").toString();
+        scene.app->Step(1.05);
+        EXPECT_NE(label(0)->property("text").toString(), before);
+        // Real seconds: four times the game's pace does not speed the clock.
+        EXPECT_GT(scene.Director()->Flow()->Clocks()->Clock(0)->RemainingSeconds(), 3722.0);
+        EXPECT_EQ(Presentation::PlayerClockGraphic::FormatRemaining(
+                      scene.Director()->Flow()->Clocks()->Clock(0)->RemainingSeconds(), {}),
+                  label(0)->property("text").toString());
+        EXPECT_EQ(label(1)->property("text").toString(), "00:01:40");
+        scene.Director()->HideClocks();
+        EXPECT_EQ(label(1)->opacity(), 0.0);
+    }
 }
 
 }  // namespace

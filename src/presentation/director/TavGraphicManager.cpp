@@ -271,6 +271,18 @@ void TavGraphicManager::SetTurnOrderSummaryVisible(bool visible) {
     }
 }
 
+void TavGraphicManager::HideClocks() {
+    if (flow && flow->Clocks()) {
+        flow->Clocks()->HideAll();
+    }
+}
+
+void TavGraphicManager::UpdateClock(int seat, std::int64_t seconds, bool paused, bool expired) {
+    if (flow && flow->Clocks()) {
+        flow->Clocks()->Update(seat, seconds, paused, expired);
+    }
+}
+
 void TavGraphicManager::BuildCentralBoard(const Rules::TavMatchState& state, bool animated) {
     if (!views) {
         return;

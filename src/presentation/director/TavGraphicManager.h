@@ -39,6 +39,8 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     void BuildCentralBoard(const Rules::TavMatchState& state, bool animated) override;
     void SkipCentralBoardAnimation() override;
     void SetTurnOrderSummaryVisible(bool visible) override;
+    void HideClocks() override;
+    void UpdateClock(int seat, std::int64_t seconds, bool paused, bool expired) override;
     // What the app lends the match's start and end: the online side of a finished match.
     void SetFlowHooks(MatchFlow::Hooks hooks) { flowHooks = std::move(hooks); }
 

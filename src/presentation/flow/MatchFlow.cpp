@@ -50,6 +50,10 @@ MatchFlow::MatchFlow(Context matchContext, Hooks appHooks, QObject* parent)
         }
     };
     summary = new GameOverSummary(*context.root, std::move(listeners), this);
+    const int seats = context.rules ? context.rules->GetReadonlySnapshot().PlayerCount() : 0;
+    if (context.views) {
+        clocks = new MatchClocks(*context.views, seats, this);
+    }
 }
 
 bool MatchFlow::IsLocal(int seat) const {

@@ -11,6 +11,7 @@
 
 #include "platform/Routine.h"
 #include "presentation/flow/GameOverSummary.h"
+#include "presentation/flow/MatchClocks.h"
 #include "presentation/flow/MatchEndAwards.h"
 #include "presentation/flow/TurnOrderIntro.h"
 #include "rules/Causes.h"
@@ -71,6 +72,7 @@ class MatchFlow : public QObject {
                              std::shared_ptr<const Rules::TavMatchState> snapshot);
     Platform::Routine GameEnd(std::shared_ptr<const Rules::TavMatchState> snapshot);
 
+    [[nodiscard]] MatchClocks* Clocks() const { return clocks; }
     [[nodiscard]] TurnOrderIntro& Intro() { return *intro; }
     [[nodiscard]] GameOverSummary& Summary() { return *summary; }
     [[nodiscard]] bool Awarded() const { return awarded; }
@@ -91,6 +93,7 @@ class MatchFlow : public QObject {
     Hooks hooks;
     TurnOrderIntro* intro = nullptr;
     GameOverSummary* summary = nullptr;
+    MatchClocks* clocks = nullptr;
     bool awarded = false;
 };
 

@@ -62,6 +62,18 @@ Item {
             sourceSize: Qt.size(124, 124)
         }
     }
+    // An online seat's time left for its turn, just above the panel.
+    Text {
+        objectName: "playerClock"
+        x: 196
+        y: -44
+        width: 260
+        font.family: "Vollkorn"
+        font.pixelSize: 30
+        color: "#f6dd97"
+        style: Text.Outline
+        styleColor: "#0b1524"
+    }
     Image {
         objectName: "dealerToken"
         x: 132
