@@ -90,6 +90,16 @@ TavGraphicManager::TavGraphicManager(QQuickItem& sceneRoot) : QObject(&sceneRoot
             self->zoom->Zoom(zoomIn, cell.x < 0);
         }
     };
+    hooks.openSpiritPopup = [self](bool activable) {
+        if (self && self->spirits) {
+            self->spirits->OpenPopup(activable);
+        }
+    };
+    hooks.discardMode = [self](bool on) {
+        if (self && self->spirits && self->rules) {
+            self->spirits->DiscardMode(on, self->rules->GetReadonlySnapshot());
+        }
+    };
     hooks.showBoard = [self](int seat) {
         if (self && self->views && !self->views->IsLandscape()) {
             self->views->Boards().GoToPlayerCastle(true, seat);
@@ -239,6 +249,28 @@ void TavGraphicManager::Init(const Rules::TavRules& matchRules, bool isNewGame) 
         }
     }
     input->Bind(matchRules);
+    if (spirits) {
+        Platform::Destroy(spirits);
+    }
+    auto spiritLinks = SpiritLinks(*input, [self](int seat) { return self && self->IsHumanSeat(seat); });
+    spiritLinks.seatName = [self](int seat) {
+        const auto at = static_cast<std::size_t>(seat);
+        return self && seat >= 0 && at < self->seats.size()
+                   ? QString::fromStdString(self->seats[at].playerName)
+                   : QString();
+    };
+    spiritLinks.clearHints = [self] {
+        if (self) {
+            self->ClearHints();
+        }
+    };
+    spiritLinks.showPairHints = [self](const Rules::TavMatchState& state) {
+        if (self) {
+            self->ShowPairHints(state);
+        }
+    };
+    spirits = new SpiritSequences(root, *views, std::move(spiritLinks), this);
+    spirits->Init(*current);
     StartFlow();
 }
 
@@ -311,6 +343,9 @@ void TavGraphicManager::ApplyMatchStateSnapshot(const Rules::TavMatchState& stat
     views->Redraw(*current);
     ArmIndicators(*current);
     ArmInput(*current);
+    if (spirits) {
+        spirits->Rebuild(*current);
+    }
 }
 
 void TavGraphicManager::ShowProblem(const Match::MatchProblem& problem) {
@@ -401,6 +436,11 @@ Platform::Routine TavGraphicManager::Sequence(const Rules::GeneralConsequence& c
         case ConsequenceId::FinalRoundTrigger:
             // The points fly with the pick, placement or set they belong to.
             break;
+        case ConsequenceId::SpiritActivated:
+        case ConsequenceId::SpiritStep:
+        case ConsequenceId::SpiritEffect:
+            co_await spirits->Play(consequence, snapshot);
+            break;
         case ConsequenceId::InvalidCause:
             break;
         case ConsequenceId::GameEnd:
@@ -447,6 +487,9 @@ Platform::Routine TavGraphicManager::ApplyConsequence(Rules::GeneralConsequence 
         }
         co_await Platform::Seconds(kConsequenceBeat);
         ArmInput(*snapshot);
+        if (spirits) {
+            spirits->Arm(*snapshot);
+        }
         if (watch) {
             watch(consequence, true);
         }

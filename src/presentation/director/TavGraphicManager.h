@@ -11,6 +11,7 @@
 #include "presentation/castle/CastleZoom.h"
 #include "presentation/director/MatchViews.h"
 #include "presentation/flow/MatchFlow.h"
+#include "presentation/spirits/SpiritLinks.h"
 #include "rules/GameRecord.h"
 
 namespace Tav::Match {
@@ -46,6 +47,7 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
 
     [[nodiscard]] MatchViews* Views() const { return views; }
     [[nodiscard]] MatchFlow* Flow() const { return flow; }
+    [[nodiscard]] SpiritSequences* Spirits() const { return spirits; }
     [[nodiscard]] BoardView::TavInteractionManager& Input() { return *input; }
     [[nodiscard]] bool IsLandscape() const { return views && views->IsLandscape(); }
     [[nodiscard]] int PlayedConsequences() const { return played; }
@@ -108,6 +110,7 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     QPointer<CastleZoom> zoom;
     MatchFlow* flow = nullptr;
     MatchFlow::Hooks flowHooks;
+    SpiritSequences* spirits = nullptr;
     BoardView::TavInteractionManager* input = nullptr;
     const Rules::TavRules* rules = nullptr;
     // Held weakly: a hinted tile may be taken or rebuilt before its hint is cleared.
