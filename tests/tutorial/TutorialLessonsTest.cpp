@@ -189,6 +189,14 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
         const auto moved = [&] {
             return !lesson || lesson->IsLessonOver() || Where(lesson->Status()) != Where(status);
         };
+        // The step's arrows point at its tile or place, also after earlier targets were taken.
+        for (const auto& name : step->arrowArcId) {
+            auto* arrow = driver->Arrow(name);
+            ASSERT_NE(arrow, nullptr) << name.toStdString() << " at " << Where(status);
+            if (name == QLatin1String("castleTile") || name == QLatin1String("boardTile")) {
+                EXPECT_TRUE(arrow->isVisible()) << name.toStdString() << " at " << Where(status);
+            }
+        }
         auto* next =
             qobject_cast<QQuickItem*>(Platform::FindObject(driver->Panel(), QStringLiteral("tutorialNext")));
         ASSERT_NE(next, nullptr);
