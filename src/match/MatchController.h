@@ -117,6 +117,7 @@ class MatchController : public QObject {
     bool SavingBlocked() const { return savingBlocked; }
     bool IsThinking() const { return dispatcher.IsBusy(); }
     std::size_t PendingConsequences() const { return consequenceBuffer ? consequenceBuffer->Count() : 0; }
+    bool IsTutorialMode() const { return data.isTutorialMode; }
 
   signals:
     void WaitingForAI();

@@ -100,6 +100,38 @@ TEST(DirectorSequenceTest, StoryboardsTakeTheirStatedTimeAndNumbersWaitForTheirL
     EXPECT_TRUE(rebuilt);
 }
 
+// In portrait, a computer's pass holds the screen as it stood for four seconds while the boards
+// change behind it; then the picture goes and the ring turns to the next seat.
+TEST(DirectorSequenceTest, AComputersPassInPortraitHoldsTheScreen) {
+    MatchOnScreen match(12, 2, {1080, 1920});
+    std::optional<double> passed;
+    auto& clock = match.app->Runtime().GetClock();
+    match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
+        if (!played && !passed && consequence.consequenceId == ConsequenceId::TurnPassed) {
+            passed = clock.Time();
+        }
+    });
+    const auto frozen = [&] {
+        auto* freeze = match.app->Find("matchScene")->findChild<QQuickItem*>("screenFreeze");
+        return freeze != nullptr && freeze->isVisible();
+    };
+    ASSERT_TRUE(match.app->StepUntil(
+        [&] {
+            if (match.controller->IsThinking()) {
+                std::this_thread::sleep_for(kThinkingPause);
+            }
+            return passed.has_value();
+        },
+        300, "a computer's pass"));
+    match.app->Step(0.5);
+    EXPECT_TRUE(frozen());
+    match.app->Screenshot("held");
+    match.app->Step(Presentation::kScreenFrozen - 0.5 - 0.2);
+    EXPECT_TRUE(frozen());
+    match.app->Step(0.4);
+    EXPECT_FALSE(frozen());
+}
+
 class SetOnScreenTest : public ::testing::TestWithParam<QSize> {};
 
 // A computer's set, watched as it plays: the tiles turn in a wave, the points fly as a coin to

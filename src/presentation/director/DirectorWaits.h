@@ -42,5 +42,9 @@ inline constexpr double kDragonSettles = 2.0;
 // A pass: the ring turns; with a board shown it first waits for the board to go.
 inline constexpr double kBoardLeaves = 1.0;
 inline constexpr double kTurnAnnounce = 1.0;
+// Another seat's pass in portrait: the screen is held this long while the boards change behind it,
+// above everything else.
+inline constexpr double kScreenFrozen = 4.0;
+inline constexpr double kScreenFreezeZ = 2000;
 
 }  // namespace Tav::Presentation

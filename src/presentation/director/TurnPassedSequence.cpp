@@ -1,11 +1,34 @@
 // The director's storyboard for a turn passed: the picked slots clear, the boards give way to the
 // castle, the dragon's points of the turn that ends are shown, and the ring turns to the next seat.
+#include "match/MatchController.h"
+#include "platform/Lifetime.h"
+#include "platform/Runtime.h"
 #include "platform/Scheduler.h"
+#include "platform/Templates.h"
 #include "presentation/director/DirectorWaits.h"
 #include "presentation/director/Sounds.h"
 #include "presentation/director/TavGraphicManager.h"
 
 namespace Tav::Presentation {
+
+namespace {
+const QString kScreenFreeze = QStringLiteral("Prefabs/PlayerBoard/screenFreeze");
+}  // namespace
+
+Platform::Routine TavGraphicManager::PrepareEndTurn() {
+    co_await Platform::NextFrame();
+    auto& runtime = *Platform::Runtime::Instance();
+    const QString source = runtime.Capture().CaptureTo(QStringLiteral("endTurnFreeze"));
+    auto freeze = runtime.GetTemplates().Instantiate(kScreenFreeze, &root, {{"source", source}});
+    if (auto* shown = freeze.Get()) {
+        shown->setZ(kScreenFreezeZ);
+    }
+    views->Boards().InstantSwitchPlayerBoard(views->TurnOrder().CurrentlyVisualized());
+    co_await Platform::Seconds(kScreenFrozen);
+    if (auto* shown = freeze.Get()) {
+        Platform::Destroy(shown);
+    }
+}
 
 Platform::Routine TavGraphicManager::ApplyTurnPassedConsequence(Rules::GeneralConsequence consequence,
                                                                 Snapshot snapshot) {
@@ -22,6 +45,13 @@ Platform::Routine TavGraphicManager::ApplyTurnPassedConsequence(Rules::GeneralCo
         co_await Platform::Seconds(kTurnAnnounce);
     } else {
         boards.ChangeActivePlayerInDots(*snapshot);
+        if (!IsHumanSeat(consequence.playerId) && !boards.IsBoardShown() &&
+            !(controller && controller->IsTutorialMode())) {
+            // Another seat's last board is held on screen while the boards change behind it.
+            boards.InstantSwitchPlayerBoard(consequence.playerId);
+            co_await PrepareEndTurn();
+            boards.InstantSwitchPlayerBoard(next);
+        }
         // With a board on screen, the castle comes back before the ring turns.
         const double boardLeaves = boards.IsBoardShown() ? kBoardLeaves : 0;
         boards.GoToPlayerCastle(false, -1);
