@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <functional>
 #include <memory>
 
 #include "boardview/input/TavInteractionManager.h"
@@ -10,6 +11,7 @@
 #include "presentation/castle/CastleZoom.h"
 #include "presentation/director/MatchViews.h"
 #include "presentation/flow/MatchFlow.h"
+#include "presentation/spirits/SpiritLinks.h"
 #include "rules/GameRecord.h"
 
 namespace Tav::Match {
@@ -38,15 +40,25 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     void BuildCentralBoard(const Rules::TavMatchState& state, bool animated) override;
     void SkipCentralBoardAnimation() override;
     void SetTurnOrderSummaryVisible(bool visible) override;
+    void HideClocks() override;
+    void UpdateClock(int seat, std::int64_t seconds, bool paused, bool expired) override;
     // What the app lends the match's start and end: the online side of a finished match.
     void SetFlowHooks(MatchFlow::Hooks hooks) { flowHooks = std::move(hooks); }
 
     [[nodiscard]] MatchViews* Views() const { return views; }
     [[nodiscard]] MatchFlow* Flow() const { return flow; }
+    [[nodiscard]] SpiritSequences* Spirits() const { return spirits; }
     [[nodiscard]] BoardView::TavInteractionManager& Input() { return *input; }
     [[nodiscard]] bool IsLandscape() const { return views && views->IsLandscape(); }
     [[nodiscard]] int PlayedConsequences() const { return played; }
     [[nodiscard]] bool IsHumanSeat(int seat) const;
+    // The state on screen: the snapshot of the consequence played last.
+    [[nodiscard]] std::shared_ptr<const Rules::TavMatchState> Shown() const { return current; }
+
+    // In a lesson: told of each consequence as it starts, and once it has been played and the
+    // input re-armed, before the next may come.
+    using Watcher = std::function<void(const Rules::GeneralConsequence&, bool played)>;
+    void WatchConsequences(Watcher watcher) { watch = std::move(watcher); }
 
   private:
     Platform::Routine Sequence(const Rules::GeneralConsequence& consequence,
@@ -100,6 +112,7 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     QPointer<CastleZoom> zoom;
     MatchFlow* flow = nullptr;
     MatchFlow::Hooks flowHooks;
+    SpiritSequences* spirits = nullptr;
     BoardView::TavInteractionManager* input = nullptr;
     const Rules::TavRules* rules = nullptr;
     // Held weakly: a hinted tile may be taken or rebuilt before its hint is cleared.
@@ -107,6 +120,7 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     std::shared_ptr<const Rules::TavMatchState> current;
     // Each seat's dragon points when its current or last turn began.
     std::vector<int> initialRoundActivePlayerDragonPoint;
+    Watcher watch;
     bool initDone = false;
     bool castleBuilt = false;
     int played = 0;
