@@ -9,11 +9,13 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: scene.portrait ? "image://art/Sprites/UI/background_portrait" : "image://art/Sprites/UI/background_landscape"
+        // Nothing before the scene has its size: a guess would be drawn for nothing.
+        source: scene.width <= 0 ? "" : scene.portrait ? "image://art/Sprites/UI/background_portrait" : "image://art/Sprites/UI/background_landscape"
         // The sky is the costliest picture of the menus to draw: it is drawn at the window's
         // pixels, not the layout's, and the splash has it drawn before the menus come.
-        sourceSize: Qt.size(Math.min(width, Window.width * Screen.devicePixelRatio),
-                            Math.min(height, Window.height * Screen.devicePixelRatio))
+        // A soft picture: past 1280 pixels on its long side more would not show, only cost.
+        sourceSize: Qt.size(Math.min(width, Window.width * Screen.devicePixelRatio, 1280 * width / Math.max(width, height, 1)),
+                            Math.min(height, Window.height * Screen.devicePixelRatio, 1280 * height / Math.max(width, height, 1)))
     }
     Item {
         objectName: "defaultCanvas"

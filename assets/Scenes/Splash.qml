@@ -22,9 +22,11 @@ Item {
         anchors.fill: parent
         visible: false
         asynchronous: true
-        source: splash.portrait ? "image://art/Sprites/UI/background_portrait" : "image://art/Sprites/UI/background_landscape"
-        sourceSize: Qt.size(Math.min(width, Window.width * Screen.devicePixelRatio),
-                            Math.min(height, Window.height * Screen.devicePixelRatio))
+        // Nothing before the scene has its size: a guess would be drawn for nothing.
+        source: splash.width <= 0 ? "" : splash.portrait ? "image://art/Sprites/UI/background_portrait" : "image://art/Sprites/UI/background_landscape"
+        // A soft picture: past 1280 pixels on its long side more would not show, only cost.
+        sourceSize: Qt.size(Math.min(width, Window.width * Screen.devicePixelRatio, 1280 * width / Math.max(width, height, 1)),
+                            Math.min(height, Window.height * Screen.devicePixelRatio, 1280 * height / Math.max(width, height, 1)))
     }
     Image {
         id: logo
