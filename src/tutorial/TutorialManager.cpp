@@ -139,7 +139,8 @@ void TutorialManager::BuildOverlay() {
     }
     panel = templates.Instantiate(QLatin1String(kPanelTemplate), scene.root);
     if (auto* item = panel.Get()) {
-        item->setZ(101);
+        // Under the spirit's card, which says for itself what it offers; the arrows stay above it.
+        item->setZ(10);
         QPointer<TutorialManager> self(this);
         if (auto* next = Platform::FindChild<Platform::TapArea>(item, "tutorialNext")) {
             next->OnTap([self] {
@@ -215,8 +216,33 @@ void TutorialManager::UpdateGraphic(bool isInit) {
         }
     }
     ApplyGate();
+    ShowWhatTheStepIsAbout(*step);
     TurnOffArrows(nullptr);
     PlaceArrows();
+}
+
+void TutorialManager::ShowWhatTheStepIsAbout(const TutorialStep& step) {
+    // Portrait shows the castle or one board at a time: the one the step points at or opens.
+    auto* boards = scene.boards ? scene.boards() : nullptr;
+    if (!boards || !scene.landscape || scene.landscape()) {
+        return;
+    }
+    const auto points = [&step](const char* name) {
+        return std::find(step.arrowArcId.begin(), step.arrowArcId.end(), QLatin1String(name)) !=
+               step.arrowArcId.end();
+    };
+    const auto shown = scene.shown ? scene.shown() : nullptr;
+    const bool picking = shown && (shown->IsPossible(Rules::CauseId::FirstTilePick) ||
+                                   shown->IsPossible(Rules::CauseId::PairPickClosure));
+    const bool placing = shown && (shown->IsPossible(Rules::CauseId::TilePlaced) ||
+                                   shown->IsPossible(Rules::CauseId::ShrinePlaced));
+    if (points("boardTile") || points("score")) {
+        boards->GoToPlayerCastle(true, 0);
+    } else if (points("castleTile") || (step.HasInteractionAvailable(CENTRALBOARD) && picking)) {
+        boards->GoToPlayerCastle(false, -1);
+    } else if (step.HasInteractionAvailable(PERSONALBOARD) && placing) {
+        boards->GoToPlayerCastle(true, shown->ActivePlayer());
+    }
 }
 
 QQuickItem* TutorialManager::ArrowTarget(const QString& name, const TutorialStep& step) const {

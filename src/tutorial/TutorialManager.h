@@ -100,6 +100,7 @@ class TutorialManager : public QObject {
     Platform::Routine AfterSpiritTap(bool card);
     // Narrows the input to the current step for the state on screen.
     void ApplyGate();
+    void ShowWhatTheStepIsAbout(const TutorialStep& step);
     [[nodiscard]] QQuickItem* ArrowTarget(const QString& name, const TutorialStep& step) const;
     void PlaceArrows();
     Platform::Routine FollowTargets();
