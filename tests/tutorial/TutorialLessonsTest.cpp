@@ -347,7 +347,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Run{Tutorials::Spirits, kPhone, Language::English, "spirits-en-portrait"},
                       Run{Tutorials::Spirits, kTablet, Language::German, "spirits-de-landscape"},
                       Run{Tutorials::Dragon, kLandscape, Language::German, "dragon-de-landscape"},
-                      Run{Tutorials::Dragon, kPortrait, Language::English, "dragon-en-portrait"}),
+                      Run{Tutorials::Dragon, kPortrait, Language::English, "dragon-en-portrait"},
+                      Run{Tutorials::Intro, kLandscape, Language::English, "intro-en-landscape"},
+                      Run{Tutorials::Intro, kPhone, Language::German, "intro-de-portrait"},
+                      Run{Tutorials::Consolid, kPortrait, Language::English, "consolid-en-portrait"},
+                      Run{Tutorials::Consolid, kTablet, Language::German, "consolid-de-landscape"},
+                      Run{Tutorials::Spirits, kLandscape, Language::English, "spirits-en-landscape"},
+                      Run{Tutorials::Spirits, kPortrait, Language::German, "spirits-de-portrait"},
+                      Run{Tutorials::Dragon, kTablet, Language::English, "dragon-en-landscape"},
+                      Run{Tutorials::Dragon, kPhone, Language::German, "dragon-de-portrait"}),
     [](const ::testing::TestParamInfo<Run>& param) {
         std::string name = param.param.name;
         std::replace(name.begin(), name.end(), '-', '_');
