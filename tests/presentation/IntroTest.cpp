@@ -1,6 +1,7 @@
 // The match opens on the order of play, and only the start button lets it begin.
 #include "FlowFixture.h"
 #include "platform/ItemTools.h"
+#include "platform/Lifetime.h"
 #include "platform/TapArea.h"
 #include "presentation/director/MatchPreview.h"
 
@@ -109,6 +110,23 @@ TEST(IntroTest, ALessonOrADirectStartClosesTheIntro) {
     scene.app->Step(2);
     EXPECT_FALSE(scene.Flow().Intro().IsOpen());
     EXPECT_FALSE(scene.Flow().Intro().IsArmed());
+}
+
+// A second set-up in the same scene (a restart) brings its own intro and summary; the first ones go.
+TEST(IntroTest, ANewSetUpInTheSameSceneLeavesOneIntroAndOneSummary) {
+    FlowScene scene;
+    scene.Open(ComputerGame(Presentation::MatchPreview::DefaultConfig()), {720, 1280});
+    scene.app->StepFrames(2);
+    scene.Controller()->StartMatch();
+    scene.app->StepFrames(2);
+    for (const char* name : {"turnOrderIntro", "gameOverSummary"}) {
+        int live = 0;
+        for (auto* item : scene.Root()->findChildren<QQuickItem*>(name)) {
+            live += Platform::IsDestroyed(item) ? 0 : 1;
+        }
+        EXPECT_EQ(live, 1) << name;
+    }
+    EXPECT_TRUE(scene.Flow().Intro().IsOpen());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "boardview/boards/MatchArt.h"
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
+#include "platform/Lifetime.h"
 #include "platform/Runtime.h"
 #include "platform/Scheduler.h"
 #include "platform/TapArea.h"
@@ -280,6 +281,12 @@ void GameOverSummary::Finish(const std::vector<PlayerScoreInfo>& rows, bool land
     // Several winners share the win: every one of them is named.
     item->setProperty("winnerName", winners.join(QStringLiteral(", ")));
     item->setProperty("winnerStateKey", QString::fromLatin1(ResultKey(static_cast<int>(winners.size()))));
+}
+
+GameOverSummary::~GameOverSummary() {
+    if (auto* item = overlay.Get()) {
+        Platform::Destroy(item);
+    }
 }
 
 }  // namespace Tav::Presentation

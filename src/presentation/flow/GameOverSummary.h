@@ -31,6 +31,8 @@ class GameOverSummary : public QObject {
     };
 
     GameOverSummary(QQuickItem& sceneRoot, Listeners listeners, QObject* parent);
+    // The overlay stands in the scene, not under this object: it goes with it.
+    ~GameOverSummary() override;
 
     Platform::Routine Show(std::vector<PlayerScoreInfo> rows, Dragon dragon, bool landscape);
     // The rest of the counting happens at once.

@@ -145,4 +145,10 @@ void TurnOrderIntro::Close() {
     }
 }
 
+TurnOrderIntro::~TurnOrderIntro() {
+    if (auto* item = overlay.Get()) {
+        Platform::Destroy(item);
+    }
+}
+
 }  // namespace Tav::Presentation

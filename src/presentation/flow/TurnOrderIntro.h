@@ -22,6 +22,8 @@ class TurnOrderIntro : public QObject {
     static constexpr int kCards = 4;
 
     TurnOrderIntro(QQuickItem& sceneRoot, std::vector<Rules::PlayerInstance> seats, QObject* parent);
+    // The overlay stands in the scene, not under this object: it goes with it.
+    ~TurnOrderIntro() override;
 
     // Seat shown at each display position: the active seat first, then upwards, wrapping to 0.
     static std::vector<int> DisplayOrder(int activePlayer, int playerCount);
