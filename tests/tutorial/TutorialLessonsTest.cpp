@@ -201,6 +201,16 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
             qobject_cast<QQuickItem*>(Platform::FindObject(driver->Panel(), QStringLiteral("tutorialNext")));
         ASSERT_NE(next, nullptr);
         EXPECT_EQ(next->isVisible(), step->type == Tutorial::TutorialStepType::Forward) << Where(status);
+        // The spirit's button does nothing on a step about something else, and stays usable later.
+        if (auto* spirit = ShownOrNull(screen.Root(), "spiritPopupButton");
+            spirit && !step->HasInteractionAvailable(Filters::SPIRITPOPUP) &&
+            !screen.Director()->Input().UsedSpirit()) {
+            app.Tap(spirit);
+            app.Step(0.5);
+            EXPECT_FALSE(screen.Director()->Input().UsedSpirit())
+                << "the spirit was called at " << Where(status);
+            EXPECT_FALSE(moved()) << "the spirit's button moved the lesson on at " << Where(status);
+        }
         if (step->type == Tutorial::TutorialStepType::Forward) {
             app.Tap(next);
             ASSERT_TRUE(app.StepUntil(moved, 2, "Next to move on"));
