@@ -266,11 +266,13 @@ Platform::Routine TavPlayerBoardManager::RemoveCellFromPlayerBoard(
     if (auto* leaving = view.Get(); leaving && leaving->GetAnimator()) {
         leaving->GetAnimator()->SetTrigger(isTileDiscaring ? "discard" : "out");
     }
+    QPointer<TavPlayerBoardManager> self(this);
     co_await Platform::Seconds(isTileDiscaring ? kLocalDiscard : kOut);
     if (auto* gone = view.Get()) {
         Platform::Destroy(gone->Item());
     }
-    if (!snapshot) {
+    // The boards may have been rebuilt for a new match meanwhile.
+    if (!snapshot || !self || Platform::IsDestroyed(this)) {
         co_return;
     }
     if (isStrength) {
@@ -292,11 +294,12 @@ Platform::Routine TavPlayerBoardManager::RemoveCellFromPlayerBoardNotification(
         }
         leaving->GetAnimator()->SetTrigger(isTileDiscaring ? "discard" : "out");
     }
+    QPointer<TavPlayerBoardManager> self(this);
     co_await Platform::Seconds(kOtherDiscard);
     if (auto* gone = view.Get()) {
         Platform::Destroy(gone->Item());
     }
-    if (!snapshot) {
+    if (!snapshot || !self || Platform::IsDestroyed(this)) {
         co_return;
     }
     if (isStrength) {
