@@ -120,6 +120,7 @@ TEST(PlayAwards, AWholeMatchEarnsWhatTheLocalSeatDidAndAReopenedEndEarnsNothing)
         {"two seats, Majesty and Beauty", TavRulesConfig::Make(7, 2, -1, 0, 12, 16, 1)},
         {"four seats, Humility and Elegance", TavRulesConfig::Make(31, 4, -1, 0, 14, 1, 2)},
         {"three seats, no powers", TavRulesConfig::Make(5, 3, -1, 0, 13, 0, 0)},
+        {"two seats, Strength places tiles too", TavRulesConfig::Make(11, 2, -1, 0, 1, 0, 16)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -45,15 +45,18 @@ void PlayAwards::Shown(const Rules::GeneralConsequence& consequence) {
     seatTypes = seats ? seats() : std::vector<Rules::PlayerType>{};
     const Rules::TavMatchState* state = consequence.linkedSnapshot.get();
     const int seat = consequence.playerId;
+    const bool start = consequence.consequenceId == ConsequenceId::Startgame ||
+                       consequence.consequenceId == ConsequenceId::Reload;
+    if (state != nullptr && !start) {
+        CountPlacements(*state, false);
+    }
     switch (consequence.consequenceId) {
         case ConsequenceId::Startgame:
         case ConsequenceId::Reload:
             openedOver = state != nullptr && state->IsOver();
             endCounted = false;
-            break;
-        case ConsequenceId::PlayerBoardTilePlaced:
-            if (IsLocal(seat)) {
-                keeper.AchieveProgress(AchievementIds::BUILDER);
+            if (state != nullptr) {
+                CountPlacements(*state, true);
             }
             break;
         case ConsequenceId::SetConsolidated:
@@ -80,6 +83,17 @@ void PlayAwards::Shown(const Rules::GeneralConsequence& consequence) {
             break;
         default:
             break;
+    }
+}
+
+void PlayAwards::CountPlacements(const Rules::TavMatchState& state, bool baseline) {
+    const auto& statistics = state.Statistics().playerStatistics;
+    for (std::size_t seat = 0; seat < placed.size() && seat < statistics.size(); ++seat) {
+        const int now = statistics[seat].placedTileCounter;
+        if (!baseline && now > placed[seat] && IsLocal(static_cast<int>(seat))) {
+            keeper.AchieveProgress(AchievementIds::BUILDER, now - placed[seat]);
+        }
+        placed[seat] = now;
     }
 }
 

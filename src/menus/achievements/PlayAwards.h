@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -30,11 +31,14 @@ class PlayAwards : public QObject {
 
   private:
     bool IsLocal(int seat) const;
+    // Tiles the people here placed since the last look, the Spirit of Strength's included.
+    void CountPlacements(const Rules::TavMatchState& state, bool baseline);
     void MatchEnded(const Rules::TavMatchState& state);
 
     AchievementKeeper& keeper;
     SeatTypes seats;
     std::vector<Rules::PlayerType> seatTypes;
+    std::array<int, 4> placed{};
     // A match opened already over shows its end again; that earns nothing twice.
     bool openedOver = false;
     bool endCounted = false;
