@@ -242,7 +242,8 @@ TEST_P(SetOnScreenTest, PicksSendTheirPointsAndShrinesFlying) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, SetOnScreenTest,
-                         ::testing::Values(QSize(1080, 1920), QSize(1920, 1080)));
+                         ::testing::Values(QSize(1080, 1920), QSize(1920, 1080), QSize(390, 844),
+                                           QSize(1024, 768)));
 
 }  // namespace
 }  // namespace Tav::Testing
