@@ -134,6 +134,8 @@ MatchOutcome PlaySeriesMatch(const SeriesOptions& options, int index) {
     MatchOutcome outcome;
     outcome.spiritType = spirit;
     outcome.dragonType = dragon;
+    outcome.layout = layout;
+    outcome.matchSeed = matchSeed;
     outcome.scores.assign(static_cast<std::size_t>(players), 0);
     outcome.dragonPoints.assign(static_cast<std::size_t>(players), 0);
     outcome.spiritUses.assign(static_cast<std::size_t>(players), 0);
@@ -176,6 +178,7 @@ MatchOutcome PlaySeriesMatch(const SeriesOptions& options, int index) {
         }
     }
     outcome.finished = state.IsOver();
+    outcome.turns = state.TurnIndex();
     for (int seat = 0; seat < players; ++seat) {
         const auto entry = static_cast<std::size_t>(entryOf(seat));
         outcome.scores[entry] = state.Player(seat).PlayerScore();
@@ -235,7 +238,7 @@ SeriesStatistics Summarise(const SeriesOptions& options, const std::vector<Match
     return stats;
 }
 
-SeriesStatistics RunSeries(const SeriesOptions& options) {
+std::vector<MatchOutcome> PlaySeries(const SeriesOptions& options) {
     std::vector<MatchOutcome> outcomes(static_cast<std::size_t>(std::max(options.games, 0)));
     std::atomic<int> next{0};
     auto worker = [&] {
@@ -251,7 +254,11 @@ SeriesStatistics RunSeries(const SeriesOptions& options) {
     for (auto& thread : threads) {
         thread.join();
     }
-    return Summarise(options, outcomes);
+    return outcomes;
+}
+
+SeriesStatistics RunSeries(const SeriesOptions& options) {
+    return Summarise(options, PlaySeries(options));
 }
 
 std::string SeriesStatistics::ToJson() const {

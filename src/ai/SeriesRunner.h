@@ -44,6 +44,10 @@ struct MatchOutcome {
     std::vector<std::vector<double>> turnMs;
     int spiritType = 0;
     int dragonType = 0;
+    int layout = 0;
+    std::int32_t matchSeed = 0;
+    // The match's turn index when it stopped.
+    int turns = 0;
 };
 
 struct SeriesStatistics {
@@ -68,6 +72,8 @@ struct SeriesStatistics {
 // Plays match `index` of the series (the seats rotate: match i starts with seat i mod n).
 MatchOutcome PlaySeriesMatch(const SeriesOptions& options, int index);
 SeriesStatistics Summarise(const SeriesOptions& options, const std::vector<MatchOutcome>& outcomes);
+// Every match of the series, in index order.
+std::vector<MatchOutcome> PlaySeries(const SeriesOptions& options);
 SeriesStatistics RunSeries(const SeriesOptions& options);
 
 }  // namespace Tav::AI

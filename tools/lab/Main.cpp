@@ -13,7 +13,7 @@ int Usage() {
     std::cerr
         << "usage: tav-lab replay FILE   (one saved-game text per line; - reads standard input)\n"
            "       tav-lab series --seats hard,medium --games N --seed S [--spirit FLAG] [--dragon FLAG]\n"
-           "                      [--layout ID] [--jobs J] [--as KIND=PERSONALITY]\n";
+           "                      [--layout ID] [--jobs J] [--as KIND=PERSONALITY] [--data]\n";
     return 2;
 }
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "ai/SeriesRunner.h"
+#include "devtools/SeriesData.h"
 
 namespace Tav::Lab {
 namespace {
@@ -30,10 +31,19 @@ int RunSeries(const std::vector<std::string>& arguments, std::ostream& output, s
     AI::SeriesOptions options;
     options.config = AI::AIConfig::Default();
     const auto folder = std::filesystem::path(TAV_LAB_ASSETS_DIR) / "AI" / "Personalities";
+    bool data = false;
+    std::vector<std::string> rest;
+    for (const auto& argument : arguments) {
+        if (argument == "--data") {
+            data = true;
+        } else {
+            rest.push_back(argument);
+        }
+    }
     try {
-        for (std::size_t i = 0; i + 1 < arguments.size(); i += 2) {
-            const auto& flag = arguments[i];
-            const auto& value = arguments[i + 1];
+        for (std::size_t i = 0; i + 1 < rest.size(); i += 2) {
+            const auto& flag = rest[i];
+            const auto& value = rest[i + 1];
             if (flag == "--seats") {
                 for (const auto& name : Split(value, ',')) {
                     AI::SeatKind kind{};
@@ -66,8 +76,8 @@ int RunSeries(const std::vector<std::string>& arguments, std::ostream& output, s
                 return Fail(errors, "unknown option " + flag);
             }
         }
-        if (arguments.size() % 2 != 0) {
-            return Fail(errors, "option " + arguments.back() + " needs a value");
+        if (rest.size() % 2 != 0) {
+            return Fail(errors, "option " + rest.back() + " needs a value");
         }
     } catch (const std::exception& error) {
         return Fail(errors, error.what());
@@ -78,7 +88,14 @@ int RunSeries(const std::vector<std::string>& arguments, std::ostream& output, s
     if (options.games <= 0) {
         return Fail(errors, "--games must be positive");
     }
-    output << AI::RunSeries(options).ToJson() << "\n";
+    const auto outcomes = AI::PlaySeries(options);
+    if (data) {
+        DevTools::SeriesData figures;
+        for (const auto& line : DevTools::SeriesLog(options, outcomes, figures)) {
+            output << line << "\n";
+        }
+    }
+    output << AI::Summarise(options, outcomes).ToJson() << "\n";
     return 0;
 }
 
