@@ -22,8 +22,17 @@ Item {
         return 0
     }
     // The strip follows the choice when it changes by the arrows or by the seats.
-    onValueChanged: strip.currentIndex = row.indexOfValue()
-    onChoicesChanged: strip.currentIndex = row.indexOfValue()
+    onValueChanged: row.showValue()
+    onChoicesChanged: row.showValue()
+
+    function showValue() {
+        const index = row.indexOfValue()
+        if (strip.currentIndex === index) {
+            return
+        }
+        strip.currentIndex = index
+        strip.positionViewAtIndex(index, ListView.Beginning)
+    }
     width: parent ? parent.width : 900
     height: 170
 
@@ -53,6 +62,7 @@ Item {
     }
     Text {
         id: title
+        z: 1  // above the strip's pictures as they slide
         x: previous.x + previous.width + 184
         y: 22
         width: next.x - x - 10
@@ -77,6 +87,7 @@ Item {
         highlightRangeMode: ListView.StrictlyEnforceRange
         preferredHighlightBegin: 0
         preferredHighlightEnd: width
+        // A swipe settles in this time; the arrows and the seats move it at once (showValue).
         highlightMoveDuration: 250
         boundsBehavior: Flickable.StopAtBounds
         model: row.choices
