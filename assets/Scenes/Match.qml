@@ -8,6 +8,8 @@ Item {
     id: scene
     objectName: "matchScene"
     readonly property bool portrait: height >= width
+    // A landscape screen nearer 4:3 than 16:9 gives the castle more height and the boards less.
+    readonly property bool squarish: !portrait && width / height < 1.5
 
     Image {
         anchors.fill: parent
@@ -60,8 +62,8 @@ Item {
         objectName: "castleHolder"
         x: scene.portrait ? 24 : 40
         y: scene.portrait ? 300 : 30
-        width: scene.portrait ? scene.width - 48 : scene.width * 0.56
-        height: scene.portrait ? 940 : scene.height * 0.53
+        width: scene.portrait ? scene.width - 48 : scene.width * (scene.squarish ? 0.58 : 0.56)
+        height: scene.portrait ? 940 : scene.height * (scene.squarish ? 0.6 : 0.53)
         // The zoom toward a selected tile scales about the finger's point.
         property QtObject zoomScale: castleZoom
         transform: Scale { id: castleZoom; xScale: 1; yScale: 1 }
@@ -318,9 +320,9 @@ Item {
         readonly property real cellWidth: width / Math.max(scene.seatCount, 1)
         visible: !scene.portrait
         x: 0
-        y: scene.height * 0.56
+        y: scene.height * (scene.squarish ? 0.63 : 0.56)
         width: scene.width
-        height: scene.height * 0.44
+        height: scene.height - y
         Item {
             x: 0 * landscapeBoards.cellWidth
             width: landscapeBoards.cellWidth

@@ -219,7 +219,9 @@ TEST(RandomTappingTest, RandomTapsNeverCrashOrStallAMatch) {
     const int matches = qEnvironmentVariableIntValue("TAV_RANDOM_TAP_MATCHES") > 0
                             ? qEnvironmentVariableIntValue("TAV_RANDOM_TAP_MATCHES")
                             : 2;
-    for (int m = 0; m < matches; ++m) {
+    // A long run may be split over processes, each from its own first match.
+    const int first = qEnvironmentVariableIntValue("TAV_RANDOM_TAP_OFFSET");
+    for (int m = first; m < first + matches; ++m) {
         MatchOnScreen match(m % 2 == 0 ? 12 : 13, 2 + m % 3, m % 2 == 0 ? QSize(720, 1280) : QSize(1024, 768),
                             Rules::PlayerType::Human);
         auto& app = *match.app;
@@ -240,6 +242,7 @@ TEST(RandomTappingTest, RandomTapsNeverCrashOrStallAMatch) {
             }
             // Mostly sensible taps, so matches progress; some anywhere on the table.
             const int roll = random.bounded(10);
+            const int idleBefore = idle;
             auto* views = match.director->Views();
             if (roll < 3) {
                 const QPointF point(random.bounded(app.Window().width()),
@@ -271,10 +274,15 @@ TEST(RandomTappingTest, RandomTapsNeverCrashOrStallAMatch) {
                 input.SendIndexToCauseMaker(BoardView::TavInteractionManager::kDiscardPick);
                 input.SendIndexToCauseMaker(BoardView::TavInteractionManager::kDiscardPick);
             } else {
+                // Fifty idle steps without a move between them: the input offers nothing although
+                // the match goes on.
                 if (++idle == 50) {
                     ADD_FAILURE() << "stuck with " << live().GetPossibleCausesAsString() << " ghosts "
                                   << views->Boards().Ghosts().size();
                 }
+            }
+            if (roll >= 3 && idle == idleBefore && idle < 50) {
+                idle = 0;  // a sensible move was offered and made
             }
             app.StepFrames(3);
         }
