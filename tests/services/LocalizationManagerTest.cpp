@@ -4,6 +4,7 @@
 
 #include "harness/AppHarness.h"
 #include "services/localization/LocalizationManager.h"
+#include "services/localization/PlayerNames.h"
 
 namespace Tav::Services {
 namespace {
@@ -58,6 +59,17 @@ TEST_F(LocalizationManagerTest, LookupsOfEmptyUnknownAndUntranslatedKeys) {
     EXPECT_FALSE(texts->HasText(""));
     EXPECT_FALSE(texts->HasText("NO_SUCH_KEY"));
     EXPECT_TRUE(texts->HasText("ONLY_ENGLISH"));
+}
+
+// Computer seats are stored under their text key; a person's name is never looked up.
+TEST_F(LocalizationManagerTest, ComputerSeatNamesAreTranslatedAndPeoplesNamesShownAsStored) {
+    auto texts = MakeManager();
+    texts->SetCurrentLanguage(Language::German);
+    EXPECT_EQ(ShownPlayerName(std::string("AI_NAME_EASY")), "Computer (leicht)");
+    EXPECT_EQ(ShownPlayerName(QString("GREETING")), "GREETING") << "a person named like a text key";
+    EXPECT_EQ(ShownPlayerName(QString("AI_NAME_UNKNOWN")), "AI_NAME_UNKNOWN")
+        << "unknown keys are not reported";
+    EXPECT_EQ(ShownPlayerName(QString("<b>Ana</b>")), "<b>Ana</b>");
 }
 
 TEST_F(LocalizationManagerTest, LinkMarkersAreExpandedPerLanguageAndNeverRunOn) {
