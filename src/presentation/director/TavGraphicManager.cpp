@@ -15,6 +15,7 @@
 #include "presentation/director/Sounds.h"
 #include "rules/TavRules.h"
 #include "services/audio/AudioManager.h"
+#include "services/localization/PlayerNames.h"
 #include "widgets/Atlases.h"
 
 namespace Tav::Presentation {
@@ -195,7 +196,7 @@ void TavGraphicManager::Init(const Rules::TavRules& matchRules, bool isNewGame) 
         const auto seat = static_cast<std::size_t>(i);
         const auto& player = seat < seats.size() ? seats[seat] : Rules::PlayerInstance{};
         static const Widgets::Atlases atlases = {BoardView::Atlas(), {}};
-        shown.push_back({QString::fromStdString(player.playerName),
+        shown.push_back({Services::ShownPlayerName(player.playerName),
                          Widgets::GetPlayerAvatar(atlases, player.avatarIndex, i, false, false, false)});
     }
     views = new MatchViews(root, this);
@@ -256,7 +257,7 @@ void TavGraphicManager::Init(const Rules::TavRules& matchRules, bool isNewGame) 
     spiritLinks.seatName = [self](int seat) {
         const auto at = static_cast<std::size_t>(seat);
         return self && seat >= 0 && at < self->seats.size()
-                   ? QString::fromStdString(self->seats[at].playerName)
+                   ? Services::ShownPlayerName(self->seats[at].playerName)
                    : QString();
     };
     spiritLinks.clearHints = [self] {
