@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/OnlinePlay.h"
+#include "devtools/DeveloperBench.h"
 #include "match/DataManager.h"
 #include "match/MatchController.h"
 #include "menus/BackCallback.h"
@@ -45,6 +46,11 @@ void Wire(Platform::Runtime& runtime) {
         }
         // The options panel over the match, with its pace and the way back to the menus.
         Menus::MatchOptions::Attach(root, runtime);
+    });
+    // The developer bench: computer personalities tuned by hand and computer series.
+    runtime.GetScenes().Register(kDeveloperScene, "Scenes/Developer", [&runtime](QQuickItem& root) {
+        DevTools::SetUpDeveloperScene(root, runtime.GetDataFolder().Path(),
+                                      [&runtime] { runtime.GetScenes().Load(kMenuScene); });
     });
 }
 

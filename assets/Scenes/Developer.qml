@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tav.Services
+import "../Prefabs/Developer"
+
+// The developer bench: the computer personality's sliders on one side, the series and their
+// figures on the other (stacked in portrait).
+Rectangle {
+    id: scene
+    objectName: "developerScene"
+    readonly property bool portrait: height >= width
+    // Set by the scene's set-up.
+    property QtObject bench: null
+    readonly property int margin: portrait ? 24 : 32
+
+    color: "#1d2433"
+
+    Text {
+        id: title
+        x: scene.margin
+        y: scene.margin
+        text: Localization.text("DEV_TITLE")
+        color: "#f6dd97"
+        font.family: "Vollkorn"
+        font.pixelSize: 44
+    }
+    BenchButton {
+        objectName: "developerBack"
+        anchors.right: parent.right
+        anchors.rightMargin: scene.margin
+        anchors.verticalCenter: title.verticalCenter
+        width: 180
+        textKey: "DEV_BACK"
+        onClicked: if (scene.bench) scene.bench.quit()
+    }
+
+    Item {
+        id: content
+        anchors.fill: parent
+        anchors.margins: scene.margin
+        anchors.topMargin: title.y + title.height + 20
+
+        // The sliders.
+        Rectangle {
+            id: tuningPanel
+            width: scene.portrait ? content.width : content.width * 0.56
+            height: scene.portrait ? content.height * 0.62 : content.height
+            radius: 16
+            color: "#27304a"
+
+            Text {
+                id: tuningTitle
+                x: 20
+                y: 14
+                text: Localization.text("DEV_TUNING")
+                color: "#f6dd97"
+                font.family: "Vollkorn"
+                font.pixelSize: 30
+            }
+            ListView {
+                id: sliders
+                objectName: "tuningSliders"
+                anchors.fill: parent
+                anchors.margins: 20
+                anchors.topMargin: tuningTitle.y + tuningTitle.height + 10
+                anchors.bottomMargin: tuningButtons.height + 34
+                clip: true
+                model: scene.bench ? scene.bench.sliderNames : []
+                delegate: TuningSlider {
+                    width: sliders.width
+                    name: modelData
+                    from: scene.bench.sliderFrom(index)
+                    to: scene.bench.sliderTo(index)
+                    stepSize: scene.bench.sliderStep(index)
+                    value: scene.bench.values[index]
+                    valueText: scene.bench.label(scene.bench.values[index])
+                    onMoved: (v) => scene.bench.setSlider(index, v)
+                }
+                ScrollBar.vertical: ScrollBar {}
+            }
+            Row {
+                id: tuningButtons
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 20
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 20
+                BenchButton {
+                    objectName: "tuningSave"
+                    width: (tuningPanel.width - 60) / 2
+                    textKey: "DEV_SAVE"
+                    onClicked: scene.bench.save()
+                }
+                BenchButton {
+                    objectName: "tuningDefault"
+                    width: (tuningPanel.width - 60) / 2
+                    textKey: "DEV_DEFAULT"
+                    onClicked: scene.bench.restoreDefault()
+                }
+            }
+        }
+
+        // The series and their figures.
+        Rectangle {
+            id: seriesPanel
+            x: scene.portrait ? 0 : tuningPanel.width + scene.margin
+            y: scene.portrait ? tuningPanel.height + scene.margin : 0
+            width: scene.portrait ? content.width : content.width - tuningPanel.width - scene.margin
+            height: scene.portrait ? content.height - tuningPanel.height - scene.margin : content.height
+            radius: 16
+            color: "#27304a"
+
+            Column {
+                id: seriesButtons
+                x: 20
+                y: 20
+                width: parent.width - 40
+                spacing: 14
+                BenchButton {
+                    objectName: "runSeries"
+                    width: parent.width
+                    textKey: "DEV_SERIES"
+                    enabled: scene.bench && !scene.bench.running
+                    onClicked: scene.bench.runSeries(100)
+                }
+                BenchButton {
+                    objectName: "writeLogs"
+                    width: parent.width
+                    textKey: "DEV_LOGS"
+                    onClicked: scene.bench.writeLogFiles()
+                }
+                Text {
+                    objectName: "benchStatus"
+                    width: parent.width
+                    text: scene.bench ? scene.bench.status : ""
+                    color: "#ffffff"
+                    font.family: "Vollkorn"
+                    font.pixelSize: 22
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    text: Localization.text("DEV_RESULTS")
+                    color: "#f6dd97"
+                    font.family: "Vollkorn"
+                    font.pixelSize: 28
+                }
+            }
+            Flickable {
+                anchors.fill: parent
+                anchors.margins: 20
+                anchors.topMargin: seriesButtons.y + seriesButtons.height + 10
+                clip: true
+                contentHeight: report.height
+                Text {
+                    id: report
+                    objectName: "seriesReport"
+                    width: parent.width
+                    text: scene.bench && scene.bench.report.length > 0 ? scene.bench.report
+                                                                        : Localization.text("DEV_NO_SERIES")
+                    color: "#e8e2d0"
+                    font.family: "monospace"
+                    font.pixelSize: 18
+                    wrapMode: Text.Wrap
+                }
+                ScrollBar.vertical: ScrollBar {}
+            }
+        }
+    }
+}

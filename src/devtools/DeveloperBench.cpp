@@ -1,0 +1,154 @@
+#include "DeveloperBench.h"
+
+#include <QDebug>
+#include <QMetaObject>
+#include <QQuickItem>
+#include <ctime>
+#include <sstream>
+
+#include "LogFiles.h"
+#include "SeriesData.h"
+#include "ai/SeriesRunner.h"
+
+namespace Tav::DevTools {
+
+DeveloperBench::DeveloperBench(QString folder, QObject* parent)
+    : QObject(parent), saveFolder(std::move(folder)), config(AI::AIConfig::Default()) {
+    values = SliderValuesOf(config.defaultPersonality);
+    status = tr("Ready");
+}
+
+DeveloperBench::~DeveloperBench() {
+    if (worker.joinable()) {
+        worker.join();
+    }
+}
+
+QStringList DeveloperBench::SliderNames() const {
+    QStringList names;
+    for (const auto& slider : TuningSliders()) {
+        names.push_back(QString::fromUtf8(slider.name.data(), static_cast<qsizetype>(slider.name.size())));
+    }
+    return names;
+}
+
+QVariantList DeveloperBench::Values() const {
+    QVariantList list;
+    for (float value : values) {
+        list.push_back(static_cast<double>(value));
+    }
+    return list;
+}
+
+double DeveloperBench::sliderFrom(int index) const {
+    return static_cast<double>(TuningSliders().at(static_cast<std::size_t>(index)).from);
+}
+double DeveloperBench::sliderTo(int index) const {
+    return static_cast<double>(TuningSliders().at(static_cast<std::size_t>(index)).to);
+}
+double DeveloperBench::sliderStep(int index) const {
+    return static_cast<double>(TuningSliders().at(static_cast<std::size_t>(index)).step);
+}
+
+QString DeveloperBench::label(double value) const {
+    return QString::fromStdString(FormatSliderValue(value));
+}
+
+void DeveloperBench::setSlider(int index, double value) {
+    if (index < 0 || index >= static_cast<int>(TuningSliderCount)) {
+        return;
+    }
+    values[static_cast<std::size_t>(index)] = static_cast<float>(value);
+    emit valuesChanged();
+}
+
+void DeveloperBench::save() {
+    UseForAllDifficulties(config, PersonalityFromSliders(values, config.defaultPersonality));
+    SetStatus(QStringLiteral("tuned personality in use"));
+}
+
+void DeveloperBench::restoreDefault() {
+    config = AI::AIConfig::Default();
+    UseForAllDifficulties(config, config.defaultPersonality);
+    values = SliderValuesOf(config.defaultPersonality);
+    emit valuesChanged();
+    SetStatus(QStringLiteral("default personality in use"));
+}
+
+void DeveloperBench::SetStatus(const QString& text) {
+    status = text;
+    emit statusChanged();
+}
+
+void DeveloperBench::runSeries(int games) {
+    if (Running() || games <= 0) {
+        return;
+    }
+    if (worker.joinable()) {
+        worker.join();
+    }
+    AI::SeriesOptions options;
+    options.seats = {AI::SeatKind::Hard, AI::SeatKind::Medium};
+    options.games = games;
+    options.seed = static_cast<std::int32_t>(std::time(nullptr) & 0x7fffffff);
+    options.jobs = 4;
+    options.config = config;
+    seriesGames = games;
+    finished = false;
+    SetStatus(QStringLiteral("series of %1 matches running...").arg(games));
+    worker = std::thread([this, options] {
+        SeriesData data;
+        auto lines = SeriesLog(options, AI::PlaySeries(options), data);
+        QMetaObject::invokeMethod(this, [this, lines = std::move(lines)]() mutable {
+            seriesLines = std::move(lines);
+            CollectSeries();
+        });
+    });
+}
+
+void DeveloperBench::CollectSeries() {
+    std::ostringstream log;
+    for (const auto& line : seriesLines) {
+        qInfo().noquote() << QString::fromStdString(line);
+        log << line << "\n";
+    }
+    simulatorLog = log.str();
+    // The panel shows the closing summary; the whole log goes to the console and the files.
+    QStringList shown;
+    bool summary = false;
+    for (const auto& line : seriesLines) {
+        summary = summary || line.find("----------------------------------------") != std::string::npos;
+        if (summary) {
+            shown.push_back(QString::fromStdString(line.substr(7)));
+        }
+    }
+    report = shown.join(QLatin1Char('\n'));
+    finished = true;
+    emit reportChanged();
+    SetStatus(QStringLiteral("series of %1 matches done").arg(seriesGames));
+    emit seriesFinished();
+}
+
+void DeveloperBench::quit() {
+    if (leave) {
+        QMetaObject::invokeMethod(this, leave, Qt::QueuedConnection);
+    }
+}
+
+void DeveloperBench::writeLogFiles() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const auto result = WriteLogFiles(saveFolder.toStdString(), std::string(), simulatorLog, local);
+    SetStatus(result.error.empty() ? QStringLiteral("log files written to %1").arg(saveFolder)
+                                   : QString::fromStdString(result.error));
+}
+
+void SetUpDeveloperScene(QQuickItem& root, const QString& saveFolder, std::function<void()> leave) {
+    auto* bench = new DeveloperBench(saveFolder, &root);
+    bench->setObjectName(QStringLiteral("developerBench"));
+    root.setProperty("bench", QVariant::fromValue(static_cast<QObject*>(bench)));
+    bench->leave = std::move(leave);
+}
+
+}  // namespace Tav::DevTools

@@ -1,0 +1,84 @@
+// The developer bench run as a player of it would: real pointer events on scene 3.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "app/App.h"
+#include "devtools/DeveloperBench.h"
+#include "harness/AppHarness.h"
+
+using Tav::DevTools::DeveloperBench;
+using Tav::Testing::AppHarness;
+
+namespace {
+
+AppHarness::Options Bench(QSize window) {
+    AppHarness::Options options;
+    options.wire = Tav::App::Wire;
+    options.scene = Tav::App::kDeveloperScene;
+    options.window = window;
+    return options;
+}
+
+}  // namespace
+
+// A slider moved and saved is what every difficulty plays in the next match; a series then
+// runs with it, and its log goes to files on request.
+TEST(DeveloperScene, SliderSeriesAndLogFiles) {
+    AppHarness app(Bench({1920, 1080}));
+    app.Step(0.2);
+    auto* bench = app.Find("developerScene")->findChild<DeveloperBench*>();
+    ASSERT_NE(bench, nullptr);
+    app.Screenshot("landscape");
+
+    auto* slider = app.Find("slider_pairPickPreference");
+    const QPointF point = slider->mapToScene({slider->width() * 0.75, slider->height() / 2});
+    app.TapAt(point);
+    app.Step(0.1);
+    const double moved = bench->Values().at(0).toDouble();
+    EXPECT_GT(moved, 0.5);
+    EXPECT_EQ(app.Find("pairPickPreferenceValue")->property("text").toString(), bench->label(moved));
+    for (const auto& personality : bench->Config().playerPersonalities) {
+        EXPECT_NE(personality.pairPickPreference, static_cast<float>(moved));
+    }
+    app.Tap("tuningSave");
+    app.Step(0.1);
+    for (const auto& personality : bench->Config().playerPersonalities) {
+        EXPECT_FLOAT_EQ(personality.pairPickPreference, static_cast<float>(moved));
+        EXPECT_GT(personality.consolidationTargetDynamic.max, 0);
+    }
+
+    bench->runSeries(4);
+    // The series plays on a worker in real time, not on the stepped clock.
+    QElapsedTimer waited;
+    waited.start();
+    while (bench->Running() && waited.elapsed() < 120000) {
+        QThread::msleep(20);
+        app.StepFrames(1);
+    }
+    ASSERT_FALSE(bench->Running());
+    EXPECT_NE(bench->Report().indexOf(QStringLiteral("PRINTING DATA FOR Player 1 with personality = medium")),
+              -1);
+    app.Tap("writeLogs");
+    app.Step(0.1);
+    const auto logs = QDir(app.DataDir()).entryList({QStringLiteral("SimulatorLog*.txt")});
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_GT(QFileInfo(QDir(app.DataDir()).filePath(logs.front())).size(), 100);
+    app.Screenshot("after-series");
+
+    app.Tap("tuningDefault");
+    app.Step(0.1);
+    EXPECT_FLOAT_EQ(bench->Config().playerPersonalities[0].pairPickPreference,
+                    bench->Config().defaultPersonality.pairPickPreference);
+}
+
+TEST(DeveloperScene, PortraitAndBack) {
+    AppHarness app(Bench({720, 1280}));
+    app.Step(0.2);
+    app.Screenshot("portrait");
+    app.Tap("developerBack");
+    ASSERT_TRUE(app.StepUntil(
+        [&] { return app.Window().findChild<QQuickItem*>(QStringLiteral("menuScene")); }, 3, "the menus"));
+}
