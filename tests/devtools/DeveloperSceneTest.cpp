@@ -74,7 +74,15 @@ TEST(DeveloperScene, SliderSeriesAndLogFiles) {
                     bench->Config().defaultPersonality.pairPickPreference);
 }
 
-TEST(DeveloperScene, PortraitAndBack) {
+TEST(DeveloperScene, EveryShapeAndBack) {
+    for (const QSize size : {QSize(390, 844), QSize(1024, 768)}) {
+        AppHarness app(Bench(size));
+        app.Step(0.2);
+        app.Screenshot(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+        // Every slider's row and the series buttons are on screen or a scroll away.
+        EXPECT_TRUE(app.Find("runSeries")->isVisible());
+        EXPECT_GT(app.Find("tuningSliders")->property("count").toInt(), 38);
+    }
     AppHarness app(Bench({720, 1280}));
     app.Step(0.2);
     app.Screenshot("portrait");
