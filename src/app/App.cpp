@@ -36,8 +36,9 @@ void Wire(Platform::Runtime& runtime) {
                                  [&runtime](QQuickItem& root) { new Menus::MenuLogic(root, runtime); });
     // The match scene plays the current game; opened directly, a match between computer seats.
     runtime.GetScenes().Register(kGameplayScene, "Scenes/Match", [&runtime](QQuickItem& root) {
-        Presentation::SetUpMatchScene(root, *Match::DataManager::Instance(),
-                                      [&runtime] { runtime.GetScenes().Load(kMenuScene); });
+        Presentation::SetUpMatchScene(
+            root, *Match::DataManager::Instance(), [&runtime] { runtime.GetScenes().Load(kMenuScene); },
+            OnlinePlay::Instance()->FlowHooks());
         // An online match is tied to the backend once its rules are dealt.
         OnlinePlay::Instance()->BindScene(root);
         // The match screen cannot see the menus; its shown consequences earn achievements here.

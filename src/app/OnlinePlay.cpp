@@ -8,6 +8,7 @@
 #include "match/DataManager.h"
 #include "match/MatchController.h"
 #include "match/online/OnlineMatch.h"
+#include "online/Backoff.h"
 #include "online/FriendsService.h"
 #include "online/LeaderboardService.h"
 #include "online/LobbyGamesService.h"
@@ -105,6 +106,28 @@ void OnlinePlay::OpenGame(const std::string& challengeId, std::function<void(Onl
             done(std::nullopt);
         }
     });
+}
+
+// The match's end tells a throttled acknowledgement by the backend's own error number.
+static_assert(Presentation::MatchFlow::kThrottled == static_cast<int>(Online::ErrorCode::BACKEND_THROTTLE));
+
+Presentation::MatchFlow::Hooks OnlinePlay::FlowHooks() {
+    Presentation::MatchFlow::Hooks hooks;
+    hooks.acknowledgeResult = [this](const std::string& challengeId,
+                                     std::function<void(std::optional<int>)> done) {
+        client->ACKResult(challengeId, [done = std::move(done)](Online::MaybeError error) {
+            done(error ? std::optional<int>(static_cast<int>(error->type)) : std::nullopt);
+        });
+    };
+    hooks.waitForResend = [](std::function<void()> resend) {
+        return WaitThen(Online::Backoff().NextWait(), std::move(resend));
+    };
+    hooks.showOnlineError = [this](int code) {
+        if (match) {
+            match->ShowError(static_cast<Online::ErrorCode>(code));
+        }
+    };
+    return hooks;
 }
 
 void OnlinePlay::BindScene(QQuickItem& root) {

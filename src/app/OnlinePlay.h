@@ -11,6 +11,7 @@
 #include "match/online/OnlineMatch.h"
 #include "online/OnlineError.h"
 #include "online/OnlineSettings.h"
+#include "presentation/flow/MatchFlow.h"
 
 namespace Tav::Platform {
 class Runtime;
@@ -57,6 +58,10 @@ class OnlinePlay : public QObject {
     // Fetches the challenge, makes it the current game and opens the match scene on it. `done`
     // hears the fetch's error, or nothing once the scene is being opened.
     void OpenGame(const std::string& challengeId, std::function<void(Online::MaybeError)> done = {});
+
+    // What the match's end needs of the backend: the results acknowledged, a throttled
+    // acknowledgement sent again later, its errors shown on the match.
+    [[nodiscard]] Presentation::MatchFlow::Hooks FlowHooks();
 
     // The match scene of an online current game: binds it to the backend once it is dealt.
     void BindScene(QQuickItem& root);
