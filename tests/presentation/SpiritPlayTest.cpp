@@ -491,6 +491,75 @@ TEST(SpiritResumeTest, AMatchSavedMidSpiritOpensAtItsStepAndCanBeFinished) {
     }
 }
 
+// The dragon's button opens the dragon's card with its own name and rules, in portrait and in
+// landscape, with or without a spirit; one card stands at a time, and a match without a dragon
+// has no dragon button.
+TEST(DragonCardTest, TheDragonsButtonOpensItsCard) {
+    struct Case {
+        SpiritType spirit;
+        Rules::DragonType dragon;
+        QSize window;
+        const char* name;
+    };
+    for (const auto& c : {Case{SpiritType::Wind, Rules::DragonType::Fortitude, {1080, 1920}, "fortitude"},
+                          Case{SpiritType::None, Rules::DragonType::Knowledge, {1920, 1080}, "knowledge"},
+                          Case{SpiritType::Beauty, Rules::DragonType::Humility, {390, 844}, "humility"},
+                          Case{SpiritType::Faith, Rules::DragonType::None, {1920, 1080}, "none"}}) {
+        SCOPED_TRACE(c.name);
+        auto config = Presentation::MatchPreview::DefaultConfig();
+        config.availableSpirit = static_cast<std::int32_t>(c.spirit);
+        config.availableDragons = static_cast<std::int32_t>(c.dragon);
+        SpiritMatch match(config, {}, c.window);
+        ASSERT_TRUE(match.WaitForPerson());
+        match.app->Step(1);
+        auto& spirits = match.Spirits();
+        auto* button = match.app->Find("dragonPopupButton");
+        if (c.dragon == Rules::DragonType::None) {
+            EXPECT_TRUE(button == nullptr || !button->isVisible());
+            EXPECT_EQ(spirits.DragonPopup(), nullptr);
+            continue;
+        }
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        auto* card = spirits.DragonPopup();
+        ASSERT_NE(card, nullptr);
+        EXPECT_FALSE(card->IsOpen()) << "the card starts closed";
+        match.app->Screenshot(QStringLiteral("dragon-table-%1").arg(QString::fromLatin1(c.name)));
+        match.app->Tap(button);
+        match.app->StepFrames(3);
+        ASSERT_TRUE(card->IsOpen()) << "a tap on the dragon opens its card";
+        const int index = Rules::SpiritEnumExt::GetDragonIndex(c.dragon);
+        auto* title = Platform::FindItem(card->Item(), "title");
+        auto* rules = Platform::FindItem(card->Item(), "description");
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(rules, nullptr);
+        EXPECT_EQ(card->Item()->property("titleKey").toString(), QStringLiteral("DRAGON_NAME_%1").arg(index));
+        // Looked up, not the key: every dragon has its words.
+        EXPECT_FALSE(title->property("text").toString().startsWith("DRAGON_"));
+        EXPECT_FALSE(rules->property("text").toString().isEmpty());
+        EXPECT_FALSE(rules->property("text").toString().startsWith("DRAGON_"));
+        EXPECT_FALSE(Platform::FindItem(card->Item(), "activableObject")->isVisible()) << "no offer";
+        EXPECT_FALSE(Platform::FindItem(card->Item(), "notActivableObject")->isVisible());
+        match.app->Step(0.5);
+        match.app->Screenshot(QStringLiteral("dragon-card-%1").arg(QString::fromLatin1(c.name)));
+        if (spirits.HasSpirit()) {
+            spirits.OpenPopup(false);
+            match.app->StepFrames(3);
+            EXPECT_FALSE(card->IsOpen()) << "the spirit's card takes the dragon's place";
+            spirits.ClosePopup();
+            match.app->Tap(button);
+            match.app->StepFrames(3);
+            ASSERT_TRUE(card->IsOpen());
+        }
+        const auto closes = card->CloseButtons();
+        ASSERT_FALSE(closes.empty());
+        match.app->Tap(static_cast<QQuickItem*>(closes.front()));
+        match.app->StepFrames(3);
+        EXPECT_FALSE(card->IsOpen()) << "its close button shuts it";
+        EXPECT_TRUE(match.director->Input().IsArmed()) << "reading the card leaves the turn as it was";
+    }
+}
+
 // A computer seat's spirit is shown to the person, also in a match opened while it runs: the
 // panel says who called it, and nothing of it stays once it has taken its effect.
 TEST(SpiritComputerTest, AComputerSeatsSpiritIsShownAndLeavesNothingBehind) {

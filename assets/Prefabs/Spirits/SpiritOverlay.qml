@@ -1,8 +1,8 @@
 import QtQuick
 import Tav.Platform
 
-// Where the spirit's widgets stand over the match table: the spirit button, the step panel beside
-// the castle (landscape) or under it (portrait), and the card layer.
+// Where the spirit's widgets stand over the match table: the spirit button, the dragon's button
+// beside it, the step panel beside the castle (landscape) or under it (portrait), and the card layer.
 Item {
     id: overlay
     objectName: "spiritOverlay"
@@ -14,6 +14,8 @@ Item {
     // The spirit can be called now: the button's ring turns and glows.
     property bool buttonAvailable: false
     property real ringTurn: 0
+    property string dragonIcon: ""
+    property bool dragonShown: false
     // Portrait: the table's boards page slides over the castle; the button keeps to free table.
     readonly property bool onBoards: portrait && boardsShown >= 0.5
     readonly property real boardsShown: parent && parent.boardsShown !== undefined ? parent.boardsShown : 0
@@ -75,6 +77,35 @@ Item {
         TapArea {
             id: spiritTap
             objectName: "spiritPopupButton"
+            anchors.fill: parent
+        }
+    }
+    // The dragon's button opens the card of the match's dragon: what it rewards on every board.
+    Item {
+        objectName: "dragonButtonHolder"
+        visible: overlay.dragonShown
+        width: 130
+        height: 130
+        x: overlay.onBoards ? overlay.width - 190 - 40 - width - 20
+                            : overlay.portrait ? (overlay.width - 190) / 2 - width - 40
+                                               : Math.min(overlay.width * 0.47, overlay.width - 900) - width - 20
+        y: overlay.onBoards ? 590 + 30 : overlay.portrait ? 1280 + 30 : 60 + 30
+        Image {
+            anchors.fill: parent
+            source: dragonTap.pressed ? "image://art/Sprites/UI/button_round_pressed" : "image://art/Sprites/UI/button_round"
+            sourceSize: Qt.size(130, 130)
+        }
+        Image {
+            objectName: "dragonButtonIcon"
+            anchors.centerIn: parent
+            width: 96
+            height: 96
+            source: overlay.dragonIcon
+            sourceSize: Qt.size(96, 96)
+        }
+        TapArea {
+            id: dragonTap
+            objectName: "dragonPopupButton"
             anchors.fill: parent
         }
     }

@@ -14,6 +14,7 @@ SpiritSequences::Links SpiritLinks(BoardView::TavInteractionManager& input,
             to->ActivateSpiritPopup();
         }
     };
+    links.dragonPopupAllowed = [to] { return to && to->CurrentGate().dragonPopup; };
     links.enterDiscard = [to] {
         if (to) {
             (void)to->EnterDiscardMode();

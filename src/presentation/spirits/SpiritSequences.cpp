@@ -96,16 +96,24 @@ BoardView::TavSpiritStepManager* SpiritSequences::PanelInUse() const {
 
 void SpiritSequences::Init(const Rules::TavMatchState& snapshot) {
     spiritIndex = BoardView::Spirits::SpiritIndex(snapshot);
-    if (spiritIndex == 0) {
+    const bool hasDragon = snapshot.MatchStateConfig().availableDragons != 0;
+    if (spiritIndex == 0 && !hasDragon) {
         return;
     }
     auto& templates = Platform::Runtime::Instance()->GetTemplates();
-    const auto spirit = BoardView::Spirits::MatchSpirit(snapshot);
     overlay = templates.Instantiate(QString::fromLatin1(kOverlay), &root);
     auto* layer = overlay.Get();
     if (!layer) {
         return;
     }
+    QPointer<SpiritSequences> self(this);
+    if (hasDragon) {
+        InitDragon(snapshot, *layer);
+    }
+    if (spiritIndex == 0) {
+        return;
+    }
+    const auto spirit = BoardView::Spirits::MatchSpirit(snapshot);
     layer->setProperty("buttonIcon", BoardView::ArtUrl(BoardView::Atlas().GetSpiritButtonIcon(spirit)));
     if (auto* card =
             templates.Instantiate(QString::fromLatin1(kPopup), Platform::FindItem(layer, "popupLayer"))
@@ -128,7 +136,6 @@ void SpiritSequences::Init(const Rules::TavMatchState& snapshot) {
         (board ? personal : central) = panel;
     }
 
-    QPointer<SpiritSequences> self(this);
     Wire(Platform::FindChild<Platform::TapArea>(layer, "spiritPopupButton"), [self] {
         if (self && self->links.openPopup) {
             self->links.openPopup();
@@ -161,6 +168,44 @@ void SpiritSequences::Init(const Rules::TavMatchState& snapshot) {
     SetButton(true, false);
 }
 
+void SpiritSequences::InitDragon(const Rules::TavMatchState& snapshot, QQuickItem& layer) {
+    auto& templates = Platform::Runtime::Instance()->GetTemplates();
+    const auto dragon = static_cast<Rules::DragonType>(snapshot.MatchStateConfig().availableDragons);
+    layer.setProperty("dragonIcon", BoardView::ArtUrl(BoardView::Atlas().GetDragonIcon(dragon)));
+    layer.setProperty("dragonShown", true);
+    auto* card =
+        templates.Instantiate(QString::fromLatin1(kPopup), Platform::FindItem(&layer, "popupLayer")).Get();
+    if (!card) {
+        return;
+    }
+    card->setProperty("dragon", true);
+    dragonPopup = new BoardView::TavSpiritPopup(*card, BoardView::TavSpiritPopup::PopupType::Dragon);
+    dragonPopup->Init(snapshot);
+    QPointer<SpiritSequences> self(this);
+    Wire(Platform::FindChild<Platform::TapArea>(&layer, "dragonPopupButton"), [self] {
+        // The gate keeps it shut where a lesson says so.
+        if (self && (!self->links.dragonPopupAllowed || self->links.dragonPopupAllowed())) {
+            self->OpenDragonPopup();
+        }
+    });
+    for (auto* close : dragonPopup->CloseButtons()) {
+        Wire(close, [self] {
+            if (self && self->dragonPopup) {
+                self->dragonPopup->ClosePopup();
+            }
+        });
+    }
+}
+
+void SpiritSequences::OpenDragonPopup() {
+    if (!dragonPopup) {
+        return;
+    }
+    // One card at a time: the spirit's would otherwise stand over the dragon's.
+    ClosePopup();
+    dragonPopup->SyncPopup(true);
+}
+
 void SpiritSequences::SetButton(bool shown, bool available) {
     if (auto* layer = overlay.Get()) {
         layer->setProperty("buttonShown", shown);
@@ -169,6 +214,9 @@ void SpiritSequences::SetButton(bool shown, bool available) {
 }
 
 void SpiritSequences::OpenPopup(bool activable) {
+    if (dragonPopup) {
+        dragonPopup->ClosePopup();
+    }
     if (popup) {
         popup->SyncPopup(activable);
     }

@@ -29,9 +29,10 @@ class SpiritSequences : public QObject {
     struct Links {
         std::function<bool(int seat)> isLocalSeat;
         std::function<QString(int seat)> seatName;
-        std::function<void()> openPopup;      // the spirit button was tapped
-        std::function<void()> enterDiscard;   // the card's offer to call the spirit
-        std::function<void()> payWithShrine;  // the panel's shrine payment
+        std::function<void()> openPopup;           // the spirit button was tapped
+        std::function<bool()> dragonPopupAllowed;  // the gate lets the dragon's card open
+        std::function<void()> enterDiscard;        // the card's offer to call the spirit
+        std::function<void()> payWithShrine;       // the panel's shrine payment
         std::function<void(bool)> setSpiritStep;
         std::function<void(bool)> setTileDiscarding;
         std::function<void()> clearHints;
@@ -58,12 +59,15 @@ class SpiritSequences : public QObject {
     // The input side's calls: the card opened with or without the offer, paying begun or ended.
     void OpenPopup(bool activable);
     void ClosePopup();
+    // The dragon's card, from the dragon's button by the spirit's.
+    void OpenDragonPopup();
     void DiscardMode(bool on, const Rules::TavMatchState& live);
 
     // Dims every tile the running spirit does not work on, or lifts the dimming.
     void BlockNotIncludedInSpirit(const Rules::TavMatchState& state, bool active);
 
     [[nodiscard]] BoardView::TavSpiritPopup* Popup() const { return popup; }
+    [[nodiscard]] BoardView::TavSpiritPopup* DragonPopup() const { return dragonPopup; }
     [[nodiscard]] BoardView::TavSpiritStepManager* Central() const { return central; }
     [[nodiscard]] BoardView::TavSpiritStepManager* Personal() const { return personal; }
     // The panel in use: beside the castle in landscape, under it in portrait.
@@ -88,6 +92,7 @@ class SpiritSequences : public QObject {
     void ShowNotice(int seat);
     void ArmGhosts(const Rules::TavMatchState& shown);
     void SetButton(bool shown, bool available);
+    void InitDragon(const Rules::TavMatchState& snapshot, QQuickItem& layer);
     void GoToWork(const Rules::TavMatchState& state);
     [[nodiscard]] bool IsLocal(int seat) const { return links.isLocalSeat && links.isLocalSeat(seat); }
     [[nodiscard]] bool Portrait() const;
@@ -97,6 +102,7 @@ class SpiritSequences : public QObject {
     Links links;
     Platform::ViewRef<QQuickItem> overlay;
     QPointer<BoardView::TavSpiritPopup> popup;
+    QPointer<BoardView::TavSpiritPopup> dragonPopup;
     QPointer<BoardView::TavSpiritStepManager> central;
     QPointer<BoardView::TavSpiritStepManager> personal;
     int spiritIndex = 0;
