@@ -122,6 +122,40 @@ Rectangle {
                     enabled: scene.bench && !scene.bench.running
                     onClicked: scene.bench.runSeries(100)
                 }
+                Row {
+                    width: parent.width
+                    spacing: 14
+                    BenchButton {
+                        objectName: "watchMatch"
+                        width: (parent.width - 28) * 0.4
+                        textKey: "DEV_WATCH"
+                        onClicked: scene.bench.watchMatch()
+                    }
+                    BenchButton {
+                        objectName: "watchPace"
+                        width: (parent.width - 28) * 0.4
+                        textKey: "DEV_PACE_" + (scene.bench ? scene.bench.pace : 1)
+                        onClicked: scene.bench.cyclePace()
+                    }
+                    BenchButton {
+                        objectName: "watchNext"
+                        width: (parent.width - 28) * 0.2
+                        textKey: "DEV_NEXT"
+                        onClicked: scene.bench.next()
+                    }
+                }
+                Text {
+                    objectName: "watchStatus"
+                    width: parent.width
+                    visible: text.length > 0
+                    text: scene.bench ? scene.bench.watchText : ""
+                    color: "#e8e2d0"
+                    font.family: "Vollkorn"
+                    font.pixelSize: 22
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 4
+                    elide: Text.ElideRight
+                }
                 BenchButton {
                     objectName: "writeLogs"
                     width: parent.width

@@ -3,12 +3,16 @@
 #include <QDebug>
 #include <QMetaObject>
 #include <QQuickItem>
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <sstream>
 
 #include "LogFiles.h"
 #include "SeriesData.h"
 #include "ai/SeriesRunner.h"
+#include "platform/Clock.h"
+#include "rules/Powers.h"
 
 namespace Tav::DevTools {
 
@@ -16,6 +20,9 @@ DeveloperBench::DeveloperBench(QString folder, QObject* parent)
     : QObject(parent), saveFolder(std::move(folder)), config(AI::AIConfig::Default()) {
     values = SliderValuesOf(config.defaultPersonality);
     status = tr("Ready");
+    if (auto* clock = Platform::Clock::Current()) {
+        connect(clock, &Platform::Clock::Update, this, &DeveloperBench::WatchFrame);
+    }
 }
 
 DeveloperBench::~DeveloperBench() {
@@ -127,6 +134,94 @@ void DeveloperBench::CollectSeries() {
     emit reportChanged();
     SetStatus(QStringLiteral("series of %1 matches done").arg(seriesGames));
     emit seriesFinished();
+}
+
+void DeveloperBench::watchMatch() {
+    const auto seed = static_cast<std::int32_t>(std::time(nullptr) & 0x7fffffff);
+    Rules::MatchRandom draws(seed);
+    const int spirit = Rules::SpiritEnumExt::GetSpiritFromIndex(draws.Next(11));
+    const int dragon = Rules::SpiritEnumExt::GetDragonFromIndex(draws.Next(11));
+    watchRules =
+        std::make_unique<Rules::TavRules>(Rules::TavRulesConfig::Make(seed, 2, 0, 0, 0, dragon, spirit));
+    watchRules->Prepare();
+    const std::vector<Rules::PlayerType> types = {Rules::PlayerType::AI_HARD, Rules::PlayerType::AI_MEDIUM};
+    watchManager = AI::AIManager();
+    watchManager.Init(*watchRules, types, config);
+    pace = std::make_unique<TrainingPace>(paceSettings, [] {
+        return static_cast<double>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                       std::chrono::steady_clock::now().time_since_epoch())
+                                       .count()) /
+               1e6;
+    });
+    pace->WaitingForComputer();
+    pending.clear();
+    lastCause.clear();
+    ShowWatch();
+}
+
+void DeveloperBench::next() {
+    if (pace) {
+        pace->PressKey();
+    }
+}
+
+void DeveloperBench::cyclePace() {
+    paceSettings.step = static_cast<PaceStep>((static_cast<int>(paceSettings.step) + 1) % 4);
+    emit watchChanged();
+}
+
+void DeveloperBench::WatchFrame() {
+    if (!watchRules || !pace || pace->Ended()) {
+        return;
+    }
+    const auto& state = watchRules->GetReadonlySnapshot();
+    const int seat = state.ActivePlayer();
+    if (pace->Frame(seat, watchManager.PlayerStatusText(seat)) && !state.IsOver()) {
+        if (pending.empty()) {
+            pending = watchManager.ChooseCauses(seat);
+            std::reverse(pending.begin(), pending.end());
+        }
+        if (pending.empty()) {
+            pace->GameEnded();
+        } else {
+            auto cause = pending.back();
+            pending.pop_back();
+            lastCause = cause.ToString();
+            const bool refused = Rules::ContainsInvalid(watchRules->CauseManager().CauseValidator(cause));
+            if (refused) {
+                pending.clear();
+            }
+            if (state.IsOver()) {
+                pace->GameEnded();
+            } else {
+                if (cause.causeId == Rules::CauseId::TurnPassed || state.ActivePlayer() != seat) {
+                    pending.clear();
+                    pace->TurnEnded();
+                }
+                pace->WaitingForComputer();
+            }
+        }
+    }
+    for (const auto& line : pace->TakeLines()) {
+        qInfo().noquote() << QString::fromStdString(line);
+        simulatorLog += line + "\n";
+    }
+    ShowWatch();
+}
+
+void DeveloperBench::ShowWatch() {
+    if (!watchRules) {
+        return;
+    }
+    const auto& state = watchRules->GetReadonlySnapshot();
+    watchText = QStringLiteral("%1\nturn %2, seat %3 to play, scores %4 : %5\n%6")
+                    .arg(QString::fromStdString(pace ? pace->Status() : std::string()))
+                    .arg(state.TurnIndex())
+                    .arg(state.ActivePlayer())
+                    .arg(state.Player(0).PlayerScore())
+                    .arg(state.Player(1).PlayerScore())
+                    .arg(QString::fromStdString(lastCause));
+    emit watchChanged();
 }
 
 void DeveloperBench::quit() {

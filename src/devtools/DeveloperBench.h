@@ -10,7 +10,10 @@
 #include <memory>
 #include <thread>
 
+#include "TrainingPace.h"
 #include "Tuning.h"
+#include "ai/AIManager.h"
+#include "rules/TavRules.h"
 
 class QQuickItem;
 
@@ -23,6 +26,8 @@ class DeveloperBench : public QObject {
     Q_PROPERTY(QString status READ Status NOTIFY statusChanged)
     Q_PROPERTY(QString report READ Report NOTIFY reportChanged)
     Q_PROPERTY(bool running READ Running NOTIFY statusChanged)
+    Q_PROPERTY(QString watchText READ WatchText NOTIFY watchChanged)
+    Q_PROPERTY(int pace READ Pace NOTIFY watchChanged)
 
   public:
     // `saveFolder` takes the log files.
@@ -34,6 +39,8 @@ class DeveloperBench : public QObject {
     QString Status() const { return status; }
     QString Report() const { return report; }
     bool Running() const { return !finished.load(); }
+    QString WatchText() const { return watchText; }
+    int Pace() const { return static_cast<int>(paceSettings.step); }
 
     Q_INVOKABLE double sliderFrom(int index) const;
     Q_INVOKABLE double sliderTo(int index) const;
@@ -47,6 +54,13 @@ class DeveloperBench : public QObject {
     // Computer against computer: a hard seat, a medium seat. The figures arrive in `report`.
     Q_INVOKABLE void runSeries(int games);
     Q_INVOKABLE void writeLogFiles();
+    // One match, hard against medium, played action by action at the chosen pace.
+    Q_INVOKABLE void watchMatch();
+    // The key the pace waits for.
+    Q_INVOKABLE void next();
+    // Every step, turn, round or match per key, in turn.
+    Q_INVOKABLE void cyclePace();
+    [[nodiscard]] bool Watching() const { return watchRules != nullptr; }
     // Back to the menus, once the current frame is over.
     Q_INVOKABLE void quit();
 
@@ -59,10 +73,13 @@ class DeveloperBench : public QObject {
     void statusChanged();
     void reportChanged();
     void seriesFinished();
+    void watchChanged();
 
   private:
     void SetStatus(const QString& text);
     void CollectSeries();
+    void WatchFrame();
+    void ShowWatch();
 
     QString saveFolder;
     AI::AIConfig config;
@@ -75,6 +92,13 @@ class DeveloperBench : public QObject {
     std::atomic<bool> finished{true};
     std::vector<std::string> seriesLines;
     int seriesGames = 0;
+    PaceSettings paceSettings{PaceStep::EveryTurn, true, true};
+    std::unique_ptr<Rules::TavRules> watchRules;
+    AI::AIManager watchManager;
+    std::unique_ptr<TrainingPace> pace;
+    std::vector<Rules::GeneralCause> pending;
+    std::string lastCause;
+    QString watchText;
 };
 
 // Builds the developer scene's model under its root and hands it to the QML as `bench`.

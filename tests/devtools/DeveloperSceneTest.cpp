@@ -74,6 +74,32 @@ TEST(DeveloperScene, SliderSeriesAndLogFiles) {
                     bench->Config().defaultPersonality.pairPickPreference);
 }
 
+// A watched match holds at every turn until "Next", and is played to its end.
+TEST(DeveloperScene, WatchedMatchHoldsForNext) {
+    AppHarness app(Bench({1920, 1080}));
+    app.Step(0.2);
+    auto* bench = app.Find("developerScene")->findChild<DeveloperBench*>();
+    ASSERT_NE(bench, nullptr);
+    app.Tap("watchMatch");
+    app.Step(0.5);
+    EXPECT_TRUE(bench->WatchText().startsWith(QStringLiteral("waiting for key...")));
+    app.Tap("watchNext");
+    app.Step(0.5);
+    // The first turn plays through, then the pace holds again.
+    EXPECT_TRUE(bench->WatchText().startsWith(QStringLiteral("waiting for key...")))
+        << bench->WatchText().toStdString();
+    EXPECT_TRUE(bench->WatchText().contains(QStringLiteral("seat 1 to play")))
+        << bench->WatchText().toStdString();
+    app.Screenshot("watching");
+    for (int turns = 0; turns < 200 && !bench->WatchText().startsWith(QStringLiteral("GAME ENDED"));
+         ++turns) {
+        app.Tap("watchNext");
+        app.Step(0.3);
+    }
+    EXPECT_TRUE(bench->WatchText().startsWith(QStringLiteral("GAME ENDED")))
+        << bench->WatchText().toStdString();
+}
+
 TEST(DeveloperScene, EveryShapeAndBack) {
     for (const QSize size : {QSize(390, 844), QSize(1024, 768)}) {
         AppHarness app(Bench(size));
