@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
 #include "app/App.h"
@@ -24,8 +25,8 @@ AppHarness::Options Bench(QSize window) {
 
 }  // namespace
 
-// A slider moved and saved is what every difficulty plays in the next match; a series then
-// runs with it, and its log goes to files on request.
+// A slider moved and saved is what every difficulty plays in the next match; a 100-match series
+// then runs with it, and its log goes to files on request.
 TEST(DeveloperScene, SliderSeriesAndLogFiles) {
     AppHarness app(Bench({1920, 1080}));
     app.Step(0.2);
@@ -50,11 +51,13 @@ TEST(DeveloperScene, SliderSeriesAndLogFiles) {
         EXPECT_GT(personality.consolidationTargetDynamic.max, 0);
     }
 
-    bench->runSeries(4);
+    app.Tap("runSeries");
+    app.StepFrames(1);
+    EXPECT_FALSE(app.Find("runSeries")->isEnabled());
     // The series plays on a worker in real time, not on the stepped clock.
     QElapsedTimer waited;
     waited.start();
-    while (bench->Running() && waited.elapsed() < 120000) {
+    while (bench->Running() && waited.elapsed() < 300000) {
         QThread::msleep(20);
         app.StepFrames(1);
     }
@@ -65,7 +68,13 @@ TEST(DeveloperScene, SliderSeriesAndLogFiles) {
     app.Step(0.1);
     const auto logs = QDir(app.DataDir()).entryList({QStringLiteral("SimulatorLog*.txt")});
     ASSERT_EQ(logs.size(), 1);
-    EXPECT_GT(QFileInfo(QDir(app.DataDir()).filePath(logs.front())).size(), 100);
+    QFile log(QDir(app.DataDir()).filePath(logs.front()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    // 100 matches: 99 of them lead to the next, every line tagged.
+    EXPECT_EQ(text.count(QStringLiteral("#DATA# STARTING GAME ")), 99);
+    EXPECT_TRUE(text.contains(QStringLiteral("#DATA# STARTING GAME 98\n")));
+    EXPECT_EQ(text.count(QStringLiteral("#DATA# PRINTING DATA FOR Player ")), 2);
     app.Screenshot("after-series");
 
     app.Tap("tuningDefault");
