@@ -491,6 +491,47 @@ TEST(SpiritResumeTest, AMatchSavedMidSpiritOpensAtItsStepAndCanBeFinished) {
     }
 }
 
+// Strength's tile taken off the board flies to its waiting slot, which shows it once it lands.
+TEST(StrengthFlightTest, ATakenTileFliesToItsWaitingSlot) {
+    auto config = Presentation::MatchPreview::DefaultConfig();
+    config.availableSpirit = static_cast<std::int32_t>(SpiritType::Strength);
+    auto found = Seek(config, [](const TavRules& rules) { return CanPay(rules, Payment::Tile); });
+    ASSERT_TRUE(found.has_value());
+    TavRules replay(found->config);
+    (void)replay.Prepare();
+    for (auto cause : found->causes) {
+        (void)replay.CauseManager().CauseValidator(cause);
+    }
+    auto pay = GeneralCause::WithIndexes(kPerson, CauseId::ActivateSpirit, {1}, {*PayingTile(replay)});
+    found->causes.push_back(pay);
+    SpiritMatch match(found->config, found->causes, {1080, 1920});
+    ASSERT_TRUE(match.WaitForPerson());
+    match.app->Step(1);
+    auto& boards = match.director->Views()->Boards();
+    ASSERT_EQ(boards.ToPlace(0), nullptr) << "nothing waits before the first take";
+    const AI::AIHelper helper(*match.controller->Rulebook());
+    QQuickItem* tile = nullptr;
+    for (const auto& cause : helper.GetSpiritStepCauses(match.Live(), kPerson)) {
+        if (!cause.cellIndexes.empty() && Accepted(*match.controller->Rulebook(), cause)) {
+            tile = match.Target(cause);
+            break;
+        }
+    }
+    ASSERT_NE(tile, nullptr);
+    match.TapTwice(tile);
+    auto* layer = boards.FlightLayer();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(
+        match.app->StepUntil([&] { return !layer->childItems().isEmpty(); }, 3, "the flight to start"));
+    ASSERT_NE(boards.ToPlace(0), nullptr);
+    EXPECT_EQ(boards.ToPlace(0)->Item()->opacity(), 0) << "the slot waits for the flying tile";
+    match.app->Step(0.25);
+    match.app->Screenshot(QStringLiteral("strength-flight"));
+    ASSERT_TRUE(match.app->StepUntil([&] { return layer->childItems().isEmpty(); }, 3, "the flight to land"));
+    ASSERT_NE(boards.ToPlace(0), nullptr);
+    EXPECT_EQ(boards.ToPlace(0)->Item()->opacity(), 1) << "the tile stands in its slot once landed";
+}
+
 // The dragon's button opens the dragon's card with its own name and rules, in portrait and in
 // landscape, with or without a spirit; one card stands at a time, and a match without a dragon
 // has no dragon button.

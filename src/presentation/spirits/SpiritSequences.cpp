@@ -1,9 +1,13 @@
 #include "presentation/spirits/SpiritSequences.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <type_traits>
 
+#include "boardview/boards/Flight.h"
 #include "boardview/boards/MatchArt.h"
+#include "boardview/boards/TavTileGraphic.h"
 #include "boardview/spirits/SpiritRules.h"
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
@@ -597,6 +601,58 @@ Platform::Routine SpiritSequences::BoardChange(CellIndex cell, int seat, Change 
     views->TurnOrder().EventUpdateScores();
 }
 
+namespace {
+
+// A waiting view kept unseen while its stand-in flies to it is shown again however the flight ends.
+struct ShownWhenDone {
+    QPointer<QQuickItem> item;
+    ~ShownWhenDone() {
+        if (item) {
+            item->setOpacity(1);
+        }
+    }
+};
+
+}  // namespace
+
+Platform::Routine SpiritSequences::LiftToWaitingSlot(CellIndex cell, int seat, Snapshot snapshot) {
+    auto& boards = views->Boards();
+    // The flight starts where the tile stood, taken before it plays its way out.
+    std::optional<BoardView::FlightEnd> from;
+    if (auto* tile = boards.TileAt(seat, cell); tile && tile->Item()) {
+        from = BoardView::FlightEndOf(tile->Item());
+    }
+    const std::array<bool, 2> waited{boards.ToPlace(0) != nullptr, boards.ToPlace(1) != nullptr};
+    co_await BoardChange(cell, seat, Change::Remove, snapshot);
+    if (!views) {
+        co_return;
+    }
+    boards.SetTilesToPlace(*snapshot);
+    QPointer<QQuickItem> target;
+    for (int slot = 0; slot < 2; ++slot) {
+        if (auto* view = boards.ToPlace(slot); view && !waited[static_cast<std::size_t>(slot)]) {
+            target = view->Item();
+        }
+    }
+    auto* layer = boards.FlightLayer();
+    if (!from || !target || !layer) {
+        co_return;
+    }
+    auto standIn = BoardView::TavTileGraphic::Create(Platform::Runtime::Instance()->GetTemplates(),
+                                                     Widgets::TavGraphicHelper::GetCellTemplate(), layer);
+    auto* flying = standIn.Get();
+    if (!flying) {
+        co_return;
+    }
+    flying->Item()->setProperty("faceSource", target->property("faceSource"));
+    if (auto* button = flying->Button()) {
+        button->SetInteractable(false);
+    }
+    target->setOpacity(0);
+    const ShownWhenDone shown{target};
+    co_await BoardView::FlyStandIn(flying->Item(), *from, target, BoardView::kBoardFlight);
+}
+
 void SpiritSequences::SettleBoard(int seat, const Rules::TavMatchState& snapshot) {
     auto& boards = views->Boards();
     const auto& player = snapshot.Player(seat);
@@ -716,10 +772,7 @@ Platform::Routine SpiritSequences::Step(Rules::GeneralConsequence consequence, S
             if ((parameter == Rules::SpiritOfStrength::TakeAnotherConsequence ||
                  parameter == Rules::SpiritOfStrength::TakeLastConsequence) &&
                 hasCell) {
-                co_await BoardChange(cell, seat, Change::Remove, snapshot);
-                if (views) {
-                    views->Boards().SetTilesToPlace(*snapshot);
-                }
+                co_await LiftToWaitingSlot(cell, seat, snapshot);
             } else if (parameter == Rules::SpiritOfStrength::PlacedConsequence && hasCell) {
                 co_await BoardChange(cell, seat, Change::PlaceTile, snapshot);
             } else if (parameter == Rules::SpiritOfStrength::ShrineConsequence && hasCell) {

@@ -86,6 +86,8 @@ class SpiritSequences : public QObject {
     enum class Change { Remove, Discard, Flip, PlaceTile, PlaceShrine, Settle };
     Platform::Routine BoardChange(Rules::CellIndex cell, int seat, Change change, Snapshot snapshot);
     void SettleBoard(int seat, const Rules::TavMatchState& snapshot);
+    // Strength: a tile taken off the board flies to the slot where it waits to be placed again.
+    Platform::Routine LiftToWaitingSlot(Rules::CellIndex cell, int seat, Snapshot snapshot);
     void EnterSpiritMode(const Rules::TavMatchState& state, bool local);
     void LeaveSpiritMode(const Rules::TavMatchState& state, int seat);
     void ShowPanelStep(const Rules::TavMatchState& state);
