@@ -177,6 +177,33 @@ TEST(InputGatingTest, ATutorialStepOpensOnlyWhatItsFiltersAndPlacesName) {
     EXPECT_TRUE(f.sent.empty());
 }
 
+// With room for one tile only, no pair follows the first pick and the castle shuts; the side
+// slots still close the pick (they used to wait for the castle and answered nothing).
+TEST(InputGatingTest, TheSideSlotsCloseAPickThatNoPairCanFollow) {
+    InputFixture f;
+    ASSERT_TRUE(f.PlayUntil([](const Rules::TavMatchState& state) {
+        return state.IsPossible(CauseId::DiscardPickClosure) && !state.IsPossible(CauseId::PairPickClosure);
+    })) << "a first pick with no room for a pair";
+    f.input.Arm(f.Live());
+    EXPECT_FALSE(f.input.CurrentGate().castle);
+    EXPECT_TRUE(f.input.CurrentGate().discardPick);
+
+    f.input.SetTutorialStep(
+        BoardView::TutorialGate{static_cast<unsigned>(InteractionFilter::ShrinePick), {}, {}});
+    EXPECT_FALSE(f.input.CurrentGate().discardPick) << "a step that opens only the shrine slot";
+    f.input.SendIndexToCauseMaker(TavInteractionManager::kDiscardPick);
+    f.input.SendIndexToCauseMaker(TavInteractionManager::kDiscardPick);
+    EXPECT_TRUE(f.sent.empty());
+
+    f.input.SetTutorialStep(
+        BoardView::TutorialGate{static_cast<unsigned>(InteractionFilter::DiscardPick), {}, {}});
+    f.input.SendIndexToCauseMaker(TavInteractionManager::kDiscardPick);
+    EXPECT_TRUE(f.sent.empty()) << "the first tap selects";
+    f.input.SendIndexToCauseMaker(TavInteractionManager::kDiscardPick);
+    ASSERT_EQ(f.sent.size(), 1u);
+    EXPECT_EQ(f.sent[0].causeId, CauseId::DiscardPickClosure);
+}
+
 // The Done button skips the Wind's optional flip, and only while it is still open.
 TEST(InputGatingTest, DoneSkipsTheWindsOptionalFlipOnlyWhileItIsOpen) {
     auto config = Presentation::MatchPreview::DefaultConfig();

@@ -280,11 +280,11 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
         } else if (step->HasInteractionAvailable(Filters::DISCARDPICK) &&
                    live.IsPossible(CauseId::DiscardPickClosure)) {
             TapTwice(app, Platform::FindItem(Platform::FindItem(screen.Root(), QStringLiteral("discardBg")),
-                                             QStringLiteral("button")));
+                                             QStringLiteral("slotButton")));
         } else if (step->HasInteractionAvailable(Filters::SHRINEPICK) &&
                    live.IsPossible(CauseId::ShrinePickClosure)) {
             TapTwice(app, Platform::FindItem(Platform::FindItem(screen.Root(), QStringLiteral("shrineBg")),
-                                             QStringLiteral("button")));
+                                             QStringLiteral("slotButton")));
         } else if (step->HasInteractionAvailable(Filters::TURNPASS) && live.IsPossible(CauseId::TurnPassed)) {
             auto* button = Shown(screen.Root(), "passButton");
             ASSERT_NE(button, nullptr);
@@ -365,20 +365,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Run{Tutorials::Spirits, kLandscape, Language::English, "spirits-en-landscape"},
                       Run{Tutorials::Spirits, kPortrait, Language::German, "spirits-de-portrait"},
                       Run{Tutorials::Dragon, kTablet, Language::English, "dragon-en-landscape"},
-                      Run{Tutorials::Dragon, kPhone, Language::German, "dragon-de-portrait"}),
-    [](const ::testing::TestParamInfo<Run>& param) {
-        std::string name = param.param.name;
-        std::replace(name.begin(), name.end(), '-', '_');
-        return name;
-    });
-
-// The end of the match is reached by dragon tokens, or by tiles until none pair up; a learner then
-// needs the token widget or the shrine and discard slots, and neither answers taps on the match
-// screen yet. Run with --gtest_also_run_disabled_tests once they do.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_EndOfTheMatch, TutorialLessonsTest,
-    ::testing::Values(Run{Tutorials::End, kPortrait, Language::German, "end-de-portrait"},
-                      Run{Tutorials::End, kLandscape, Language::English, "end-en-landscape"}),
+                      Run{Tutorials::Dragon, kPhone, Language::German, "dragon-de-portrait"},
+                      Run{Tutorials::End, kPortrait, Language::German, "end-de-portrait"},
+                      Run{Tutorials::End, kLandscape, Language::English, "end-en-landscape"},
+                      Run{Tutorials::End, kPhone, Language::English, "end-en-portrait"},
+                      Run{Tutorials::End, kTablet, Language::German, "end-de-landscape"}),
     [](const ::testing::TestParamInfo<Run>& param) {
         std::string name = param.param.name;
         std::replace(name.begin(), name.end(), '-', '_');

@@ -42,9 +42,10 @@ Row {
                 }
             }
         }
+        // Its own name: the slot's tile view holds a "button" of its own, which lies beneath.
         TapArea {
             id: button
-            objectName: "button"
+            objectName: "slotButton"
             anchors.fill: parent
             interactable: false
         }

@@ -100,10 +100,13 @@ Gate ComputeGate(const GateFacts& facts) {
     }
     // In a lesson only the ghosts the step names open; the caller filters them by cell.
     gate.ghosts = local && !discarding && (!step || !step->playerBoardIndexes.empty());
+    // The side slots close a pick on their own: with room for one tile only, no pair can follow
+    // the first pick and the castle stays shut, but a shrine or the discard still may.
+    const bool sideSlots = local && !discarding;
     gate.shrinePick =
-        gate.castle && shown.IsPossible(CauseId::ShrinePickClosure) && allows(InteractionFilter::ShrinePick);
-    gate.discardPick = gate.castle && shown.IsPossible(CauseId::DiscardPickClosure) &&
-                       allows(InteractionFilter::DiscardPick);
+        sideSlots && shown.IsPossible(CauseId::ShrinePickClosure) && allows(InteractionFilter::ShrinePick);
+    gate.discardPick =
+        sideSlots && shown.IsPossible(CauseId::DiscardPickClosure) && allows(InteractionFilter::DiscardPick);
     // While a spirit is being paid for, the turn's own buttons wait: the payment comes first.
     gate.pass =
         local && !discarding && shown.IsPossible(CauseId::TurnPassed) && allows(InteractionFilter::TurnPass);

@@ -59,7 +59,7 @@ void TavCentralBoardAdditionals::Init(int spiritIndex) {
 void TavCentralBoardAdditionals::SetInteractable(const char* background, bool on) {
     auto* item = root.Get();
     auto* bg = item ? Platform::FindItem(item, background) : nullptr;
-    if (auto* button = bg ? Platform::FindChild<Platform::TapArea>(bg, "button") : nullptr) {
+    if (auto* button = bg ? Platform::FindChild<Platform::TapArea>(bg, "slotButton") : nullptr) {
         button->SetInteractable(on);
     }
 }
@@ -67,7 +67,7 @@ void TavCentralBoardAdditionals::SetInteractable(const char* background, bool on
 bool TavCentralBoardAdditionals::IsInteractable(const char* background) const {
     auto* item = root.Get();
     auto* bg = item ? Platform::FindItem(item, background) : nullptr;
-    auto* button = bg ? Platform::FindChild<Platform::TapArea>(bg, "button") : nullptr;
+    auto* button = bg ? Platform::FindChild<Platform::TapArea>(bg, "slotButton") : nullptr;
     return button && button->IsInteractable();
 }
 

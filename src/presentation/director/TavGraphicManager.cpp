@@ -240,7 +240,7 @@ void TavGraphicManager::Init(const Rules::TavRules& matchRules, bool isNewGame) 
              {std::pair{"shrineBg", BoardView::TavInteractionManager::kShrinePick},
               std::pair{"discardBg", BoardView::TavInteractionManager::kDiscardPick}}) {
             auto* bg = Platform::FindItem(side->Item(), name);
-            if (auto* button = bg ? Platform::FindChild<Platform::TapArea>(bg, "button") : nullptr) {
+            if (auto* button = bg ? Platform::FindChild<Platform::TapArea>(bg, "slotButton") : nullptr) {
                 button->OnTap([tapped, cell = target] {
                     if (tapped) {
                         tapped->SendIndexToCauseMaker(cell);
