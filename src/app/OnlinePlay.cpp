@@ -5,6 +5,8 @@
 
 #include "app/App.h"
 #include "app/DesktopNotifications.h"
+#include "lobby/RememberedLogin.h"
+#include "lobby/SecureStore.h"
 #include "match/DataManager.h"
 #include "match/MatchController.h"
 #include "match/online/OnlineMatch.h"
@@ -14,6 +16,7 @@
 #include "online/LobbyGamesService.h"
 #include "online/OnlineClient.h"
 #include "online/PushNotifications.h"
+#include "platform/Preferences.h"
 #include "platform/Routine.h"
 #include "platform/Runtime.h"
 #include "presentation/director/TavGraphicManager.h"
@@ -29,6 +32,35 @@ OnlinePlay* instance = nullptr;
 Platform::Routine WaitThen(std::chrono::milliseconds wait, std::function<void()> action) {
     co_await Platform::RealSeconds(static_cast<double>(wait.count()) / 1000.0);
     action();
+}
+
+// The remembered login kept in the app's preference store.
+class StoredLogin : public Lobby::LoginPreferences {
+  public:
+    explicit StoredLogin(Platform::Preferences& store) : preferences(store) {}
+    QString GetString(const QString& key) const override { return preferences.GetString(key); }
+    void SetString(const QString& key, const QString& value) override {
+        preferences.SetString(key, value);
+        preferences.Save();
+    }
+    void DeleteKey(const QString& key) override {
+        preferences.DeleteKey(key);
+        preferences.Save();
+    }
+
+  private:
+    Platform::Preferences& preferences;
+};
+
+// Runs `effect` when the request succeeded, then answers.
+std::function<void(Online::MaybeError)> OnSuccess(std::function<void()> effect,
+                                                  std::function<void(Online::MaybeError)> done) {
+    return [effect = std::move(effect), done = std::move(done)](Online::MaybeError error) {
+        if (!error)
+            effect();
+        if (done)
+            done(std::move(error));
+    };
 }
 
 }  // namespace
@@ -49,7 +81,38 @@ OnlinePlay::OnlinePlay(Platform::Runtime& appRuntime, Match::DataManager& dataMa
     friends = std::make_unique<Online::FriendsService>(*client);
     notifier = std::make_unique<DesktopNotifications>();
     push = std::make_unique<Online::PushNotifications>(*client, *notifier);
+    loginPreferences = std::make_unique<StoredLogin>(runtime.GetPreferences());
+    const auto secrets = Lobby::SecureStore::Open(runtime.GetDataFolder().File(kSecureStoreFile), &file);
+    if (!secrets)
+        qCWarning(LogOnlinePlay) << "no secure store; passwords will not be remembered";
+    remembered = std::make_unique<Lobby::RememberedLogin>(*loginPreferences, secrets);
     instance = this;
+}
+
+void OnlinePlay::SignIn(const QString& userName, const QString& password,
+                        std::function<void(Online::MaybeError)> done) {
+    client->Login(
+        userName, password,
+        OnSuccess([this, userName, password] { remembered->Remember(userName, password); }, std::move(done)));
+}
+
+void OnlinePlay::ChangePassword(const QString& oldPassword, const QString& newPassword,
+                                std::function<void(Online::MaybeError)> done) {
+    client->ChangePassword(oldPassword, newPassword,
+                           OnSuccess([this] { remembered->PasswordChanged(); }, std::move(done)));
+}
+
+void OnlinePlay::ResetPassword(const QString& token, const QString& newPassword,
+                               std::function<void(Online::MaybeError)> done) {
+    client->ResetPassword(token, newPassword,
+                          OnSuccess([this] { remembered->PasswordChanged(); }, std::move(done)));
+}
+
+void OnlinePlay::DeleteAccount(std::function<void(Online::MaybeError)> done) {
+    const QString userName =
+        client->CurrentSession() ? QString::fromStdString(client->CurrentSession()->userName) : QString();
+    client->DeleteAccount(
+        OnSuccess([this, userName] { remembered->AccountDeleted(userName); }, std::move(done)));
 }
 
 OnlinePlay::~OnlinePlay() {

@@ -19,6 +19,10 @@ class Runtime;
 namespace Tav::Match {
 class DataManager;
 }  // namespace Tav::Match
+namespace Tav::Lobby {
+class LoginPreferences;
+class RememberedLogin;
+}  // namespace Tav::Lobby
 namespace Tav::Online {
 class FriendsService;
 class LeaderboardService;
@@ -39,6 +43,8 @@ class OnlinePlay : public QObject {
     // The settings file in the data folder: its group "online" names a backend for runs without
     // --backend and the developer accounts.
     static constexpr char kSettingsFile[] = "online.ini";
+    // The per-install secrets of the remembered password, in the data folder, owner-only.
+    static constexpr char kSecureStoreFile[] = "secure-store";
 
     OnlinePlay(Platform::Runtime& runtime, Match::DataManager& data, QObject* parent = nullptr);
     ~OnlinePlay() override;
@@ -50,6 +56,20 @@ class OnlinePlay : public QObject {
     [[nodiscard]] Online::LeaderboardService& Leaderboard() { return *leaderboard; }
     [[nodiscard]] Online::FriendsService& Friends() { return *friends; }
     [[nodiscard]] const Online::OnlineSettings& Settings() const { return settings; }
+    // The last password sign-in's name and password, for the sign-in page's fields.
+    [[nodiscard]] Lobby::RememberedLogin& Remembered() { return *remembered; }
+
+    // The account requests that bear on the remembered login; screens use these rather than the
+    // client's own, so that a remembered password never outlives its account or a change of it.
+    // A successful password sign-in is remembered; a successful deletion of the remembered
+    // account forgets it; a successful change or reset forgets the password.
+    void SignIn(const QString& userName, const QString& password,
+                std::function<void(Online::MaybeError)> done);
+    void ChangePassword(const QString& oldPassword, const QString& newPassword,
+                        std::function<void(Online::MaybeError)> done);
+    void ResetPassword(const QString& token, const QString& newPassword,
+                       std::function<void(Online::MaybeError)> done);
+    void DeleteAccount(std::function<void(Online::MaybeError)> done);
 
     // Signs in as the developer account at `index` of the settings; an index past the list
     // answers INVALID at once.
@@ -78,6 +98,8 @@ class OnlinePlay : public QObject {
     std::unique_ptr<Online::FriendsService> friends;
     std::unique_ptr<DesktopNotifications> notifier;
     std::unique_ptr<Online::PushNotifications> push;
+    std::unique_ptr<Lobby::LoginPreferences> loginPreferences;
+    std::unique_ptr<Lobby::RememberedLogin> remembered;
     QPointer<Match::OnlineMatch> match;
 };
 
