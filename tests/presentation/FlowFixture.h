@@ -29,7 +29,8 @@ struct PlayedRecord {
 
 inline Rules::GameInstance ComputerGame(const Rules::TavRulesConfig& config,
                                         std::vector<Rules::PlayerType> kinds = {}) {
-    static const char* kNames[] = {"Ayla", "Bruno", "Chen", "Dana"};
+    // The fourth is named as the new-game screen names a computer seat: by its text key.
+    static const char* kNames[] = {"Ayla", "Bruno", "Chen", "AI_NAME_HARD"};
     Rules::GameInstance game;
     game.config = config;
     for (int i = 0; i < config.playerCount; ++i) {

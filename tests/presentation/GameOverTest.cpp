@@ -183,7 +183,8 @@ void CollectOverflow(QQuickItem* item, QStringList& found) {
     if (!item->isVisible() || item->opacity() == 0) {
         return;
     }
-    if (item->inherits("QQuickText")) {
+    // Seat names come from outside and may be of any length: they are elided by design.
+    if (item->inherits("QQuickText") && item->objectName() != QLatin1String("playerName")) {
         const QString text = item->property("text").toString();
         const qreal slack = 2;
         const bool wide =

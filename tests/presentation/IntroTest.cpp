@@ -58,10 +58,11 @@ TEST_P(IntroOnScreen, TheMatchWaitsForTheArmedStartButton) {
         if (k < shape.seats) {
             const int seat = order[static_cast<std::size_t>(k)];
             EXPECT_EQ(card->property("seat").toInt(), seat);
-            EXPECT_EQ(
-                card->property("playerName").toString(),
-                QString::fromStdString(
-                    scene.data->CurrentGame().playerInstanceList[static_cast<std::size_t>(seat)].playerName));
+            // A person's name as typed; a computer seat's key in the current language.
+            const std::string& stored =
+                scene.data->CurrentGame().playerInstanceList[static_cast<std::size_t>(seat)].playerName;
+            EXPECT_EQ(card->property("playerName").toString(),
+                      stored == "AI_NAME_HARD" ? QString("Computer (hard)") : QString::fromStdString(stored));
             EXPECT_TRUE(Platform::FindItem(card, "dragonScore")->isVisible());
             EXPECT_EQ(Platform::FindItem(card, "shrineCounter")->isVisible(),
                       live.Player(seat).ShrinesQuantity() > 1);

@@ -1,22 +1,14 @@
 #include "presentation/flow/SummaryScores.h"
 
+#include <QStringList>
 #include <algorithm>
 
-#include "platform/Runtime.h"
-#include "services/localization/LocalizationManager.h"
+#include "services/localization/PlayerNames.h"
 
 namespace Tav::Presentation {
 namespace {
 
 constexpr int kPointsPerToken = 2;
-
-QString ShownName(const std::string& name) {
-    const auto text = QString::fromStdString(name);
-    // A computer seat is named by a text key; a person's name is shown as typed.
-    // Without a running app (the rules' own tests) there is no text table to ask.
-    auto* texts = Platform::Runtime::Instance() ? Services::LocalizationManager::Instance() : nullptr;
-    return texts ? texts->TextOrVerbatim(text) : text;
-}
 
 }  // namespace
 
@@ -30,7 +22,7 @@ std::vector<PlayerScoreInfo> SummaryRows(const Rules::TavMatchState& finalState,
         PlayerScoreInfo row;
         if (static_cast<std::size_t>(seat) < seats.size()) {
             const auto& instance = seats[static_cast<std::size_t>(seat)];
-            row.name = ShownName(instance.playerName);
+            row.name = Services::ShownPlayerName(instance.playerName);
             row.playerType = instance.playerType;
             row.avatarIndex = instance.avatarIndex;
         }

@@ -10,6 +10,7 @@
 #include "platform/Templates.h"
 #include "presentation/flow/FlowWaits.h"
 #include "rules/Powers.h"
+#include "services/localization/PlayerNames.h"
 #include "widgets/Atlases.h"
 
 namespace Tav::Presentation {
@@ -51,7 +52,7 @@ void TurnOrderIntro::FillCard(QQuickItem& card, const Rules::TavMatchState& snap
     static const Widgets::Atlases atlases = {BoardView::Atlas(), {}};
     card.setProperty("seat", seat);
     card.setProperty("present", true);
-    card.setProperty("playerName", QString::fromStdString(instance.playerName));
+    card.setProperty("playerName", Services::ShownPlayerName(instance.playerName));
     card.setProperty("avatarSource", BoardView::ArtUrl(Widgets::GetPlayerAvatar(atlases, instance.avatarIndex,
                                                                                 seat, false, false, false)));
     card.setProperty("score", player.PlayerScore());
