@@ -302,7 +302,7 @@ void PlayStepsByTaps(SpiritMatch& match, bool skip, const QString& name) {
             auto* plaque = Platform::FindItem(
                 side->Item(), placed->causeId == CauseId::ShrinePickClosure ? "shrineBg" : "discardBg");
             ASSERT_NE(plaque, nullptr);
-            match.TapTwice(Platform::FindChild<Platform::TapArea>(plaque, "button"));
+            match.TapTwice(Platform::FindChild<Platform::TapArea>(plaque, "slotButton"));
         } else {
             match.TapTwice(match.Target(*placed));
         }
@@ -530,6 +530,62 @@ TEST(StrengthFlightTest, ATakenTileFliesToItsWaitingSlot) {
     ASSERT_TRUE(match.app->StepUntil([&] { return layer->childItems().isEmpty(); }, 3, "the flight to land"));
     ASSERT_NE(boards.ToPlace(0), nullptr);
     EXPECT_EQ(boards.ToPlace(0)->Item()->opacity(), 1) << "the tile stands in its slot once landed";
+}
+
+// Elegance's first pick that leaves no room for a pair ends its steps, and the castle is shut; the
+// pick may still close on a side slot, and a tap on the slot sends the closure.
+TEST(ElegancePickTest, AFirstPickWithNoPairClosesOnASideSlot) {
+    auto config = Presentation::MatchPreview::DefaultConfig();
+    config.availableSpirit = static_cast<std::int32_t>(SpiritType::Elegance);
+    std::vector<GeneralCause> lead;
+    const auto closes = [](const TavMatchState& state) {
+        return (state.IsPossible(CauseId::ShrinePickClosure) ||
+                state.IsPossible(CauseId::DiscardPickClosure)) &&
+               BoardView::Spirits::CastlePlacesInPlay(state).empty() &&
+               !state.IsPossible(CauseId::SpiritStep);
+    };
+    // A turn where paying with a tile and one castle pick leave only the side slots.
+    const auto found = Seek(config, [&](const TavRules& rules) {
+        if (!CanPay(rules, Payment::Tile)) {
+            return false;
+        }
+        auto paid = rules.CopyRulebook();
+        auto pay = GeneralCause::WithIndexes(kPerson, CauseId::ActivateSpirit, {1}, {*PayingTile(rules)});
+        (void)paid->CauseManager().CauseValidator(pay);
+        for (const auto& place : BoardView::Spirits::CastlePlacesInPlay(paid->GetReadonlySnapshot())) {
+            auto pick = GeneralCause::WithIndexes(kPerson, CauseId::SpiritStep, {0}, {place});
+            if (!Accepted(*paid, pick)) {
+                continue;
+            }
+            auto picked = paid->CopyRulebook();
+            (void)picked->CauseManager().CauseValidator(pick);
+            if (closes(picked->GetReadonlySnapshot())) {
+                lead = {pay, pick};
+                return true;
+            }
+        }
+        return false;
+    });
+    if (!found) {
+        GTEST_SKIP() << "no deal among those tried leaves Elegance's first pick without a pair";
+    }
+    auto causes = found->causes;
+    causes.insert(causes.end(), lead.begin(), lead.end());
+    SpiritMatch match(found->config, causes, {1920, 1080});
+    ASSERT_TRUE(match.WaitForPerson());
+    match.app->Step(1);
+    ASSERT_TRUE(closes(match.Live()));
+    const auto& gate = match.director->Input().CurrentGate();
+    const bool shrine = match.Live().IsPossible(CauseId::ShrinePickClosure);
+    EXPECT_TRUE(shrine ? gate.shrinePick : gate.discardPick) << "the side slot is open";
+    auto* side = match.director->Views()->Additionals();
+    ASSERT_NE(side, nullptr);
+    auto* plaque = Platform::FindItem(side->Item(), shrine ? "shrineBg" : "discardBg");
+    ASSERT_NE(plaque, nullptr);
+    match.app->Screenshot(QStringLiteral("elegance-no-pair"));
+    match.TapTwice(Platform::FindChild<Platform::TapArea>(plaque, "slotButton"));
+    EXPECT_FALSE(match.director->Input().IsArmed()) << "the closure went to the rules";
+    ASSERT_TRUE(match.app->StepUntil([&] { return !closes(match.Live()); }, 5, "the pick to close"));
 }
 
 // The dragon's button opens the dragon's card with its own name and rules, in portrait and in
