@@ -13,6 +13,7 @@
 #include "platform/TapArea.h"
 #include "presentation/director/DirectorWaits.h"
 #include "presentation/director/Sounds.h"
+#include "presentation/overlays/ProblemPopup.h"
 #include "rules/TavRules.h"
 #include "services/audio/AudioManager.h"
 #include "services/localization/PlayerNames.h"
@@ -351,9 +352,19 @@ void TavGraphicManager::ApplyMatchStateSnapshot(const Rules::TavMatchState& stat
 
 void TavGraphicManager::ShowProblem(const Match::MatchProblem& problem) {
     qCInfo(LogDirector).noquote() << "match problem:" << QString::fromStdString(problem.detail);
-    if (problem.leavesMatch && controller) {
-        controller->Quit();
+    // The newest problem is the one to read; a match that must end ends on its button.
+    if (auto* shown = findChild<ProblemPopup*>(QString(), Qt::FindDirectChildrenOnly)) {
+        Platform::Destroy(shown);
     }
+    QPointer<Match::MatchController> leaveFrom(controller);
+    new ProblemPopup(
+        root, problem,
+        [leaveFrom] {
+            if (leaveFrom) {
+                leaveFrom->Quit();
+            }
+        },
+        this);
 }
 
 void TavGraphicManager::Prologue(const Rules::TavMatchState& snapshot) {
