@@ -23,6 +23,8 @@ Item {
     property bool canQuitConsolidation: false
     property bool canCancelDiscard: false
     property bool discardMode: false
+    property bool summonShown: false
+    property int summonTokensLeft: 0
     property int seatCount: 2
 
     Item {
@@ -452,6 +454,41 @@ Item {
         spacing: 24
         x: scene.width - 340
         y: scene.portrait ? scene.height - 420 : 760
+        // Once only the castle's ground floor is left a turn may take a dragon token instead of
+        // tiles; the badge counts the tokens left before the final round.
+        Item {
+            visible: scene.summonShown
+            width: 300
+            height: 120
+            opacity: summonTap.interactable ? 1 : 0.55
+            Image {
+                anchors.fill: parent
+                source: summonTap.pressed ? "image://art/Sprites/UI/button_primary_pressed" : "image://art/Sprites/UI/button_primary"
+                sourceSize: Qt.size(300, 120)
+            }
+            Image {
+                x: 60
+                y: 10
+                width: 100
+                height: 100
+                source: "image://art/Sprites/Tokens/countdown"
+                sourceSize: Qt.size(100, 100)
+            }
+            Image {
+                x: 170
+                y: 25
+                width: 70
+                height: 70
+                source: "image://art/Sprites/Tokens/number_" + Math.max(0, Math.min(9, scene.summonTokensLeft))
+                sourceSize: Qt.size(70, 70)
+            }
+            TapArea {
+                id: summonTap
+                objectName: "summonButton"
+                anchors.fill: parent
+                interactable: false
+            }
+        }
         ActionPlaque { visible: scene.canPass; textKey: "MATCH_PASS"; tapName: "passButton" }
         ActionPlaque { visible: scene.canQuitConsolidation; textKey: "MATCH_DONE"; tapName: "doneButton" }
         ActionPlaque { visible: scene.discardMode; enabled: scene.canCancelDiscard; opacity: enabled ? 1 : 0.5; textKey: "MATCH_CANCEL_PAYMENT"; tapName: "cancelDiscardButton" }

@@ -254,6 +254,13 @@ void TavInteractionManager::ApplyScene() {
     scene->setProperty("canQuitConsolidation", CanQuitConsolidation());
     scene->setProperty("canCancelDiscard", CanCancelDiscard());
     scene->setProperty("discardMode", modes.tileDiscarding);
+    // The dragon's tokens are on offer from the turn the castle is down to its ground floor.
+    const bool groundOnly = shown && !shown->IsOver() && shown->CentralBoard().FloorCounter()[1] == 0 &&
+                            shown->CentralBoard().FloorCounter()[2] == 0;
+    scene->setProperty("summonShown", groundOnly);
+    if (shown) {
+        scene->setProperty("summonTokensLeft", shown->RemainingCountdownToken() - shown->PlayerCount() + 1);
+    }
     const auto set = [this](const char* name, bool on) {
         if (auto* button = Platform::FindChild<Platform::TapArea>(scene.data(), name)) {
             button->SetInteractable(on);
