@@ -211,6 +211,15 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
                 << "the spirit was called at " << Where(status);
             EXPECT_FALSE(moved()) << "the spirit's button moved the lesson on at " << Where(status);
         }
+        // The dragon token likewise sends nothing on a step that does not offer it.
+        if (auto* summon = ShownOrNull(screen.Root(), "summonButton");
+            summon && !step->HasInteractionAvailable(Filters::SUMMONDRAGON)) {
+            const auto before = screen.SentCauses();
+            TapTwice(app, summon);
+            app.Step(0.5);
+            EXPECT_EQ(screen.SentCauses(), before) << "a token was taken at " << Where(status);
+            EXPECT_FALSE(moved()) << "the token moved the lesson on at " << Where(status);
+        }
         if (step->type == Tutorial::TutorialStepType::Forward) {
             app.Tap(next);
             ASSERT_TRUE(app.StepUntil(moved, 2, "Next to move on"));
