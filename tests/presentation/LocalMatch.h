@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "ControlledMatch.h"
 #include "MatchSceneFixture.h"
 #include "match/AIPlanner.h"
 #include "match/DataManager.h"
@@ -39,22 +40,7 @@ struct LocalMatch {
                                                i == 0 ? 0 : -1, 0});
         }
         data->SetCurrentGame(game);
-        AppHarness::Options options;
-        options.window = window;
-        options.wire = [this](Platform::Runtime& runtime) {
-            Services::Install(runtime);
-            runtime.GetScenes().Register(kMatchScene, "Scenes/Match", [this](QQuickItem& root) {
-                director = new Presentation::TavGraphicManager(root);
-                Match::MatchScene scene(*director);
-                scene.makePlanner = [] { return std::make_unique<Match::AIPlanner>(); };
-                controller = new Match::MatchController(*data, std::move(scene), {}, &root);
-                director->Attach(controller, data->CurrentGame().playerInstanceList);
-                controller->SceneStart();
-                controller->TriggerGameStart();
-            });
-        };
-        options.scene = kMatchScene;
-        app = std::make_unique<AppHarness>(options);
+        app = OpenControlledMatch(*data, window, director, controller);
     }
 
     const Rules::TavMatchState& Live() const { return controller->Rulebook()->GetReadonlySnapshot(); }

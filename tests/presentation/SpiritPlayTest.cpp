@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "ControlledMatch.h"
 #include "MatchSceneFixture.h"
 #include "ai/AIHelper.h"
 #include "ai/AIManager.h"
@@ -149,22 +150,7 @@ struct SpiritMatch {
             }
             EXPECT_TRUE(data->Save(replay.GetReadonlySnapshot().ActivePlayer()));
         }
-        AppHarness::Options options;
-        options.window = window;
-        options.wire = [this](Platform::Runtime& runtime) {
-            Services::Install(runtime);
-            runtime.GetScenes().Register(kMatchScene, "Scenes/Match", [this](QQuickItem& root) {
-                director = new Presentation::TavGraphicManager(root);
-                Match::MatchScene scene(*director);
-                scene.makePlanner = [] { return std::make_unique<Match::AIPlanner>(); };
-                controller = new Match::MatchController(*data, std::move(scene), {}, &root);
-                director->Attach(controller, data->CurrentGame().playerInstanceList);
-                controller->SceneStart();
-                controller->TriggerGameStart();
-            });
-        };
-        options.scene = kMatchScene;
-        app = std::make_unique<AppHarness>(options);
+        app = OpenControlledMatch(*data, window, director, controller);
     }
 
     const TavMatchState& Live() const { return controller->Rulebook()->GetReadonlySnapshot(); }
