@@ -9,6 +9,7 @@
 
 #include "ControlledMatch.h"
 #include "MatchSceneFixture.h"
+#include "SpiritTargets.h"
 #include "ai/AIHelper.h"
 #include "ai/AIManager.h"
 #include "boardview/spirits/SpiritRules.h"
@@ -176,23 +177,8 @@ struct SpiritMatch {
         app->Tap(item);
     }
 
-    // The view a spirit cause names: a castle tile, a ghost on its place or on the place above
-    // (shrine steps name the tile below), or an own board tile.
     QQuickItem* Target(const GeneralCause& cause) {
-        auto& views = *director->Views();
-        const CellIndex cell = cause.cellIndexes[0];
-        if (BoardView::Spirits::ActsOnCastle(BoardView::Spirits::MatchSpirit(Live()))) {
-            auto* tile = views.Castle().TileAt(cell);
-            return tile ? tile->Item() : nullptr;
-        }
-        for (const auto& ghost : views.Boards().Ghosts()) {
-            if (auto* view = ghost.Get();
-                view && (view->index == cell || view->index == CellIndex{cell.x, cell.y, cell.z + 1})) {
-                return view->Item();
-            }
-        }
-        auto* tile = views.Boards().TileAt(kPerson, cell);
-        return tile ? tile->Item() : nullptr;
+        return SpiritTarget(*director->Views(), Live(), kPerson, cause);
     }
 
     // Every castle tile and every tile of the person's board on screen, against the rules.

@@ -7,6 +7,7 @@
 
 #include "ControlledMatch.h"
 #include "MatchOnScreen.h"
+#include "SpiritTargets.h"
 #include "ai/AIHelper.h"
 #include "boardview/spirits/SpiritRules.h"
 #include "platform/ItemTools.h"
@@ -57,23 +58,8 @@ struct SpiritMatchOnScreen {
         return !Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(cause));
     }
 
-    // The view a spirit cause names: a castle tile, a ghost on its place or the one above, or an own
-    // board tile.
     QQuickItem* Target(const GeneralCause& cause) const {
-        auto& views = *director->Views();
-        const CellIndex cell = cause.cellIndexes[0];
-        if (BoardView::Spirits::ActsOnCastle(BoardView::Spirits::MatchSpirit(Live()))) {
-            auto* tile = views.Castle().TileAt(cell);
-            return tile ? tile->Item() : nullptr;
-        }
-        for (const auto& ghost : views.Boards().Ghosts()) {
-            if (auto* view = ghost.Get();
-                view && (view->index == cell || view->index == CellIndex{cell.x, cell.y, cell.z + 1})) {
-                return view->Item();
-            }
-        }
-        auto* tile = views.Boards().TileAt(kPerson, cell);
-        return tile ? tile->Item() : nullptr;
+        return SpiritTarget(*director->Views(), Live(), kPerson, cause);
     }
 
     // Tiles on screen against the rules, on the castle and on every board.
