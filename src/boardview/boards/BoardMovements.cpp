@@ -262,12 +262,30 @@ void TavPlayerBoardManager::PlaceShrineToPlayerBoardNotification(CellIndex cell,
 Platform::Routine TavPlayerBoardManager::RemoveCellFromPlayerBoard(
     CellIndex cell, int playerId, std::shared_ptr<const Rules::TavMatchState> snapshot, int pickedListCount,
     bool isWind, bool isStrength, bool isTileDiscaring) {
+    return RemoveCell(cell, playerId, std::move(snapshot), pickedListCount, isWind, isStrength,
+                      isTileDiscaring, true);
+}
+
+Platform::Routine TavPlayerBoardManager::RemoveCellFromPlayerBoardNotification(
+    CellIndex cell, int playerId, std::shared_ptr<const Rules::TavMatchState> snapshot, int pickedListCount,
+    bool isWind, bool isStrength, bool isTileDiscaring) {
+    return RemoveCell(cell, playerId, std::move(snapshot), pickedListCount, isWind, isStrength,
+                      isTileDiscaring, false);
+}
+
+Platform::Routine TavPlayerBoardManager::RemoveCell(CellIndex cell, int playerId,
+                                                    std::shared_ptr<const Rules::TavMatchState> snapshot,
+                                                    int pickedListCount, bool isWind, bool isStrength,
+                                                    bool isTileDiscaring, bool local) {
     Platform::ViewRef<TavTileGraphic> view = TileAt(playerId, cell);
     if (auto* leaving = view.Get(); leaving && leaving->GetAnimator()) {
+        if (isTileDiscaring && !local) {
+            SetBoolIfKnown(leaving->GetAnimator(), "select_discard", true);
+        }
         leaving->GetAnimator()->SetTrigger(isTileDiscaring ? "discard" : "out");
     }
     QPointer<TavPlayerBoardManager> self(this);
-    co_await Platform::Seconds(isTileDiscaring ? kLocalDiscard : kOut);
+    co_await Platform::Seconds(!local ? kOtherDiscard : isTileDiscaring ? kLocalDiscard : kOut);
     if (auto* gone = view.Get()) {
         Platform::Destroy(gone->Item());
     }
@@ -279,33 +297,10 @@ Platform::Routine TavPlayerBoardManager::RemoveCellFromPlayerBoard(
         SetTilesToPlace(*snapshot);
     } else if (pickedListCount != -1) {
         SetShrinesToPlace(*snapshot, 1);
-        SetPlacingMode(*snapshot, true, true, isWind, false);
-    }
-}
-
-Platform::Routine TavPlayerBoardManager::RemoveCellFromPlayerBoardNotification(
-    CellIndex cell, int playerId, std::shared_ptr<const Rules::TavMatchState> snapshot, int pickedListCount,
-    bool isWind, bool isStrength, bool isTileDiscaring) {
-    (void)isWind;  // others' moves show no ghosts
-    Platform::ViewRef<TavTileGraphic> view = TileAt(playerId, cell);
-    if (auto* leaving = view.Get(); leaving && leaving->GetAnimator()) {
-        if (isTileDiscaring) {
-            SetBoolIfKnown(leaving->GetAnimator(), "select_discard", true);
+        // Only a person's own removal offers ghosts; others' moves show none.
+        if (local) {
+            SetPlacingMode(*snapshot, true, true, isWind, false);
         }
-        leaving->GetAnimator()->SetTrigger(isTileDiscaring ? "discard" : "out");
-    }
-    QPointer<TavPlayerBoardManager> self(this);
-    co_await Platform::Seconds(kOtherDiscard);
-    if (auto* gone = view.Get()) {
-        Platform::Destroy(gone->Item());
-    }
-    if (!snapshot || !self || Platform::IsDestroyed(this)) {
-        co_return;
-    }
-    if (isStrength) {
-        SetTilesToPlace(*snapshot);
-    } else if (pickedListCount != -1) {
-        SetShrinesToPlace(*snapshot, 1);
     }
 }
 

@@ -130,6 +130,10 @@ class TavPlayerBoardManager : public QObject {
     static const QColor kOtherDot;
 
   private:
+    // A tile leaving a board: a person's own removal (`local`) or another seat's notification.
+    Platform::Routine RemoveCell(Rules::CellIndex cell, int playerId,
+                                 std::shared_ptr<const Rules::TavMatchState> snapshot, int pickedListCount,
+                                 bool isWind, bool isStrength, bool isTileDiscaring, bool local);
     [[nodiscard]] static std::size_t Slot(Rules::CellIndex cell);
     void FireOnStrips(const QString& strip, const QString& dots);
 
