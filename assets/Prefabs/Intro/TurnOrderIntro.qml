@@ -8,6 +8,8 @@ Item {
     id: intro
     objectName: "turnOrderIntro"
     anchors.fill: parent
+    // Above the spirit and dragon buttons, which wait beneath until the match begins.
+    z: 18
     property bool armed: false
     property real leaving: 0
     readonly property bool portrait: height >= width
