@@ -302,9 +302,68 @@ def nib(center, angle, width, hair=0.0):
 
 
 def nib_loop(center, angle, width):
-    """Closed broad-nib stroke: outer and inner outlines as two subpaths (even-odd)."""
+    """Closed broad-nib stroke around a convex loop: the outline the nib sweeps and the counter it
+    leaves, as two subpaths (even-odd). The two shifted copies of the loop cross at its thin
+    points, so they are merged first; an outline drawn round the copies would show both."""
     a = math.radians(angle)
     nx, ny = math.cos(a) * width / 2, math.sin(a) * width / 2
     c1 = [(x + nx, y + ny) for x, y in center]
     c2 = [(x - nx, y - ny) for x, y in center]
-    return poly_d(c1) + " " + poly_d(c2)
+    outer = _convex_hull(c1 + c2)
+    counter = _clip_convex(c1, c2)
+    return poly_d(outer) + (" " + poly_d(counter) if len(counter) >= 3 else "")
+
+
+def _convex_hull(points):
+    pts = sorted(set(points))
+    if len(pts) < 3:
+        return pts
+
+    def cross(o, p, q):
+        return (p[0] - o[0]) * (q[1] - o[1]) - (p[1] - o[1]) * (q[0] - o[0])
+
+    lower, upper = [], []
+    for p in pts:
+        while len(lower) >= 2 and cross(lower[-2], lower[-1], p) <= 0:
+            lower.pop()
+        lower.append(p)
+    for p in reversed(pts):
+        while len(upper) >= 2 and cross(upper[-2], upper[-1], p) <= 0:
+            upper.pop()
+        upper.append(p)
+    return lower[:-1] + upper[:-1]
+
+
+def _clip_convex(subject, clip):
+    """The part of one convex polygon inside another (both in the same winding)."""
+    def area2(poly):
+        return sum(poly[i][0] * poly[(i + 1) % len(poly)][1] - poly[(i + 1) % len(poly)][0] * poly[i][1]
+                   for i in range(len(poly)))
+
+    sign = 1 if area2(clip) > 0 else -1
+    out = list(subject)
+    for i in range(len(clip)):
+        if not out:
+            break
+        a, b = clip[i], clip[(i + 1) % len(clip)]
+
+        def inside(p):
+            return sign * ((b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0])) >= 0
+
+        def meet(p, q):
+            dx, dy = q[0] - p[0], q[1] - p[1]
+            ex, ey = b[0] - a[0], b[1] - a[1]
+            den = dx * ey - dy * ex
+            t = ((a[0] - p[0]) * ey - (a[1] - p[1]) * ex) / den
+            return (p[0] + t * dx, p[1] + t * dy)
+
+        src, out = out, []
+        for j in range(len(src)):
+            p, q = src[j], src[(j + 1) % len(src)]
+            if inside(q):
+                if not inside(p):
+                    out.append(meet(p, q))
+                out.append(q)
+            elif inside(p):
+                out.append(meet(p, q))
+    return out
