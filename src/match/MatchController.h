@@ -145,7 +145,11 @@ class MatchController : public QObject {
     void BuildReloadConsequences(bool replayed);
     // What Load and LoadTutorial share once the causes are in.
     void FinishReload(bool replayed, bool sound);
-    // Feeds stored causes silently; false at the first that the rules refuse.
+    // Where an online match's animated replay begins: just past the local player's last pass.
+    // Nothing when the player is inside their own turn or has never passed.
+    static std::optional<std::size_t> ReplaySplit(const std::vector<Rules::GeneralCause>& causes,
+                                                  const Rules::GameInstance& game);
+    // Feeds stored causes; false at the first that the rules refuse.
     bool Replay(const std::vector<Rules::GeneralCause>& causes);
     void LeaveScene();
     bool IsHumanSeat(int seat) const;

@@ -1,6 +1,10 @@
 // Rebuilding a match from its stored causes: the deal again, then every cause through the rules
-// with the view off and nothing stored or saved again.
+// with the view off and nothing stored or saved again. An online match then shows what the
+// other seats played since this player's last pass, move by move.
 #include "match/MatchController.h"
+
+#include <algorithm>
+
 #include "match/MatchLog.h"
 #include "rules/CastleLayout.h"
 #include "rules/MatchText.h"
@@ -9,6 +13,29 @@ namespace Tav::Match {
 
 using Rules::ConsequenceId;
 using Rules::GeneralCause;
+
+std::optional<std::size_t> MatchController::ReplaySplit(const std::vector<GeneralCause>& causes,
+                                                        const Rules::GameInstance& game) {
+    const auto& seats = game.playerInstanceList;
+    const auto human = std::find_if(seats.begin(), seats.end(), [](const auto& seat) {
+        return seat.playerType == Rules::PlayerType::Human;
+    });
+    if (human == seats.end() || causes.empty()) {
+        return std::nullopt;
+    }
+    const int local = static_cast<int>(human - seats.begin());
+    // In the middle of their own turn the player saw everything before it.
+    if (game.activePlayer == local && causes.back().playerId == local) {
+        return std::nullopt;
+    }
+    for (std::size_t i = causes.size(); i-- > 0;) {
+        if (causes[i].playerId == local && causes[i].causeId == Rules::CauseId::TurnPassed) {
+            return i + 1 < causes.size() ? std::optional<std::size_t>(i + 1) : std::nullopt;
+        }
+    }
+    // Never passed: this device has no earlier view of the match to take up from.
+    return std::nullopt;
+}
 
 bool MatchController::Replay(const std::vector<GeneralCause>& causes) {
     for (std::size_t i = 0; i < causes.size(); ++i) {
@@ -55,8 +82,16 @@ void MatchController::Load() {
         ReportProblem({MatchProblemKind::SaveUnreadable, error.what(), true});
         return;
     }
+    // The other seats' moves since this player's last pass are shown after the rebuild.
+    std::vector<GeneralCause> shown;
+    if (online && data.Options().ReplayEnabled()) {
+        if (const auto split = ReplaySplit(causes, data.CurrentGame())) {
+            shown.assign(causes.begin() + static_cast<std::ptrdiff_t>(*split), causes.end());
+            causes.resize(*split);
+        }
+    }
     applyGraphic = false;
-    const bool sound = Replay(causes);
+    bool sound = Replay(causes);
     isReloading = false;
     if (!online) {
         // The replay wrote the rules' scores into the seats; the file's are the ones to show.
@@ -64,7 +99,18 @@ void MatchController::Load() {
     }
     data.CurrentGame().savePath = path;
     applyGraphic = true;
+    if (!sound) {
+        // The rest would follow a refused cause: the list stays whole, nothing more is played.
+        data.saveList.insert(data.saveList.end(), shown.begin(), shown.end());
+        shown.clear();
+    }
     FinishReload(!causes.empty(), sound);
+    if (!shown.empty()) {
+        // Played on screen behind the rebuilt position; still nothing is stored, sent or saved.
+        isReloading = true;
+        Replay(shown);
+        isReloading = false;
+    }
 }
 
 void MatchController::LoadTutorial() {
