@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/MatchEndAchievements.h"
 #include "app/OnlinePlay.h"
 #include "devtools/DeveloperBench.h"
 #include "match/DataManager.h"
@@ -36,12 +37,19 @@ void Wire(Platform::Runtime& runtime) {
                                  [&runtime](QQuickItem& root) { new Menus::MenuLogic(root, runtime); });
     // The match scene plays the current game; opened directly, a match between computer seats.
     runtime.GetScenes().Register(kGameplayScene, "Scenes/Match", [&runtime](QQuickItem& root) {
+        auto hooks = OnlinePlay::Instance()->FlowHooks();
+        // A finished match's awards come with its save's deletion, so they are given once.
+        hooks.matchEndAwarded = [](const Presentation::MatchEndAwards& awards) {
+            if (auto* keeper = Menus::AchievementKeeper::Instance()) {
+                AwardMatchEnd(*keeper, awards);
+            }
+        };
         Presentation::SetUpMatchScene(
             root, *Match::DataManager::Instance(), [&runtime] { runtime.GetScenes().Load(kMenuScene); },
-            OnlinePlay::Instance()->FlowHooks());
+            std::move(hooks));
         // An online match is tied to the backend once its rules are dealt.
         OnlinePlay::Instance()->BindScene(root);
-        // The match screen cannot see the menus; its shown consequences earn achievements here.
+        // The match screen cannot see the menus; what it shows during play earns achievements here.
         if (auto* controller = root.findChild<Match::MatchController*>()) {
             Menus::AwardFromPlay(*controller, *Match::DataManager::Instance());
         }

@@ -108,7 +108,8 @@ TEST(AchievementKeeper, SignedOutAnAwardSignsInThenReportsOnlyThatOne) {
 }
 
 // Whole matches between random computer seats, with seat 0 counted as the person at the device:
-// what the match's own statistics say that seat did is what the achievements show.
+// what the match's own statistics say that seat did in play is what the achievements show. The
+// end's awards are the flow's, so nothing of them comes from here.
 TEST(PlayAwards, AWholeMatchEarnsWhatTheLocalSeatDidAndAReopenedEndEarnsNothing) {
     using Rules::TavRulesConfig;
     struct Case {
@@ -148,13 +149,10 @@ TEST(PlayAwards, AWholeMatchEarnsWhatTheLocalSeatDidAndAReopenedEndEarnsNothing)
         EXPECT_GT(mine.placedTileCounter, 0);
         EXPECT_EQ(k.keeper->Progress(AchievementIds::BUILDER), mine.placedTileCounter);
         EXPECT_EQ(k.keeper->Progress(AchievementIds::TABLE_FLIP), largeSets);
-        EXPECT_EQ(k.keeper->Progress(AchievementIds::WORLD_TOUR), 1);
-        EXPECT_EQ(k.store.GetInt(QStringLiteral("worldTour%1").arg(c.config.boardLayoutId)), 1);
-        const bool won = end.Winners().size() == 1 && end.Winners()[0] == 0;
-        EXPECT_EQ(k.keeper->Progress(AchievementIds::BABY_DRAGON), won ? 1 : 0);
-        EXPECT_EQ(k.keeper->Progress(AchievementIds::ELDER_DRAGON), won ? 1 : 0);
-        EXPECT_EQ(k.keeper->Progress(AchievementIds::DRAGON_TRAINER),
-                  won && c.config.availableDragons != 0 ? 1 : 0);
+        for (auto id : {AchievementIds::WORLD_TOUR, AchievementIds::BABY_DRAGON,
+                        AchievementIds::DRAGON_TRAINER, AchievementIds::TOO_EASY}) {
+            EXPECT_EQ(k.keeper->Progress(id), 0) << InfoOf(id).name;
+        }
         // Only the match's own spirit can be mastered, and every mastery is also a medium's activation.
         int masteries = 0;
         for (int spirit = 1; spirit <= 10; ++spirit) {
@@ -188,7 +186,7 @@ TEST(PlayAwards, AWholeMatchEarnsWhatTheLocalSeatDidAndAReopenedEndEarnsNothing)
     }
 }
 
-TEST(PlayAwards, AMatchWithNobodyAtTheDeviceOnlyTravels) {
+TEST(PlayAwards, AMatchWithNobodyAtTheDeviceEarnsNothing) {
     Keeper k;
     k.Start();
     Match::Testing::MatchRig rig;
@@ -203,8 +201,7 @@ TEST(PlayAwards, AMatchWithNobodyAtTheDeviceOnlyTravels) {
     for (int id = 0; id < kAchievementCount; ++id) {
         total += k.keeper->Progress(static_cast<AchievementIds>(id));
     }
-    EXPECT_EQ(k.keeper->Progress(AchievementIds::WORLD_TOUR), 1);
-    EXPECT_EQ(total, 1);
+    EXPECT_EQ(total, 0);
 }
 
 TEST(AchievementList, VisitingTheCreditsWinsAnAchievementTheListShows) {

@@ -1,7 +1,5 @@
 #include "menus/achievements/PlayAwards.h"
 
-#include <array>
-
 #include "match/DataManager.h"
 #include "match/MatchController.h"
 #include "menus/achievements/AchievementKeeper.h"
@@ -15,19 +13,9 @@ using Rules::ConsequenceId;
 
 // A set this large is one to remember.
 constexpr std::size_t kTableFlipSetSize = 8;
-// Winning by this much over each of three others is too easy.
-constexpr int kTooEasyMargin = 10;
-constexpr int kTooEasySeats = 4;
-
-// Dragon points that master each dragon, in dragon index order (Humility first).
-constexpr std::array<int, Rules::SpiritEnumExt::FlagCount> kDragonMastery{6, 6, 12, 6, 14, 8, 8, 14, 8, 8};
 
 AchievementIds SpiritMastery(int spiritIndex) {
     return static_cast<AchievementIds>(static_cast<int>(AchievementIds::MASTER_BEAUTY) + spiritIndex - 1);
-}
-
-AchievementIds DragonMastery(int dragonIndex) {
-    return static_cast<AchievementIds>(static_cast<int>(AchievementIds::MASTER_HUMILTY) + dragonIndex - 1);
 }
 
 }  // namespace
@@ -53,8 +41,6 @@ void PlayAwards::Shown(const Rules::GeneralConsequence& consequence) {
     switch (consequence.consequenceId) {
         case ConsequenceId::Startgame:
         case ConsequenceId::Reload:
-            openedOver = state != nullptr && state->IsOver();
-            endCounted = false;
             if (state != nullptr) {
                 CountPlacements(*state, true);
             }
@@ -75,12 +61,6 @@ void PlayAwards::Shown(const Rules::GeneralConsequence& consequence) {
                 keeper.AchieveProgress(AchievementIds::SPIRIT_MEDIUM);
             }
             break;
-        case ConsequenceId::GameEnd:
-            if (state != nullptr && !openedOver && !endCounted) {
-                endCounted = true;
-                MatchEnded(*state);
-            }
-            break;
         default:
             break;
     }
@@ -94,44 +74,6 @@ void PlayAwards::CountPlacements(const Rules::TavMatchState& state, bool baselin
             keeper.AchieveProgress(AchievementIds::BUILDER, now - placed[seat]);
         }
         placed[seat] = now;
-    }
-}
-
-void PlayAwards::MatchEnded(const Rules::TavMatchState& state) {
-    const Rules::TavRulesConfig config = state.MatchStateConfig();
-    keeper.AchieveWorldTourProgress(config.boardLayoutId);
-    // With several people at one device, the last of them holds the device's achievements.
-    int local = -1;
-    for (int seat = 0; seat < state.PlayerCount(); ++seat) {
-        if (IsLocal(seat)) {
-            local = seat;
-        }
-    }
-    if (local < 0) {
-        return;
-    }
-    const auto& winners = state.Winners();
-    if (winners.size() == 1 && winners[0] == local) {
-        for (auto id : {AchievementIds::BABY_DRAGON, AchievementIds::TEEN_DRAGON,
-                        AchievementIds::ADULT_DRAGON, AchievementIds::ELDER_DRAGON}) {
-            keeper.AchieveProgress(id);
-        }
-        if (config.availableDragons != 0) {
-            keeper.AchieveProgress(AchievementIds::DRAGON_TRAINER);
-        }
-        bool tooEasy = state.PlayerCount() == kTooEasySeats;
-        const int mine = state.Player(local).PlayerScore();
-        for (int seat = 0; tooEasy && seat < state.PlayerCount(); ++seat) {
-            tooEasy = seat == local || mine >= state.Player(seat).PlayerScore() + kTooEasyMargin;
-        }
-        if (tooEasy) {
-            keeper.AchieveProgress(AchievementIds::TOO_EASY);
-        }
-    }
-    const int dragon = Rules::SpiritEnumExt::IndexOfFlag(config.availableDragons);
-    if (dragon > 0 && state.Player(local).PlayerScoreRef().DragonScoreRO() >=
-                          kDragonMastery[static_cast<std::size_t>(dragon - 1)]) {
-        keeper.AchieveProgress(DragonMastery(dragon));
     }
 }
 

@@ -17,8 +17,9 @@ namespace Tav::Menus {
 
 class AchievementKeeper;
 
-// Turns what a match shows into achievement progress for the people at this device: tiles they
-// place, large sets, spirit activations, and the match's end.
+// Turns what a match shows during play into achievement progress for the people at this device:
+// tiles they place, large sets, spirit activations. The match's end is the flow's to award, in the
+// step that deletes its save.
 class PlayAwards : public QObject {
     Q_OBJECT
   public:
@@ -33,15 +34,12 @@ class PlayAwards : public QObject {
     bool IsLocal(int seat) const;
     // Tiles the people here placed since the last look, the Spirit of Strength's included.
     void CountPlacements(const Rules::TavMatchState& state, bool baseline);
-    void MatchEnded(const Rules::TavMatchState& state);
 
     AchievementKeeper& keeper;
     SeatTypes seats;
     std::vector<Rules::PlayerType> seatTypes;
+    // Tiles placed by seat at the last look; a resumed match counts from where it stands.
     std::array<int, 4> placed{};
-    // A match opened already over shows its end again; that earns nothing twice.
-    bool openedOver = false;
-    bool endCounted = false;
 };
 
 // Awards from every consequence the controller shows, for as long as the controller lives.

@@ -171,7 +171,11 @@ Platform::Routine MatchFlow::GameEnd(std::shared_ptr<const Rules::TavMatchState>
             data->DeleteGame(QString::fromStdString(savePath));
         }
         qCInfo(LogFlow) << "GAME OVER CONSEQUENCE";
-        emit MatchEndAwarded(ComputeMatchEndAwards(*snapshot, context.seats));
+        const auto awards = ComputeMatchEndAwards(*snapshot, context.seats);
+        if (hooks.matchEndAwarded) {
+            hooks.matchEndAwarded(awards);
+        }
+        emit MatchEndAwarded(awards);
     }
     auto rows = SummaryRows(*snapshot, context.seats);
     GameOverSummary::Dragon dragon;

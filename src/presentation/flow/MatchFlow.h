@@ -45,6 +45,8 @@ class MatchFlow : public QObject {
         std::function<void(int errorCode)> showOnlineError;
         // Rebuilds the spirit widgets and modes for a state in the middle of a spirit's steps.
         std::function<void(const Rules::TavMatchState& state)> resumeSpiritStep;
+        // Whoever keeps the achievements: called once per finished match, when its save is gone.
+        std::function<void(const MatchEndAwards& awards)> matchEndAwarded;
     };
     static constexpr int kThrottled = 5;
 
