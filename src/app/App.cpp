@@ -3,6 +3,7 @@
 #include "app/MatchEndAchievements.h"
 #include "app/OnlinePlay.h"
 #include "devtools/DeveloperBench.h"
+#include "lobby/LobbyPages.h"
 #include "match/DataManager.h"
 #include "match/MatchController.h"
 #include "menus/BackCallback.h"
@@ -27,6 +28,7 @@ void Wire(Platform::Runtime& runtime) {
     Menus::RegisterMenuPages();
     // One client of the backend for the whole run; the lobby and the match reach it through here.
     new OnlinePlay(runtime, *Match::DataManager::Instance(), &runtime);
+    Lobby::RegisterLobbyPages(*OnlinePlay::Instance());
     // Made at start-up, not on the first award, so progress that was never reported goes out now.
     new Menus::AchievementKeeper(runtime.GetPreferences(),
                                  std::make_unique<Menus::LocalAchievementService>(runtime.GetPreferences()),

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "lobby/OnlineAccess.h"
 #include "match/online/OnlineMatch.h"
 #include "online/OnlineError.h"
 #include "online/OnlineSettings.h"
@@ -37,7 +38,7 @@ class DesktopNotifications;
 
 // The app's online side: the one client of the backend, the services the lobby screens read,
 // the desktop notifications, and the way into an online match. Menus reach it through Instance().
-class OnlinePlay : public QObject {
+class OnlinePlay : public QObject, public Lobby::OnlineAccess {
     Q_OBJECT
   public:
     // The settings file in the data folder: its group "online" names a backend for runs without
@@ -51,25 +52,25 @@ class OnlinePlay : public QObject {
 
     static OnlinePlay* Instance();
 
-    [[nodiscard]] Online::OnlineClient& Client() { return *client; }
-    [[nodiscard]] Online::LobbyGamesService& Lobby() { return *lobby; }
-    [[nodiscard]] Online::LeaderboardService& Leaderboard() { return *leaderboard; }
-    [[nodiscard]] Online::FriendsService& Friends() { return *friends; }
+    [[nodiscard]] Online::OnlineClient& Client() override { return *client; }
+    [[nodiscard]] Online::LobbyGamesService& Lobby() override { return *lobby; }
+    [[nodiscard]] Online::LeaderboardService& Leaderboard() override { return *leaderboard; }
+    [[nodiscard]] Online::FriendsService& Friends() override { return *friends; }
     [[nodiscard]] const Online::OnlineSettings& Settings() const { return settings; }
     // The last password sign-in's name and password, for the sign-in page's fields.
-    [[nodiscard]] Lobby::RememberedLogin& Remembered() { return *remembered; }
+    [[nodiscard]] Lobby::RememberedLogin& Remembered() override { return *remembered; }
 
     // The account requests that bear on the remembered login; screens use these rather than the
     // client's own, so that a remembered password never outlives its account or a change of it.
     // A successful password sign-in is remembered; a successful deletion of the remembered
     // account forgets it; a successful change or reset forgets the password.
     void SignIn(const QString& userName, const QString& password,
-                std::function<void(Online::MaybeError)> done);
+                std::function<void(Online::MaybeError)> done) override;
     void ChangePassword(const QString& oldPassword, const QString& newPassword,
-                        std::function<void(Online::MaybeError)> done);
+                        std::function<void(Online::MaybeError)> done) override;
     void ResetPassword(const QString& token, const QString& newPassword,
-                       std::function<void(Online::MaybeError)> done);
-    void DeleteAccount(std::function<void(Online::MaybeError)> done);
+                       std::function<void(Online::MaybeError)> done) override;
+    void DeleteAccount(std::function<void(Online::MaybeError)> done) override;
 
     // Signs in as the developer account at `index` of the settings; an index past the list
     // answers INVALID at once.
@@ -77,7 +78,7 @@ class OnlinePlay : public QObject {
 
     // Fetches the challenge, makes it the current game and opens the match scene on it. `done`
     // hears the fetch's error, or nothing once the scene is being opened.
-    void OpenGame(const std::string& challengeId, std::function<void(Online::MaybeError)> done = {});
+    void OpenGame(const std::string& challengeId, std::function<void(Online::MaybeError)> done = {}) override;
 
     // What the match's end needs of the backend: the results acknowledged, a throttled
     // acknowledgement sent again later, its errors shown on the match.

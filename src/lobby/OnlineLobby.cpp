@@ -1,0 +1,382 @@
+#include "lobby/OnlineLobby.h"
+
+#include <QPointer>
+#include <QRandomGenerator>
+
+#include "lobby/OnlineAccess.h"
+#include "lobby/RememberedLogin.h"
+#include "match/DataManager.h"
+#include "menus/MenuLogic.h"
+#include "online/FriendsService.h"
+#include "online/OnlineClient.h"
+#include "platform/Preferences.h"
+#include "platform/Runtime.h"
+#include "services/localization/LocalizationManager.h"
+#include "widgets/Atlases.h"
+
+namespace Tav::Lobby {
+
+namespace {
+OnlineLobby* instance = nullptr;
+
+QHash<QString, OnlineLobby::PartFactory>& Parts() {
+    static QHash<QString, OnlineLobby::PartFactory> factories;
+    return factories;
+}
+
+constexpr char kProfileOverlay[] = "#Profile";
+constexpr char kLeaderboardOverlay[] = "#Leaderboard";
+constexpr char kNewGameOverlay[] = "#NewGameOnline";
+constexpr char kTermsOverlay[] = "#Terms";
+}  // namespace
+
+void OnlineLobby::RegisterPart(const QString& name, PartFactory make) {
+    Parts().insert(name, std::move(make));
+}
+
+OnlineLobby* OnlineLobby::Instance() {
+    return instance;
+}
+
+OnlineLobby::OnlineLobby(Menus::MenuLogic& menu_, OnlineAccess& access_, QObject* parent)
+    : QObject(parent), menu(menu_), access(access_) {
+    setObjectName(QStringLiteral("onlineLobby"));
+    instance = this;
+    header = Menus::ArtUrl(
+        menu.Atlas().menu.GetSpiritHeaderSprite(QRandomGenerator::global()->bounded(kHeaderPictures)));
+    panel = QStringLiteral("login");
+    const RememberedLogin::Credentials remembered = access.Remembered().Read();
+    rememberedName = remembered.userName;
+    rememberedPassword = remembered.password;
+    connect(&access.Client(), &Online::OnlineClient::SessionChanged, this, [this] {
+        emit sessionChanged();
+        emit avatarChanged();
+    });
+    MakeParts();
+    Platform::Preferences& store = menu.Runtime().GetPreferences();
+    if (store.GetInt(kFirstTimeKey, 1) == 1) {
+        store.SetInt(kFirstTimeKey, 0);
+        OfferTutorial();
+    } else {
+        Start();
+    }
+}
+
+OnlineLobby::~OnlineLobby() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void OnlineLobby::MakeParts() {
+    for (auto it = Parts().constBegin(); it != Parts().constEnd(); ++it) {
+        if (QObject* made = it.value()(*this)) {
+            made->setParent(this);
+            parts.insert(it.key(), made);
+        }
+    }
+}
+
+// The page behind the offer is prepared however the offer is left, so that it is never dead.
+void OnlineLobby::OfferTutorial() {
+    offering = true;
+    emit offeringChanged();
+    Menus::PopupSetup offer;
+    offer.title = QStringLiteral("POPUP_TUTORIAL_TITLE");
+    offer.description = QStringLiteral("POPUP_TUTORIAL_CONTENT");
+    offer.confirm = QStringLiteral("POPUP_BTN_CONFIRM");
+    offer.cancel = QStringLiteral("POPUP_BTN_CANCEL");
+    QPointer<OnlineLobby> self(this);
+    menu.OpenPopup(
+        Menus::MenuLogic::kPopupTemplate, offer,
+        [self] {
+            if (self) {
+                self->menu.StartTutorial();
+            }
+        },
+        [self] {
+            if (!self) {
+                return;
+            }
+            self->menu.ClosePopup();
+            Menus::PopupSetup note;
+            note.title = QStringLiteral("POPUP_TUTORIAL_TITLE");
+            note.description = QStringLiteral("POPUP_TUTORIAL_REJECTED_CONTENT");
+            note.confirm = QStringLiteral("POPUP_BTN_CONFIRM");
+            const Menus::PopupEvent done = [self] {
+                if (self) {
+                    self->menu.ClosePopup();
+                    self->Start();
+                }
+            };
+            self->menu.OpenPopup(Menus::MenuLogic::kPopupTemplate, note, done, done, true);
+        },
+        true);
+}
+
+void OnlineLobby::Start() {
+    if (started) {
+        return;
+    }
+    started = true;
+    offering = false;
+    emit offeringChanged();
+    if (SignedIn()) {
+        ChangeAvatar(AvatarIndex());
+        RefreshPendingRequests();
+    }
+}
+
+bool OnlineLobby::SignedIn() const {
+    return access.Client().HasAuthenticatedPlayer();
+}
+
+QString OnlineLobby::PlayerName() const {
+    const auto& session = access.Client().CurrentSession();
+    return session ? QString::fromStdString(session->displayName) : QString();
+}
+
+int OnlineLobby::AvatarIndex() const {
+    return Match::DataManager::Instance()->GameSetup().LastAvatarOnline();
+}
+
+QString OnlineLobby::Avatar() const {
+    return Menus::ArtUrl(Widgets::GetPlayerAvatar(menu.Atlas(), AvatarIndex(), 0, true, false, true));
+}
+
+std::optional<int> OnlineLobby::ParseAvatarCode(const QString& code) {
+    bool number = false;
+    const int index = code.trimmed().toInt(&number, 10);
+    if (!number || index < 0 || index >= kAvatarCount) {
+        return std::nullopt;
+    }
+    return index;
+}
+
+void OnlineLobby::ChangeAvatar(int index) {
+    if (index < 0 || index >= kAvatarCount) {
+        index = 0;
+    }
+    Match::DataManager::Instance()->GameSetup().SetLastAvatarOnline(index);
+    emit avatarChanged();
+}
+
+void OnlineLobby::RefreshPendingRequests() {
+    QPointer<OnlineLobby> self(this);
+    Online::FriendsService& friends = access.Friends();
+    friends.FetchData(
+        [self, &friends] {
+            if (self) {
+                self->pendingRequests = !friends.ReceivedRequests().empty();
+                emit self->pendingRequestsChanged();
+            }
+        },
+        [] {});
+}
+
+void OnlineLobby::SetPanel(const QString& name) {
+    if (busy) {
+        return;
+    }
+    SetError({});
+    if (panel != name) {
+        panel = name;
+        emit panelChanged();
+    }
+}
+
+void OnlineLobby::SetBusy(bool value) {
+    if (busy != value) {
+        busy = value;
+        emit busyChanged();
+    }
+}
+
+void OnlineLobby::SetError(const QString& text) {
+    if (error != text) {
+        error = text;
+        emit errorChanged();
+    }
+}
+
+void OnlineLobby::ShowError(const Online::OnlineError& failure) {
+    SetBusy(false);
+    SetError(ErrorText(failure));
+}
+
+QString OnlineLobby::ErrorText(const Online::OnlineError& failure) {
+    return Services::LocalizationManager::Instance()->Text(
+        QStringLiteral("ONLINE_ERROR_") + QString::fromLatin1(Online::ErrorName(failure.type)));
+}
+
+// An error of a request that belongs to no panel: said, and the page stays as it is.
+void OnlineLobby::ShowErrorPopup(const Online::OnlineError& failure) {
+    if (menu.HasPopup()) {
+        return;
+    }
+    Menus::PopupSetup setup;
+    setup.title = QStringLiteral("POPUP_ERROR_TITLE");
+    setup.description = ErrorText(failure);
+    setup.confirm = QStringLiteral("POPUP_BTN_OK");
+    QPointer<Menus::MenuLogic> logic(&menu);
+    const Menus::PopupEvent close = [logic] {
+        if (logic) {
+            logic->ClosePopup();
+        }
+    };
+    menu.OpenPopup(Menus::MenuLogic::kPopupTemplate, setup, close, close, true);
+}
+
+void OnlineLobby::goLogin() {
+    SetPanel(QStringLiteral("login"));
+}
+void OnlineLobby::goSignup() {
+    SetPanel(QStringLiteral("signup"));
+}
+void OnlineLobby::goRecovery() {
+    SetPanel(QStringLiteral("recoveryEmail"));
+}
+
+void OnlineLobby::signIn(const QString& userName, const QString& password) {
+    if (busy) {
+        return;
+    }
+    SetBusy(true);
+    SetError({});
+    QPointer<OnlineLobby> self(this);
+    access.SignIn(userName, password, [self](Online::MaybeError failure) {
+        if (!self) {
+            return;
+        }
+        if (failure) {
+            self->ShowError(*failure);
+        } else {
+            self->SignedInNow(true);
+        }
+    });
+}
+
+void OnlineLobby::signUp(const QString& userName, const QString& password, const QString& email) {
+    if (busy) {
+        return;
+    }
+    SetBusy(true);
+    SetError({});
+    QPointer<OnlineLobby> self(this);
+    auto answered = [self, userName, password](Online::MaybeError failure) {
+        if (!self) {
+            return;
+        }
+        if (failure) {
+            self->ShowError(*failure);
+            return;
+        }
+        Menus::PopupSetup welcome;
+        welcome.title = QStringLiteral("POPUP_SIGNUP_TITLE");
+        welcome.description = QStringLiteral("POPUP_SIGNUP_DESCR");
+        welcome.confirm = QStringLiteral("POPUP_BTN_OK");
+        // However the welcome is left, the new account signs in: it was made to be used.
+        const Menus::PopupEvent go = [self, userName, password] {
+            if (!self) {
+                return;
+            }
+            self->menu.ClosePopup();
+            self->SetBusy(false);
+            self->signIn(userName, password);
+        };
+        self->menu.OpenPopup(Menus::MenuLogic::kPopupTemplate, welcome, go, go, true);
+    };
+    if (Online::MaybeError refused =
+            access.Client().RegisterPlayer(userName, password, email, std::move(answered))) {
+        // The client's own check refused the fields before anything was sent.
+        ShowError(*refused);
+    }
+}
+
+void OnlineLobby::sendRecoveryMail(const QString& email) {
+    if (busy) {
+        return;
+    }
+    SetBusy(true);
+    SetError({});
+    QPointer<OnlineLobby> self(this);
+    access.Client().RecoverPassword(email, [self](Online::MaybeError failure) {
+        if (!self) {
+            return;
+        }
+        if (failure) {
+            self->ShowError(*failure);
+            return;
+        }
+        self->SetBusy(false);
+        self->SetPanel(QStringLiteral("recoveryToken"));
+    });
+}
+
+void OnlineLobby::resetPassword(const QString& token, const QString& newPassword) {
+    if (busy) {
+        return;
+    }
+    SetBusy(true);
+    SetError({});
+    QPointer<OnlineLobby> self(this);
+    access.ResetPassword(token, newPassword, [self](Online::MaybeError failure) {
+        if (!self) {
+            return;
+        }
+        if (failure) {
+            self->ShowError(*failure);
+            return;
+        }
+        self->SetBusy(false);
+        self->SetPanel(QStringLiteral("login"));
+    });
+}
+
+void OnlineLobby::signInWithProvider() {
+    // No provider is set up in this build: say so rather than pretend.
+    ShowError(Online::OnlineError{Online::ErrorCode::NOT_CONFIGURED});
+}
+
+void OnlineLobby::SignedInNow(bool byPassword) {
+    Q_UNUSED(byPassword)
+    SetBusy(false);
+    SetError({});
+    const auto& session = access.Client().CurrentSession();
+    const std::optional<int> stored =
+        session ? ParseAvatarCode(QString::fromStdString(session->avatarCode)) : std::nullopt;
+    if (stored) {
+        ChangeAvatar(*stored);
+    } else {
+        const int drawn = QRandomGenerator::global()->bounded(kFirstRandomAvatar, kLastRandomAvatar + 1);
+        ChangeAvatar(drawn);
+        QPointer<OnlineLobby> self(this);
+        access.Client().UpdateAvatarCode(QString::number(drawn), [self](Online::MaybeError failure) {
+            if (failure && self) {
+                self->ShowErrorPopup(*failure);
+            }
+        });
+    }
+    emit sessionChanged();
+    RefreshPendingRequests();
+    emit signedInHere();
+}
+
+void OnlineLobby::leave() {
+    menu.GoTo(QString::fromLatin1(Menus::MenuLogic::kMainScreen));
+}
+
+void OnlineLobby::openProfile() {
+    menu.GoTo(QString::fromLatin1(kProfileOverlay));
+}
+void OnlineLobby::openLeaderboard() {
+    menu.GoTo(QString::fromLatin1(kLeaderboardOverlay));
+}
+void OnlineLobby::openNewGame() {
+    menu.GoTo(QString::fromLatin1(kNewGameOverlay));
+}
+void OnlineLobby::openTerms() {
+    menu.GoTo(QString::fromLatin1(kTermsOverlay));
+}
+
+}  // namespace Tav::Lobby
