@@ -65,3 +65,30 @@ TEST(Tuning, PersonalityFromSlidersPlaysTheNextMatch) {
         EXPECT_EQ(outcome.foreign, 0);
     }
 }
+
+// Sliders moved away from the default change how the computer plays: the same deals end
+// otherwise than with the shipped personality.
+TEST(Tuning, MovedSlidersChangeTheNextMatches) {
+    const auto& shipped = AIConfig::Default();
+    auto values = SliderValuesOf(shipped.defaultPersonality);
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        values[index] = TuningSliders()[index].from;
+    }
+    AIConfig tuned = shipped;
+    UseForAllDifficulties(tuned, PersonalityFromSliders(values, shipped.defaultPersonality));
+
+    Tav::AI::SeriesOptions options;
+    options.seats = {Tav::AI::SeatKind::Hard, Tav::AI::SeatKind::Medium};
+    options.games = 3;
+    options.seed = 977;
+    bool differs = false;
+    for (int index = 0; index < options.games; ++index) {
+        options.config = shipped;
+        const auto before = Tav::AI::PlaySeriesMatch(options, index);
+        options.config = tuned;
+        const auto after = Tav::AI::PlaySeriesMatch(options, index);
+        ASSERT_TRUE(before.finished && after.finished);
+        differs = differs || before.scores != after.scores;
+    }
+    EXPECT_TRUE(differs);
+}
