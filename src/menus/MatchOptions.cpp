@@ -1,6 +1,7 @@
 #include "menus/MatchOptions.h"
 
 #include "match/DataManager.h"
+#include "menus/BackCallback.h"
 #include "menus/GenericPopup.h"
 #include "platform/Lifetime.h"
 #include "platform/Runtime.h"
@@ -25,7 +26,27 @@ MatchOptions* MatchOptions::Attach(QQuickItem& sceneRoot, Platform::Runtime& run
                         .Instantiate(QString::fromLatin1(kTemplate), &sceneRoot,
                                      {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(options)}})
                         .Get();
+    if (auto* back = BackCallback::Instance()) {
+        QPointer<MatchOptions> self(options);
+        back->Set(options, [self] {
+            if (self) {
+                self->Back();
+            }
+        });
+    }
     return options;
+}
+
+void MatchOptions::Back() {
+    if (question) {
+        if (auto* popup = GenericPopup::Of(question)) {
+            popup->Dismiss();
+        }
+        // A question that stays open regardless is closed all the same.
+        CloseQuestion();
+        return;
+    }
+    toggle();
 }
 
 void MatchOptions::ApplyTimeScale() {

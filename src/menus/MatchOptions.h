@@ -22,11 +22,15 @@ class MatchOptions : public Options {
 
     MatchOptions(Platform::Runtime& runtime, QObject* parent = nullptr);
 
-    // Puts the panel's button and panel over a match scene; both go with the scene.
+    // Puts the panel's button and panel over a match scene and takes the back key; all three go
+    // with the scene.
     static MatchOptions* Attach(QQuickItem& sceneRoot, Platform::Runtime& runtime);
 
     bool IsOpen() const { return open; }
     Q_INVOKABLE void toggle();
+    // The back key in a match: the leave question answers as its cancel, else the panel opens or
+    // closes.
+    void Back();
     // Asks before leaving; a yes ends the match screen and opens the menus.
     Q_INVOKABLE void askLeave();
     QQuickItem* Question() const { return question; }

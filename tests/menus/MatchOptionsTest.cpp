@@ -78,6 +78,65 @@ TEST_P(MatchOptionsPanel, SwitchesApplyAtOnceAndLeavingAsksFirstAndKeepsTheSave)
     EXPECT_EQ(QDir(app.DataDir() + "/SaveFiles").entryList({"*.tvs"}).size(), 1);
 }
 
+// The back key in a match opens and closes the panel; with the leave question up it is the
+// question's no. Each match takes the key afresh, and the menus have it back after a match.
+TEST(MatchOptionsBackKey, OpensAndClosesThePanelAndAnswersTheLeaveQuestionAsItsNo) {
+    AppHarness::Options options;
+    options.wire = App::Wire;
+    options.scene = App::kMenuScene;
+    options.window = QSize(390, 844);
+    AppHarness app(options);
+    app.StepFrames(2);
+    for (int match = 0; match < 2; ++match) {
+        SCOPED_TRACE(match);
+        {
+            NewGame setup(MenuLogic::Instance());
+            setup.addComputer();
+            setup.start();
+        }
+        app.StepFrames(2);
+        ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+        auto* panel = app.Find("matchOptionsPanel");
+        auto* controller = panel->parentItem()->property("controller").value<MatchOptions*>();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_FALSE(panel->isVisible());
+        app.PressKey(Qt::Key_Escape);
+        app.StepFrames(1);
+        EXPECT_TRUE(panel->isVisible()) << "one press opens it";
+        app.PressKey(Qt::Key_Escape);
+        app.StepFrames(1);
+        EXPECT_FALSE(panel->isVisible()) << "the next closes it";
+
+        app.PressKey(Qt::Key_Escape);
+        app.StepFrames(1);
+        app.Tap("leaveMatchButton");
+        app.StepFrames(2);
+        ASSERT_NE(controller->Question(), nullptr);
+        app.PressKey(Qt::Key_Escape);
+        app.StepFrames(2);
+        EXPECT_EQ(controller->Question(), nullptr) << "the question is answered no";
+        EXPECT_TRUE(panel->isVisible()) << "the panel stays for another choice";
+        EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+        app.PressKey(Qt::Key_Escape);
+        app.StepFrames(1);
+        EXPECT_FALSE(panel->isVisible());
+
+        // Leave by taps; in the menus the key is the page's again.
+        app.PressKey(Qt::Key_Escape);
+        app.StepFrames(1);
+        app.Tap("leaveMatchButton");
+        app.StepFrames(2);
+        app.Tap(controller->Question()->findChild<QQuickItem*>("confirmButton"));
+        app.StepFrames(2);
+        ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kMenuScene));
+        MenuLogic::Instance()->GoTo("Options");
+        app.StepFrames(2);
+        app.PressKey(Qt::Key_Escape);
+        app.StepFrames(2);
+        EXPECT_NE(MenuLogic::Instance()->LastPageIdentifier(), QStringLiteral("Options"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothOrientations, MatchOptionsPanel,
                          ::testing::Values(QSize(390, 844), QSize(1024, 768)), [](const auto& param) {
                              return param.param.width() < param.param.height() ? "Portrait" : "Landscape";

@@ -8,25 +8,6 @@
 namespace Tav::Testing {
 namespace {
 
-TEST(WiringTest, TheBackKeyShowsAndHidesTheMatchOptions) {
-    LocalMatch match;
-    auto& app = *match.app;
-    auto* scene = app.Find("matchScene");
-    ASSERT_NE(scene, nullptr);
-    auto* options = new QQuickItem(scene);
-    options->setParentItem(scene);
-    options->setObjectName("matchOptions");
-    options->setVisible(false);
-    int toggles = 0;
-    QObject::connect(&match.Input(), &BoardView::TavInteractionManager::optionsToggled,
-                     [&toggles] { ++toggles; });
-    app.PressKey(Qt::Key_Escape);
-    EXPECT_TRUE(options->isVisible());
-    app.PressKey(Qt::Key_Escape);
-    EXPECT_FALSE(options->isVisible());
-    EXPECT_EQ(toggles, 2) << "one handler, however often the scene was wired";
-}
-
 // Two quick finger taps on a castle tile are a first and a second tap: the tile is picked.
 TEST(WiringTest, TwoQuickFingerTapsOnACastleTilePickIt) {
     LocalMatch match;

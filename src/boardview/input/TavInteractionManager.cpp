@@ -6,9 +6,7 @@
 #include "boardview/boards/TavTileGraphic.h"
 #include "boardview/spirits/SpiritRules.h"
 #include "platform/Animator.h"
-#include "platform/BackKey.h"
 #include "platform/ItemTools.h"
-#include "platform/Runtime.h"
 #include "platform/Scheduler.h"
 #include "platform/TapArea.h"
 
@@ -81,23 +79,7 @@ void TavInteractionManager::SetScene(QQuickItem* sceneRoot) {
     wire("cancelDiscardButton", [](TavInteractionManager& input) { (void)input.CancelDiscardMode(); });
     wire("deselectButton", &TavInteractionManager::DeselectTile);
     wire("castleButton", &TavInteractionManager::BackToCastle);
-    // The back key shows or hides the match's options; the connection goes with the scene.
-    QObject::connect(&Platform::Runtime::Instance()->GetBackKey(), &Platform::BackKey::Pressed, scene.data(),
-                     [self] {
-                         if (self) {
-                             self->ToggleOptions();
-                         }
-                     });
     ApplyScene();
-}
-
-void TavInteractionManager::ToggleOptions() {
-    auto* options = scene ? Platform::FindItem(scene.data(), "matchOptions") : nullptr;
-    const bool show = options && !options->isVisible();
-    if (options) {
-        options->setVisible(show);
-    }
-    emit optionsToggled(show);
 }
 
 void TavInteractionManager::BlockAllInteractions(bool avatarsInteractable) {
@@ -192,6 +174,10 @@ void TavInteractionManager::Regate() {
                        !(state.IsPossible(CauseId::SpiritStep) || state.IsPossible(CauseId::SpiritEffect));
     gate = ComputeGate(facts);
     armed = local && !state.IsOver();
+    if (summonWidget) {
+        summonWidget->Offer(local ? gate.summon : state.IsPossible(CauseId::SummonTheDragon), local,
+                            state.RemainingCountdownToken(), state.PlayerCount());
+    }
     if (!armed) {
         DeselectTile();
     }
@@ -268,7 +254,11 @@ void TavInteractionManager::ApplyScene() {
     };
     set("passButton", CanPass());
     set("doneButton", CanQuitConsolidation());
-    set("summonButton", armed && gate.summon);
+    if (!summonWidget) {
+        set("summonButton", armed && gate.summon);
+    } else if (!armed || !gate.summon) {
+        summonWidget->Shut();
+    }
     set("cancelDiscardButton", CanCancelDiscard());
 }
 
@@ -294,6 +284,9 @@ void TavInteractionManager::DeselectTile() {
     selected.Reset();
     const auto was = lastClicked;
     lastClicked = kNothing;
+    if (summonWidget) {
+        summonWidget->SetSelected(false);
+    }
     if (hadSelection && selectedOnCastle && hooks.zoom) {
         hooks.zoom(was, false);
     }
@@ -486,6 +479,9 @@ void TavInteractionManager::SummonDragon() {
     }
     FirstOrSecondTap(kSummonDragon, GeneralCause::Plain(Seat(), CauseId::SummonTheDragon, {0}), nullptr,
                      false);
+    if (summonWidget) {
+        summonWidget->SetSelected(lastClicked == kSummonDragon);
+    }
 }
 
 void TavInteractionManager::ActivateSpiritWithShrine() {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "boardview/input/InputGate.h"
+#include "boardview/spirits/TavSummonTheDragonGraphic.h"
 #include "match/IInteractionManager.h"
 #include "platform/ViewRef.h"
 #include "rules/Causes.h"
@@ -80,6 +81,8 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
     // The scene's turn buttons (passButton, doneButton, summonButton, cancelDiscardButton) and
     // properties; the back key toggles the item named matchOptions when there is one.
     void SetScene(QQuickItem* sceneRoot);
+    // The summon widget opens its own button after its delay; the gate only offers and shuts it.
+    void SetSummonWidget(TavSummonTheDragonGraphic* widget) { summonWidget = widget; }
 
     // After every consequence: what the local seat may touch now, for the state shown.
     void Arm(const Rules::TavMatchState& shown);
@@ -122,8 +125,6 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
     void ChooseSeatBoard(int seat);
     void BackToCastle();
     void DeselectTile();
-    // The back key: the match's options panel, shown or hidden.
-    void ToggleOptions();
 
     // Shows why a move was refused, by the refusal's kind.
     void ApplyInvalidInteractionGraphic(const Rules::GeneralConsequence& refusal);
@@ -135,9 +136,6 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
     [[nodiscard]] bool UsedSpirit() const { return usedSpirit; }
     // Seconds of game time the avatars rest after a board was chosen.
     static constexpr double kAvatarRest = 1.2;
-
-  signals:
-    void optionsToggled(bool shown);
 
   private:
     [[nodiscard]] std::optional<Rules::GeneralConsequence> Test(const Rules::GeneralCause& cause) const;
@@ -155,6 +153,7 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
     Hooks hooks;
     const Rules::TavRules* rules = nullptr;
     QPointer<QQuickItem> scene;
+    QPointer<TavSummonTheDragonGraphic> summonWidget;
     std::shared_ptr<const Rules::TavMatchState> shown;
     Gate gate;
     InputModes modes;
