@@ -14,6 +14,7 @@
 #include "menus/achievements/AchievementKeeper.h"
 #include "menus/achievements/PlayAwards.h"
 #include "presentation/director/MatchScreen.h"
+#include "presentation/replay/GameListPanel.h"
 #include "services/Services.h"
 
 namespace Tav::App {
@@ -54,6 +55,19 @@ void Wire(Platform::Runtime& runtime) {
         // The match screen cannot see the menus; what it shows during play earns achievements here.
         if (auto* controller = root.findChild<Match::MatchController*>()) {
             Menus::AwardFromPlay(*controller, *Match::DataManager::Instance());
+        }
+        // The player's other games, to switch to from the match; a lesson keeps to itself.
+        if (!Match::DataManager::Instance()->isTutorialMode) {
+            auto& online = *OnlinePlay::Instance();
+            Presentation::GameListPanel::Hooks list;
+            list.client = &online.Client();
+            list.lobby = &online.Lobby();
+            list.reloadScene = [&runtime] { runtime.GetScenes().Load(kGameplayScene); };
+            list.openOnline = [&online](const std::string& id, auto done) {
+                online.OpenGame(id, std::move(done));
+            };
+            Presentation::GameListPanel::Attach(root, runtime, *Match::DataManager::Instance(),
+                                                std::move(list));
         }
         // The options panel over the match, with its pace and the way back to the menus.
         Menus::MatchOptions::Attach(root, runtime);

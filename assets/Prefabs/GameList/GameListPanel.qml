@@ -1,0 +1,226 @@
+import QtQuick
+import Tav.Platform
+import Tav.Services
+
+// Over a match: a round button beside the settings one, with a badge when another online match
+// has news, and the panel it opens with the player's other games, online and on this device.
+Item {
+    id: overlay
+    property var controller: null
+    readonly property bool portrait: height >= width
+    readonly property bool open: controller ? controller.open : false
+    anchors.fill: parent
+    // Below the options' button while closed, above everything while open.
+    z: open ? 1001 : 999
+
+    TapArea {
+        id: listButton
+        objectName: "gameListButton"
+        // Beside the settings button: left of it in portrait, below it in landscape.
+        x: overlay.portrait ? overlay.width - 2 * width - 60 : overlay.width - width - 30
+        y: overlay.portrait ? overlay.height - height - 40 : 30 + height + 24
+        width: 120
+        height: 120
+        visible: !overlay.open
+        onTapped: {
+            Sound.playOneShot("ButtonTap")
+            overlay.controller.toggle()
+        }
+        Image {
+            anchors.fill: parent
+            source: listButton.pressed ? "image://art/Sprites/UI/button_round_pressed" : "image://art/Sprites/UI/button_round"
+            sourceSize: Qt.size(width, height)
+        }
+        Image {
+            anchors.centerIn: parent
+            width: 70
+            height: 70
+            source: "image://art/Prefabs/GameList/games"
+            sourceSize: Qt.size(width, height)
+        }
+        Rectangle {
+            objectName: "gameListNews"
+            visible: overlay.controller ? overlay.controller.news : false
+            anchors.right: parent.right
+            anchors.top: parent.top
+            width: 40
+            height: 40
+            radius: 20
+            color: "#c4462f"
+            border.color: "#f6dd97"
+            border.width: 4
+            Text {
+                anchors.centerIn: parent
+                text: "!"
+                color: "#fdf7ea"
+                font.family: "Vollkorn"
+                font.weight: Font.Bold
+                font.pixelSize: 30
+            }
+        }
+    }
+
+    // The veil: a tap beside the panel goes back to the match.
+    TapArea {
+        objectName: "gameListVeil"
+        anchors.fill: parent
+        visible: overlay.open
+        onTapped: overlay.controller.close()
+        Rectangle {
+            anchors.fill: parent
+            color: "#0b1524"
+            opacity: 0.7
+        }
+    }
+
+    Item {
+        id: panel
+        objectName: "gameListPanel"
+        visible: overlay.open
+        width: overlay.portrait ? overlay.width - 80 : Math.min(overlay.width - 200, 1400)
+        // As tall as its rows, up to what the screen leaves around it; beyond that the rows scroll.
+        readonly property real tallest: overlay.portrait ? overlay.height - 420 : overlay.height - 160
+        height: Math.min(tallest, scroll.y + sections.height + 130)
+        anchors.centerIn: parent
+        // Taps on the panel stay on it.
+        TapArea {
+            anchors.fill: parent
+        }
+        Image {
+            anchors.fill: parent
+            source: "image://art/Sprites/UI/panel_paper"
+            sourceSize: Qt.size(width, height)
+        }
+        Text {
+            id: title
+            x: 90
+            y: 95
+            width: parent.width - 200 - closeButton.width
+            height: 100
+            verticalAlignment: Text.AlignVCenter
+            LocalizedLabel.key: "GAMELIST_TITLE"
+            color: "#3b2a14"
+            font.family: "Vollkorn"
+            font.weight: Font.DemiBold
+            font.pixelSize: 68
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 36
+        }
+        TapArea {
+            id: closeButton
+            objectName: "gameListClose"
+            anchors.right: parent.right
+            anchors.rightMargin: 75
+            y: 90
+            width: 110
+            height: 110
+            onTapped: {
+                Sound.playOneShot("ButtonTap")
+                overlay.controller.close()
+            }
+            Image {
+                anchors.fill: parent
+                source: closeButton.pressed ? "image://art/Sprites/UI/button_round_pressed" : "image://art/Sprites/UI/button_round"
+                sourceSize: Qt.size(width, height)
+            }
+            Image {
+                anchors.centerIn: parent
+                width: 56
+                height: 56
+                source: "image://art/Sprites/UI/Icons/close"
+                sourceSize: Qt.size(width, height)
+            }
+        }
+        Flickable {
+            id: scroll
+            objectName: "gameListScroll"
+            x: 85
+            y: title.y + title.height + 20
+            width: parent.width - 170
+            height: parent.height - y - 130
+            clip: true
+            contentHeight: sections.height
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: sections
+                width: scroll.width
+                spacing: 18
+                SectionTitle {
+                    labelKey: "GAMELIST_ONLINE"
+                }
+                Repeater {
+                    model: overlay.controller ? overlay.controller.onlineRows : []
+                    GameListRow {
+                        objectName: "gameListOnlineRow" + index
+                        online: true
+                        names: modelData.names
+                        detail: modelData.detail
+                        myTurn: modelData.myTurn
+                        onTapped: overlay.controller.openOnline(index)
+                    }
+                }
+                Notice {
+                    objectName: "gameListOnlineNotice"
+                    labelKey: overlay.controller ? overlay.controller.onlineNotice : ""
+                }
+                SectionTitle {
+                    labelKey: "GAMELIST_LOCAL"
+                }
+                Repeater {
+                    model: overlay.controller ? overlay.controller.localRows : []
+                    GameListRow {
+                        objectName: "gameListLocalRow" + index
+                        names: modelData.names
+                        detail: modelData.detail
+                        onTapped: overlay.controller.openLocal(index)
+                    }
+                }
+                Notice {
+                    objectName: "gameListLocalNotice"
+                    labelKey: overlay.controller && overlay.controller.localRows.length === 0 ? "GAMELIST_NO_LOCAL" : ""
+                }
+            }
+        }
+    }
+
+    component SectionTitle: Item {
+        property string labelKey: ""
+        width: parent ? parent.width : 800
+        height: 90
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.bottom: rule.top
+            anchors.bottomMargin: 8
+            width: parent.width - 20
+            LocalizedLabel.key: parent.labelKey
+            color: "#7a5a26"
+            font.family: "Vollkorn"
+            font.weight: Font.DemiBold
+            font.pixelSize: 46
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 28
+        }
+        Rectangle {
+            id: rule
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 3
+            color: "#c9a45a"
+        }
+    }
+
+    component Notice: Text {
+        property string labelKey: ""
+        visible: labelKey !== ""
+        width: parent ? parent.width : 800
+        leftPadding: 10
+        rightPadding: 10
+        LocalizedLabel.key: labelKey
+        color: "#5b4a33"
+        font.family: "Lato"
+        font.italic: true
+        font.pixelSize: 40
+        wrapMode: Text.WordWrap
+    }
+}

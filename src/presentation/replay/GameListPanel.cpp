@@ -1,0 +1,261 @@
+#include "presentation/replay/GameListPanel.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QStringList>
+
+#include <memory>
+
+#include "match/DataManager.h"
+#include "online/LobbyGamesService.h"
+#include "online/OnlineClient.h"
+#include "platform/Routine.h"
+#include "platform/Runtime.h"
+#include "services/audio/AudioManager.h"
+#include "services/localization/LocalizationManager.h"
+
+namespace Tav::Presentation {
+namespace {
+
+constexpr char kSeparator[] = "  \u00b7  ";
+
+QString SeatName(const Rules::PlayerInstance& seat) {
+    const QString name = QString::fromStdString(seat.playerName);
+    // Computer seats are stored by the key of their name; people's names are shown as they are.
+    if (seat.playerType == Rules::PlayerType::Human || seat.playerType == Rules::PlayerType::Online) {
+        return name;
+    }
+    const auto* texts = Services::LocalizationManager::Instance();
+    return texts != nullptr ? texts->TextOrVerbatim(name) : name;
+}
+
+QString SeatNames(const Rules::GameInstance& game, int leaveOut = -1) {
+    QStringList names;
+    for (std::size_t seat = 0; seat < game.playerInstanceList.size(); ++seat) {
+        if (static_cast<int>(seat) != leaveOut) {
+            names.append(SeatName(game.playerInstanceList[seat]));
+        }
+    }
+    return names.join(QString::fromUtf8(kSeparator));
+}
+
+// Dates read as the chosen language writes them, not as the system's does.
+QString DateText(std::chrono::system_clock::time_point when) {
+    static constexpr QLocale::Language kLocales[] = {QLocale::English, QLocale::Italian, QLocale::French,
+                                                     QLocale::German, QLocale::Spanish};
+    const auto* texts = Services::LocalizationManager::Instance();
+    const auto language = texts != nullptr ? static_cast<int>(texts->CurrentLanguage()) : 0;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(when.time_since_epoch()).count();
+    return QLocale(kLocales[language]).toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
+}
+
+QString Format(const char* key, const QStringList& arguments) {
+    const auto* texts = Services::LocalizationManager::Instance();
+    return texts != nullptr ? texts->Format(QString::fromLatin1(key), arguments) : QString::fromLatin1(key);
+}
+
+}  // namespace
+
+GameListPanel::GameListPanel(Match::DataManager& dataManager, Hooks listHooks, QObject* parent)
+    : QObject(parent), data(dataManager), hooks(std::move(listHooks)) {
+    setObjectName(QStringLiteral("gameList"));
+    if (hooks.client != nullptr) {
+        // News of another match shows on the button; this match's own news plays on the board.
+        connect(hooks.client, &Online::OnlineClient::ItsYourTurn, this,
+                [this](const Online::AsynchGame& game) { NewsOf(game.id); });
+        connect(hooks.client, &Online::OnlineClient::GameOver, this,
+                [this](int, const Online::AsynchGame& game) { NewsOf(game.id); });
+        connect(hooks.client, &Online::OnlineClient::SessionChanged, this, &GameListPanel::changed);
+    }
+    if (hooks.lobby != nullptr) {
+        connect(hooks.lobby, &Online::LobbyGamesService::FetchErrorOccurred, this,
+                [this](const Online::OnlineError& error) { FetchFailed(error); });
+    }
+}
+
+GameListPanel* GameListPanel::Attach(QQuickItem& sceneRoot, Platform::Runtime& runtime,
+                                     Match::DataManager& data, Hooks hooks) {
+    auto* panel = new GameListPanel(data, std::move(hooks), &sceneRoot);
+    runtime.GetTemplates().Instantiate(
+        QString::fromLatin1(kTemplate), &sceneRoot,
+        {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(panel)}});
+    return panel;
+}
+
+std::string GameListPanel::CurrentId() const {
+    return data.HasCurrentGame() ? data.CurrentGame().savePath : std::string();
+}
+
+bool GameListPanel::SignedIn() const {
+    return hooks.client != nullptr && hooks.client->CurrentSession().has_value();
+}
+
+void GameListPanel::NewsOf(const std::string& challengeId) {
+    if (challengeId != CurrentId() && !news) {
+        news = true;
+        emit changed();
+    }
+}
+
+void GameListPanel::toggle() {
+    if (open) {
+        close();
+    } else {
+        Open();
+    }
+}
+
+void GameListPanel::Open() {
+    open = true;
+    news = false;
+    problem.clear();
+    localGames = Match::LocalGamesToSwitchTo(data.GetGameList(), CurrentId());
+    onlineGames.clear();
+    refresh.Stop();
+    loading = SignedIn() && hooks.lobby != nullptr;
+    if (loading) {
+        refresh = Platform::Start(this, Refresh());
+    }
+    emit changed();
+}
+
+void GameListPanel::close() {
+    if (!open) {
+        return;
+    }
+    open = false;
+    refresh.Stop();
+    emit changed();
+}
+
+Platform::Routine GameListPanel::Refresh() {
+    while (SignedIn()) {
+        // Shared with the answer, which may come after this routine was stopped.
+        auto finished = std::make_shared<bool>(false);
+        QPointer<GameListPanel> self(this);
+        hooks.lobby->FetchData(
+            [self, finished] {
+                *finished = true;
+                if (self && self->open) {
+                    self->FetchDone();
+                }
+            },
+            [finished] { *finished = true; });
+        // A plain pointer in the wait: the frame keeps the flag alive, and the wait's callable
+        // stays trivially copyable (a shared pointer captured there is released twice).
+        const bool* done = finished.get();
+        co_await Platform::Until([done] { return *done; });
+        co_await Platform::Seconds(kRefreshSeconds);
+    }
+    loading = false;
+    onlineGames.clear();
+    emit changed();
+}
+
+void GameListPanel::FetchDone() {
+    onlineGames = Match::OnlineGamesToSwitchTo(hooks.lobby->RunningList(), CurrentId());
+    loading = false;
+    problem.clear();
+    emit changed();
+}
+
+void GameListPanel::FetchFailed(const Online::OnlineError& error) {
+    if (!open || error.type == Online::ErrorCode::BACKEND_THROTTLE) {
+        return;  // the next refresh asks again; the rows stay as they were
+    }
+    loading = false;
+    onlineGames.clear();
+    // A list that cannot be fetched is told in the list; the match on screen goes on.
+    if (error.type != Online::ErrorCode::TIMEOUT) {
+        problem = QStringLiteral("ONLINE_ERROR_") + QString::fromUtf8(Online::ErrorName(error.type).data());
+    }
+    emit changed();
+}
+
+QString GameListPanel::OnlineNotice() const {
+    if (!SignedIn() || hooks.lobby == nullptr) {
+        return QStringLiteral("GAMELIST_SIGN_IN");
+    }
+    if (!problem.isEmpty()) {
+        return problem;
+    }
+    if (loading) {
+        return QStringLiteral("GAMELIST_LOADING");
+    }
+    return onlineGames.empty() ? QStringLiteral("GAMELIST_NO_ONLINE") : QString();
+}
+
+QVariantList GameListPanel::LocalRows() const {
+    QVariantList rows;
+    for (const auto& game : localGames) {
+        rows.append(QVariantMap{
+            {QStringLiteral("names"), SeatNames(game)},
+            {QStringLiteral("detail"), Format("GAMELIST_SAVED_AT", {DateText(game.lastModDate)})},
+            {QStringLiteral("myTurn"), false},
+        });
+    }
+    return rows;
+}
+
+QVariantList GameListPanel::OnlineRows() const {
+    QVariantList rows;
+    for (const auto& entry : onlineGames) {
+        const int me = entry.game.me.value_or(-1);
+        const auto& seats = entry.record.playerInstanceList;
+        QString detail;
+        if (entry.MyTurn()) {
+            detail = Format("GAMELIST_YOUR_TURN", {});
+        } else if (const int active = entry.game.activePlayer.value_or(-1);
+                   active >= 0 && active < static_cast<int>(seats.size())) {
+            detail = Format("GAMELIST_WAITING_FOR", {SeatName(seats[static_cast<std::size_t>(active)])});
+        }
+        rows.append(QVariantMap{
+            {QStringLiteral("names"), SeatNames(entry.record, me)},
+            {QStringLiteral("detail"), detail},
+            {QStringLiteral("myTurn"), entry.MyTurn()},
+        });
+    }
+    return rows;
+}
+
+void GameListPanel::openLocal(int row) {
+    if (switching || row < 0 || row >= static_cast<int>(localGames.size())) {
+        return;
+    }
+    switching = true;
+    close();
+    data.saveList.clear();
+    data.SetCurrentGame(localGames[static_cast<std::size_t>(row)]);
+    if (auto* audio = Services::AudioManager::Instance()) {
+        audio->SetBackgroundMusicPlay(false);
+    }
+    if (hooks.reloadScene) {
+        hooks.reloadScene();
+    }
+}
+
+void GameListPanel::openOnline(int row) {
+    if (switching || !hooks.openOnline || row < 0 || row >= static_cast<int>(onlineGames.size())) {
+        return;
+    }
+    switching = true;
+    QPointer<GameListPanel> self(this);
+    // The match is fetched afresh; this one stays on screen until the other is ready to open.
+    hooks.openOnline(onlineGames[static_cast<std::size_t>(row)].game.id, [self](Online::MaybeError error) {
+        if (!self) {
+            return;
+        }
+        if (!error) {
+            if (auto* audio = Services::AudioManager::Instance()) {
+                audio->SetBackgroundMusicPlay(false);
+            }
+            return;
+        }
+        self->switching = false;
+        self->problem =
+            QStringLiteral("ONLINE_ERROR_") + QString::fromUtf8(Online::ErrorName(error->type).data());
+        emit self->changed();
+    });
+}
+
+}  // namespace Tav::Presentation

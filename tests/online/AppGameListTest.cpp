@@ -1,0 +1,186 @@
+// The list of the player's other games over a match, in the game itself against the real server:
+// it lists the other online match and the save but never the match on screen, a turn taken in the
+// other match shows on its button, and a tap on a row opens that game.
+#include <QSettings>
+
+#include "ClientFixture.h"
+#include "MatchDriver.h"
+#include "app/App.h"
+#include "app/OnlinePlay.h"
+#include "harness/AppHarness.h"
+#include "match/DataManager.h"
+#include "match/online/OnlineMatch.h"
+#include "presentation/replay/GameListPanel.h"
+#include "rules/MatchText.h"
+
+using namespace Tav;
+using namespace Tav::Testing;
+
+namespace {
+
+constexpr int kSeed = 63;
+constexpr double kFetchWait = 20;
+
+class AppGameListTest : public ClientFixture, public ::testing::WithParamInterface<QSize> {
+  protected:
+    std::unique_ptr<AppHarness> StartApp() {
+        QSettings file(folder.filePath(App::OnlinePlay::kSettingsFile), QSettings::IniFormat);
+        file.beginGroup("online");
+        file.setValue("backend", Url().toString());
+        file.beginWriteArray("testPlayers");
+        file.setArrayIndex(0);
+        file.setValue("userName", "annie");
+        file.setValue("password", "secret-annie");
+        file.endArray();
+        file.endGroup();
+        file.sync();
+        AppHarness::Options launch;
+        launch.dataDir = folder.path();
+        launch.window = GetParam();
+        launch.wire = [](Platform::Runtime& runtime) { App::Wire(runtime); };
+        return std::make_unique<AppHarness>(launch);
+    }
+
+    std::string NewGame(Online::OnlineClient& owner, Online::OnlineClient& joiner, int startingPlayer) {
+        Online::NewGameConfig config;
+        config.randomSeed = kSeed;
+        config.startingPlayer = startingPlayer;
+        std::string id;
+        EXPECT_FALSE(Await([&](auto done) {
+            owner.CreateGame(config, {}, nullptr, [&, done](auto game, Online::MaybeError error) {
+                id = game ? game->id : std::string();
+                done(error);
+            });
+        }));
+        EXPECT_FALSE(Await([&](auto done) { joiner.JoinChallenge(id, [done](auto, auto e) { done(e); }); }));
+        return id;
+    }
+
+    Presentation::GameListPanel* Panel(AppHarness& app) {
+        auto* root = app.Runtime().GetScenes().Root(App::kGameplayScene);
+        return root != nullptr ? root->findChild<Presentation::GameListPanel*>() : nullptr;
+    }
+
+    // Opens the list by its button and waits for the online section.
+    Presentation::GameListPanel* OpenList(AppHarness& app, std::size_t onlineRows) {
+        app.Tap("gameListButton");
+        app.StepFrames(2);
+        auto* panel = Panel(app);
+        EXPECT_TRUE(panel != nullptr && panel->IsOpen());
+        EXPECT_TRUE(
+            app.StepUntil([&] { return panel && !panel->Loading(); }, kFetchWait, "the online games"));
+        EXPECT_EQ(panel ? panel->OnlineGames().size() : 0, onlineRows);
+        return panel;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_P(AppGameListTest, ListsTheOtherGamesTellsOfNewsAndSwitchesByATap) {
+    auto ann = SignedIn("annie");
+    auto ben = SignedIn("benny");
+    const std::string onScreen = NewGame(*ann, *ben, 0);
+    const std::string other = NewGame(*ann, *ben, 1);
+    ann.reset();
+
+    auto app = StartApp();
+    auto& data = *Match::DataManager::Instance();
+    // A local match against the computer, saved before its first move.
+    Rules::GameInstance local;
+    local.config = Rules::TavRulesConfig::Make(5, 2, 0, 0, 0, 0, 0);
+    local.playerInstanceList = {{"Annie", Rules::PlayerType::Human, 1, 0},
+                                {"AI_NAME_MEDIUM", Rules::PlayerType::AI_MEDIUM, -2, 0}};
+    const QString localPath = data.Saves().NewSavePath(QDateTime::currentDateTime());
+    ASSERT_FALSE(data.Saves().Write(localPath, Rules::MatchText::SaveString(local, {})).has_value());
+
+    auto& online = *App::OnlinePlay::Instance();
+    ASSERT_FALSE(Await([&](auto done) { online.SignInTestPlayer(0, done); }));
+    ASSERT_FALSE(Await([&](auto done) { online.OpenGame(onScreen, done); }));
+    ASSERT_TRUE(app->StepUntil([&] { return online.CurrentMatch() != nullptr; }, 10, "the match is bound"));
+    app->Step(1);
+    if (auto* start = app->Window().contentItem()->findChild<QQuickItem*>("introStartButton")) {
+        app->Tap(start);
+    }
+    app->Step(2);
+
+    // Benny plays his turn in the other match: its news shows on the button, not on this match.
+    MatchDriver driver(Rules::TavRulesConfig::Make(kSeed, 2, 1, 0, 0, 0, 0), 11);
+    do {
+        driver.Next();
+    } while (driver.causes.back().causeId != Rules::CauseId::TurnPassed);
+    ASSERT_FALSE(Await([&](auto done) {
+        ben->SendGameTurnEnd(other, driver.Count(), driver.Text(), {0, 0}, false, done);
+    }));
+    ASSERT_TRUE(app->StepUntil([&] { return Panel(*app)->News(); }, 10, "the other match's news"));
+    EXPECT_TRUE(app->Find("gameListNews")->isVisible());
+    app->Screenshot("news-badge");
+
+    auto* panel = OpenList(*app, 1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->News()) << "opening the list reads the news";
+    EXPECT_EQ(panel->OnlineGames().front().game.id, other);
+    EXPECT_TRUE(panel->OnlineGames().front().MyTurn());
+    ASSERT_EQ(panel->LocalRows().size(), 1);
+    EXPECT_TRUE(app->Find("gameListOnlineRow0")->isVisible());
+    app->Screenshot("game-list");
+
+    // A tap on the other match opens it in a fresh match scene.
+    app->Tap("gameListOnlineRow0");
+    ASSERT_TRUE(app->StepUntil(
+        [&] { return online.CurrentMatch() != nullptr && online.CurrentMatch()->ChallengeId() == other; }, 10,
+        "the other match on screen"));
+    EXPECT_EQ(data.CurrentGame().savePath, other);
+    EXPECT_EQ(data.saveList.size(), driver.Count()) << "benny's turn is in the opened match";
+
+    // From there, the list offers the first match and the save; the save opens as a local game.
+    app->Step(1);
+    if (auto* start = app->Window().contentItem()->findChild<QQuickItem*>("introStartButton")) {
+        app->Tap(start);
+    }
+    app->Step(1);
+    panel = OpenList(*app, 1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->OnlineGames().front().game.id, onScreen);
+    app->Tap("gameListLocalRow0");
+    ASSERT_TRUE(app->StepUntil([&] { return online.CurrentMatch() == nullptr && Panel(*app) != nullptr; }, 10,
+                               "the saved game on screen"));
+    EXPECT_FALSE(data.CurrentGame().isOnline);
+    EXPECT_EQ(data.CurrentGame().savePath, localPath.toStdString());
+    EXPECT_TRUE(app->Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+}
+
+// Signed out, the list still offers the saves and says how to see the online games.
+TEST_P(AppGameListTest, SignedOutTheOnlineSectionSaysHowToSeeIt) {
+    auto app = StartApp();
+    auto& data = *Match::DataManager::Instance();
+    Rules::GameInstance local;
+    local.config = Rules::TavRulesConfig::Make(5, 2, 0, 0, 0, 0, 0);
+    local.playerInstanceList = {{"Annie", Rules::PlayerType::Human, 1, 0},
+                                {"Bruno", Rules::PlayerType::Human, 2, 0}};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_FALSE(data.Saves()
+                         .Write(data.Saves().NewSavePath(QDateTime::currentDateTime()),
+                                Rules::MatchText::SaveString(local, {}))
+                         .has_value());
+    }
+    data.SetCurrentGame(data.GetGameList().front());
+    app->Runtime().GetScenes().Load(App::kGameplayScene);
+    app->Step(1);
+    auto* panel = OpenList(*app, 0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->OnlineNotice(), "GAMELIST_SIGN_IN");
+    EXPECT_EQ(panel->LocalRows().size(), 1) << "the game on screen is listed";
+    app->Screenshot("signed-out");
+    app->Tap("gameListClose");
+    app->StepFrames(2);
+    EXPECT_FALSE(panel->IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothOrientations, AppGameListTest,
+    ::testing::Values(QSize(720, 1280), QSize(1024, 768), QSize(390, 844), QSize(1920, 1080)),
+    [](const ::testing::TestParamInfo<QSize>& size) {
+        return QString("%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
+    });
+
+}  // namespace
