@@ -21,7 +21,7 @@ namespace {
 constexpr int kSeed = 63;
 constexpr double kFetchWait = 20;
 
-class AppGameListTest : public ClientFixture, public ::testing::WithParamInterface<QSize> {
+class AppInMatchGameListTest : public ClientFixture, public ::testing::WithParamInterface<QSize> {
   protected:
     std::unique_ptr<AppHarness> StartApp() {
         QSettings file(folder.filePath(App::OnlinePlay::kSettingsFile), QSettings::IniFormat);
@@ -76,7 +76,7 @@ class AppGameListTest : public ClientFixture, public ::testing::WithParamInterfa
     QTemporaryDir folder;
 };
 
-TEST_P(AppGameListTest, ListsTheOtherGamesTellsOfNewsAndSwitchesByATap) {
+TEST_P(AppInMatchGameListTest, ListsTheOtherGamesTellsOfNewsAndSwitchesByATap) {
     auto ann = SignedIn("annie");
     auto ben = SignedIn("benny");
     const std::string onScreen = NewGame(*ann, *ben, 0);
@@ -150,7 +150,7 @@ TEST_P(AppGameListTest, ListsTheOtherGamesTellsOfNewsAndSwitchesByATap) {
 }
 
 // Signed out, the list still offers the saves and says how to see the online games.
-TEST_P(AppGameListTest, SignedOutTheOnlineSectionSaysHowToSeeIt) {
+TEST_P(AppInMatchGameListTest, SignedOutTheOnlineSectionSaysHowToSeeIt) {
     auto app = StartApp();
     auto& data = *Match::DataManager::Instance();
     Rules::GameInstance local;
@@ -177,7 +177,7 @@ TEST_P(AppGameListTest, SignedOutTheOnlineSectionSaysHowToSeeIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BothOrientations, AppGameListTest,
+    BothOrientations, AppInMatchGameListTest,
     ::testing::Values(QSize(720, 1280), QSize(1024, 768), QSize(390, 844), QSize(1920, 1080)),
     [](const ::testing::TestParamInfo<QSize>& size) {
         return QString("%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
