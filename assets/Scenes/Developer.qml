@@ -11,6 +11,9 @@ Rectangle {
     readonly property bool portrait: height >= width
     // Set by the scene's set-up.
     property QtObject bench: null
+    property QtObject board: null
+    // 0 the bench, 1 the debug board.
+    property int tab: 0
     readonly property int margin: portrait ? 24 : 32
 
     color: "#1d2433"
@@ -24,6 +27,27 @@ Rectangle {
         font.family: "Vollkorn"
         font.pixelSize: 44
     }
+    // Beside the title in landscape, beneath it in portrait.
+    Row {
+        id: tabs
+        x: scene.portrait ? scene.margin : title.x + title.width + scene.margin
+        y: scene.portrait ? title.y + title.height + 12 : title.y + (title.height - height) / 2
+        spacing: 12
+        Repeater {
+            model: ["DEV_TAB_BENCH", "DEV_TAB_BOARD"]
+            BenchButton {
+                required property string modelData
+                required property int index
+                objectName: index === 0 ? "tabBench" : "tabBoard"
+                width: scene.portrait ? (scene.width - 2 * scene.margin - 12) / 2 : 240
+                implicitHeight: 60
+                fontSize: 24
+                textKey: modelData
+                marked: scene.tab === index
+                onClicked: scene.tab = index
+            }
+        }
+    }
     BenchButton {
         objectName: "developerBack"
         anchors.right: parent.right
@@ -34,11 +58,19 @@ Rectangle {
         onClicked: if (scene.bench) scene.bench.quit()
     }
 
+    DebugBoard {
+        objectName: "debugBoardPanel"
+        anchors.fill: content
+        visible: scene.tab === 1
+        board: scene.board
+    }
+
     Item {
         id: content
+        visible: scene.tab === 0
         anchors.fill: parent
         anchors.margins: scene.margin
-        anchors.topMargin: title.y + title.height + 20
+        anchors.topMargin: scene.portrait ? tabs.y + tabs.height + 20 : title.y + title.height + 20
 
         // The sliders.
         Rectangle {

@@ -1,17 +1,21 @@
 #include "DeveloperBench.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QMetaObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <sstream>
 
+#include "DebugBoard.h"
 #include "LogFiles.h"
 #include "SeriesData.h"
 #include "ai/SeriesRunner.h"
 #include "platform/Clock.h"
+#include "platform/Runtime.h"
 #include "rules/Powers.h"
 
 namespace Tav::DevTools {
@@ -244,6 +248,15 @@ void SetUpDeveloperScene(QQuickItem& root, const QString& saveFolder, std::funct
     bench->setObjectName(QStringLiteral("developerBench"));
     root.setProperty("bench", QVariant::fromValue(static_cast<QObject*>(bench)));
     bench->leave = std::move(leave);
+    // The debug matches keep their saves in a folder of their own, out of the player's list.
+    if (auto* runtime = Platform::Runtime::Instance()) {
+        auto* board = new DebugBoard(QDir(saveFolder).filePath(QStringLiteral("DebugBoard")),
+                                     runtime->GetPreferences(), &root);
+        board->setObjectName(QStringLiteral("debugBoard"));
+        QPointer<DeveloperBench> tuned(bench);
+        board->personality = [tuned] { return tuned ? tuned->Config() : AI::AIConfig::Default(); };
+        root.setProperty("board", QVariant::fromValue(static_cast<QObject*>(board)));
+    }
 }
 
 }  // namespace Tav::DevTools

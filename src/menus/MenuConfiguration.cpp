@@ -9,7 +9,7 @@ namespace Tav::Menus {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, CallbackType>, 8> kCallbackNames{{
+constexpr std::array<std::pair<const char*, CallbackType>, 9> kCallbackNames{{
     {"None", CallbackType::None},
     {"Navigation", CallbackType::Navigation},
     {"Http", CallbackType::Http},
@@ -18,6 +18,7 @@ constexpr std::array<std::pair<const char*, CallbackType>, 8> kCallbackNames{{
     {"StartTutorial", CallbackType::StartTutorial},
     {"Quit", CallbackType::Quit},
     {"Achievements", CallbackType::Achievements},
+    {"OpenScene", CallbackType::OpenScene},
 }};
 
 bool ReadCallbackType(const QJsonValue& value, CallbackType* type, QString* error) {

@@ -20,6 +20,8 @@ enum class CallbackType : std::int32_t {
     StartTutorial = 5,
     Quit = 6,
     Achievements = 7,
+    // Leaves the menus for the scene whose index is the parameter.
+    OpenScene = 8,
 };
 
 // Where a button appears. The controller's flags hold PortraitIOs always, and one of the

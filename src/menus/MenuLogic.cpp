@@ -250,6 +250,12 @@ std::function<void()> MenuLogic::ClickAction(const ButtonConfiguration& button) 
                     self->GoToAchievements();
                 }
             };
+        case CallbackType::OpenScene:
+            return [self, parameter] {
+                if (self) {
+                    self->OpenScene(parameter);
+                }
+            };
         case CallbackType::OpenPopup:
         case CallbackType::ClosePopup:
             return [] {};
@@ -275,6 +281,17 @@ void MenuLogic::StartTutorial() {
     data->isTutorialMode = true;
     data->tutorialStep = Match::TutorialStep::Intro;
     LoadSceneAfterThisEvent(kGameplayScene);
+}
+
+void MenuLogic::OpenScene(const QString& parameter) {
+    bool number = false;
+    const int scene = parameter.toInt(&number);
+    // The configuration is data: a scene that does not exist leaves the player where they are.
+    if (!number || scene == kMenuScene || !runtime.GetScenes().IsRegistered(scene)) {
+        qCInfo(menuLog) << "No scene to open for" << parameter;
+        return;
+    }
+    LoadSceneAfterThisEvent(scene);
 }
 
 void MenuLogic::StartMatch() {

@@ -71,6 +71,8 @@ class MenuLogic : public QObject {
     Q_INVOKABLE void startTutorial() { StartTutorial(); }
     void StartTutorial();
     void GoToAchievements();
+    // Another scene by its index, as a configured button asks; nothing for an unknown one.
+    void OpenScene(const QString& parameter);
     // Only web pages: any other scheme could start a program of the system.
     Q_INVOKABLE bool goToHttp(const QString& address) { return GoToHttp(address); }
     static bool GoToHttp(const QString& address);

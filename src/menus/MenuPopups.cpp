@@ -154,6 +154,9 @@ std::function<void()> MenuLogic::PopupAction(CallbackType type, const QString& p
             case CallbackType::Achievements:
                 self->GoToAchievements();
                 break;
+            case CallbackType::OpenScene:
+                self->OpenScene(parameter);
+                break;
             case CallbackType::None:
             case CallbackType::OpenPopup:
                 break;
@@ -212,6 +215,7 @@ void MenuLogic::SetBackAction(const PageConfiguration& page) {
         case CallbackType::StartTutorial:
         case CallbackType::Quit:
         case CallbackType::Achievements:
+        case CallbackType::OpenScene:
             // The key still closes a pop-up: one left open with no way out is worse than a rule.
             back->Set(this, closeOr([](MenuLogic&) {}));
             break;

@@ -13,6 +13,13 @@ Item {
         width: page.width
         titleKey: "MENU_BTN_CREDITS"
     }
+    // Over the title: where the configuration may hang a hidden door.
+    Item {
+        property string menuId: "CreditsTitleSlot"
+        x: 210
+        width: page.width - 420
+        height: 190
+    }
     Item {
         width: page.portrait ? page.width - 100 : 1400
         height: page.height - y - 80

@@ -1,0 +1,58 @@
+import QtQuick
+import Tav.Services
+
+// A table of per-seat numbers: one caption and one text per seat on each row.
+Column {
+    id: table
+    property var captionKeys: []
+    // One list of four texts per row.
+    property var rowsOfSeats: []
+    property int seats: 2
+    spacing: 2
+
+    Row {
+        Item { width: 190; height: 26 }
+        Repeater {
+            model: table.seats
+            Text {
+                required property int index
+                width: 110
+                horizontalAlignment: Text.AlignHCenter
+                text: Localization.text("DEV_SEAT") + " " + index
+                color: "#f6dd97"
+                font.family: "Vollkorn"
+                font.pixelSize: 20
+            }
+        }
+    }
+    Repeater {
+        model: table.captionKeys
+        Row {
+            id: line
+            required property string modelData
+            required property int index
+            Text {
+                width: 190
+                text: Localization.text(line.modelData)
+                color: "#e8e2d0"
+                font.family: "Lato"
+                font.pixelSize: 18
+                elide: Text.ElideRight
+            }
+            Repeater {
+                model: table.seats
+                Text {
+                    required property int index
+                    objectName: table.objectName + "_" + line.index + "_" + index
+                    width: 110
+                    horizontalAlignment: Text.AlignHCenter
+                    text: table.rowsOfSeats.length > line.index ? table.rowsOfSeats[line.index][index] : ""
+                    color: "#ffffff"
+                    font.family: "Vollkorn"
+                    font.pixelSize: 18
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+}

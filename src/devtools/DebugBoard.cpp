@@ -1,0 +1,97 @@
+#include "DebugBoard.h"
+
+#include <QDateTime>
+
+#include "match/AIPlanner.h"
+#include "match/DataManager.h"
+#include "match/MatchController.h"
+#include "rules/Powers.h"
+
+namespace Tav::DevTools {
+
+DebugBoard::DebugBoard(const QString& dataFolder, Platform::Preferences& preferences, QObject* parent)
+    : QObject(parent),
+      data(std::make_unique<Match::DataManager>(dataFolder, preferences)),
+      view(std::make_unique<SimulatorGraphicManager>()),
+      matchConfig(AI::AIConfig::Default()) {
+    input = std::make_unique<SimulatorInteractionManager>(*view, [this](const Rules::GeneralCause& cause) {
+        if (controller) {
+            controller->EnqueueCause(cause);
+        }
+    });
+    view->SetInput(input.get());
+    connect(view.get(), &SimulatorGraphicManager::layoutChanged, this, &DebugBoard::statusChanged);
+    connect(&view->TextPanels(), &DebugTextPanels::changed, this, &DebugBoard::statusChanged);
+    connect(input.get(), &SimulatorInteractionManager::changed, this, &DebugBoard::statusChanged);
+}
+
+DebugBoard::~DebugBoard() = default;
+
+QString DebugBoard::SpiritName() const {
+    const auto name = Rules::SpiritTypeName(spirit);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+bool DebugBoard::Running() const {
+    return controller && controller->HasRulebook();
+}
+
+QString DebugBoard::Status() const {
+    if (!Running()) {
+        return {};
+    }
+    const auto& live = controller->Rulebook()->GetReadonlySnapshot();
+    if (live.IsOver()) {
+        QStringList winners;
+        for (const auto seat : live.Winners()) {
+            winners.push_back(QString::number(seat));
+        }
+        return QStringLiteral("match over, won by seat %1").arg(winners.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("turn %1, seat %2 to play, %3 expected")
+        .arg(live.TurnIndex() + 1)
+        .arg(live.ActivePlayer())
+        .arg(input->ExpectedCauseName());
+}
+
+void DebugBoard::cycleSpirit() {
+    const int index = Rules::SpiritEnumExt::GetSpiritIndex(spirit);
+    SetSpirit(static_cast<Rules::SpiritType>(Rules::SpiritEnumExt::GetSpiritFromIndex((index + 1) % 11)));
+}
+
+void DebugBoard::toggleOpponent() {
+    computerOpponent = !computerOpponent;
+    emit settingsChanged();
+}
+
+void DebugBoard::newMatch() {
+    const auto seed = static_cast<std::int32_t>(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff);
+    NewMatch(personality ? personality() : AI::AIConfig::Default(), seed);
+}
+
+void DebugBoard::NewMatch(const AI::AIConfig& config, std::int32_t seed) {
+    // A copy: the sliders may move while the computer plans on its worker.
+    matchConfig = config;
+    Rules::GameInstance game;
+    game.config = Rules::TavRulesConfig::Make(seed, 2, 0, 0, 0, 0, static_cast<std::int32_t>(spirit));
+    game.playerInstanceList.push_back({"Seat 0", Rules::PlayerType::Human, 0, 0});
+    game.playerInstanceList.push_back(
+        {"Seat 1", computerOpponent ? Rules::PlayerType::AI_HARD : Rules::PlayerType::Human, 1, 0});
+    data->SetCurrentGame(game);
+    if (!controller) {
+        Match::MatchScene scene(*view);
+        scene.input = input.get();
+        scene.makePlanner = [this] { return std::make_unique<Match::AIPlanner>(matchConfig); };
+        Match::MatchSettings settings;
+        settings.autoInvokeAI = true;
+        controller = std::make_unique<Match::MatchController>(*data, std::move(scene), settings);
+        view->SetBridge(controller.get(), settings.autoInvokeAI);
+        controller->SceneStart();
+    } else {
+        controller->StartMatch();
+        controller->TriggerGameStart();
+    }
+    emit statusChanged();
+}
+
+}  // namespace Tav::DevTools

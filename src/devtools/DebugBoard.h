@@ -1,0 +1,77 @@
+#pragma once
+
+// The developer scene's debug match: the match controller run with the debug board as its view
+// and the board's clicks as its input. Seat 0 is always played by clicks; seat 1 by clicks too,
+// or by a computer player with the bench's personality as it was when the match began.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "SimulatorGraphicManager.h"
+#include "SimulatorInteractionManager.h"
+#include "ai/AIManager.h"
+
+namespace Tav::Platform {
+class Preferences;
+}
+namespace Tav::Match {
+class DataManager;
+class MatchController;
+}  // namespace Tav::Match
+
+namespace Tav::DevTools {
+
+class DebugBoard : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* view READ View CONSTANT)
+    Q_PROPERTY(QObject* input READ Input CONSTANT)
+    Q_PROPERTY(QString spiritName READ SpiritName NOTIFY settingsChanged)
+    Q_PROPERTY(bool computerOpponent READ ComputerOpponent NOTIFY settingsChanged)
+    Q_PROPERTY(bool running READ Running NOTIFY statusChanged)
+    Q_PROPERTY(QString status READ Status NOTIFY statusChanged)
+
+  public:
+    // `dataFolder` takes the debug matches' own save files, apart from the player's.
+    DebugBoard(const QString& dataFolder, Platform::Preferences& preferences, QObject* parent = nullptr);
+    ~DebugBoard() override;
+
+    QObject* View() { return view.get(); }
+    QObject* Input() { return input.get(); }
+    SimulatorGraphicManager& Graphic() { return *view; }
+    SimulatorInteractionManager& Interactions() { return *input; }
+    Match::MatchController* Controller() { return controller.get(); }
+    QString SpiritName() const;
+    bool ComputerOpponent() const { return computerOpponent; }
+    bool Running() const;
+    QString Status() const;
+
+    // The spirit of the next match: none, then each of the ten in turn.
+    Q_INVOKABLE void cycleSpirit();
+    void SetSpirit(Rules::SpiritType next) {
+        spirit = next;
+        emit settingsChanged();
+    }
+    Q_INVOKABLE void toggleOpponent();
+    // Deals a new match; `config` is what its computer seat plays with.
+    void NewMatch(const AI::AIConfig& config, std::int32_t seed);
+    // A new match with a seed from the clock and the personality of `personality`.
+    Q_INVOKABLE void newMatch();
+    std::function<AI::AIConfig()> personality;
+
+  signals:
+    void settingsChanged();
+    void statusChanged();
+
+  private:
+    std::unique_ptr<Match::DataManager> data;
+    std::unique_ptr<SimulatorGraphicManager> view;
+    std::unique_ptr<SimulatorInteractionManager> input;
+    AI::AIConfig matchConfig;
+    Rules::SpiritType spirit = Rules::SpiritType::None;
+    bool computerOpponent = false;
+    // Declared last: gone first, it stops any computer turn before what it uses goes.
+    std::unique_ptr<Match::MatchController> controller;
+};
+
+}  // namespace Tav::DevTools
