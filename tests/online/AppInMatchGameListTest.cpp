@@ -176,6 +176,43 @@ TEST_P(AppInMatchGameListTest, SignedOutTheOnlineSectionSaysHowToSeeIt) {
     EXPECT_FALSE(panel->IsOpen());
 }
 
+// With the server gone the list says so in words; the save stays offered and the match goes on.
+TEST_P(AppInMatchGameListTest, WithTheServerDownTheListTellsWhyAndTheMatchGoesOn) {
+    auto app = StartApp();
+    auto& data = *Match::DataManager::Instance();
+    {
+        Online::OnlineClient signUp(Url());
+        ASSERT_FALSE(
+            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
+    }
+    ASSERT_FALSE(Await([&](auto done) { App::OnlinePlay::Instance()->SignInTestPlayer(0, done); }));
+    Rules::GameInstance local;
+    local.config = Rules::TavRulesConfig::Make(5, 2, 0, 0, 0, 0, 0);
+    local.playerInstanceList = {{"Annie", Rules::PlayerType::Human, 1, 0},
+                                {"Bruno", Rules::PlayerType::Human, 2, 0}};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_FALSE(data.Saves()
+                         .Write(data.Saves().NewSavePath(QDateTime::currentDateTime()),
+                                Rules::MatchText::SaveString(local, {}))
+                         .has_value());
+    }
+    data.SetCurrentGame(data.GetGameList().front());
+    app->Runtime().GetScenes().Load(App::kGameplayScene);
+    app->Step(1);
+    server.reset();
+    app->Tap("gameListButton");
+    app->StepFrames(2);
+    auto* panel = Panel(*app);
+    ASSERT_TRUE(panel != nullptr && panel->IsOpen());
+    ASSERT_TRUE(app->StepUntil([&] { return !panel->Loading(); }, 90, "the fetch to give up"));
+    EXPECT_TRUE(panel->OnlineGames().empty());
+    EXPECT_TRUE(panel->OnlineNotice().startsWith("ONLINE_ERROR_")) << panel->OnlineNotice().toStdString();
+    EXPECT_EQ(panel->LocalRows().size(), 1);
+    app->Screenshot("server-down");
+    EXPECT_TRUE(app->Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    EXPECT_TRUE(panel->IsOpen());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BothOrientations, AppInMatchGameListTest,
     ::testing::Values(QSize(720, 1280), QSize(1024, 768), QSize(390, 844), QSize(1920, 1080)),

@@ -165,10 +165,9 @@ void GameListPanel::FetchFailed(const Online::OnlineError& error) {
     }
     loading = false;
     onlineGames.clear();
-    // A list that cannot be fetched is told in the list; the match on screen goes on.
-    if (error.type != Online::ErrorCode::TIMEOUT) {
-        problem = QStringLiteral("ONLINE_ERROR_") + QString::fromUtf8(Online::ErrorName(error.type).data());
-    }
+    // A list that cannot be fetched is told in the list, a time-out too: an unreachable server
+    // is not a player without games. The match on screen goes on.
+    problem = QStringLiteral("ONLINE_ERROR_") + QString::fromUtf8(Online::ErrorName(error.type).data());
     emit changed();
 }
 
