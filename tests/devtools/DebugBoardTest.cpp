@@ -4,7 +4,10 @@
 
 #include <QQuickItem>
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "ai/AIManager.h"
 #include "app/App.h"
@@ -524,6 +527,83 @@ TEST(DebugBoard, HiddenRouteFromTheCredits) {
     }
     ASSERT_TRUE(
         app.StepUntil([&] { return app.Find("developerScene") != nullptr; }, 2, "the developer scene"));
+}
+
+// A redraw from a state: the smart one replaces only the castle's empty places and what changed
+// on the seats' boards; off, or after the controller asks for a fresh start, all is drawn anew.
+TEST(DebugBoard, SmartAndFullRedraws) {
+    Board scene;
+    scene.Deal(SpiritType::None, 12);
+    auto& view = scene.View();
+    const auto& castle = scene.Live().CentralBoard();
+    CellIndex tile{};
+    CellIndex empty{-1, -1, -1};
+    for (int x = 0; x < castle.SizeX(); ++x) {
+        for (int y = 0; y < castle.SizeY(); ++y) {
+            (castle.IsCellNull({x, y, 0}) ? empty : tile) = {x, y, 0};
+        }
+    }
+    ASSERT_GE(empty.x, 0);
+    const CellIndex stack{2, 2, 0};
+    const auto serials = [&] {
+        return std::array<std::uint64_t, 3>{view.CastleCell(tile)->serial, view.CastleCell(empty)->serial,
+                                            view.SeatCell(0, stack)->serial};
+    };
+    auto before = serials();
+    view.ApplyMatchStateSnapshot(scene.Live());
+    auto after = serials();
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_NE(after[1], before[1]);
+    EXPECT_EQ(after[2], before[2]);
+    EXPECT_TRUE(scene.Mismatches().empty());
+
+    view.SetSmartUpdate(false);
+    before = after;
+    view.ApplyMatchStateSnapshot(scene.Live());
+    after = serials();
+    EXPECT_NE(after[0], before[0]);
+    EXPECT_NE(after[2], before[2]);
+
+    view.SetSmartUpdate(true);
+    view.SetInitDone(false);
+    before = after;
+    view.ApplyMatchStateSnapshot(scene.Live());
+    after = serials();
+    EXPECT_NE(after[0], before[0]) << "the first redraw after a fresh start is a full one";
+    EXPECT_TRUE(scene.Mismatches().empty());
+}
+
+// Seat 1 as a computer: after the person's turn by clicks it plans on its worker and its moves
+// are drawn like clicked ones, until the turn comes back.
+TEST(DebugBoard, ComputerSeatPlaysOnTheBoard) {
+    Board scene;
+    scene.board->toggleOpponent();
+    ASSERT_TRUE(scene.board->ComputerOpponent());
+    scene.Deal(SpiritType::Deep, 64);
+    ASSERT_EQ(scene.Live().ActivePlayer(), 0);
+    AI::AIManager planner;
+    const std::vector<Rules::PlayerType> kinds{Rules::PlayerType::AI_EASY, Rules::PlayerType::AI_EASY};
+    planner.Init(*scene.board->Controller()->Rulebook(), kinds, AI::AIConfig::Default());
+    auto plan = planner.ChooseCauses(0);
+    for (std::size_t index = 0; index < plan.size(); ++index) {
+        FirstTakenFirst(plan, index);
+        scene.Click(plan[index]);
+    }
+    if (scene.Live().ActivePlayer() == 0) {
+        scene.Input().passTurn();
+    }
+    ASSERT_EQ(scene.Live().ActivePlayer(), 1);
+    ASSERT_TRUE(scene.app.StepUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return scene.Live().ActivePlayer() == 0 && !scene.board->Controller()->IsThinking() &&
+                   scene.board->Controller()->PendingConsequences() == 0;
+        },
+        60, "the computer's turn"));
+    EXPECT_EQ(scene.Count(ConsequenceId::TurnPassed), 2);
+    EXPECT_EQ(scene.Count(ConsequenceId::InvalidCause), 0);
+    EXPECT_TRUE(scene.Mismatches().empty());
+    EXPECT_FALSE(scene.Input().CastleBlocked());
 }
 
 }  // namespace

@@ -163,13 +163,13 @@ Item {
                         Text {
                             objectName: "shrineQuantity"
                             text: root.panels ? root.panels.shrineQuantity : ""
-                            color: "#ffffff"; font.family: "Vollkorn"; font.pixelSize: 22
+                            color: "#ffffff"; font.family: "Lato"; font.pixelSize: 22
                         }
                         Text { text: Localization.text("DEV_TOKENS_LEFT"); color: "#f6dd97"; font.family: "Lato"; font.pixelSize: 20 }
                         Text {
                             objectName: "countdownQuantity"
                             text: root.panels ? root.panels.countdownQuantity : ""
-                            color: "#ffffff"; font.family: "Vollkorn"; font.pixelSize: 22
+                            color: "#ffffff"; font.family: "Lato"; font.pixelSize: 22
                         }
                     }
                 }

@@ -20,7 +20,8 @@ Column {
                 horizontalAlignment: Text.AlignHCenter
                 text: Localization.text("DEV_SEAT") + " " + index
                 color: "#f6dd97"
-                font.family: "Vollkorn"
+                font.family: "Lato"
+                font.bold: true
                 font.pixelSize: 20
             }
         }
@@ -48,7 +49,8 @@ Column {
                     horizontalAlignment: Text.AlignHCenter
                     text: table.rowsOfSeats.length > line.index ? table.rowsOfSeats[line.index][index] : ""
                     color: "#ffffff"
-                    font.family: "Vollkorn"
+                    // Lining figures: a column of numbers must not read as letters.
+                    font.family: "Lato"
                     font.pixelSize: 18
                     elide: Text.ElideRight
                 }
