@@ -173,6 +173,17 @@ void SimulatorInteractionManager::BlockNotIncludedInSpirit(bool active) {
             }
         },
         live->ActiveSpirit());
+    // The power's list names tiles; while it puts tiles down, an empty stack takes one too.
+    if (BoardView::Spirits::GhostsFor(*live) == BoardView::Spirits::Ghosts::Tiles) {
+        for (int x = 0; x < 6; ++x) {
+            for (int y = 0; y < 6; ++y) {
+                if (Rules::TavPlayer::IsCellInPlayerLayout({x, y, 0}) &&
+                    live->Player(seat).IsCellNull({x, y, 0})) {
+                    graphic.PersonalNotIncludedInSpirit({x, y, 0}, seat, false);
+                }
+            }
+        }
+    }
 }
 
 GeneralCause SimulatorInteractionManager::CellIndexedCause(CellIndex cell) const {

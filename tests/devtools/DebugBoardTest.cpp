@@ -77,6 +77,9 @@ struct Board {
     void ClickCastle(CellIndex at) {
         const auto* cell = View().CastleCell(at);
         ASSERT_TRUE(cell && cell->button) << at.ToString();
+        ASSERT_FALSE(Input().CastleBlocked()) << at.ToString();
+        // A spirit's step leaves what it may use unmarked and marks all else.
+        ASSERT_NE(cell->mark, LabelMark::OutsideSpirit) << at.ToString();
         Input().SendIndexToCauseMaker(cell->sends);
         Input().SendIndexToCauseMaker(cell->sends);
     }
@@ -92,6 +95,8 @@ struct Board {
         ASSERT_TRUE(cell && cell->button) << at.ToString();
         const CellIndex expected = empty ? at : CellIndex{at.x, at.y, at.z + 1};
         ASSERT_EQ(cell->sends, expected) << at.ToString();
+        ASSERT_FALSE(Input().IsBoardBlocked(seat)) << at.ToString();
+        ASSERT_NE(cell->mark, LabelMark::OutsideSpirit) << at.ToString();
         Input().SendIndexToCauseMaker(cell->sends);
         Input().SendIndexToCauseMaker(cell->sends);
     }
