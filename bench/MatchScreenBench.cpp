@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "platform/Scenes.h"
 #include "presentation/director/MatchPreview.h"
 #include "presentation/director/TavGraphicManager.h"
+#include "rules/Causes.h"
 #include "services/Services.h"
 
 namespace {
@@ -68,6 +70,90 @@ struct Figures {
     int unfinished = 0;
 };
 
+int CountItems(const QQuickItem* item) {
+    int count = 1;
+    for (const auto* child : item->childItems()) {
+        count += CountItems(child);
+    }
+    return count;
+}
+
+// With TAV_BENCH_FRAME_LOG set, one line a counted frame goes to that file: where its processor
+// time went (clock step with routines and animations, the window's own events with polish, sync
+// and render, the whole-window grab), the scene graph's sync and render time, the items the
+// frame added or removed and the storyboards that were playing. Finding the slow frames needs it;
+// the figures do not.
+class FrameLog {
+  public:
+    FrameLog() {
+        const QByteArray path = qgetenv("TAV_BENCH_FRAME_LOG");
+        if (!path.isEmpty()) {
+            out.open(path.toStdString(), std::ios::app);
+            if (out.tellp() == 0) {
+                out << "match\tframe\tcpu\tstep\tevents\tgrab\tsync\trender\titems\tadded\tplaying\n";
+            }
+        }
+    }
+    [[nodiscard]] bool On() const { return out.is_open(); }
+
+    void Watch(QQuickWindow& window, Tav::Presentation::TavGraphicManager& director) {
+        if (!On()) {
+            return;
+        }
+        const auto mark = [](double& start) { start = ThreadCpuMs(); };
+        const auto add = [](double& sum, const double& start) { sum += ThreadCpuMs() - start; };
+        QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &window, [this, mark] { mark(syncStart); },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::afterSynchronizing, &window, [this, add] { add(syncMs, syncStart); },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::beforeRendering, &window, [this, mark] { mark(renderStart); },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::afterRendering, &window, [this, add] { add(renderMs, renderStart); },
+            Qt::DirectConnection);
+        director.WatchConsequences([this](const Tav::Rules::GeneralConsequence& consequence, bool played) {
+            const auto name = Tav::Rules::ConsequenceIdName(consequence.consequenceId);
+            if (!played) {
+                playing.push_back(name);
+                started += (started.empty() ? "" : ",") + name;
+            } else if (const auto found = std::find(playing.begin(), playing.end(), name);
+                       found != playing.end()) {
+                playing.erase(found);
+            }
+        });
+    }
+
+    void BeginFrame() {
+        syncMs = 0;
+        renderMs = 0;
+        started.clear();
+    }
+
+    void EndFrame(int match, int frame, double cpu, double step, double events, double grab, int items) {
+        std::string shown = started.empty() ? std::string() : "+" + started;
+        for (const auto& name : playing) {
+            shown += (shown.empty() ? "" : " ") + name;
+        }
+        out << match << '\t' << frame << '\t' << cpu << '\t' << step << '\t' << events << '\t' << grab << '\t'
+            << syncMs << '\t' << renderMs << '\t' << items << '\t' << items - lastItems << '\t'
+            << (shown.empty() ? "-" : shown) << '\n';
+        lastItems = items;
+    }
+
+  private:
+    std::ofstream out;
+    double syncStart = 0;
+    double renderStart = 0;
+    double syncMs = 0;
+    double renderMs = 0;
+    int lastItems = 0;
+    std::vector<std::string> playing;
+    std::string started;
+};
+
 // One computer match of `seats` seats, to its end; the frames of thinking seats are not counted
 // (they wait on the worker, not on drawing).
 void PlayMatch(int index, int seats, Figures& figures) {
@@ -92,8 +178,10 @@ void PlayMatch(int index, int seats, Figures& figures) {
     Tav::Platform::Runtime runtime(options);
     Tav::Services::Install(runtime);
     Tav::Match::MatchController* controller = nullptr;
+    FrameLog log;
     runtime.GetScenes().Register(kMatchScene, "Scenes/Match", [&](QQuickItem& root) {
         auto* director = new Tav::Presentation::TavGraphicManager(root);
+        log.Watch(runtime.Window(), *director);
         Tav::Match::MatchScene scene(*director);
         scene.makePlanner = [] { return std::make_unique<Tav::Match::AIPlanner>(); };
         controller = new Tav::Match::MatchController(data, std::move(scene), {}, &root);
@@ -101,7 +189,11 @@ void PlayMatch(int index, int seats, Figures& figures) {
         controller->SceneStart();
         controller->TriggerGameStart();
     });
-    runtime.GetScenes().Load(kMatchScene);
+    if (!runtime.GetScenes().Load(kMatchScene) || !controller) {
+        // No scene, no match: its empty frames would only flatter the figures.
+        ++figures.unfinished;
+        return;
+    }
     runtime.Show();
     // The speed option's pace, as most players set it.
     runtime.GetClock().SetTimeScale(2);
@@ -119,15 +211,26 @@ void PlayMatch(int index, int seats, Figures& figures) {
         if (thinking) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        log.BeginFrame();
         const auto start = Clock::now();
         const double cpuStart = ThreadCpuMs();
-        runtime.StepFrames(1);
+        // What StepFrames(1) does, in its parts, so that the log can tell them apart.
+        runtime.GetClock().AdvanceFrame(Tav::Platform::Clock::kFrameSeconds);
+        const double cpuStepped = ThreadCpuMs();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const double cpuEvents = ThreadCpuMs();
         // Every frame drawn whole, changed or not: more than the window would draw.
         benchmark::DoNotOptimize(runtime.Window().grabWindow());
+        const double cpuEnd = ThreadCpuMs();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (!thinking) {
             figures.frameMs.push_back(ms);
-            figures.frameCpuMs.push_back(ThreadCpuMs() - cpuStart);
+            figures.frameCpuMs.push_back(cpuEnd - cpuStart);
+            if (log.On()) {
+                log.EndFrame(index, frame, cpuEnd - cpuStart, cpuStepped - cpuStart, cpuEvents - cpuStepped,
+                             cpuEnd - cpuEvents, CountItems(runtime.Window().contentItem()));
+            }
         }
     }
     figures.unfinished += over() ? 0 : 1;
@@ -139,7 +242,11 @@ void BM_MatchScreenFramesAndMemory(benchmark::State& bench) {
     (void)Application();
     Figures figures;
     for (auto _ : bench) {
-        for (int m = 0; m < 10; ++m) {
+        // TAV_BENCH_MATCHES plays fewer (or more) for a quick look or a memory profile.
+        const int matches = qEnvironmentVariableIsSet("TAV_BENCH_MATCHES")
+                                ? qEnvironmentVariableIntValue("TAV_BENCH_MATCHES")
+                                : 10;
+        for (int m = 0; m < matches; ++m) {
             PlayMatch(m, 2 + m % 3, figures);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             figures.residentAfterMatch.push_back(ResidentMegabytes());

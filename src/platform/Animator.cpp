@@ -72,6 +72,7 @@ void Animator::Bind(AnimatorController* next) {
     boolValues.clear();
     intValues.clear();
     latchedTriggers.clear();
+    settled = false;
     if (controller) {
         for (const QString& name : controller->bools) {
             boolValues.insert(name, false);
@@ -106,6 +107,7 @@ bool Animator::Knows(const QStringList& names, const QString& name, const char* 
 void Animator::SetBool(const QString& name, bool value) {
     if (Knows(controller ? controller->bools : QStringList(), name, "bool")) {
         boolValues[name] = value;
+        settled = false;
     }
 }
 
@@ -116,6 +118,7 @@ bool Animator::GetBool(const QString& name) const {
 void Animator::SetInt(const QString& name, int value) {
     if (Knows(controller ? controller->ints : QStringList(), name, "int")) {
         intValues[name] = value;
+        settled = false;
     }
 }
 
@@ -126,12 +129,14 @@ int Animator::GetInt(const QString& name) const {
 void Animator::SetTrigger(const QString& name) {
     if (Knows(controller ? controller->triggers : QStringList(), name, "trigger")) {
         latchedTriggers.insert(name);
+        settled = false;
     }
 }
 
 void Animator::ResetTrigger(const QString& name) {
     if (Knows(controller ? controller->triggers : QStringList(), name, "trigger")) {
         latchedTriggers.remove(name);
+        settled = false;
     }
 }
 
@@ -155,6 +160,7 @@ void Animator::SetEnabled(bool on) {
         return;
     }
     enabled = on;
+    settled = false;
     if (currentClip) {
         QMetaObject::invokeMethod(currentClip, enabled ? "resume" : "pause");
     }
@@ -170,7 +176,7 @@ void Animator::Play(const QString& state) {
 }
 
 void Animator::Evaluate() {
-    if (!enabled || !controller || currentState.isEmpty()) {
+    if (!enabled || !controller || currentState.isEmpty() || settled) {
         return;
     }
     // One transition per evaluation, the first that holds in declaration order.
@@ -202,6 +208,9 @@ void Animator::Evaluate() {
         Enter(transition->to);
         return;
     }
+    // Nothing holds, and nothing will until a parameter, the state or its clip changes: the
+    // frames in between skip the search, which every view's animator would pay on every frame.
+    settled = true;
 }
 
 bool Animator::Enter(const QString& state) {
@@ -212,6 +221,7 @@ bool Animator::Enter(const QString& state) {
     }
     StopClip();
     currentState = state;
+    settled = false;
     currentClip = next->clip;
     clipEnded = currentClip.isNull();
     if (currentClip) {
@@ -238,6 +248,7 @@ void Animator::OnClipFinished() {
         return;
     }
     clipEnded = true;
+    settled = false;
     // Chain at once: a sequence of clips must not lose a frame at every seam.
     Evaluate();
 }

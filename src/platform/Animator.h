@@ -104,6 +104,8 @@ class Animator : public QObject, public QQmlParserStatus {
     QString currentState;
     QPointer<QObject> currentClip;
     bool clipEnded = false;
+    // The last evaluation found no transition and nothing it reads has changed since.
+    bool settled = false;
     QHash<QString, bool> boolValues;
     QHash<QString, int> intValues;
     QSet<QString> latchedTriggers;

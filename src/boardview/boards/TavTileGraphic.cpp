@@ -33,11 +33,31 @@ Platform::ViewRef<TavTileGraphic> TavTileGraphic::Create(Platform::Templates& te
 TavTileGraphic::TavTileGraphic(QQuickItem& view) : QObject(&view), root(&view) {
     animator = Platform::FindChild<Platform::Animator>(&view, "animator");
     button = Platform::FindChild<Platform::TapArea>(&view, "button");
+    IndexParts(view);
+}
+
+void TavTileGraphic::IndexParts(QQuickItem& item) {
+    // The first of a name wins, as a search from the root would find it.
+    for (QQuickItem* child : item.childItems()) {
+        const QString name = child->objectName();
+        if (!name.isEmpty() && std::none_of(parts.begin(), parts.end(),
+                                            [&name](const auto& part) { return part.first == name; })) {
+            parts.emplace_back(name, child);
+        }
+        IndexParts(*child);
+    }
 }
 
 QQuickItem* TavTileGraphic::Part(const char* name) const {
-    auto* item = root.Get();
-    return item ? Platform::FindItem(item, QString::fromLatin1(name)) : nullptr;
+    // Looked up by the index made at creation: a search through the tile's animations for each
+    // shadow and shade, on every tile at every consequence, cost whole frames.
+    const QLatin1String wanted(name);
+    for (const auto& [partName, part] : parts) {
+        if (partName == wanted) {
+            return part.data();
+        }
+    }
+    return nullptr;
 }
 
 void TavTileGraphic::SetPicture(const char* name, const QString& path) const {

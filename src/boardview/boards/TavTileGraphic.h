@@ -2,8 +2,11 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "platform/Routine.h"
 #include "platform/Scheduler.h"
@@ -86,11 +89,14 @@ class TavTileGraphic : public QObject {
     [[nodiscard]] bool IsConsolidationScoreShown() const { return consolidationShown; }
 
   private:
+    void IndexParts(QQuickItem& item);
     [[nodiscard]] QQuickItem* Part(const char* name) const;
     void SetPicture(const char* name, const QString& path) const;
     void ShowShade(const QColor& from, const QColor& to, double blend);
 
     Platform::ViewRef<QQuickItem> root;
+    // The template's named items: its parts never change once it is made.
+    std::vector<std::pair<QString, QPointer<QQuickItem>>> parts;
     Platform::RoutineHandle fade;
     Platform::Animator* animator = nullptr;
     Platform::TapArea* button = nullptr;

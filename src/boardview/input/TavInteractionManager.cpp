@@ -60,6 +60,7 @@ void TavInteractionManager::Bind(const Rules::TavRules& matchRules) {
 
 void TavInteractionManager::SetScene(QQuickItem* sceneRoot) {
     scene = sceneRoot;
+    sceneButtons.clear();
     if (!scene) {
         return;
     }
@@ -248,7 +249,7 @@ void TavInteractionManager::ApplyScene() {
         scene->setProperty("summonTokensLeft", shown->RemainingCountdownToken() - shown->PlayerCount() + 1);
     }
     const auto set = [this](const char* name, bool on) {
-        if (auto* button = Platform::FindChild<Platform::TapArea>(scene.data(), name)) {
+        if (auto* button = SceneButton(name)) {
             button->SetInteractable(on);
         }
     };
@@ -260,6 +261,16 @@ void TavInteractionManager::ApplyScene() {
         summonWidget->Shut();
     }
     set("cancelDiscardButton", CanCancelDiscard());
+}
+
+Platform::TapArea* TavInteractionManager::SceneButton(const char* name) {
+    // Kept once found: a search through the whole scene, with every tile's animations, on each
+    // consequence cost whole frames.
+    auto& found = sceneButtons[QLatin1String(name)];
+    if (!found) {
+        found = Platform::FindChild<Platform::TapArea>(scene.data(), name);
+    }
+    return found.data();
 }
 
 std::optional<Rules::GeneralConsequence> TavInteractionManager::Test(const GeneralCause& cause) const {

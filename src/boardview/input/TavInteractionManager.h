@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -10,6 +11,7 @@
 #include "boardview/input/InputGate.h"
 #include "boardview/spirits/TavSummonTheDragonGraphic.h"
 #include "match/IInteractionManager.h"
+#include "platform/TapArea.h"
 #include "platform/ViewRef.h"
 #include "rules/Causes.h"
 #include "rules/TavRules.h"
@@ -143,6 +145,7 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
                           bool castle);
     void Send(const Rules::GeneralCause& cause);
     void ApplyScene();
+    [[nodiscard]] Platform::TapArea* SceneButton(const char* name);
     void SetTileInteractability(const Rules::TavMatchState& shown);
     [[nodiscard]] bool Local(const Rules::TavMatchState& state) const;
     [[nodiscard]] Rules::SpiritType Spirit() const;
@@ -153,6 +156,7 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
     Hooks hooks;
     const Rules::TavRules* rules = nullptr;
     QPointer<QQuickItem> scene;
+    QHash<QString, QPointer<Platform::TapArea>> sceneButtons;
     QPointer<TavSummonTheDragonGraphic> summonWidget;
     std::shared_ptr<const Rules::TavMatchState> shown;
     Gate gate;

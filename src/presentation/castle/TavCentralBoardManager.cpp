@@ -54,9 +54,11 @@ void TavCentralBoardManager::Init(int layoutId, int castleSizeX, int castleSizeY
         return;
     }
     tileLayer = Platform::FindItem(castle.Get(), "tiles");
+    backgroundAnimator = Platform::FindChild<Platform::Animator>(castle.Get(), "backgroundColorAnimator");
+    spiritModeAnimator = Platform::FindChild<Platform::Animator>(castle.Get(), "spiritModeAnimator");
     // An animator's ints start at 0, which names seat 0: the castle glows for nobody yet.
-    if (auto* background = Platform::FindChild<Platform::Animator>(castle.Get(), "backgroundColorAnimator")) {
-        background->SetInt("activePlayer", -1);
+    if (backgroundAnimator) {
+        backgroundAnimator->SetInt("activePlayer", -1);
     }
     if (parts.holder) {
         connect(parts.holder, &QQuickItem::widthChanged, this, &TavCentralBoardManager::FitToHolder);
@@ -443,9 +445,7 @@ void TavCentralBoardManager::HideSprites(const Rules::TavMatchState& snapshot) {
 
 void TavCentralBoardManager::ChangeBackgroundColor(int activePlayer, Rules::CauseId nextCause,
                                                    bool nextIsMainBoard) {
-    auto* item = castle.Get();
-    auto* animator =
-        item ? Platform::FindChild<Platform::Animator>(item, "backgroundColorAnimator") : nullptr;
+    auto* animator = castle.Get() ? backgroundAnimator.data() : nullptr;
     if (!animator) {
         return;
     }
@@ -475,9 +475,7 @@ void TavCentralBoardManager::ChangeBackgroundColor(int activePlayer, Rules::Caus
 }
 
 void TavCentralBoardManager::SetSpiritMode(bool enabled) {
-    auto* item = castle.Get();
-    if (auto* animator =
-            item ? Platform::FindChild<Platform::Animator>(item, "spiritModeAnimator") : nullptr) {
+    if (auto* animator = castle.Get() ? spiritModeAnimator.data() : nullptr) {
         animator->SetBool("spirit", enabled);
     }
 }

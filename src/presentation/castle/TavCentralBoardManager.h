@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "boardview/boards/TavTileGraphic.h"
+#include "platform/Animator.h"
 #include "platform/Routine.h"
 #include "platform/Scheduler.h"
 #include "platform/ViewRef.h"
@@ -94,6 +95,9 @@ class TavCentralBoardManager : public QObject {
     CastleGeometry geometry;
     Platform::ViewRef<QQuickItem> castle;
     QPointer<QQuickItem> tileLayer;
+    // Found once: searching the castle finds them only after every tile's animations.
+    QPointer<Platform::Animator> backgroundAnimator;
+    QPointer<Platform::Animator> spiritModeAnimator;
     std::vector<Platform::ViewRef<BoardView::TavTileGraphic>> smartCentralBoardTiles;
     std::array<Platform::ViewRef<BoardView::TavTileGraphic>, 2> smartPickedTilesListTiles;
     TapHandler onTap;
