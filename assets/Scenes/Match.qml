@@ -10,12 +10,19 @@ Item {
     readonly property bool portrait: height >= width
     // A landscape screen nearer 4:3 than 16:9 gives the castle more height and the boards less.
     readonly property bool squarish: !portrait && width / height < 1.5
+    // Landscape: the band above the boards that the castle shares with the picks and the plaques.
+    readonly property real band: height * (squarish ? 0.63 : 0.56)
 
     Image {
         anchors.fill: parent
         source: scene.portrait ? "image://art/Sprites/UI/table_portrait" : "image://art/Sprites/UI/table_landscape"
         sourceSize: Qt.size(width, height)
         fillMode: Image.Stretch
+    }
+    // The table's quiet life, behind everything in play.
+    Item {
+        objectName: "ambienceHolder"
+        anchors.fill: parent
     }
 
     property real boardsShown: 0
@@ -76,16 +83,17 @@ Item {
         objectName: "pickedRow"
         spacing: 30
         x: scene.portrait ? 110 : scene.width * 0.6 + 40
-        y: scene.portrait ? 1290 : 80
-        Item { objectName: "pickedSlot0"; width: 100; height: 132; scale: 1.3 }
-        Item { objectName: "pickedSlot1"; width: 100; height: 132; scale: 1.3 }
+        y: scene.portrait ? 1290 : scene.band * 0.08
+        // Larger in landscape, where the band beside the castle has the room.
+        Item { objectName: "pickedSlot0"; width: 100; height: 132; scale: scene.portrait ? 1.3 : 1.5 }
+        Item { objectName: "pickedSlot1"; width: 100; height: 132; scale: scene.portrait ? 1.3 : 1.5 }
     }
 
     Item {
         id: shrineCounter
         objectName: "shrineCounter"
-        x: scene.portrait ? scene.width - 330 : scene.width * 0.6 + 420
-        y: scene.portrait ? 1270 : 70
+        x: scene.portrait ? scene.width - 330 : scene.width * 0.6 + 360
+        y: scene.portrait ? 1270 : scene.band * 0.08 + 10
         width: 260
         height: 170
         property int activePlayer: -1
@@ -124,9 +132,11 @@ Item {
     Item {
         objectName: "additionalsHolder"
         x: scene.portrait ? 120 : scene.width * 0.6 + 20
-        y: scene.portrait ? 1500 : 330
+        y: scene.portrait ? 1500 : scene.band * 0.44
         width: 600
         height: 180
+        scale: scene.portrait ? 1 : 1.15
+        transformOrigin: Item.TopLeft
     }
     }
 
@@ -310,7 +320,8 @@ Item {
         visible: !scene.portrait
         spacing: 40
         x: scene.width * 0.6 + 60
-        y: 560
+        // Where the side slots stand: they are off while tiles wait to be placed.
+        y: scene.band * 0.47
         Item { objectName: "landscapeToPlace0"; width: 100; height: 132; scale: 1.2 }
         Item { objectName: "landscapeToPlace1"; width: 100; height: 132; scale: 1.2 }
     }
@@ -322,7 +333,7 @@ Item {
         readonly property real cellWidth: width / Math.max(scene.seatCount, 1)
         visible: !scene.portrait
         x: 0
-        y: scene.height * (scene.squarish ? 0.63 : 0.56)
+        y: scene.band
         width: scene.width
         height: scene.height - y
         Item {
@@ -449,45 +460,22 @@ Item {
             anchors.fill: parent
         }
     }
-    Column {
+    // A column at the foot of the castle in portrait; in landscape a row at the foot of the band,
+    // clear of the boards and their panels.
+    Grid {
         objectName: "actionButtons"
+        columns: scene.portrait ? 1 : 5
         spacing: 24
-        x: scene.width - 340
-        y: scene.portrait ? scene.height - 420 : 760
+        layoutDirection: scene.portrait ? Qt.LeftToRight : Qt.RightToLeft
+        x: scene.portrait ? scene.width - 340 : scene.width - 40 - width
+        y: scene.portrait ? scene.height - 420 : scene.band - 130
         // Once only the castle's ground floor is left a turn may take a dragon token instead of
-        // tiles; the badge counts the tokens left before the final round.
+        // tiles: the summon plaque stands here.
         Item {
+            objectName: "summonHolder"
             visible: scene.summonShown
             width: 300
             height: 120
-            opacity: summonTap.interactable ? 1 : 0.55
-            Image {
-                anchors.fill: parent
-                source: summonTap.pressed ? "image://art/Sprites/UI/button_primary_pressed" : "image://art/Sprites/UI/button_primary"
-                sourceSize: Qt.size(300, 120)
-            }
-            Image {
-                x: 60
-                y: 10
-                width: 100
-                height: 100
-                source: "image://art/Sprites/Tokens/countdown"
-                sourceSize: Qt.size(100, 100)
-            }
-            Image {
-                x: 170
-                y: 25
-                width: 70
-                height: 70
-                source: "image://art/Sprites/Tokens/number_" + Math.max(0, Math.min(9, scene.summonTokensLeft))
-                sourceSize: Qt.size(70, 70)
-            }
-            TapArea {
-                id: summonTap
-                objectName: "summonButton"
-                anchors.fill: parent
-                interactable: false
-            }
         }
         ActionPlaque { visible: scene.canPass; textKey: "MATCH_PASS"; tapName: "passButton" }
         ActionPlaque { visible: scene.canQuitConsolidation; textKey: "MATCH_DONE"; tapName: "doneButton" }

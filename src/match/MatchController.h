@@ -118,6 +118,7 @@ class MatchController : public QObject {
     bool IsThinking() const { return dispatcher.IsBusy(); }
     std::size_t PendingConsequences() const { return consequenceBuffer ? consequenceBuffer->Count() : 0; }
     bool IsTutorialMode() const { return data.isTutorialMode; }
+    TutorialStep Lesson() const { return data.tutorialStep; }
 
   signals:
     void WaitingForAI();

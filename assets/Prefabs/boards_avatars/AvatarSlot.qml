@@ -3,6 +3,8 @@ import Tav.Platform
 
 // One seat in the turn order: its avatar in a ring of its colour, its plain-text name, its score
 // and, on the seat that dealt, the dealer token. The front seat is larger and its ring thicker.
+// Another seat's set, shrines and dragon token are told in a balloon over its name; the dragon's
+// points taken from it show on a pearl by its ring; a bell marks a pass in the last round.
 Item {
     id: slot
     objectName: "avatarSlot"
@@ -10,7 +12,16 @@ Item {
     property string playerName: ""
     property string avatarSource: ""
     property bool isDealer: false
-    property real spiritNotice: 0
+    property bool spiritOn: false
+    // 1 set, 2 shrine, 3 dragon token, 4 two shrines: which notice the balloon shows.
+    property int balloonKind: 1
+    property real balloonShown: 0
+    property real scorePulse: 0
+    property real dragonNotice: 0
+    property bool lastRound: false
+    property string tokenSource: "image://art/Sprites/Tokens/countdown"
+    property string pearlSource: "image://art/Sprites/TurnOrder/vp_badge"
+    readonly property var seasons: ["spring", "summer", "autumn", "winter"]
     readonly property var seatColors: ["#5fa24b", "#d3482d", "#e39a2b", "#5a8fcb"]
     width: 220
     height: 250
@@ -43,8 +54,16 @@ Item {
             color: "transparent"
             border.width: 6
             border.color: "#9a7fd1"
-            opacity: slot.spiritNotice
+            opacity: slot.spiritOn ? 1 : 0
             visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: 300 } }
+        }
+        // Where the dragon's badge lands when it gives this seat points.
+        Item {
+            objectName: "victoryPointPosition"
+            anchors.centerIn: parent
+            width: 1
+            height: 1
         }
     }
     // Portrait: a tap on the avatar shows this seat's board.
@@ -79,9 +98,20 @@ Item {
         style: Text.Outline
         styleColor: "#0b1524"
     }
+    Image {
+        objectName: "lastRoundMark"
+        x: 18
+        y: 112
+        width: 52
+        height: 52
+        visible: slot.lastRound
+        source: "image://art/Sprites/TurnOrder/last_round"
+        sourceSize: Qt.size(52, 52)
+    }
     Row {
         x: (slot.width - width) / 2
         y: 206
+        scale: 1 + 0.35 * slot.scorePulse
         Image { objectName: "scoreDigit0"; width: 28; height: 44; sourceSize: Qt.size(28, 44) }
         Image { objectName: "scoreDigit1"; width: 28; height: 44; sourceSize: Qt.size(28, 44) }
         Image { objectName: "scoreDigit2"; width: 28; height: 44; sourceSize: Qt.size(28, 44) }
@@ -95,6 +125,91 @@ Item {
         font.family: "Vollkorn"
         font.pixelSize: 28
         color: "#f6dd97"
+    }
+    // The dragon takes points from this seat: how many, on a pearl of its colour.
+    Item {
+        x: 150
+        y: -20
+        width: 84
+        height: 84
+        visible: slot.dragonNotice > 0
+        opacity: slot.dragonNotice
+        scale: 0.5 + 0.5 * slot.dragonNotice
+        Image {
+            objectName: "dragonVpImage"
+            anchors.fill: parent
+            source: slot.pearlSource
+            sourceSize: Qt.size(84, 84)
+        }
+        Row {
+            anchors.centerIn: parent
+            Image { objectName: "dragonVpScore0"; width: 28; height: 44; sourceSize: Qt.size(28, 44) }
+            Image { objectName: "dragonVpScore1"; width: 28; height: 44; sourceSize: Qt.size(28, 44) }
+        }
+    }
+    // Another seat's move told over its name: a set and its points, a shrine and its level, a token.
+    Item {
+        objectName: "notificationBalloon"
+        x: 10
+        y: 124
+        width: 200
+        height: 150
+        visible: slot.balloonShown > 0
+        opacity: Math.min(1, slot.balloonShown)
+        scale: 0.4 + 0.6 * slot.balloonShown
+        transformOrigin: Item.Top
+        Image {
+            anchors.fill: parent
+            source: "image://art/Sprites/TurnOrder/balloon"
+            sourceSize: Qt.size(200, 150)
+        }
+        Row {
+            x: (parent.width - width) / 2
+            y: 46
+            spacing: 6
+            Image {
+                width: 86
+                height: 86
+                visible: slot.balloonKind === 1
+                source: "image://art/Sprites/TurnOrder/set"
+                sourceSize: Qt.size(86, 86)
+            }
+            Row {
+                visible: slot.balloonKind === 1
+                y: 16
+                Image { objectName: "consolidateBaloonDigit0"; width: 36; height: 56; sourceSize: Qt.size(36, 56) }
+                Image { objectName: "consolidateBaloonDigit1"; width: 36; height: 56; sourceSize: Qt.size(36, 56) }
+            }
+            Image {
+                width: 66
+                height: 86
+                visible: slot.balloonKind === 2 || slot.balloonKind === 4
+                source: "image://art/Sprites/Shrines/shrine_" + slot.seasons[slot.seat]
+                sourceSize: Qt.size(66, 86)
+            }
+            Image {
+                width: 66
+                height: 86
+                visible: slot.balloonKind === 4
+                source: "image://art/Sprites/Shrines/shrine_" + slot.seasons[slot.seat]
+                sourceSize: Qt.size(66, 86)
+            }
+            Image {
+                objectName: "shrineBaloonScore"
+                visible: slot.balloonKind === 2
+                y: 16
+                width: 36
+                height: 56
+                sourceSize: Qt.size(36, 56)
+            }
+            Image {
+                visible: slot.balloonKind === 3
+                width: 86
+                height: 86
+                source: slot.tokenSource
+                sourceSize: Qt.size(86, 86)
+            }
+        }
     }
     Animator {
         objectName: "animator"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "boardview/boards/MatchArt.h"
+#include "boardview/turnorder/SpriteDigits.h"
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
 #include "platform/Runtime.h"
@@ -11,7 +12,6 @@
 #include "platform/TapArea.h"
 #include "platform/Templates.h"
 #include "widgets/GraphicPaths.h"
-#include "widgets/NumberSprites.h"
 
 namespace Tav::BoardView {
 namespace {
@@ -96,6 +96,7 @@ void TavTurnOrderManager::Init(const Rules::TavMatchState& snapshot, const std::
     }
     InstantSwitchPlayerBoard();
     SetTurnOrderScores(snapshot);
+    InitDragon(snapshot);
 }
 
 void TavTurnOrderManager::Place(int seat, double position, double scale) {
@@ -170,6 +171,7 @@ Platform::Routine TavTurnOrderManager::RotateAvatar(bool right, int activePlayer
     const int leaving = currentPlayer;
     currentPlayer = activePlayer;
     currentlyVisualized = activePlayer;
+    SetSplinePoint(activePlayer);
     std::vector<Platform::RoutineHandle> moves;
     auto* scheduler = Platform::Scheduler::Current();
     for (int i = 0; i < playerCount; ++i) {
@@ -254,13 +256,7 @@ void TavTurnOrderManager::DrawScore(int seat, int score) {
         return;
     }
     shownScore[static_cast<std::size_t>(seat)] = score;
-    const auto digits = Widgets::NumberWithSprites(score, 3);
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (auto* image = Platform::FindItem(slot, QStringLiteral("scoreDigit%1").arg(i))) {
-            image->setVisible(digits.shown[i]);
-            image->setProperty("source", ArtUrl(Atlas().Tables().At("vpSpritesFont", digits.digits[i])));
-        }
-    }
+    DrawDigits(slot, QStringLiteral("scoreDigit"), score, 3);
 }
 
 void TavTurnOrderManager::PrepareScores(const Rules::TavMatchState& snapshot) {

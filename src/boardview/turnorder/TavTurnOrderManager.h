@@ -7,10 +7,12 @@
 #include <functional>
 #include <vector>
 
+#include "boardview/spirits/DragonHeadRef.h"
 #include "platform/Routine.h"
 #include "platform/SplineMover.h"
 #include "platform/SplinePath.h"
 #include "platform/ViewRef.h"
+#include "rules/Causes.h"
 #include "rules/MatchState.h"
 
 namespace Tav::Platform {
@@ -20,7 +22,9 @@ class Animator;
 namespace Tav::BoardView {
 
 // The seats as avatars in turn order, riding a ring with the seat to move in front. When a turn
-// passes the ring turns one step; the front avatar fades round to the back.
+// passes the ring turns one step; the front avatar fades round to the back. It also tells of
+// other seats' sets, shrines and tokens on their avatars, and carries the match's dragon: its
+// head and body on their track and the badge that flies its points to a seat.
 class TavTurnOrderManager : public QObject {
     Q_OBJECT
   public:
@@ -38,7 +42,11 @@ class TavTurnOrderManager : public QObject {
     // the strip's animator while a board is shown (absent in landscape).
     TavTurnOrderManager(Platform::SplinePath* path, std::array<QQuickItem*, 4> seatSlots,
                         Platform::Animator* centralAnimator, QObject* parent);
+    ~TavTurnOrderManager() override;
 
+    // Where the dragon's track is laid (the castle's screen in portrait, the table in landscape);
+    // before Init.
+    void SetDragonParent(QQuickItem* parent) { dragonParent = parent; }
     void Init(const Rules::TavMatchState& snapshot, const std::vector<Seat>& seats);
     void InstantSwitchPlayerBoard();
     Platform::Routine RotateAvatar(bool right, int activePlayer);
@@ -56,6 +64,40 @@ class TavTurnOrderManager : public QObject {
     // The slots' score event: every slot draws its prepared score.
     void EventUpdateScores();
 
+    // Notices on another seat's avatar (portrait; nothing where the seat has no slot).
+    void NotifySet(int seat, int points);
+    void NotifyShrine(int seat, int level);
+    void NotifyToken(int seat);
+    // Another seat's end of consolidation: told by how many shrines crowned its sets (none, one,
+    // two), as long as its notice lasts.
+    Platform::Routine TriggerNotification(Rules::GeneralConsequence consequence);
+    // The seat that passed in the last round.
+    void TriggerGameOver(int seat);
+    // A trigger on a seat's slot animator, when the slot has one.
+    void TriggerSlot(int seat, const QString& trigger);
+
+    // The dragon: shown only when the match has one.
+    [[nodiscard]] QQuickItem* DragonObject() const { return dragonObject.Get(); }
+    [[nodiscard]] const DragonHeadRef& DragonHead() const { return dragonHeadRef; }
+    [[nodiscard]] const DragonHeadRef& DragonBody() const { return dragonBodyRef; }
+    [[nodiscard]] QQuickItem* DragonBadge() const { return dragonVPObject.Get(); }
+    [[nodiscard]] Platform::Animator* DragonSplineAnimator() const;
+    [[nodiscard]] Platform::SplineMover* DragonBadgeMover() const;
+    // The victory-point marker: onto a seat's slot (portrait) or onto anchor (landscape's panel).
+    void SetSplinePoint(int seat);
+    void SetSplinePointOn(QQuickItem* anchor);
+    // The dragon gives points: head and body rear, the badge waits on the head with the points.
+    void DragonGive(int points);
+    // The badge flies to the marker.
+    void LaunchDragonBadge();
+    // The badge is back on the head, hidden, for the next time.
+    void RestDragonBadge();
+    // The dragon takes points from a seat: the head and the seat's pearl show how many.
+    void DragonTakeShown(int seat, int points);
+    void DragonTakeStrike();
+    // A spirit's discard mode: the dragon slips aside and back.
+    void SetSpiritMode(bool playerBoard, bool active);
+
     [[nodiscard]] static double RingPosition(int playerCount, int ringIndex);
     [[nodiscard]] int CurrentPlayer() const { return currentPlayer; }
     [[nodiscard]] int CurrentlyVisualized() const { return currentlyVisualized; }
@@ -69,6 +111,7 @@ class TavTurnOrderManager : public QObject {
     void Place(int seat, double position, double scale);
     void DrawScore(int seat, int score);
     void SetDirect(int seat);
+    void InitDragon(const Rules::TavMatchState& snapshot);
 
     QPointer<Platform::SplinePath> path;
     std::array<QQuickItem*, 4> anchors{};
@@ -80,6 +123,12 @@ class TavTurnOrderManager : public QObject {
     int playerCount = 0;
     int currentPlayer = 0;
     int currentlyVisualized = 0;
+
+    QPointer<QQuickItem> dragonParent;
+    Platform::ViewRef<QQuickItem> dragonObject;
+    Platform::ViewRef<QQuickItem> dragonVPObject;
+    DragonHeadRef dragonHeadRef;
+    DragonHeadRef dragonBodyRef;
 };
 
 }  // namespace Tav::BoardView

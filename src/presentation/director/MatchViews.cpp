@@ -84,6 +84,7 @@ void MatchViews::Init(const Rules::TavMatchState& snapshot, int castleSizeX, int
         landscape ? nullptr : Platform::FindChild<Platform::SplinePath>(&root, "turnOrderPath"), anchors,
         landscape ? nullptr : Platform::FindChild<Platform::Animator>(&root, "turnOrderCentralAnimator"),
         this);
+    turnOrder->SetDragonParent(landscape ? &root : Platform::FindItem(&root, "castleScreen"));
     turnOrder->Init(snapshot, ringSeats);
     QPointer<BoardView::TavTurnOrderManager> ringScores(turnOrder);
     boards->SetTurnOrderScoresUpdate([ringScores] {

@@ -134,15 +134,26 @@ Platform::Routine TavGraphicManager::ApplyCentralBoardDiscardPickedConsequence(S
 Platform::Routine TavGraphicManager::ApplyCentralBoardCountdownPickedConsequence(
     Rules::GeneralConsequence consequence, Snapshot snapshot) {
     const int remaining = snapshot->RemainingCountdownToken();
-    // The token comes off the dragon over the castle and is worth two points.
+    const bool local = IsLocal(*snapshot);
+    if (!local && !views->IsLandscape()) {
+        views->TurnOrder().NotifyToken(consequence.playerId);
+    }
+    if (summonDragonGraphic) {
+        summonDragonGraphic->BeginCountdownPick(local, views->IsLandscape(), remaining);
+    }
+    // The token leaves the summon plaque when it is on screen, else the castle; it is worth two.
+    auto* widget = summonDragonGraphic ? summonDragonGraphic->Item() : nullptr;
     StartArrival(kCountdownPointFlight, consequence.playerId, Arrival::Score,
-                 Platform::FindItem(&root, "castleHolder"), 2);
+                 widget && widget->isVisible() ? widget : Platform::FindItem(&root, "castleHolder"), 2);
     // The clip index counts the tokens taken before this one: 0 for the first.
     PlayIndexed("DragonToken", 2 * snapshot->MatchStateConfig().playerCount - remaining - 2);
     if (remaining <= 0) {
         Play("DragonLastTurn");
     }
     co_await Platform::Seconds(kCountdownShown);
+    if (summonDragonGraphic) {
+        summonDragonGraphic->EndCountdownPick();
+    }
 }
 
 }  // namespace Tav::Presentation

@@ -63,6 +63,9 @@ void TavGraphicManager::ApplyPlayerBoardShrinePlacedConsequence(const Rules::Gen
     Play("ShrinePlace");
     Platform::Scheduler::Current()->Start(this, boards.RemoveTileToPlace(boards.SelectedSlot()));
     if (!IsLocal(*snapshot)) {
+        if (!views->IsLandscape()) {
+            views->TurnOrder().NotifyShrine(seat, points);
+        }
         boards.PlaceShrineToPlayerBoardNotification(cell, seat, TileAtCell(*snapshot, seat, cell));
         auto* placed = boards.TileAt(seat, cell);
         StartArrival(kShrinePointFlight, seat, Arrival::Score, placed ? placed->Item() : nullptr, points);

@@ -62,6 +62,10 @@ Platform::Routine TavGraphicManager::Arrive(double wait, int seat, Arrival kind,
                                             : panel->ScoreAnimator();
     const char* trigger = shrine ? (lost ? "shrine_give" : "shrine_take") : lost ? "vp_give" : "vp_take";
     const auto land = [&] {
+        // Over the castle in portrait the seat's ring slot answers too.
+        if (!shrine && !views->IsLandscape()) {
+            views->TurnOrder().TriggerSlot(seat, QString::fromLatin1(trigger));
+        }
         if (animator) {
             animator->SetTrigger(trigger);
         } else if (shrine) {
@@ -116,6 +120,10 @@ Platform::Routine TavGraphicManager::ApplySetConsolidatedConsequence(Rules::Gene
     const int seat = consequence.playerId;
     const int points = consequence.FirstParameter();
     const auto cells = consequence.cellIndexes;
+    if (!IsLocal(*snapshot) && !views->IsLandscape()) {
+        // Another seat's set is told on its avatar over the castle.
+        views->TurnOrder().NotifySet(seat, points);
+    }
     Play("SetConsolidate");
     // A wave: each tile turns a moment after the one before.
     for (const auto& cell : cells) {
@@ -186,18 +194,33 @@ Platform::Routine TavGraphicManager::ApplyDragonVictoryPointAnimation(Rules::Gen
     if (d == 0) {
         co_return;
     }
-    auto* dragon = Platform::FindItem(&root, "castleHolder");
+    auto& ring = views->TurnOrder();
+    // Without a track on screen the points come from over the castle.
+    QQuickItem* head = ring.DragonHead().vpSlot.Get();
+    QQuickItem* from = head ? head : Platform::FindItem(&root, "castleHolder");
     if (d > 0) {
-        // The dragon shows what it gives, then the points fly to the seat.
+        // The dragon rears with what it gives; its badge then carries the points to the seat.
+        ring.DragonGive(d);
         co_await Platform::Seconds(kDragonShown);
-        StartArrival(kDragonPointFlight, seat, Arrival::Dragon, dragon, d);
+        if (views->IsLandscape()) {
+            auto* panel = views->Boards().Panel(seat);
+            ring.SetSplinePointOn(panel ? panel->DragonCounter() : nullptr);
+        } else {
+            ring.SetSplinePoint(seat);
+        }
+        StartArrival(kDragonPointFlight, seat, Arrival::Dragon, head ? nullptr : from, d);
+        ring.LaunchDragonBadge();
         co_await Platform::Seconds(kDragonSettles);
+        ring.RestDragonBadge();
         co_return;
     }
-    // The dragon takes: the seat's points leave at once, and the dragon has them later.
-    StartArrival(0, seat, Arrival::DragonLost, dragon, d);
+    // The dragon takes: the seat's points leave for its head at once, and it strikes later.
+    ring.DragonTakeShown(seat, d);
+    StartArrival(0, seat, Arrival::DragonLost, from, d);
     co_await Platform::Seconds(kDragonShown);
+    ring.DragonTakeStrike();
     co_await Platform::Seconds(kDragonSettles);
+    ring.RestDragonBadge();
 }
 
 }  // namespace Tav::Presentation

@@ -11,6 +11,7 @@
 #include "platform/Runtime.h"
 #include "platform/Scheduler.h"
 #include "platform/TapArea.h"
+#include "platform/Templates.h"
 #include "presentation/director/DirectorWaits.h"
 #include "presentation/director/Sounds.h"
 #include "presentation/overlays/ProblemPopup.h"
@@ -100,6 +101,7 @@ TavGraphicManager::TavGraphicManager(QQuickItem& sceneRoot) : QObject(&sceneRoot
     hooks.discardMode = [self](bool on) {
         if (self && self->spirits && self->rules) {
             self->spirits->DiscardMode(on, self->rules->GetReadonlySnapshot());
+            self->views->TurnOrder().SetSpiritMode(false, on);
         }
     };
     hooks.showBoard = [self](int seat) {
@@ -251,6 +253,25 @@ void TavGraphicManager::Init(const Rules::TavRules& matchRules, bool isNewGame) 
         }
     }
     input->Bind(matchRules);
+    // With the views they belong to: the dragon's token, the banner of a person's turn and the
+    // table's quiet life.
+    summonDragonGraphic = new BoardView::TavSummonTheDragonGraphic(
+        Platform::FindItem(&root, "summonHolder"), *current,
+        [tapped] {
+            if (tapped) {
+                tapped->SummonDragon();
+            }
+        },
+        views);
+    input->SetSummonWidget(summonDragonGraphic);
+    itsYourTurnObject = new BoardView::YourTurnBanner(&root, views);
+    if (auto* holder = Platform::FindItem(&root, "ambienceHolder");
+        holder && holder->childItems().isEmpty()) {
+        Platform::Runtime::Instance()->GetTemplates().Instantiate(
+            QStringLiteral("Prefabs/Ambience/MatchAmbience"), holder);
+    }
+    ambience = AnimatorManager::FromScene(Platform::FindItem(&root, "ambience"), views);
+    ambience->StartAnimators();
     if (spirits) {
         Platform::Destroy(spirits);
     }
@@ -437,6 +458,7 @@ Platform::Routine TavGraphicManager::Sequence(const Rules::GeneralConsequence& c
             break;
         case ConsequenceId::ConsolidationPhaseEnded:
             if (!IsLocal(*snapshot)) {
+                co_await views->TurnOrder().TriggerNotification(consequence);
                 co_await Platform::Seconds(kOthersConsolidationNotice);
             }
             co_await ApplyEndConsolidationConsequence(snapshot);
@@ -457,6 +479,7 @@ Platform::Routine TavGraphicManager::Sequence(const Rules::GeneralConsequence& c
             break;
         case ConsequenceId::GameEnd:
             Play("GameEnd");
+            ambience->StopAnimation();
             views->Redraw(*snapshot);
             LandPoints();
             co_await flow->GameEnd(snapshot);

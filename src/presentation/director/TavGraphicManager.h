@@ -7,10 +7,13 @@
 #include <memory>
 
 #include "boardview/input/TavInteractionManager.h"
+#include "boardview/spirits/TavSummonTheDragonGraphic.h"
+#include "boardview/turnorder/YourTurnBanner.h"
 #include "match/IGraphicManager.h"
 #include "presentation/castle/CastleZoom.h"
 #include "presentation/director/MatchViews.h"
 #include "presentation/flow/MatchFlow.h"
+#include "presentation/overlays/AnimatorManager.h"
 #include "presentation/spirits/SpiritLinks.h"
 #include "rules/GameRecord.h"
 
@@ -48,6 +51,9 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     [[nodiscard]] MatchViews* Views() const { return views; }
     [[nodiscard]] MatchFlow* Flow() const { return flow; }
     [[nodiscard]] SpiritSequences* Spirits() const { return spirits; }
+    [[nodiscard]] BoardView::TavSummonTheDragonGraphic* SummonWidget() const { return summonDragonGraphic; }
+    [[nodiscard]] BoardView::YourTurnBanner* Banner() const { return itsYourTurnObject; }
+    [[nodiscard]] AnimatorManager* Ambience() const { return ambience; }
     [[nodiscard]] BoardView::TavInteractionManager& Input() { return *input; }
     [[nodiscard]] bool IsLandscape() const { return views && views->IsLandscape(); }
     [[nodiscard]] int PlayedConsequences() const { return played; }
@@ -113,6 +119,9 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     MatchFlow* flow = nullptr;
     MatchFlow::Hooks flowHooks;
     SpiritSequences* spirits = nullptr;
+    BoardView::TavSummonTheDragonGraphic* summonDragonGraphic = nullptr;
+    BoardView::YourTurnBanner* itsYourTurnObject = nullptr;
+    AnimatorManager* ambience = nullptr;
     BoardView::TavInteractionManager* input = nullptr;
     const Rules::TavRules* rules = nullptr;
     // Held weakly: a hinted tile may be taken or rebuilt before its hint is cleared.

@@ -8,6 +8,7 @@
 #include "presentation/director/DirectorWaits.h"
 #include "presentation/director/Sounds.h"
 #include "presentation/director/TavGraphicManager.h"
+#include "services/localization/PlayerNames.h"
 
 namespace Tav::Presentation {
 
@@ -36,6 +37,10 @@ Platform::Routine TavGraphicManager::ApplyTurnPassedConsequence(Rules::GeneralCo
     const int next = snapshot->ActivePlayer();
     const bool local = IsLocal(*snapshot);
     boards.SetPlacingMode(*snapshot, false, false, false, false);
+    if (snapshot->LastRoundTriggered() && !views->IsLandscape()) {
+        // The bell of a seat that has had its last turn.
+        views->TurnOrder().TriggerGameOver(consequence.playerId);
+    }
     Platform::Scheduler::Current()->Start(this, views->Castle().RemovePickedCellsFromCentralBoard(2, local));
     if (views->IsLandscape()) {
         co_await ApplyDragonVictoryPointAnimation(consequence, snapshot);
@@ -66,6 +71,16 @@ Platform::Routine TavGraphicManager::ApplyTurnPassedConsequence(Rules::GeneralCo
     }
     if (local) {
         PlayIndexed("TurnStart", next);
+    }
+    // A person at this device is greeted by name, except in the dragon's lesson; the name is kept
+    // current either way.
+    const bool dragonLesson =
+        controller && controller->IsTutorialMode() && controller->Lesson() == Match::TutorialStep::Dragon;
+    if (itsYourTurnObject) {
+        const auto at = static_cast<std::size_t>(next);
+        itsYourTurnObject->Announce(
+            at < seats.size() ? Services::ShownPlayerName(seats[at].playerName) : QString(),
+            local && !dragonLesson);
     }
 }
 

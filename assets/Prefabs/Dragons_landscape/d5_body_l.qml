@@ -1,0 +1,8 @@
+import "../TurnOrder"
+
+// The Power dragon's body on the landscape track.
+DragonFigure {
+    dragon: 5
+    head: false
+    landscape: true
+}

@@ -1,0 +1,8 @@
+import "../TurnOrder"
+
+// The Power dragon's head on the landscape track.
+DragonFigure {
+    dragon: 5
+    head: true
+    landscape: true
+}

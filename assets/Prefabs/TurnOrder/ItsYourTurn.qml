@@ -1,0 +1,77 @@
+import QtQuick
+import Tav.Platform
+import Tav.Services
+
+// The banner that tells a person at this device that its turn begins: a lacquer ribbon over the
+// castle with the words and the seat's name. It unfurls with the turn's bell, stays a moment and
+// fades; it never takes a tap.
+Item {
+    id: banner
+    objectName: "itsYourTurnObject"
+    readonly property bool portrait: parent ? parent.height >= parent.width : true
+    property real shown: 0
+    anchors.fill: parent
+    z: 1500
+    visible: false
+
+    Item {
+        objectName: "itsYourTurnRibbon"
+        width: 900
+        height: 220
+        x: (banner.width - width) / 2
+        y: banner.portrait ? 640 : 230
+        opacity: Math.min(1, banner.shown * 1.5)
+        scale: 0.7 + 0.3 * banner.shown
+        visible: banner.shown > 0
+        Image {
+            anchors.fill: parent
+            source: "image://art/Sprites/TurnOrder/banner"
+            sourceSize: Qt.size(900, 220)
+        }
+        Text {
+            x: 170
+            y: 38
+            width: parent.width - 340
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 30
+            font.family: "Vollkorn"
+            font.pixelSize: 64
+            font.bold: true
+            color: "#f6dd97"
+            text: Localization.text("MATCH_ITS_YOUR_TURN")
+        }
+        Text {
+            objectName: "itsYourTurnPlayerName"
+            x: 170
+            y: 116
+            width: parent.width - 340
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.family: "Lato"
+            font.pixelSize: 40
+            color: "#f5ecd6"
+        }
+    }
+    Animator {
+        objectName: "animator"
+        target: banner
+        controller: AnimatorController {
+            id: clips
+            triggers: ["show"]
+            initialState: "hidden"
+            AnimatorState { name: "hidden" }
+            AnimatorState {
+                name: "shown"
+                clip: SequentialAnimation {
+                    NumberAnimation { target: clips.target; property: "shown"; from: 0; to: 1; duration: 380; easing.type: Easing.OutBack }
+                    PauseAnimation { duration: 1400 }
+                    NumberAnimation { target: clips.target; property: "shown"; to: 0; duration: 450; easing.type: Easing.InCubic }
+                }
+            }
+            AnimatorTransition { to: "shown"; trigger: "show"; canReenter: true }
+            AnimatorTransition { from: "shown"; to: "hidden"; atClipEnd: true }
+        }
+    }
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "MatchOnScreen.h"
+#include "boardview/turnorder/TavTurnOrderManager.h"
+#include "platform/Animator.h"
+#include "platform/ItemTools.h"
+#include "platform/SplineMover.h"
+#include "presentation/director/DirectorWaits.h"
+
+namespace Tav::Testing {
+namespace {
+
+using Rules::ConsequenceId;
+
+QString StateOf(Platform::Animator* animator) {
+    return animator ? animator->CurrentState() : QStringLiteral("(none)");
+}
+
+QString DigitSource(QQuickItem* within, const QString& name) {
+    auto* image = within ? Platform::FindItem(within, name) : nullptr;
+    return image ? image->property("source").toString() : QString();
+}
+
+// Steps the match's own (scaled) time.
+void StepScaled(AppHarness& app, double seconds) {
+    auto& clock = app.Runtime().GetClock();
+    const double until = clock.Time() + seconds;
+    ASSERT_TRUE(app.StepUntil([&] { return clock.Time() >= until; }, seconds * 4 + 1, "the match's time"));
+}
+
+class DragonTrackTest : public ::testing::TestWithParam<QSize> {};
+
+// Computers play with a dragon; the first turn whose dragon points change is watched on screen:
+// the head and body rear (or lunge), the head tells how many, the badge waits on the head, then
+// flies to the seat 2 s later and is back on the head, hidden, 4 s after the start; a loss shows
+// on the seat's pearl at once and the dragon strikes 2 s later.
+TEST_P(DragonTrackTest, TheDragonsPointsOfATurnPlayOnItsTrackAtTheirTimes) {
+    const QSize window = GetParam();
+    const bool landscape = window.width() > window.height();
+    MatchOnScreen match(13, 3, window, Rules::PlayerType::AI_EASY,
+                        static_cast<int>(Rules::DragonType::Bravery));
+    auto& ring = match.director->Views()->TurnOrder();
+    ASSERT_NE(ring.DragonObject(), nullptr) << "a match with a dragon shows its track";
+    ASSERT_NE(ring.DragonHead().root.Get(), nullptr);
+    ASSERT_NE(ring.DragonBody().animator.Get(), nullptr) << "the body answers with its own animator";
+    EXPECT_TRUE(ring.DragonHead().vpImage->property("source").toString().contains("tint="))
+        << "the head's pearl wears the dragon's colour";
+    EXPECT_TRUE(ring.DragonObject()->property("pearlSource").toString().contains("tint="));
+
+    std::vector<int> atTurnStart(3, -1);
+    std::optional<int> seat;
+    int delta = 0;
+    match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
+        const auto& shown = *consequence.linkedSnapshot;
+        const auto id = consequence.consequenceId;
+        if (!played && id == ConsequenceId::TurnPassed && !seat) {
+            const int passed = consequence.playerId;
+            const int now = shown.Player(passed).PlayerScoreRef().DragonScore();
+            const int before = atTurnStart[static_cast<std::size_t>(passed)];
+            if (before >= 0 && now != before) {
+                seat = passed;
+                delta = now - before;
+            }
+        }
+        if (played && (id == ConsequenceId::TurnPassed || id == ConsequenceId::Startgame)) {
+            atTurnStart[static_cast<std::size_t>(shown.ActivePlayer())] =
+                shown.Player(shown.ActivePlayer()).PlayerScoreRef().DragonScore();
+        }
+    });
+    auto* headAnimator = ring.DragonHead().animator.Get();
+    auto* badgeAnimator = ring.DragonSplineAnimator();
+    ASSERT_TRUE(match.app->StepUntil(
+        [&] {
+            if (match.controller->IsThinking()) {
+                std::this_thread::sleep_for(kThinkingPause);
+            }
+            // The storyboard starts when the head moves (after the portrait's screen hold).
+            const QString head = StateOf(headAnimator);
+            return (seat && (head == "give" || head == "take")) ||
+                   match.controller->Rulebook()->GetReadonlySnapshot().IsOver();
+        },
+        1500, "a turn that changes the dragon's points"));
+    if (!seat) {
+        GTEST_SKIP() << "no turn changed the dragon's points";
+    }
+    const QString digits = DigitSource(ring.DragonHead().root.Get(), "dragonVpDigit1");
+    EXPECT_FALSE(digits.isEmpty()) << "the head tells how many points";
+    if (delta > 0) {
+        EXPECT_EQ(StateOf(headAnimator), "give");
+        EXPECT_EQ(StateOf(ring.DragonBody().animator.Get()), "give");
+        StepScaled(*match.app, 0.5);
+        EXPECT_EQ(StateOf(badgeAnimator), "waiting") << "the badge waits on the head with the points";
+        EXPECT_EQ(ring.DragonBadge()->parentItem(), ring.DragonHead().vpSlot.Get());
+        StepScaled(*match.app, Presentation::kDragonShown - 0.5 + 0.6);
+        EXPECT_EQ(StateOf(badgeAnimator), "flying") << "2 s after the start the badge leaves the head";
+        EXPECT_GT(ring.DragonBadgeMover()->Position(), 0.05);
+        EXPECT_LT(ring.DragonBadgeMover()->Position(), 0.95);
+        match.app->Screenshot("dragon-gives");
+        auto* marker = Platform::FindItem(ring.DragonObject(), "splinePointVictoryPoint");
+        if (!marker) {
+            marker = match.app->Find("matchScene")->findChild<QQuickItem*>("splinePointVictoryPoint");
+        }
+        ASSERT_NE(marker, nullptr);
+        auto* destination = landscape ? match.director->Views()->Boards().Panel(*seat)->DragonCounter()
+                                      : Platform::FindItem(ring.Slot(*seat), "victoryPointPosition");
+        EXPECT_EQ(marker->parentItem(), destination) << "the badge flies to the seat that earned the points";
+        StepScaled(*match.app, Presentation::kDragonSettles - 0.6 + 0.1);
+        EXPECT_EQ(ring.DragonBadge()->parentItem(), ring.DragonHead().vpSlot.Get()) << "back on the head";
+        EXPECT_DOUBLE_EQ(ring.DragonBadgeMover()->Position(), 0);
+        StepScaled(*match.app, 0.4);
+        EXPECT_FALSE(ring.DragonBadge()->isVisible());
+    } else {
+        EXPECT_EQ(StateOf(headAnimator), "idle") << "a loss is told before the dragon strikes";
+        if (!landscape) {
+            EXPECT_FALSE(DigitSource(ring.Slot(*seat), "dragonVpScore1").isEmpty())
+                << "the seat's pearl tells how many points it loses";
+        }
+        StepScaled(*match.app, 0.5);
+        match.app->Screenshot("dragon-takes");
+        StepScaled(*match.app, Presentation::kDragonShown - 0.5 + 0.1);
+        EXPECT_EQ(StateOf(headAnimator), "take") << "the dragon strikes 2 s later";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, DragonTrackTest,
+                         ::testing::Values(QSize(1080, 1920), QSize(1920, 1080), QSize(390, 844),
+                                           QSize(1024, 768)));
+
+}  // namespace
+}  // namespace Tav::Testing
