@@ -405,6 +405,22 @@ TEST(DebugBoard, TwoClickMovesMarksAndBlockers) {
     EXPECT_EQ(view.CastleCell(first)->mark, LabelMark::Normal);
     EXPECT_EQ(view.CastleCell(second)->mark, LabelMark::Selected);
 
+    // A tile held on both long sides flashes, and half a second later so do its neighbours.
+    if (const auto held = RefusedTile(rules, Rules::InvalidType::NotAvailableTile)) {
+        input.SendIndexToCauseMaker(*held);
+        EXPECT_EQ(view.CastleCell(*held)->mark, LabelMark::Error);
+        const CellIndex side{held->x + 1, held->y, held->z};
+        ASSERT_NE(view.CastleCell(side), nullptr);
+        EXPECT_EQ(view.CastleCell(side)->mark, LabelMark::Normal);
+        scene.app.Step(SimulatorInteractionManager::kNeighbourDelay + 0.1);
+        EXPECT_EQ(view.CastleCell(side)->mark, LabelMark::Error);
+        EXPECT_EQ(input.LastClicked(), second);
+        scene.app.Step(SimulatorGraphicManager::kFlashSeconds + 0.1);
+        EXPECT_EQ(view.CastleCell(side)->mark, LabelMark::Normal);
+    } else {
+        ADD_FAILURE() << "the deal has no tile held on both sides";
+    }
+
     const auto low = RefusedTile(rules, Rules::InvalidType::NotHighestFloor);
     ASSERT_TRUE(low.has_value());
     input.SendIndexToCauseMaker(*low);
@@ -490,6 +506,13 @@ TEST(DebugBoard, PointerClicksInEveryShape) {
         scene.app.Tap("debugPass");
         scene.app.StepFrames(1);
         EXPECT_EQ(scene.Count(ConsequenceId::InvalidCause), 1) << "one press, one cause";
+
+        // A mode button lights its lamp and shuts the castle.
+        scene.app.Tap("debugDiscardMode");
+        scene.app.StepFrames(1);
+        EXPECT_TRUE(scene.Input().IsTileDiscarding());
+        EXPECT_EQ(scene.app.Find("debugDiscardMode")->property("lamp").toInt(), 1);
+        EXPECT_TRUE(scene.app.Find("castleBlocker")->isVisible());
     }
 }
 
