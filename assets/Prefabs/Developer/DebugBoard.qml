@@ -16,8 +16,9 @@ Item {
     readonly property bool portrait: height > width
     readonly property real castleCell: 30
     readonly property real seatCell: 22
-    // Below this the labels stop being readable; the canvas scrolls instead.
-    readonly property real minimumScale: 0.72
+    // Below this the labels stop being readable; the canvas scrolls instead. Portrait's single
+    // column is narrower, so its castle still fits a phone's width.
+    readonly property real minimumScale: portrait ? 0.6 : 0.72
     readonly property real fit: Math.min(width / canvas.width, height / canvas.height)
     readonly property real shown: Math.min(1.35, Math.max(minimumScale, fit))
 
