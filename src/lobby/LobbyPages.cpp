@@ -1,6 +1,8 @@
 #include "lobby/LobbyPages.h"
 
+#include "lobby/GameDetailsOnline.h"
 #include "lobby/OnlineAccess.h"
+#include "lobby/OnlineGameListsPage.h"
 #include "lobby/OnlineLobby.h"
 #include "menus/MenuLogic.h"
 
@@ -10,6 +12,12 @@ void RegisterLobbyPages(OnlineAccess& access) {
     Menus::MenuLogic::RegisterPageController(
         QString::fromLatin1(OnlineLobby::kPageId),
         [&access](Menus::MenuLogic& menu) -> QObject* { return new OnlineLobby(menu, access); });
+    OnlineLobby::RegisterPart(QStringLiteral("gameLists"), [](OnlineLobby& lobby) -> QObject* {
+        return new OnlineGameListsPage(&lobby.Menu(), lobby.Access());
+    });
+    Menus::MenuLogic::RegisterPageController(
+        QString::fromLatin1(GameDetailsOnline::kPageId),
+        [&access](Menus::MenuLogic& menu) -> QObject* { return new GameDetailsOnline(&menu, access); });
 }
 
 }  // namespace Tav::Lobby

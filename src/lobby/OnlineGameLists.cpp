@@ -118,10 +118,21 @@ const Online::AsynchGame* LobbyLists::Find(const std::string& id) const {
 namespace {
 
 // Adds the list's games that can be shown; returns how many.
+// The player left this game, or their clock ran out: it goes on without them.
+bool LeftBy(const Online::AsynchGame& game, const std::string& myId) {
+    return std::any_of(
+        game.expectedPlayers.begin(), game.expectedPlayers.end(), [&](const AsyncGamePlayer& player) {
+            return !myId.empty() && player.id == myId && (player.hasWithdrawn || player.isExpired);
+        });
+}
+
 int AddShown(std::vector<OnlineGameInfo>& items, const std::vector<Online::AsynchGame>& list,
              AsyncGameState state, SeatNames names, const std::string& myId) {
     int added = 0;
     for (const auto& game : list) {
+        if (state == AsyncGameState::RUNNING && LeftBy(game, myId)) {
+            continue;
+        }
         if (auto record = GameRecordFor(game, myId, names)) {
             items.push_back({state, std::move(*record), game});
             ++added;

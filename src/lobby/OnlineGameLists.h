@@ -93,7 +93,8 @@ struct GameListView {
 };
 
 // The "My" tab (finished, running, waiting and inviting games) or the "Open" tab (other players'
-// games to join). A challenge that cannot be shown is left out alone.
+// games to join). A challenge that cannot be shown is left out alone, and so is a running game
+// the player has left or run out of time in.
 GameListView BuildGameList(const LobbyLists& lists, const std::string& myId, bool showingOpen);
 
 }  // namespace Tav::Lobby

@@ -1,7 +1,5 @@
 #include "lobby/OnlineGameListsPage.h"
 
-#include <memory>
-
 #include "lobby/GameDetailsOnline.h"
 #include "lobby/OnlineAccess.h"
 #include "lobby/OnlineGameSlot.h"
@@ -88,21 +86,32 @@ void OnlineGameListsPage::refresh() {
     polling = Platform::ScopedRoutine(menu->Runtime().GetScheduler().Start(this, Poll()));
 }
 
+// Only `this` is captured inside the routine: its frame keeps no objects with destructors
+// across a wait.
 Platform::Routine OnlineGameListsPage::Poll() {
     while (online.Client().HasAuthenticatedPlayer()) {
-        auto ended = std::make_shared<bool>(false);
-        QPointer<OnlineGameListsPage> self(this);
-        online.Lobby().FetchData(
-            [self, ended] {
-                *ended = true;
-                if (self) {
-                    self->Fetched();
-                }
-            },
-            [ended] { *ended = true; });
-        co_await Platform::Until([this, ended] { return *ended || !online.Lobby().IsFetching(); });
+        StartFetch();
+        co_await Platform::Until([this] { return fetchEnded || !online.Lobby().IsFetching(); });
         co_await Platform::Seconds(kPollSeconds);
     }
+}
+
+void OnlineGameListsPage::StartFetch() {
+    fetchEnded = false;
+    const int round = ++fetchRound;
+    QPointer<OnlineGameListsPage> self(this);
+    online.Lobby().FetchData(
+        [self, round] {
+            if (self && round == self->fetchRound) {
+                self->fetchEnded = true;
+                self->Fetched();
+            }
+        },
+        [self, round] {
+            if (self && round == self->fetchRound) {
+                self->fetchEnded = true;
+            }
+        });
 }
 
 void OnlineGameListsPage::Fetched() {
@@ -143,6 +152,11 @@ void OnlineGameListsPage::Rebuild() {
         row.insert(QStringLiteral("kind"), QStringLiteral("game"));
         row.insert(QStringLiteral("index"), index++);
         rows.append(row);
+    }
+    if (view.noGames && !view.items.empty()) {
+        // Finished games alone: the note that nothing is in play follows them.
+        rows.append(QVariantMap{{QStringLiteral("kind"), QStringLiteral("note")},
+                                {QStringLiteral("key"), QStringLiteral("ONLINE_NO_GAMES_MY")}});
     }
     emit changed();
 }

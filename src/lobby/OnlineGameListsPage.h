@@ -23,7 +23,8 @@ class OnlineAccess;
 // games. A failed poll keeps the rows it had and says why in words; the next poll tries again.
 //
 // Rows: headers are {"kind": "header", "key": text key}; games are OnlineGameSlot rows with
-// "kind": "game" and "index", the argument of open().
+// "kind": "game" and "index", the argument of open(); a last {"kind": "note", "key"} follows
+// finished games when nothing is in play.
 class OnlineGameListsPage : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantList rows READ Rows NOTIFY changed)
@@ -66,6 +67,7 @@ class OnlineGameListsPage : public QObject {
 
   private:
     Platform::Routine Poll();
+    void StartFetch();
     void Fetched();
     void Rebuild();
     void Clear();
@@ -81,6 +83,8 @@ class OnlineGameListsPage : public QObject {
     bool showingOpen = false;
     bool loading = true;
     bool fetchedOnce = false;
+    bool fetchEnded = false;
+    int fetchRound = 0;
 };
 
 }  // namespace Tav::Lobby

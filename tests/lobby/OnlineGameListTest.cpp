@@ -84,7 +84,8 @@ TEST(OnlineGameListTest, TheOrderIsStrictAndReadsAsTheTabsDo) {
 }
 
 // One challenge without a configuration, or with one that does not read, or with fewer players
-// than it has seats, is left out alone: every other game of its list still shows.
+// than it has seats, is left out alone: every other game of its list still shows. A running
+// game the player has left is not theirs to play any more.
 TEST(OnlineGameListTest, AChallengeThatCannotBeShownIsLeftOutAlone) {
     const auto broken = [](std::string id, AsyncGameState state, std::string config) {
         auto sketch = InState(std::move(id), state, kDay);
@@ -94,7 +95,9 @@ TEST(OnlineGameListTest, AChallengeThatCannotBeShownIsLeftOutAlone) {
     Lobby::LobbyLists lists;
     lists.completed = {broken("c-bad", AsyncGameState::COMPLETE, ""),
                        InState("c-ok", AsyncGameState::COMPLETE, 1).Make()};
-    lists.running = {broken("r-bad", AsyncGameState::RUNNING, "not/a/header$"),
+    auto left = Running("r-left", kDay, false).Make();
+    left.expectedPlayers[0].hasWithdrawn = true;
+    lists.running = {broken("r-bad", AsyncGameState::RUNNING, "not/a/header$"), left,
                      Running("r-ok", kDay, true).Make()};
     lists.waiting = {broken("w-bad", AsyncGameState::WAITING, "4,4,4/a,b,c/0,0,0/0,0,0/0/0/0/7/3/0/1/0$"),
                      InState("w-ok", AsyncGameState::WAITING, kDay).Make()};

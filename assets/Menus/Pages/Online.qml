@@ -475,6 +475,10 @@ Item {
             y: lobbyHeader.y + lobbyHeader.height + 30
             width: lobbyHeader.width
             height: (page.portrait ? newGameWide.y - 30 : page.height - 60) - y
+            OnlineGames {
+                anchors.fill: parent
+                lists: page.controller ? page.controller.part("gameLists") : null
+            }
         }
         WideButton {
             id: newGameWide

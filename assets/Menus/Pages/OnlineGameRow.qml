@@ -1,0 +1,148 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tav.Platform
+import Tav.Services
+
+// One online game in a list: its castle, its seats with the marker of the seat to move, the
+// powers in play and the ranked badge. Names from other players are shown as plain text.
+TapArea {
+    id: row
+    // An OnlineGameSlot row.
+    property var game: ({})
+    readonly property var seats: game.seats ? game.seats : []
+    readonly property bool compact: width < 1200
+    height: 60 + seatGrid.height
+    onTapped: Sound.playOneShot("ButtonTap")
+
+    Image {
+        anchors.fill: parent
+        source: "image://art/Sprites/UI/panel_row"
+        sourceSize: Qt.size(width, height)
+        opacity: row.pressed ? 0.8 : 1
+    }
+    Image {
+        id: castle
+        x: 24
+        anchors.verticalCenter: parent.verticalCenter
+        width: row.compact ? 120 : 140
+        height: width
+        fillMode: Image.PreserveAspectFit
+        source: row.game.castle ? row.game.castle : ""
+        sourceSize: Qt.size(width, height)
+    }
+    Grid {
+        id: seatGrid
+        x: castle.x + castle.width + 24
+        y: 30
+        width: powers.x - x - 20
+        columns: row.compact ? 2 : 4
+        columnSpacing: 16
+        rowSpacing: 10
+        Repeater {
+            model: row.seats
+            Item {
+                id: seat
+                required property var modelData
+                width: (seatGrid.width - (seatGrid.columns - 1) * seatGrid.columnSpacing) / seatGrid.columns
+                height: 76
+                Rectangle {
+                    // The seat to move: a gold ring, a bold name and the words beside it.
+                    visible: seat.modelData.turn
+                    x: -4
+                    y: 2
+                    width: 72
+                    height: 72
+                    radius: 36
+                    color: "transparent"
+                    border.color: "#f6dd97"
+                    border.width: 5
+                }
+                Image {
+                    x: 2
+                    y: 8
+                    width: 60
+                    height: 60
+                    source: seat.modelData.avatar
+                    sourceSize: Qt.size(width, height)
+                }
+                Column {
+                    x: 76
+                    width: seat.width - x
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text {
+                        width: parent.width
+                        text: seat.modelData.nameKey ? Localization.text(seat.modelData.name) : seat.modelData.name
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: seat.modelData.me ? "#f6dd97" : "#f5ecd6"
+                        font.family: "Lato"
+                        font.weight: seat.modelData.turn ? Font.Bold : Font.Normal
+                        font.italic: seat.modelData.nameKey
+                        font.pixelSize: 36
+                    }
+                    Text {
+                        visible: seat.modelData.turn
+                        width: parent.width
+                        LocalizedLabel.key: "ONLINE_ROW_TURN"
+                        elide: Text.ElideRight
+                        color: "#f6dd97"
+                        font.family: "Lato"
+                        font.pixelSize: 26
+                    }
+                }
+            }
+        }
+    }
+    Column {
+        id: powers
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+            Image {
+                visible: source != ""
+                width: 74
+                height: 74
+                source: row.game.dragon ? row.game.dragon : ""
+                sourceSize: Qt.size(width, height)
+            }
+            Rectangle {
+                visible: row.game.divider === true
+                width: 3
+                height: 60
+                anchors.verticalCenter: parent.verticalCenter
+                color: "#c9a75a"
+            }
+            Image {
+                visible: source != ""
+                width: 74
+                height: 74
+                source: row.game.spirit ? row.game.spirit : ""
+                sourceSize: Qt.size(width, height)
+            }
+        }
+        Rectangle {
+            objectName: "rankedBadge"
+            visible: row.game.ranked === true
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: rankedText.implicitWidth + 30
+            height: 44
+            radius: 22
+            color: "#17524f"
+            border.color: "#f6dd97"
+            border.width: 2
+            Text {
+                id: rankedText
+                anchors.centerIn: parent
+                LocalizedLabel.key: "ONLINE_ROW_RANKED"
+                color: "#f6dd97"
+                font.family: "Vollkorn"
+                font.weight: Font.DemiBold
+                font.pixelSize: 28
+            }
+        }
+    }
+}

@@ -1,0 +1,254 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tav.Platform
+import Tav.Services
+
+// The signed-in lobby's game lists: the player's own games and the open games of others, in
+// tabs, with the invitations waiting for an answer. A failed refresh keeps what was shown and
+// says why above it.
+Item {
+    id: root
+    // The lists' controller, an OnlineGameListsPage.
+    property var lists: null
+    readonly property bool showingOpen: lists ? lists.showingOpen : false
+    readonly property int invitations: lists ? lists.invitations : 0
+
+    component TabButton: TapArea {
+        id: tab
+        property string labelKey: ""
+        property bool chosen: false
+        property int count: 0
+        height: 110
+        onTapped: Sound.playOneShot("ButtonTap")
+        Image {
+            anchors.fill: parent
+            source: "image://art/Sprites/UI/button_" + (tab.chosen ? "primary" : "secondary") + (tab.pressed ? "_pressed" : "")
+            sourceSize: Qt.size(width, height)
+            opacity: tab.chosen ? 1 : 0.75
+        }
+        Text {
+            anchors.fill: parent
+            anchors.leftMargin: 24
+            anchors.rightMargin: badge.visible ? badge.width + 30 : 24
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            LocalizedLabel.key: tab.labelKey
+            color: "#fdf7ea"
+            style: Text.Raised
+            styleColor: "#0b1524"
+            font.family: "Vollkorn"
+            font.weight: tab.chosen ? Font.Bold : Font.DemiBold
+            font.pixelSize: 46
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 24
+        }
+        // The count of games behind the tab, when there are any.
+        Rectangle {
+            id: badge
+            visible: tab.count > 0
+            anchors.right: parent.right
+            anchors.rightMargin: 40
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(56, badgeText.implicitWidth + 24)
+            height: 56
+            radius: 28
+            color: "#b8432f"
+            border.color: "#f6dd97"
+            border.width: 2
+            Text {
+                id: badgeText
+                anchors.centerIn: parent
+                text: String(tab.count)
+                color: "#fdf7ea"
+                font.family: "Vollkorn"
+                font.weight: Font.Bold
+                font.pixelSize: 34
+            }
+        }
+    }
+
+    Row {
+        id: tabs
+        width: parent.width
+        spacing: 20
+        TabButton {
+            objectName: "myGamesTab"
+            width: (tabs.width - tabs.spacing) / 2
+            labelKey: "ONLINE_TAB_MY"
+            chosen: !root.showingOpen
+            onTapped: root.lists.switchTab(false)
+        }
+        TabButton {
+            objectName: "openGamesTab"
+            width: (tabs.width - tabs.spacing) / 2
+            labelKey: "ONLINE_TAB_OPEN"
+            chosen: root.showingOpen
+            count: root.lists ? root.lists.openCount : 0
+            onTapped: root.lists.switchTab(true)
+        }
+    }
+    // Invitations waiting for an answer: a tap opens the first of them.
+    TapArea {
+        id: invitationsButton
+        objectName: "invitationsButton"
+        visible: root.invitations > 0
+        interactable: root.invitations > 0
+        y: tabs.height + 16
+        width: parent.width
+        height: visible ? 100 : 0
+        onTapped: {
+            Sound.playOneShot("ButtonTap")
+            root.lists.openInvitation()
+        }
+        Image {
+            anchors.fill: parent
+            source: "image://art/Sprites/UI/panel_row"
+            sourceSize: Qt.size(width, height)
+            opacity: invitationsButton.pressed ? 0.8 : 1
+        }
+        Image {
+            id: inviteIcon
+            x: 30
+            anchors.verticalCenter: parent.verticalCenter
+            width: 64
+            height: 64
+            source: "image://art/Sprites/UI/Icons/friends"
+            sourceSize: Qt.size(width, height)
+        }
+        Text {
+            x: inviteIcon.x + inviteIcon.width + 24
+            width: inviteBadge.x - x - 24
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            LocalizedLabel.key: "ONLINE_BTN_INVITATIONS"
+            elide: Text.ElideRight
+            color: "#f6dd97"
+            font.family: "Vollkorn"
+            font.weight: Font.DemiBold
+            font.pixelSize: 44
+        }
+        Rectangle {
+            id: inviteBadge
+            anchors.right: parent.right
+            anchors.rightMargin: 30
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(60, inviteCount.implicitWidth + 26)
+            height: 60
+            radius: 30
+            color: "#b8432f"
+            border.color: "#f6dd97"
+            border.width: 2
+            Text {
+                id: inviteCount
+                anchors.centerIn: parent
+                text: String(root.invitations)
+                color: "#fdf7ea"
+                font.family: "Vollkorn"
+                font.weight: Font.Bold
+                font.pixelSize: 36
+            }
+        }
+    }
+    Text {
+        id: errorLine
+        objectName: "listsError"
+        visible: text !== ""
+        y: invitationsButton.y + invitationsButton.height + 16
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: root.lists && root.lists.errorKey !== "" ? Localization.text(root.lists.errorKey) : ""
+        textFormat: Text.PlainText
+        color: "#f2b8a0"
+        font.family: "Lato"
+        font.pixelSize: 34
+    }
+    ListView {
+        id: list
+        objectName: "onlineGamesList"
+        y: invitationsButton.y + invitationsButton.height + 16 + (errorLine.visible ? errorLine.height + 16 : 0)
+        width: parent.width
+        height: parent.height - y
+        clip: true
+        spacing: 16
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.lists ? root.lists.rows : []
+        delegate: Item {
+            id: entry
+            required property var modelData
+            required property int index
+            readonly property bool isGame: modelData.kind === "game"
+            readonly property bool isHeader: modelData.kind === "header"
+            width: list.width
+            height: isGame ? gameRow.height : header.height
+            // A section's header, or the note that follows finished games when nothing is in play.
+            Text {
+                id: header
+                visible: !entry.isGame
+                objectName: entry.isHeader ? "listHeader_" + entry.modelData.key : entry.isGame ? "" : "noGamesBelow"
+                width: list.width
+                height: entry.isHeader ? 80 : implicitHeight
+                topPadding: entry.isHeader ? 0 : 30
+                verticalAlignment: Text.AlignBottom
+                horizontalAlignment: entry.isHeader ? Text.AlignLeft : Text.AlignHCenter
+                leftPadding: 10
+                wrapMode: entry.isHeader ? Text.NoWrap : Text.WordWrap
+                LocalizedLabel.key: entry.isGame ? "" : entry.modelData.key
+                elide: Text.ElideRight
+                color: entry.isHeader ? "#f6dd97" : "#f5ecd6"
+                style: entry.isHeader ? Text.Raised : Text.Normal
+                styleColor: "#0b1524"
+                font.family: entry.isHeader ? "Vollkorn" : "Lato"
+                font.weight: entry.isHeader ? Font.Bold : Font.Normal
+                font.pixelSize: entry.isHeader ? 44 : 36
+            }
+            OnlineGameRow {
+                id: gameRow
+                visible: entry.isGame
+                objectName: entry.isGame ? "onlineGame_" + entry.modelData.id : ""
+                width: list.width
+                game: entry.isGame ? entry.modelData : ({})
+                onTapped: root.lists.open(entry.modelData.index)
+            }
+        }
+    }
+    Text {
+        objectName: "noGamesNote"
+        visible: root.lists ? root.lists.noGames && list.count === 0 : false
+        anchors.centerIn: list
+        width: list.width - 100
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        LocalizedLabel.key: root.showingOpen ? "ONLINE_NO_GAMES_OPEN" : "ONLINE_NO_GAMES_MY"
+        color: "#f5ecd6"
+        font.family: "Vollkorn"
+        font.pixelSize: 50
+    }
+    Column {
+        objectName: "listsLoading"
+        visible: root.lists ? root.lists.loading : false
+        anchors.centerIn: list
+        spacing: 20
+        Image {
+            id: busyMark
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 110
+            height: 110
+            source: "image://art/Sprites/UI/Icons/clock"
+            sourceSize: Qt.size(width, height)
+            RotationAnimation on rotation {
+                running: busyMark.visible && root.visible
+                from: 0
+                to: 360
+                duration: 1600
+                loops: Animation.Infinite
+            }
+        }
+        Text {
+            LocalizedLabel.key: "ONLINE_LIST_LOADING"
+            color: "#f5ecd6"
+            font.family: "Lato"
+            font.pixelSize: 38
+        }
+    }
+}

@@ -1,0 +1,194 @@
+// The lobby's game lists and an online game's details in the game itself, against the real
+// server, driven by taps and the back key: a second copy of the game, in a process of its own,
+// accepts an invitation and joins an open seat; this one sees the game start, leaves it, loses a
+// race for a seat, and keeps working with the server gone.
+#include <QFile>
+#include <QProcess>
+
+#include "GameListFixture.h"
+#include "services/localization/LocalizationManager.h"
+
+using namespace Tav;
+using namespace Tav::Testing;
+
+namespace {
+
+// What the test hands the second copy of the game.
+constexpr char kPeerBackend[] = "TAV_LISTS_PEER_BACKEND";
+constexpr char kPeerOpenGame[] = "TAV_LISTS_PEER_OPEN_GAME";
+constexpr char kPeerOut[] = "TAV_LISTS_PEER_OUT";
+constexpr int kPeerWaitMs = 180000;
+
+void Mark(const QString& file, const char* step) {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::Append));
+    out.write(step);
+    out.write("\n");
+}
+
+}  // namespace
+
+// The second copy of the game for the test below, which runs it as a process of its own; it is
+// not run on its own.
+TEST(AppGameListPeer, DISABLED_AcceptsTheInvitationJoinsTheOpenSeatAndPlays) {
+    const QUrl backend(qEnvironmentVariable(kPeerBackend));
+    const std::string openGame = qEnvironmentVariable(kPeerOpenGame).toStdString();
+    const QString out = qEnvironmentVariable(kPeerOut);
+    ASSERT_FALSE(backend.isEmpty() || openGame.empty() || out.isEmpty());
+    QTemporaryDir folder;
+    GameListApp app(folder.path(), backend);
+    app.SignIn("benny");
+    app.OpenLobby();
+
+    ASSERT_TRUE(app.Settle([&] { return app.Shown("invitationsButton"); }, "the invitation is counted"));
+    app->Tap("invitationsButton");
+    ASSERT_TRUE(app.Settle(
+        [] { return GameListApp::Details() != nullptr && GameListApp::Details()->ActionEnabled(); },
+        "details"));
+    EXPECT_EQ(GameListApp::Details()->ActionKey(), "ONLINE_INVITATION_BTN_ACCEPT");
+    app->Tap("detailsActionButton");
+    ASSERT_TRUE(app.Settle([] { return GameListApp::Details()->ActionKey() == "GAMEDETAIL_BTN_PLAY"; },
+                           "the page redraws with the player seated"));
+    EXPECT_TRUE(GameListApp::Details()->ActionEnabled()) << "nobody else is awaited";
+    EXPECT_TRUE(GameListApp::Details()->CanWithdraw());
+    Mark(out, "accepted");
+
+    app->PressKey(Qt::Key_Escape);
+    app->StepFrames(2);
+    ASSERT_EQ(GameListApp::Menu().LastPageIdentifier(), "Online");
+    app->Tap("openGamesTab");
+    ASSERT_TRUE(app.Settle([&] { return app.Row(openGame) != nullptr; }, "the open game is listed"));
+    app->Tap(app.Row(openGame));
+    ASSERT_TRUE(app.Settle([] { return GameListApp::Details() != nullptr; }, "details of the open game"));
+    EXPECT_EQ(GameListApp::Details()->ActionKey(), "ONLINE_OPENGAME_BTN_JOIN");
+    app->Tap("detailsActionButton");
+    ASSERT_TRUE(app.Settle(
+        [] {
+            return GameListApp::Details()->ActionKey() == "GAMEDETAIL_BTN_PLAY" &&
+                   GameListApp::Details()->ActionEnabled();
+        },
+        "seated in the joined game"));
+    Mark(out, "joined");
+
+    app->Tap("detailsActionButton");
+    ASSERT_TRUE(
+        app.Settle([] { return GameListApp::Online().CurrentMatch() != nullptr; }, "the match opens"));
+    Mark(out, "playing");
+}
+
+class AppGameListTest : public ClientFixture {
+  protected:
+    QTemporaryDir appFolder;
+    QTemporaryDir outFolder;
+};
+
+TEST_F(AppGameListTest, InvitationsOpenSeatsPlayAndLeavingByTaps) {
+    auto cid = SignedIn("cidny");
+    const std::string bennyId = SignedIn("benny")->PlayerId();
+    const std::string openGame = CreateGame(*cid, 2, {});
+    const std::string raceGame = CreateGame(*cid, 2, {});
+    const std::string lastGame = CreateGame(*cid, 2, {});
+    auto dee = SignedIn("deedee");
+
+    GameListApp app(appFolder.path(), Url());
+    {
+        Online::OnlineClient signUp(Url());
+        ASSERT_FALSE(
+            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
+    }
+    app.SignIn("annie");
+    const std::string invitation = CreateGame(GameListApp::Online().Client(), 2, {bennyId}, true, 4, 2);
+    app.OpenLobby();
+
+    // Annie's own game waits for Benny: listed as waiting; its details offer a play that waits.
+    ASSERT_TRUE(app.Settle([&] { return app.Row(invitation) != nullptr; }, "the invitation out is listed"));
+    EXPECT_TRUE(app.Shown("listHeader_ONLINE_LIST_WAITING"));
+    EXPECT_TRUE(app.Shown("openGamesTab"));
+    app->Tap(app.Row(invitation));
+    ASSERT_TRUE(app.Settle([] { return GameListApp::Details() != nullptr; }, "details"));
+    auto* details = GameListApp::Details();
+    EXPECT_EQ(details->ActionKey(), "GAMEDETAIL_BTN_PLAY");
+    EXPECT_FALSE(details->ActionEnabled()) << "Benny is still awaited";
+    EXPECT_FALSE(details->CanWithdraw());
+    ASSERT_EQ(details->Seats().size(), 2);
+    EXPECT_TRUE(details->Seats()[1].toMap().value("invited").toBool());
+    app->PressKey(Qt::Key_Escape);
+    app->StepFrames(2);
+    EXPECT_EQ(GameListApp::Menu().LastPageIdentifier(), "Online");
+
+    // Benny's own copy of the game accepts and joins by taps.
+    QProcess peer;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kPeerBackend, Url().toString());
+    environment.insert(kPeerOpenGame, QString::fromStdString(openGame));
+    environment.insert(kPeerOut, outFolder.filePath("steps"));
+    peer.setProcessEnvironment(environment);
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start(QCoreApplication::applicationFilePath(),
+               {"--gtest_also_run_disabled_tests", "--gtest_filter=AppGameListPeer.*"});
+    ASSERT_TRUE(peer.waitForStarted());
+    app.Settle([&] { return peer.state() == QProcess::NotRunning; }, "the second copy is done", kPeerWaitMs);
+    ASSERT_EQ(peer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(peer.exitCode(), 0);
+    QFile steps(outFolder.filePath("steps"));
+    ASSERT_TRUE(steps.open(QIODevice::ReadOnly));
+    EXPECT_EQ(steps.readAll(), "accepted\njoined\nplaying\n");
+
+    // The game has started: a later poll lists it as running, with the withdraw offered.
+    ASSERT_TRUE(app.Settle([&] { return app.Shown("listHeader_ONLINE_LIST_RUNNING") && app.Row(invitation); },
+                           "the game runs"));
+    EXPECT_FALSE(app.Shown("listHeader_ONLINE_LIST_WAITING"));
+    app->Tap(app.Row(invitation));
+    ASSERT_TRUE(app.Settle([] { return GameListApp::Details() != nullptr; }, "details of the running game"));
+    details = GameListApp::Details();
+    EXPECT_TRUE(details->ActionEnabled());
+    ASSERT_TRUE(details->CanWithdraw());
+    app->Tap("withdrawButton");
+    ASSERT_TRUE(GameListApp::Menu().HasPopup());
+    app.TapPopup("confirmButton");
+    ASSERT_TRUE(
+        app.Settle([] { return GameListApp::Menu().LastPageIdentifier() == "Online"; }, "back on the lobby"));
+    EXPECT_FALSE(GameListApp::Menu().HasPopup());
+    ASSERT_TRUE(
+        app.Settle([&] { return GameListApp::Lists()->View().items.size() == 0 && !app.Row(invitation); },
+                   "the game left is no longer listed"));
+    EXPECT_TRUE(app.Shown("noGamesNote"));
+
+    // A seat taken by someone else between the list and the tap: the pop-up says so, closes,
+    // and leaves the player on the lobby.
+    app->Tap("openGamesTab");
+    ASSERT_TRUE(app.Settle([&] { return app.Row(raceGame) != nullptr; }, "the open games are listed"));
+    app->Tap(app.Row(raceGame));
+    ASSERT_TRUE(app.Settle([] { return GameListApp::Details() != nullptr; }, "details of the raced game"));
+    ASSERT_FALSE(Await([&](auto done) { dee->JoinChallenge(raceGame, [done](auto, auto e) { done(e); }); }));
+    app->Tap("detailsActionButton");
+    ASSERT_TRUE(app.Settle([] { return GameListApp::Menu().HasPopup(); }, "the failed join is told"));
+    app.TapPopup("confirmButton");
+    EXPECT_FALSE(GameListApp::Menu().HasPopup()) << "the pop-up closes";
+    EXPECT_EQ(GameListApp::Menu().LastPageIdentifier(), "Online");
+
+    // With the server gone the lists say why and stay usable, and so do the details: a failed
+    // withdraw is told over the page, never behind the question.
+    app->Tap("openGamesTab");
+    ASSERT_TRUE(app.Settle([&] { return app.Row(lastGame) != nullptr; }, "the last open game is listed"));
+    app->Tap(app.Row(lastGame));
+    ASSERT_TRUE(app.Settle([] { return GameListApp::Details() != nullptr; }, "details of the last game"));
+    app->Tap("detailsActionButton");
+    ASSERT_TRUE(app.Settle([] { return GameListApp::Details()->CanWithdraw(); }, "joined the last game"));
+    server.reset();
+    app->Tap("withdrawButton");
+    app.TapPopup("confirmButton");
+    ASSERT_TRUE(app.Settle([] { return !GameListApp::Details()->Busy() && GameListApp::Menu().HasPopup(); },
+                           "the failed withdraw is told"));
+    EXPECT_EQ(GameListApp::PopupText("title"),
+              Services::LocalizationManager::Instance()->Text("POPUP_ERROR_TITLE"));
+    app.TapPopup("confirmButton");
+    EXPECT_FALSE(GameListApp::Menu().HasPopup()) << "the question went before the error";
+    EXPECT_NE(GameListApp::Details(), nullptr);
+    app->PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.Settle([&] { return app.Shown("listsError"); }, "the lists tell the server is away"));
+    app->Tap("myGamesTab");
+    EXPECT_FALSE(GameListApp::Lists()->ShowingOpen());
+    app->Tap("openGamesTab");
+    EXPECT_TRUE(GameListApp::Lists()->ShowingOpen());
+}

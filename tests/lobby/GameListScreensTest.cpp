@@ -1,0 +1,86 @@
+// The game lists and an online game's details on a phone and on wide screens, in English and
+// German, with the server up and then gone: screenshots under the build's screenshot folder.
+#include "GameListFixture.h"
+#include "services/localization/LocalizationManager.h"
+
+using namespace Tav;
+using namespace Tav::Testing;
+using Services::Language;
+
+namespace {
+
+struct Screen {
+    QSize window;
+    Language language;
+};
+
+class GameListScreens : public ClientFixture, public ::testing::WithParamInterface<Screen> {
+  protected:
+    QTemporaryDir appFolder;
+};
+
+std::string Joined(Online::OnlineClient& client, const std::string& id) {
+    EXPECT_FALSE(ClientFixture::Await(
+        [&](auto done) { client.JoinChallenge(id, [done](auto, auto e) { done(e); }); }));
+    return id;
+}
+
+}  // namespace
+
+TEST_P(GameListScreens, ListsAndDetailsWithTheServerUpAndDown) {
+    auto benny = SignedIn("Benedikt_von_H");
+    auto cid = SignedIn("cidny");
+    auto annie = SignedIn("annie");
+    const std::string running = Joined(*annie, CreateGame(*benny, 2, {}, true, 4, 2));
+    Joined(*cid, CreateGame(*annie, 3, {}, false, 0, 16));
+    CreateGame(*cid, 4, {}, true, 1, 0);
+    CreateGame(*benny, 2, {annie->PlayerId()}, true, 0, 0);
+    annie.reset();
+
+    GameListApp app(appFolder.path(), Url(), GetParam().window);
+    Services::LocalizationManager::Instance()->SetCurrentLanguage(GetParam().language);
+    app.SignIn("annie");
+    app.OpenLobby();
+    ASSERT_TRUE(app.Settle([&] { return app.Row(running) != nullptr && app.Shown("invitationsButton"); },
+                           "the lists are up"));
+    app->Screenshot("my-games");
+    app->Tap("openGamesTab");
+    ASSERT_TRUE(app.Settle([] { return GameListApp::Lists()->View().items.size() == 1; }, "the open game"));
+    app->Screenshot("open-games");
+    app->Tap("invitationsButton");
+    ASSERT_TRUE(app.Settle([] { return GameListApp::Details() != nullptr; }, "the invitation's details"));
+    app->Screenshot("details-invitation");
+    app->PressKey(Qt::Key_Escape);
+    app->StepFrames(2);
+    app->Tap("myGamesTab");
+    ASSERT_TRUE(app.Settle([&] { return app.Row(running) != nullptr; }, "the own games again"));
+    app->Tap(app.Row(running));
+    ASSERT_TRUE(app.Settle([] { return GameListApp::Details() != nullptr; }, "the running game's details"));
+    app->Screenshot("details-running");
+    app->Tap("withdrawButton");
+    app->Screenshot("withdraw-question");
+    app.TapPopup("cancelButton");
+
+    server.reset();
+    app->Tap("detailsActionButton");
+    ASSERT_TRUE(app.Settle([] { return GameListApp::Menu().HasPopup(); }, "the failed opening is told"));
+    app->Screenshot("details-server-down");
+    app.TapPopup("confirmButton");
+    app->PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.Settle([&] { return app.Shown("listsError"); }, "the lists tell the server is away"));
+    app->Screenshot("lists-server-down");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GameListScreens,
+                         ::testing::Values(Screen{{390, 844}, Language::English},
+                                           Screen{{390, 844}, Language::German},
+                                           Screen{{1920, 1080}, Language::English},
+                                           Screen{{1920, 1080}, Language::German},
+                                           Screen{{1024, 768}, Language::German}),
+                         [](const auto& test) {
+                             return QStringLiteral("%1x%2_%3")
+                                 .arg(test.param.window.width())
+                                 .arg(test.param.window.height())
+                                 .arg(test.param.language == Language::German ? "de" : "en")
+                                 .toStdString();
+                         });
