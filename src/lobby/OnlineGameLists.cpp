@@ -1,8 +1,8 @@
 #include "lobby/OnlineGameLists.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "lobby/OnlineLobby.h"
 #include "online/LobbyGamesService.h"
 #include "online/WireNames.h"
 #include "rules/MatchText.h"
@@ -13,15 +13,8 @@ using Online::AsyncGamePlayer;
 using Online::AsyncGameState;
 
 int AvatarFromCode(std::string_view code) {
-    if (code.empty() || code.size() > 2 || code.front() == '0') {
-        return 0;
-    }
-    int value = 0;
-    const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), value);
-    if (error != std::errc() || end != code.data() + code.size() || value < 1 || value > kAvatarChoices) {
-        return 0;
-    }
-    return value;
+    return OnlineLobby::ParseAvatarCode(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())))
+        .value_or(0);
 }
 
 std::optional<Rules::GameInstance> GameRecordFor(const Online::AsynchGame& game, const std::string& myId,

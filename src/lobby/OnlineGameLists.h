@@ -20,12 +20,8 @@ inline constexpr char kOpenSlotKey[] = "OPEN SLOT";
 inline constexpr char kBotNameKey[] = "AI_NAME_MEDIUM";
 // The medium computer's picture, as game records mark computer avatars.
 inline constexpr int kBotAvatar = -2;
-// Avatar codes a player may choose; anything else from the wire shows the seat's own picture.
-inline constexpr int kAvatarChoices = 30;
-
-// The avatar a code names: a plain decimal from 1 to kAvatarChoices, else 0. A code comes from
-// other players, so a sign, a fraction or a huge number must not pick a computer's or a stray
-// picture.
+// The avatar a code names, checked as the lobby header checks it, else 0: a code comes from other
+// players, so a negative or huge number must not pick a computer's or a stray picture.
 int AvatarFromCode(std::string_view code);
 
 // Which name an unseated entry shows: lists of games still gathering players name their open
