@@ -12,6 +12,7 @@
 #include "match/online/OnlineMatch.h"
 #include "presentation/replay/GameListPanel.h"
 #include "rules/MatchText.h"
+#include "services/localization/LocalizationManager.h"
 
 using namespace Tav;
 using namespace Tav::Testing;
@@ -171,6 +172,10 @@ TEST_P(AppInMatchGameListTest, SignedOutTheOnlineSectionSaysHowToSeeIt) {
     EXPECT_EQ(panel->OnlineNotice(), "GAMELIST_SIGN_IN");
     EXPECT_EQ(panel->LocalRows().size(), 1) << "the game on screen is listed";
     app->Screenshot("signed-out");
+    // The longest of the languages, for the look.
+    Services::LocalizationManager::Instance()->SetCurrentLanguage(Services::Language::German);
+    app->StepFrames(2);
+    app->Screenshot("signed-out-german");
     app->Tap("gameListClose");
     app->StepFrames(2);
     EXPECT_FALSE(panel->IsOpen());

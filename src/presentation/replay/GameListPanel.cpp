@@ -59,6 +59,10 @@ QString Format(const char* key, const QStringList& arguments) {
 GameListPanel::GameListPanel(Match::DataManager& dataManager, Hooks listHooks, QObject* parent)
     : QObject(parent), data(dataManager), hooks(std::move(listHooks)) {
     setObjectName(QStringLiteral("gameList"));
+    // The rows' dates and turns are written in the current language.
+    if (auto* texts = Services::LocalizationManager::Instance()) {
+        connect(texts, &Services::LocalizationManager::LanguageUpdated, this, &GameListPanel::changed);
+    }
     if (hooks.client != nullptr) {
         // News of another match shows on the button; this match's own news plays on the board.
         connect(hooks.client, &Online::OnlineClient::ItsYourTurn, this,
