@@ -1,18 +1,26 @@
 #include <gtest/gtest.h>
 
 #include "MatchSceneFixture.h"
-#include "ai/SimpleEngines.h"
+#include "match/AIPlanner.h"
 
 namespace Tav::Testing {
 namespace {
 
-// Plays whole turns with random legal moves; stops early when the match ends.
-void PlayTurns(Rules::TavRules& rules, int turns, int seed) {
-    for (int turn = 0; turn < turns && !rules.GetReadonlySnapshot().IsOver(); ++turn) {
-        const int seat = rules.GetReadonlySnapshot().ActivePlayer();
-        AI::RandomAIEngine engine(seat, rules, seed + turn);
-        engine.Prepare(rules);
-        for (auto cause : engine.ChooseCauses()) {
+// Plays whole turns as medium computers would, for every seat, until the final round is on: the
+// boards then hold what a real match builds.
+void PlayToTheLastRound(Rules::TavRules& rules) {
+    Rules::GameInstance game;
+    game.config = rules.GetReadonlySnapshot().MatchStateConfig();
+    for (int seat = 0; seat < game.config.playerCount; ++seat) {
+        game.playerInstanceList.push_back({"Seat", Rules::PlayerType::AI_MEDIUM, -1, 0});
+    }
+    Match::AIPlanner planner;
+    planner.Init(game);
+    while (!rules.GetReadonlySnapshot().LastRoundTriggered() && !rules.GetReadonlySnapshot().IsOver()) {
+        auto copy = rules.CopyRulebook();
+        const auto causes = planner.ChooseCauses(*copy, rules.GetReadonlySnapshot().ActivePlayer(), {});
+        ASSERT_FALSE(causes.empty());
+        for (auto cause : causes) {
             (void)rules.CauseManager().CauseValidator(cause);
         }
     }
@@ -44,14 +52,15 @@ int CountViews(Presentation::MatchPreview& preview, const Rules::TavMatchState& 
     return mismatches;
 }
 
-// A late match redrawn from its snapshot: every tile on screen stands where the rules have it,
-// in both orientations, with pictures to look at.
+// A match in its final round redrawn from its snapshot: every tile on screen stands where the
+// rules have it, in both orientations, with pictures of full boards to look at.
 TEST(LateGameTest, ALateMatchRedrawnFromItsSnapshotMatchesTheRules) {
     for (const QSize window : {QSize(1920, 1080), QSize(390, 844), QSize(1024, 768), QSize(720, 1280)}) {
         auto app = OpenMatchScene(14, 4, window);
         auto& preview = PreviewOf(*app);
         ASSERT_TRUE(app->RunToEnd(preview.Build(), 10));
-        PlayTurns(preview.Rules(), 40, 7);
+        PlayToTheLastRound(preview.Rules());
+        ASSERT_TRUE(preview.Rules().GetReadonlySnapshot().LastRoundTriggered());
         const auto snapshot = preview.Rules().CreateSnapshot();
         preview.Castle().Clear();
         preview.Boards().Clear();

@@ -25,5 +25,7 @@ Item {
         spacing: page.portrait ? 34 : 30
         x: page.portrait ? (page.width - width) / 2 : page.width - width - 140
         y: page.portrait ? logo.y + logo.height + 90 : (page.height - height) / 2
+        // A wide screen is too short for the whole column: it shrinks about its centre to fit.
+        scale: page.portrait ? 1 : Math.min(1, (page.height - 60) / Math.max(height, 1))
     }
 }

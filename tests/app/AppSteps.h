@@ -1,0 +1,244 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSet>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "app/App.h"
+#include "harness/AppHarness.h"
+#include "match/MatchController.h"
+#include "menus/GenericPopup.h"
+#include "menus/MenuLogic.h"
+#include "platform/ItemTools.h"
+#include "presentation/director/MatchViews.h"
+#include "presentation/director/TavGraphicManager.h"
+#include "rules/TavRules.h"
+
+namespace Tav::Testing {
+
+// What the app tests do with the app's own screens, by taps.
+class AppSteps {
+  public:
+    explicit AppSteps(AppHarness& harness) : app(harness) {}
+
+    static QQuickItem* HomeButton(const char* labelKey) {
+        for (QQuickItem* child : Menus::MenuLogic::Instance()->Element("MainButtons")->childItems()) {
+            if (child->property("labelKey").toString() == QLatin1String(labelKey)) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+    static QQuickItem* PopupButton(const char* name) {
+        auto* popup = Menus::MenuLogic::Instance()->CurrentPopup();
+        return popup ? popup->findChild<QQuickItem*>(name) : nullptr;
+    }
+    int SaveCount() const {
+        return static_cast<int>(QDir(app.DataDir() + "/SaveFiles").entryList({"*.tvs"}).size());
+    }
+
+    QQuickItem* MatchRoot() { return app.Runtime().GetScenes().Root(App::kGameplayScene); }
+    Presentation::TavGraphicManager* Director() {
+        auto* root = MatchRoot();
+        return root ? root->findChild<Presentation::TavGraphicManager*>() : nullptr;
+    }
+    Match::MatchController* Controller() {
+        auto* root = MatchRoot();
+        return root ? root->findChild<Match::MatchController*>() : nullptr;
+    }
+    const Rules::TavMatchState& Live() { return Controller()->Rulebook()->GetReadonlySnapshot(); }
+
+    // Taps the intro's start button once it is armed.
+    bool StartMatch() {
+        if (!app.StepUntil(
+                [this] { return Director() && Director()->Flow() && Director()->Flow()->Intro().IsArmed(); },
+                10, "the start button")) {
+            return false;
+        }
+        app.Step(0.3);
+        // Off screen a click now and then does not reach the window: a player would tap again.
+        for (int attempt = 0; attempt < 3 && !Director()->Flow()->Intro().IsLeaving(); ++attempt) {
+            app.Tap("introStartButton");
+            app.StepFrames(2);
+        }
+        return Director()->Flow()->Intro().IsLeaving();
+    }
+
+    // Plays a match to its end: the computers think, the seat at this device moves by taps, each
+    // move the simplest the rules allow. Returns false when the match did not end in time.
+    bool FinishByTaps(double deadline) {
+        const auto started = std::chrono::steady_clock::now();
+        while (!Live().IsOver()) {
+            if (std::chrono::steady_clock::now() - started > std::chrono::duration<double>(deadline)) {
+                ADD_FAILURE() << "the match did not end; it stands at " << Live().GetPossibleCausesAsString();
+                return false;
+            }
+            if (Controller()->IsThinking()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            if (!MyMoveArmed()) {
+                app.StepFrames(2);
+                continue;
+            }
+            app.Step(0.3);
+            if (!TapOneMove()) {
+                return false;
+            }
+            app.StepFrames(2);
+        }
+        return app.StepUntil([this] { return Controller()->PendingConsequences() == 0; }, 30,
+                             "the end to play out");
+    }
+
+    int movesTapped = 0;
+
+  private:
+    bool MyMoveArmed() {
+        auto* director = Director();
+        return director && director->Input().IsArmed() && Controller()->PendingConsequences() == 0 &&
+               director->IsHumanSeat(Live().ActivePlayer());
+    }
+
+    // A first and a second tap on one place, as a finger does: the view may be rebuilt between.
+    void TapTwice(QQuickItem* item) {
+        QPointer<QQuickItem> view(item);
+        app.Polish();
+        const QPointF at = Platform::SceneCentre(item);
+        app.Tap(item);
+        app.Step(0.3);
+        if (view) {
+            app.Tap(view.data());
+        } else {
+            app.TapAt(at);
+        }
+        ++movesTapped;
+    }
+
+    // The free tile that closes a pick as its twin, if the rules would take it.
+    std::optional<Rules::CellIndex> Twin(std::optional<Rules::CellIndex> first, Rules::CauseId cause) {
+        const auto& rules = *Controller()->Rulebook();
+        const auto& state = rules.GetReadonlySnapshot();
+        const auto free = state.CentralBoard().GetAllAvailableCells();
+        for (const auto& a : free) {
+            for (const auto& b : free) {
+                if (first && a.Index() != *first) {
+                    continue;
+                }
+                if (!first && (a.Index() == b.Index() || a.Value() != b.Value())) {
+                    continue;
+                }
+                auto sandbox = rules.CopyRulebook();
+                const auto target = first ? b.Index() : a.Index();
+                auto pick = Rules::GeneralCause::WithIndexes(state.ActivePlayer(), cause, {}, {target});
+                if (!Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(pick))) {
+                    if (first || cause != Rules::CauseId::FirstTilePick) {
+                        return target;
+                    }
+                    auto second = Rules::GeneralCause::WithIndexes(
+                        state.ActivePlayer(), Rules::CauseId::PairPickClosure, {}, {b.Index()});
+                    if (!Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(second))) {
+                        return target;
+                    }
+                }
+            }
+            if (first) {
+                break;
+            }
+        }
+        return std::nullopt;
+    }
+
+    QQuickItem* DiscardSlot() {
+        auto* bg = Platform::FindItem(MatchRoot(), "discardBg");
+        return bg ? Platform::FindItem(bg, "slotButton") : nullptr;
+    }
+
+    // One picture of each kind of moment, the first time it comes, and one in the final round.
+    void Picture(const QString& moment) {
+        if (!taken.contains(moment)) {
+            taken.insert(moment);
+            app.Screenshot(moment);
+        }
+    }
+
+    bool TapOneMove() {
+        auto& views = *Director()->Views();
+        const auto& state = Live();
+        using Rules::CauseId;
+        if (state.LastRoundTriggered()) {
+            Picture(QStringLiteral("final-round"));
+        }
+        if (!views.Boards().Ghosts().empty() &&
+            (state.IsPossible(CauseId::TilePlaced) || state.IsPossible(CauseId::ShrinePlaced))) {
+            Picture(QStringLiteral("placing"));
+            TapTwice(views.Boards().Ghosts().front().Get()->Item());
+            return true;
+        }
+        if (state.IsPossible(CauseId::PairPickClosure) && !state.PickedList().empty()) {
+            Picture(QStringLiteral("closing-a-pick"));
+            const auto picked = state.PickedList()[0].Index();
+            for (const auto& cell : state.CentralBoard().GetAllAvailableCells()) {
+                auto sandbox = Controller()->Rulebook()->CopyRulebook();
+                auto pick = Rules::GeneralCause::WithIndexes(state.ActivePlayer(), CauseId::PairPickClosure,
+                                                             {}, {cell.Index()});
+                if (cell.Index() != picked &&
+                    !Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(pick))) {
+                    TapTwice(views.Castle().TileAt(cell.Index())->Item());
+                    return true;
+                }
+            }
+            TapTwice(DiscardSlot());
+            return true;
+        }
+        if (state.IsPossible(CauseId::DiscardPickClosure)) {
+            Picture(QStringLiteral("closing-a-pick"));
+            TapTwice(DiscardSlot());
+            return true;
+        }
+        if (state.IsPossible(CauseId::FirstTilePick)) {
+            auto first = Twin(std::nullopt, CauseId::FirstTilePick);
+            if (!first) {
+                // No pair to be had: any free tile, closed by a discard.
+                for (const auto& cell : state.CentralBoard().GetAllAvailableCells()) {
+                    auto sandbox = Controller()->Rulebook()->CopyRulebook();
+                    auto pick = Rules::GeneralCause::WithIndexes(state.ActivePlayer(), CauseId::FirstTilePick,
+                                                                 {}, {cell.Index()});
+                    if (!Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(pick))) {
+                        first = cell.Index();
+                        break;
+                    }
+                }
+            }
+            if (!first) {
+                ADD_FAILURE() << "no tile to take";
+                return false;
+            }
+            TapTwice(views.Castle().TileAt(*first)->Item());
+            return true;
+        }
+        if (Director()->Input().CanQuitConsolidation()) {
+            app.Tap("doneButton");
+            ++movesTapped;
+            return true;
+        }
+        if (Director()->Input().CanPass()) {
+            Picture(QStringLiteral("ending-the-turn"));
+            app.Tap("passButton");
+            ++movesTapped;
+            return true;
+        }
+        ADD_FAILURE() << "nothing to tap for " << state.GetPossibleCausesAsString();
+        return false;
+    }
+
+    AppHarness& app;
+    QSet<QString> taken;
+};
+
+}  // namespace Tav::Testing

@@ -1,0 +1,132 @@
+// A player's evening, by taps: two games set up and left, sound and language changed, the app
+// closed; started again, one game deleted, the other resumed and played to its end, its summary
+// left for the menus.
+#include <QTemporaryDir>
+
+#include "AppSteps.h"
+#include "match/DataManager.h"
+#include "menus/MatchOptions.h"
+#include "menus/achievements/AchievementKeeper.h"
+#include "services/audio/AudioManager.h"
+#include "services/localization/LocalizationManager.h"
+
+namespace Tav::Testing {
+namespace {
+
+class WholeGame : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(WholeGame, SetUpLeftResumedAfterARestartAndFinishedWhileAnotherIsDeleted) {
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    AppHarness::Options options;
+    options.wire = App::Wire;
+    options.scene = App::kMenuScene;
+    options.window = GetParam();
+    options.dataDir = data.path();
+    {
+        AppHarness app(options);
+        AppSteps steps(app);
+        app.StepFrames(2);
+        app.Screenshot("home");
+        // A game against one computer, then one against three; each left through the match's panel.
+        for (int game = 0; game < 2; ++game) {
+            app.Tap(AppSteps::HomeButton("MENU_BTN_LOCAL"));
+            app.StepFrames(2);
+            if (game == 0) {
+                app.Tap(AppSteps::PopupButton("cancelButton"));  // no lessons
+                app.StepFrames(2);
+                app.Tap(AppSteps::PopupButton("confirmButton"));
+                app.StepFrames(2);
+            }
+            app.Tap("newGameButton");
+            app.StepFrames(2);
+            for (int computer = 0; computer < (game == 0 ? 1 : 3); ++computer) {
+                app.Tap("addComputerButton");
+            }
+            app.Tap("playButton");
+            app.StepFrames(2);
+            ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+            app.Tap("matchOptionsButton");
+            app.StepFrames(2);
+            app.Tap("leaveMatchButton");
+            app.StepFrames(2);
+            auto* panel = app.Find("matchOptionsPanel")
+                              ->parentItem()
+                              ->property("controller")
+                              .value<Menus::MatchOptions*>();
+            ASSERT_NE(panel, nullptr);
+            app.Tap(panel->Question()->findChild<QQuickItem*>("confirmButton"));
+            app.StepFrames(2);
+            ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kMenuScene));
+        }
+        EXPECT_EQ(steps.SaveCount(), 2);
+        Menus::MenuLogic::Instance()->GoTo("Options");
+        app.StepFrames(2);
+        app.Tap("soundToggleSwitch");
+        for (int press = 0; press < 3; ++press) {
+            app.Tap("languageButton");
+        }
+        app.StepFrames(1);
+        ASSERT_EQ(app.Find("languageText")->property("text").toString(), "Deutsch");
+    }
+
+    AppHarness app(options);
+    AppSteps steps(app);
+    app.StepFrames(2);
+    EXPECT_EQ(Services::LocalizationManager::Instance()->CurrentLanguage(), Services::Language::German);
+    EXPECT_FALSE(Services::AudioManager::Instance()->SoundOn());
+    app.Tap(AppSteps::HomeButton("MENU_BTN_LOCAL"));
+    app.StepFrames(2);
+    // The newest first: the four-seat game is kept, the two-seat one goes.
+    app.Tap("savedGame1");
+    app.StepFrames(2);
+    ASSERT_EQ(Match::DataManager::Instance()->CurrentGame().config.playerCount, 2);
+    app.Tap("deleteButton");
+    app.StepFrames(2);
+    app.Tap(AppSteps::PopupButton("confirmButton"));
+    app.StepFrames(2);
+    EXPECT_EQ(steps.SaveCount(), 1);
+    app.Tap("savedGame0");
+    app.StepFrames(2);
+    ASSERT_EQ(Match::DataManager::Instance()->CurrentGame().config.playerCount, 4);
+    app.Tap("resumeButton");
+    app.StepFrames(2);
+    ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    app.Tap("matchOptionsButton");
+    app.StepFrames(2);
+    EXPECT_FALSE(app.Find("matchSoundToggle")->property("checked").toBool())
+        << "the match's panel reads the same store";
+    app.TapAt(QPointF(10, GetParam().height() - 10));  // the veil beside the panel
+    app.StepFrames(2);
+
+    ASSERT_TRUE(steps.StartMatch());
+    // The computers' turns at four times the match's pace; the person's by taps.
+    app.Runtime().GetClock().SetTimeScale(4);
+    ASSERT_TRUE(steps.FinishByTaps(600));
+    EXPECT_GT(steps.movesTapped, 10);
+    auto& summary = steps.Director()->Flow()->Summary();
+    ASSERT_TRUE(
+        app.StepUntil([&] { return summary.IsCounting() || summary.IsFinished(); }, 10, "the summary"));
+    EXPECT_EQ(steps.SaveCount(), 0) << "a finished game leaves the list";
+    app.Tap("skipButton");
+    ASSERT_TRUE(app.StepUntil([&] { return summary.IsFinished(); }, 2, "the counting to finish"));
+    app.Step(1);
+    app.Screenshot("summary-german");
+    app.Tap("closeButton");
+    app.StepFrames(3);
+    ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kMenuScene));
+    // Real play shows in the achievements.
+    auto* keeper = Menus::AchievementKeeper::Instance();
+    EXPECT_EQ(keeper->Progress(Menus::AchievementIds::WORLD_TOUR), 1);
+    EXPECT_GT(keeper->Progress(Menus::AchievementIds::BUILDER), 0);
+}
+
+// A phone, a tablet held sideways and a wide window.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WholeGame, ::testing::Values(QSize(390, 844), QSize(1024, 768), QSize(1280, 720)),
+    [](const auto& param) {
+        return QStringLiteral("%1x%2").arg(param.param.width()).arg(param.param.height()).toStdString();
+    });
+
+}  // namespace
+}  // namespace Tav::Testing
