@@ -125,6 +125,12 @@ TEST_P(AppInMatchGameListTest, ListsTheOtherGamesTellsOfNewsAndSwitchesByATap) {
     EXPECT_TRUE(app->Find("gameListOnlineRow0")->isVisible());
     app->Screenshot("game-list");
 
+    // While it stays open the list is fetched again: a match that starts meanwhile shows up.
+    const std::string started = NewGame(*ben, online.Client(), 0);
+    ASSERT_TRUE(app->StepUntil([&] { return panel->OnlineGames().size() == 2; }, 2 * kFetchWait,
+                               "the new match in the open list"));
+    EXPECT_EQ(panel->OnlineGames().back().game.id, started) << "benny's move, after the player's";
+
     // A tap on the other match opens it in a fresh match scene.
     app->Tap("gameListOnlineRow0");
     ASSERT_TRUE(app->StepUntil(
@@ -139,9 +145,11 @@ TEST_P(AppInMatchGameListTest, ListsTheOtherGamesTellsOfNewsAndSwitchesByATap) {
         app->Tap(start);
     }
     app->Step(1);
-    panel = OpenList(*app, 1);
+    panel = OpenList(*app, 2);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->OnlineGames().front().game.id, onScreen);
+    for (const auto& entry : panel->OnlineGames()) {
+        EXPECT_NE(entry.game.id, other) << "the match on screen is listed";
+    }
     app->Tap("gameListLocalRow0");
     ASSERT_TRUE(app->StepUntil([&] { return online.CurrentMatch() == nullptr && Panel(*app) != nullptr; }, 10,
                                "the saved game on screen"));
