@@ -71,6 +71,7 @@ TEST(LateGameTest, ALateMatchRedrawnFromItsSnapshotMatchesTheRules) {
         preview.Castle().SetCentralBoardShrineCounter(*snapshot);
         preview.Boards().ApplyPlayerBoardGraphic(*snapshot);
         preview.Boards().SetPlayerBoardScores(*snapshot);
+        preview.TurnOrder().SetTurnOrderScores(*snapshot);
         EXPECT_EQ(CountViews(preview, *snapshot), 0);
         app->Step(0.5);
         const QString size = QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
