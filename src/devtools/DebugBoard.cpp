@@ -25,7 +25,17 @@ DebugBoard::DebugBoard(const QString& dataFolder, Platform::Preferences& prefere
     connect(input.get(), &SimulatorInteractionManager::changed, this, &DebugBoard::statusChanged);
 }
 
-DebugBoard::~DebugBoard() = default;
+DebugBoard::~DebugBoard() {
+    controller.reset();
+    ForgetSave();
+}
+
+void DebugBoard::ForgetSave() {
+    // A debug match is played once: its save only grows the folder.
+    if (data->HasCurrentGame() && !data->CurrentGame().savePath.empty()) {
+        data->DeleteGame(QString::fromStdString(data->CurrentGame().savePath));
+    }
+}
 
 QString DebugBoard::SpiritName() const {
     const auto name = Rules::SpiritTypeName(spirit);
@@ -72,6 +82,7 @@ void DebugBoard::newMatch() {
 void DebugBoard::NewMatch(const AI::AIConfig& config, std::int32_t seed) {
     // A copy: the sliders may move while the computer plans on its worker.
     matchConfig = config;
+    ForgetSave();
     Rules::GameInstance game;
     game.config = Rules::TavRulesConfig::Make(seed, 2, 0, 0, 0, 0, static_cast<std::int32_t>(spirit));
     game.playerInstanceList.push_back({"Seat 0", Rules::PlayerType::Human, 0, 0});

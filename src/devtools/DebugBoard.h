@@ -64,6 +64,8 @@ class DebugBoard : public QObject {
     void statusChanged();
 
   private:
+    void ForgetSave();
+
     std::unique_ptr<Match::DataManager> data;
     std::unique_ptr<SimulatorGraphicManager> view;
     std::unique_ptr<SimulatorInteractionManager> input;

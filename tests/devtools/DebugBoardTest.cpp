@@ -2,6 +2,7 @@
 // two-click input and its panels, and the hidden way to it from the menus.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QQuickItem>
 #include <algorithm>
 #include <array>
@@ -506,6 +507,10 @@ TEST(DebugBoard, PointerClicksInEveryShape) {
         scene.app.Tap("debugPass");
         scene.app.StepFrames(1);
         EXPECT_EQ(scene.Count(ConsequenceId::InvalidCause), 1) << "one press, one cause";
+        // Only the running match keeps a save, apart from the player's games.
+        const QDir saves(QDir(scene.app.DataDir()).filePath(QStringLiteral("DebugBoard/SaveFiles")));
+        EXPECT_EQ(saves.entryList(QDir::Files).size(), 1);
+        EXPECT_TRUE(QDir(QDir(scene.app.DataDir()).filePath(QStringLiteral("SaveFiles"))).isEmpty());
 
         // A mode button lights its lamp and shuts the castle.
         scene.app.Tap("debugDiscardMode");
