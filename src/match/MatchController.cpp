@@ -39,6 +39,11 @@ void MatchController::SceneStart() {
             StartMatch();
         } else {
             Load();
+            // A finished match has no order of play to wait for: its end shows at once.
+            if (HasRulebook() && rulebook->GetReadonlySnapshot().IsOver()) {
+                TriggerGameStart();
+                scene.view.SetTurnOrderSummaryVisible(false);
+            }
         }
     } else if (data.isTutorialMode) {
         data.SetCurrentGame(Rules::GameInstance{});

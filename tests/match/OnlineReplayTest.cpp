@@ -131,6 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ReopenCase{"ReplayOff", 0, AfterTwoOtherTurns, false, None}),
     [](const ::testing::TestParamInfo<ReopenCase>& test) { return std::string(test.param.name); });
 
+// A finished match opens on its end: no order of play to dismiss, the last turn still shown.
+TEST(OnlineReopen, FinishedMatchPlaysItsLastTurnAndEndWithoutWaiting) {
+    const auto& all = PlayedCauses();
+    MatchRig rig;
+    rig.computerPlayers = false;
+    auto game = MatchRig::Game(kMatch, {PlayerType::Human, PlayerType::Online, PlayerType::Online});
+    game.isOnline = true;
+    game.savePath = "challenge-8";
+    game.onlineCauses = Rules::MatchText::CausesToString(all);
+    game.activePlayer = StatesAlong(kMatch, all).back()->ActivePlayer();
+    rig.Open(game);
+    ASSERT_TRUE(rig.Live().IsOver());
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.view.Saw(ConsequenceId::GameEnd); }, 5000));
+    EXPECT_EQ(rig.view.played.front().id, ConsequenceId::Reload);
+    EXPECT_EQ(rig.view.Count(ConsequenceId::GameEnd), 1);
+    EXPECT_GT(rig.view.played.size(), 2u) << "the other seats' last moves were not played";
+}
+
 // A local save is rebuilt whole, with no replay, whatever the option says.
 TEST(OnlineReopen, LocalSaveIsNeverReplayed) {
     const auto& all = PlayedCauses();
