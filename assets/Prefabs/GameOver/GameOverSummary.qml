@@ -115,12 +115,13 @@ Item {
         }
     }
 
-    // Brings the summary back over the boards.
+    // Brings the summary back over the boards. In portrait it stands on the left above the
+    // board's page dots, clear of the castle plaque.
     SummaryButton {
         visible: summary.showButtonShown && !summary.popupShown
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 40
+        width: summary.portrait ? 360 : 420
+        x: summary.portrait ? 40 : summary.width - width - 40
+        y: summary.height - height - (summary.portrait ? 210 : 40)
         textKey: "ENDGAME_BTN_RESULTS"
         tapName: "showGameOverButton"
         skin: "primary"
