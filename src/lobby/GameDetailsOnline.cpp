@@ -35,6 +35,7 @@ std::optional<DetailsView> BuildDetails(const Online::AsynchGame& game, const st
         shown.me = entry.playerType == Rules::PlayerType::Human;
         shown.nameKey = player.state == AsyncGamePlayer::State::OPEN || player.IsBot();
         shown.invited = player.state == AsyncGamePlayer::State::INVITED;
+        shown.open = player.state == AsyncGamePlayer::State::OPEN;
         const bool playing = !shown.invited && player.state != AsyncGamePlayer::State::OPEN;
         if (playing && scores && seat < scores->size()) {
             shown.score = (*scores)[seat];
@@ -127,8 +128,9 @@ QVariantList GameDetailsOnline::Seats() const {
             {QStringLiteral("score"), seat.score},
             {QStringLiteral("me"), seat.me},
             {QStringLiteral("avatar"),
-             Menus::ArtUrl(
-                 Widgets::GetPlayerAvatar(menu->Atlas(), seat.avatar, index, true, false, seat.avatar >= 0))},
+             Menus::ArtUrl(seat.open ? QString::fromLatin1(kOpenSeatPicture)
+                                     : Widgets::GetPlayerAvatar(menu->Atlas(), seat.avatar, index, true,
+                                                                false, seat.avatar >= 0))},
         });
         ++index;
     }

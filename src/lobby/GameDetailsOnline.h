@@ -27,6 +27,7 @@ struct DetailsSeat {
     std::string name;
     bool nameKey = false;  // an open or computer seat: a text key, not a person's name
     bool invited = false;  // awaited: shown as "waiting for" the name
+    bool open = false;     // nobody has taken it yet
     int avatar = 0;
     int score = 0;
     bool me = false;

@@ -20,6 +20,8 @@ inline constexpr char kOpenSlotKey[] = "OPEN SLOT";
 inline constexpr char kBotNameKey[] = "AI_NAME_MEDIUM";
 // The medium computer's picture, as game records mark computer avatars.
 inline constexpr int kBotAvatar = -2;
+// The picture of a seat nobody has taken yet.
+inline constexpr char kOpenSeatPicture[] = "Sprites/Avatars/guest";
 // The avatar a code names, checked as the lobby header checks it, else 0: a code comes from other
 // players, so a negative or huge number must not pick a computer's or a stray picture.
 int AvatarFromCode(std::string_view code);

@@ -44,7 +44,9 @@ QVariantMap OnlineGameSlot::Row(const OnlineGameInfo& info, const Widgets::Atlas
             {QStringLiteral("name"), name},
             {QStringLiteral("nameKey"), nameKey},
             {QStringLiteral("avatar"),
-             Menus::ArtUrl(Widgets::GetPlayerAvatar(atlases, avatar, seat, true, false, avatar >= 0))},
+             Menus::ArtUrl(player.state == AsyncGamePlayer::State::OPEN
+                               ? QString::fromLatin1(kOpenSeatPicture)
+                               : Widgets::GetPlayerAvatar(atlases, avatar, seat, true, false, avatar >= 0))},
             {QStringLiteral("turn"), turn},
             {QStringLiteral("me"), entry.playerType == Rules::PlayerType::Human},
         });

@@ -71,16 +71,15 @@ TEST_P(GameListScreens, ListsAndDetailsWithTheServerUpAndDown) {
     app->Screenshot("lists-server-down");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GameListScreens,
-                         ::testing::Values(Screen{{390, 844}, Language::English},
-                                           Screen{{390, 844}, Language::German},
-                                           Screen{{1920, 1080}, Language::English},
-                                           Screen{{1920, 1080}, Language::German},
-                                           Screen{{1024, 768}, Language::German}),
-                         [](const auto& test) {
-                             return QStringLiteral("%1x%2_%3")
-                                 .arg(test.param.window.width())
-                                 .arg(test.param.window.height())
-                                 .arg(test.param.language == Language::German ? "de" : "en")
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, GameListScreens,
+    ::testing::Values(Screen{{390, 844}, Language::English}, Screen{{390, 844}, Language::German},
+                      Screen{{1920, 1080}, Language::English}, Screen{{1920, 1080}, Language::German},
+                      Screen{{1024, 768}, Language::English}, Screen{{1024, 768}, Language::German}),
+    [](const auto& test) {
+        return QStringLiteral("%1x%2_%3")
+            .arg(test.param.window.width())
+            .arg(test.param.window.height())
+            .arg(test.param.language == Language::German ? "de" : "en")
+            .toStdString();
+    });

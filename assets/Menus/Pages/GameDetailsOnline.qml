@@ -108,6 +108,7 @@ Item {
                             height: Math.max(70, powerName.height)
                             Image {
                                 id: powerIcon
+                                visible: power.modelData.picture !== ""
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 70
                                 height: 70
@@ -116,7 +117,7 @@ Item {
                             }
                             Text {
                                 id: powerName
-                                x: 86
+                                x: powerIcon.visible ? 86 : 0
                                 width: parent.width - x
                                 anchors.verticalCenter: parent.verticalCenter
                                 LocalizedLabel.key: power.modelData.key

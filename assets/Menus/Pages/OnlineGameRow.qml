@@ -11,7 +11,7 @@ TapArea {
     property var game: ({})
     readonly property var seats: game.seats ? game.seats : []
     readonly property bool compact: width < 1200
-    height: 60 + seatGrid.height
+    height: Math.max(60 + seatGrid.height, powers.height + 44)
     onTapped: Sound.playOneShot("ButtonTap")
 
     Image {

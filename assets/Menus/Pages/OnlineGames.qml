@@ -29,7 +29,7 @@ Item {
         Text {
             anchors.fill: parent
             anchors.leftMargin: 24
-            anchors.rightMargin: badge.visible ? badge.width + 30 : 24
+            anchors.rightMargin: badge.visible ? badge.width + 56 : 24
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             LocalizedLabel.key: tab.labelKey
