@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MatchOnScreen.h"
+#include "boardview/boards/MatchArt.h"
 #include "boardview/turnorder/TavTurnOrderManager.h"
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
@@ -31,14 +32,20 @@ void StepScaled(AppHarness& app, double seconds) {
     ASSERT_TRUE(app.StepUntil([&] { return clock.Time() >= until; }, seconds * 4 + 1, "the match's time"));
 }
 
-class DragonTrackTest : public ::testing::TestWithParam<QSize> {};
+struct Watched {
+    QSize window;
+    bool loss;  // the first turn whose dragon points fall, else the first whose points change
+};
+
+class DragonTrackTest : public ::testing::TestWithParam<Watched> {};
 
 // Computers play with a dragon; the first turn whose dragon points change is watched on screen:
 // the head and body rear (or lunge), the head tells how many, the badge waits on the head, then
 // flies to the seat 2 s later and is back on the head, hidden, 4 s after the start; a loss shows
 // on the seat's pearl at once and the dragon strikes 2 s later.
 TEST_P(DragonTrackTest, TheDragonsPointsOfATurnPlayOnItsTrackAtTheirTimes) {
-    const QSize window = GetParam();
+    const QSize window = GetParam().window;
+    const bool watchLoss = GetParam().loss;
     const bool landscape = window.width() > window.height();
     MatchOnScreen match(13, 3, window, Rules::PlayerType::AI_EASY,
                         static_cast<int>(Rules::DragonType::Bravery));
@@ -49,6 +56,12 @@ TEST_P(DragonTrackTest, TheDragonsPointsOfATurnPlayOnItsTrackAtTheirTimes) {
     EXPECT_TRUE(ring.DragonHead().vpImage->property("source").toString().contains("tint="))
         << "the head's pearl wears the dragon's colour";
     EXPECT_TRUE(ring.DragonObject()->property("pearlSource").toString().contains("tint="));
+    // A spirit paid by a tile sends the dragon aside, and its end brings it back.
+    auto* aside = Platform::FindChild<Platform::Animator>(ring.DragonObject(), "dragonAnimator");
+    ring.SetSpiritMode(false, true);
+    EXPECT_TRUE(aside->GetBool("out"));
+    ring.SetSpiritMode(false, false);
+    EXPECT_FALSE(aside->GetBool("out"));
 
     std::vector<int> atTurnStart(3, -1);
     std::optional<int> seat;
@@ -60,9 +73,12 @@ TEST_P(DragonTrackTest, TheDragonsPointsOfATurnPlayOnItsTrackAtTheirTimes) {
             const int passed = consequence.playerId;
             const int now = shown.Player(passed).PlayerScoreRef().DragonScore();
             const int before = atTurnStart[static_cast<std::size_t>(passed)];
-            if (before >= 0 && now != before) {
+            if (before >= 0 && (watchLoss ? now < before : now != before)) {
                 seat = passed;
                 delta = now - before;
+                // An earlier turn's points may still stand on the head: the storyboard writes anew.
+                Platform::FindItem(ring.DragonHead().root.Get(), "dragonVpDigit0")
+                    ->setProperty("source", QString());
             }
         }
         if (played && (id == ConsequenceId::TurnPassed || id == ConsequenceId::Startgame)) {
@@ -77,17 +93,19 @@ TEST_P(DragonTrackTest, TheDragonsPointsOfATurnPlayOnItsTrackAtTheirTimes) {
             if (match.controller->IsThinking()) {
                 std::this_thread::sleep_for(kThinkingPause);
             }
-            // The storyboard starts when the head moves (after the portrait's screen hold).
-            const QString head = StateOf(headAnimator);
-            return (seat && (head == "give" || head == "take")) ||
+            // The storyboard starts when the head is told the points (after the portrait's hold).
+            return (seat && !DigitSource(ring.DragonHead().root.Get(), "dragonVpDigit0").isEmpty()) ||
                    match.controller->Rulebook()->GetReadonlySnapshot().IsOver();
         },
         1500, "a turn that changes the dragon's points"));
     if (!seat) {
         GTEST_SKIP() << "no turn changed the dragon's points";
     }
-    const QString digits = DigitSource(ring.DragonHead().root.Get(), "dragonVpDigit1");
-    EXPECT_FALSE(digits.isEmpty()) << "the head tells how many points";
+    const auto& font = BoardView::Atlas().Tables();
+    EXPECT_EQ(DigitSource(ring.DragonHead().root.Get(), "dragonVpDigit0"),
+              BoardView::ArtUrl(font.At("vpSpritesFont", std::abs(delta) % 10)))
+        << "the head tells how many points, without a sign";
+    match.app->Step(Platform::Clock::kFrameSeconds);
     if (delta > 0) {
         EXPECT_EQ(StateOf(headAnimator), "give");
         EXPECT_EQ(StateOf(ring.DragonBody().animator.Get()), "give");
@@ -115,7 +133,8 @@ TEST_P(DragonTrackTest, TheDragonsPointsOfATurnPlayOnItsTrackAtTheirTimes) {
     } else {
         EXPECT_EQ(StateOf(headAnimator), "idle") << "a loss is told before the dragon strikes";
         if (!landscape) {
-            EXPECT_FALSE(DigitSource(ring.Slot(*seat), "dragonVpScore1").isEmpty())
+            EXPECT_EQ(DigitSource(ring.Slot(*seat), "dragonVpScore0"),
+                      BoardView::ArtUrl(font.At("vpSpritesFont", std::abs(delta) % 10)))
                 << "the seat's pearl tells how many points it loses";
         }
         StepScaled(*match.app, 0.5);
@@ -126,8 +145,9 @@ TEST_P(DragonTrackTest, TheDragonsPointsOfATurnPlayOnItsTrackAtTheirTimes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, DragonTrackTest,
-                         ::testing::Values(QSize(1080, 1920), QSize(1920, 1080), QSize(390, 844),
-                                           QSize(1024, 768)));
+                         ::testing::Values(Watched{{1080, 1920}, false}, Watched{{1920, 1080}, false},
+                                           Watched{{390, 844}, false}, Watched{{1024, 768}, false},
+                                           Watched{{1080, 1920}, true}, Watched{{1920, 1080}, true}));
 
 }  // namespace
 }  // namespace Tav::Testing

@@ -18,7 +18,8 @@ Item {
         objectName: "itsYourTurnRibbon"
         width: 900
         height: 220
-        x: (banner.width - width) / 2
+        // Over the castle: the middle of the screen in portrait, the castle's side in landscape.
+        x: banner.portrait ? (banner.width - width) / 2 : Math.max(20, 40 + banner.width * 0.28 - width / 2)
         y: banner.portrait ? 640 : 230
         opacity: Math.min(1, banner.shown * 1.5)
         scale: 0.7 + 0.3 * banner.shown

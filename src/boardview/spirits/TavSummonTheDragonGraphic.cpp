@@ -59,8 +59,9 @@ QString TavSummonTheDragonGraphic::ValueSource() const {
 }
 
 bool TavSummonTheDragonGraphic::ActiveAndEnabled() const {
+    // Not its holder's visibility: the gate offers first and shows the holder after.
     auto* animator = GetAnimator();
-    return animator && animator->IsEnabled() && view && view->isVisible();
+    return animator && animator->IsEnabled();
 }
 
 void TavSummonTheDragonGraphic::SetFlag(const char* name, bool on) {
@@ -83,7 +84,6 @@ void TavSummonTheDragonGraphic::Shut() {
 }
 
 void TavSummonTheDragonGraphic::Offer(bool possible, bool local, int remaining, int playerCount) {
-    // The widget stands only while its holder shows it; a hidden one keeps its looks as they were.
     const bool live = ActiveAndEnabled();
     if (possible) {
         if (local && live) {
