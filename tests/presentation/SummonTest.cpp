@@ -22,7 +22,9 @@ struct Plaque {
         config.availableDragons = static_cast<int>(Rules::DragonType::Power);
         Rules::TavRules rules(config);
         (void)rules.Prepare();
-        auto* holder = new QQuickItem(app->Find("matchScene"));
+        // Where the match screen shows it, once only the ground floor is left.
+        app->Find("matchScene")->setProperty("summonShown", true);
+        auto* holder = app->Find("summonHolder");
         widget = std::make_unique<TavSummonTheDragonGraphic>(
             holder, rules.GetReadonlySnapshot(), [this] { ++taps; }, nullptr);
     }
@@ -60,6 +62,7 @@ TEST(SummonTest, ALocalOfferOpensTheButtonAfterItsDelayAndTurnsBeforeTheFinalRou
         EXPECT_FALSE(plaque.Open()) << "1.4 s is not yet enough";
         plaque.StepScaled(0.2);
         EXPECT_TRUE(plaque.Open()) << "1.5 s after the first offer";
+        plaque.app->Screenshot(QStringLiteral("offered-%1").arg(c.remaining));
         plaque.widget->Button()->Tap();
         EXPECT_EQ(plaque.taps, 1);
     }

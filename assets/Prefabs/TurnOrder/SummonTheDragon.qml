@@ -15,8 +15,8 @@ Item {
     property bool isSelected: false
     property real lift: 0
     property real lastTurnFlash: 0
-    property real turn: 0
-    property real glow: 0
+    property real turn
+    property real glow
     width: 300
     height: 120
     opacity: isAvailable || lift > 0 ? 1 : 0.55
