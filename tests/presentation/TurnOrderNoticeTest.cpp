@@ -121,5 +121,33 @@ TEST(TurnOrderNoticeTest, AComputersSetIsToldOnItsAvatar) {
     match.app->Screenshot("set-notice");
 }
 
+// Through a whole computer match in portrait: each seat that passes once the last round has been
+// triggered rings its bell, and keeps it to the end; no seat rings it before.
+TEST(TurnOrderNoticeTest, SeatsThatPassInTheLastRoundRingTheirBell) {
+    MatchOnScreen match(12, 2, {1080, 1920});
+    auto& ring = match.director->Views()->TurnOrder();
+    std::vector<bool> passedLate(2, false);
+    bool rangEarly = false;
+    match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
+        if (!played || consequence.consequenceId != ConsequenceId::TurnPassed) {
+            return;
+        }
+        if (consequence.linkedSnapshot->LastRoundTriggered()) {
+            passedLate[static_cast<std::size_t>(consequence.playerId)] = true;
+        }
+        for (int seat = 0; seat < 2; ++seat) {
+            rangEarly = rangEarly || (ring.Slot(seat)->property("lastRound").toBool() &&
+                                      !passedLate[static_cast<std::size_t>(seat)]);
+        }
+    });
+    ASSERT_TRUE(match.PlayToEnd(6000));
+    EXPECT_FALSE(rangEarly);
+    for (int seat = 0; seat < 2; ++seat) {
+        EXPECT_EQ(ring.Slot(seat)->property("lastRound").toBool(), passedLate[static_cast<std::size_t>(seat)])
+            << seat;
+    }
+    EXPECT_TRUE(passedLate[0] || passedLate[1]) << "the last round was played";
+}
+
 }  // namespace
 }  // namespace Tav::Testing
