@@ -221,8 +221,8 @@ void SimulatorGraphicManager::PlaceTileToPlayerBoard(CellIndex index, int seat) 
     if (auto* model = SeatModel(seat, index)) {
         model->Replace(SeatRow(index), SeatEntry(currentSnapshot, seat, index));
     }
-    // The first tile in hand went down: the one after it moves up.
-    strip.ShiftAndAppend(DebugCell{});
+    // The hand as it is now, whichever of its tiles went down.
+    ApplyPickedTilesGraphic(currentSnapshot);
 }
 
 void SimulatorGraphicManager::PlaceShrineToPlayerBoard(CellIndex index, int seat) {

@@ -159,8 +159,13 @@ struct Board {
 
     // Every grid entry and the strip against the rules' state.
     std::vector<std::string> Mismatches() const {
+        auto wrong = BoardMismatches(Live());
+        const auto hand = StripMismatches(Live());
+        wrong.insert(wrong.end(), hand.begin(), hand.end());
+        return wrong;
+    }
+    std::vector<std::string> BoardMismatches(const TavMatchState& live) const {
         std::vector<std::string> wrong;
-        const auto& live = Live();
         const auto& castle = live.CentralBoard();
         for (int x = 0; x < castle.SizeX(); ++x) {
             for (int y = 0; y < castle.SizeY(); ++y) {
@@ -200,6 +205,11 @@ struct Board {
                 }
             }
         }
+        return wrong;
+    }
+    // The tiles in hand: one cause changes them at most once, so they hold after every consequence.
+    std::vector<std::string> StripMismatches(const TavMatchState& live) const {
+        std::vector<std::string> wrong;
         const auto picked = live.PickedList();
         for (int slot = 0; slot < 2; ++slot) {
             const auto* cell = View().Strip().At(slot);
@@ -613,29 +623,44 @@ TEST(DebugBoard, ComputerSeatPlaysOnTheBoard) {
     scene.board->toggleOpponent();
     ASSERT_TRUE(scene.board->ComputerOpponent());
     scene.Deal(SpiritType::Deep, 64);
-    ASSERT_EQ(scene.Live().ActivePlayer(), 0);
+    // The rules run ahead of the board: the hand is checked against each consequence's own state,
+    // the whole board once the turn has been drawn.
+    std::vector<std::string> wrong;
+    QObject::connect(scene.board->Controller(), &Match::MatchController::ConsequencePlayed, scene.board,
+                     [&](const Rules::GeneralConsequence& consequence) {
+                         if (wrong.empty() && consequence.linkedSnapshot) {
+                             for (const auto& place : scene.StripMismatches(*consequence.linkedSnapshot)) {
+                                 wrong.push_back(consequence.ToString() + " leaves " + place);
+                             }
+                         }
+                     });
     AI::AIManager planner;
     const std::vector<Rules::PlayerType> kinds{Rules::PlayerType::AI_EASY, Rules::PlayerType::AI_EASY};
-    planner.Init(*scene.board->Controller()->Rulebook(), kinds, AI::AIConfig::Default());
-    auto plan = planner.ChooseCauses(0);
-    for (std::size_t index = 0; index < plan.size(); ++index) {
-        FirstTakenFirst(plan, index);
-        scene.Click(plan[index]);
+    for (int round = 0; round < 6 && !scene.Live().IsOver(); ++round) {
+        ASSERT_EQ(scene.Live().ActivePlayer(), 0);
+        planner.Init(*scene.board->Controller()->Rulebook(), kinds, AI::AIConfig::Default());
+        auto plan = planner.ChooseCauses(0);
+        for (std::size_t index = 0; index < plan.size(); ++index) {
+            FirstTakenFirst(plan, index);
+            scene.Click(plan[index]);
+        }
+        if (scene.Live().ActivePlayer() == 0) {
+            scene.Input().passTurn();
+        }
+        ASSERT_EQ(scene.Live().ActivePlayer(), 1);
+        ASSERT_TRUE(scene.app.StepUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                return scene.Live().ActivePlayer() == 0 && !scene.board->Controller()->IsThinking() &&
+                       scene.board->Controller()->PendingConsequences() == 0;
+            },
+            60, "the computer's turn"));
+        const auto drawn = scene.Mismatches();
+        ASSERT_TRUE(drawn.empty()) << drawn.front();
     }
-    if (scene.Live().ActivePlayer() == 0) {
-        scene.Input().passTurn();
-    }
-    ASSERT_EQ(scene.Live().ActivePlayer(), 1);
-    ASSERT_TRUE(scene.app.StepUntil(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            return scene.Live().ActivePlayer() == 0 && !scene.board->Controller()->IsThinking() &&
-                   scene.board->Controller()->PendingConsequences() == 0;
-        },
-        60, "the computer's turn"));
-    EXPECT_EQ(scene.Count(ConsequenceId::TurnPassed), 2);
+    EXPECT_TRUE(wrong.empty()) << wrong.front();
+    EXPECT_EQ(scene.Count(ConsequenceId::TurnPassed), 12);
     EXPECT_EQ(scene.Count(ConsequenceId::InvalidCause), 0);
-    EXPECT_TRUE(scene.Mismatches().empty());
     EXPECT_FALSE(scene.Input().CastleBlocked());
 }
 
