@@ -65,7 +65,6 @@ class DebugCellModel : public QAbstractListModel {
 
     int Count() const { return static_cast<int>(cells.size()); }
     const DebugCell* At(int row) const;
-    const std::vector<DebugCell>& Cells() const { return cells; }
 
     void Reset(std::vector<DebugCell> entries);
     void Clear() { Reset({}); }

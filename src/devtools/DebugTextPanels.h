@@ -46,8 +46,6 @@ class DebugTextPanels : public QObject {
     QVariantList Statistics() const;
     QVariantList Scores() const;
 
-    const SeatTexts& ScoreLabels() const { return playerScores; }
-    const SeatTexts& ShrineLabels() const { return playerShrines; }
     const std::array<QColor, kSeats>& SeatColorArray() const { return seatColors; }
     const std::array<SeatTexts, kStatistics>& StatisticTexts() const { return statistics; }
     const std::array<SeatTexts, kScoreParts>& ScoreTexts() const { return scores; }

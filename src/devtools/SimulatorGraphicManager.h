@@ -60,7 +60,6 @@ class SimulatorGraphicManager : public QObject, public Match::IGraphicManager {
     Rules::TavRules* InteractionChecker() { return interactionChecker.get(); }
     // The sandbox made equal to `state` again.
     void ForceSandbox(const Rules::TavMatchState& state);
-    const Rules::TavMatchState& CurrentSnapshot() const { return currentSnapshot; }
 
     // The grids, for the scene and the input.
     Q_INVOKABLE QObject* castleFloor(int floor) const;
