@@ -95,7 +95,8 @@ bool GameListPanel::SignedIn() const {
 }
 
 void GameListPanel::NewsOf(const std::string& challengeId) {
-    if (challengeId != CurrentId() && !news) {
+    // With the list open the news shows in its next refresh.
+    if (!open && challengeId != CurrentId() && !news) {
         news = true;
         emit changed();
     }
