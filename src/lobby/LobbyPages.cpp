@@ -1,5 +1,7 @@
 #include "lobby/LobbyPages.h"
 
+#include "lobby/FriendList.h"
+#include "lobby/NewGameOnline.h"
 #include "lobby/GameDetailsOnline.h"
 #include "lobby/OnlineAccess.h"
 #include "lobby/OnlineGameListsPage.h"
@@ -12,6 +14,13 @@ void RegisterLobbyPages(OnlineAccess& access) {
     Menus::MenuLogic::RegisterPageController(
         QString::fromLatin1(OnlineLobby::kPageId),
         [&access](Menus::MenuLogic& menu) -> QObject* { return new OnlineLobby(menu, access); });
+    Menus::MenuLogic::RegisterPageController(
+        QStringLiteral("NewGameOnline"), [&access](Menus::MenuLogic& menu) -> QObject* {
+            return new NewGameOnline(&menu, access.Client(), access.Friends());
+        });
+    Menus::MenuLogic::RegisterPageController(
+        QStringLiteral("Profile"),
+        [&access](Menus::MenuLogic& menu) -> QObject* { return FriendList::MakeProfilePage(menu, access); });
     OnlineLobby::RegisterPart(QStringLiteral("gameLists"), [](OnlineLobby& lobby) -> QObject* {
         return new OnlineGameListsPage(&lobby.Menu(), lobby.Access());
     });

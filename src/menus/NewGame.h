@@ -80,12 +80,16 @@ class NewGame : public QObject {
   signals:
     void changed();
 
-  private:
+  protected:
+    // The castle that suits the seat count: the remembered one for two, the base ones beyond.
     void SetDefaultPlayerBoard();
-    int SlotEntry(int index) const;  // position in occupiedSlots of a human seat
 
     MenuLogic* menu;
     Rules::GameInstance game;
+
+  private:
+    int SlotEntry(int index) const;  // position in occupiedSlots of a human seat
+
     std::vector<int> freeSlots{1, 2, 3};
     std::vector<int> occupiedSlots{0};
 };

@@ -12,6 +12,7 @@ FriendsService::FriendsService(OnlineClient& onlineClient, QObject* parent)
                 return;
             }
             lists = std::move(fetched);
+            emit ListsChanged();
             next();
         });
     });

@@ -28,6 +28,8 @@ class FriendsService : public QObject {
 
   signals:
     void FetchErrorOccurred(Tav::Online::OnlineError error);
+    // New lists arrived, whoever asked for them.
+    void ListsChanged();
 
   private:
     OnlineClient& client;

@@ -1,0 +1,139 @@
+import QtQuick
+import Tav.Platform
+import Tav.Services
+
+// The signed-in player: friends and requests, a friend request by name, and the account.
+Item {
+    id: page
+    property string menuId: ""
+    property var controller: null
+    readonly property bool portrait: height >= width
+    readonly property var account: page.controller ? page.controller.account : null
+    anchors.fill: parent
+
+    Component.onCompleted: if (page.controller) page.controller.init()
+
+    PageHeader {
+        width: page.width
+        titleKey: "PROFILE_TITLE"
+    }
+    Item {
+        id: friendsPane
+        x: page.portrait ? 50 : 80
+        y: page.portrait ? 420 : 220
+        width: page.portrait ? page.width - 100 : page.width * 0.56
+        height: page.portrait ? page.height - y - 560 : page.height - y - 60
+        Text {
+            id: friendsTitle
+            width: parent.width
+            LocalizedLabel.key: "PROFILE_FRIENDS"
+            color: "#f6dd97"
+            style: Text.Raised
+            styleColor: "#0b1524"
+            font.family: "Vollkorn"
+            font.weight: Font.Bold
+            font.pixelSize: 58
+        }
+        FriendsListView {
+            objectName: "profileFriends"
+            list: page.controller
+            y: friendsTitle.height + 10
+            width: parent.width
+            height: parent.height - y - addButton.height - 30
+        }
+        WideButton {
+            id: addButton
+            objectName: "profileAddFriendButton"
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, 640)
+            height: 130
+            look: "secondary"
+            labelKey: "FRIENDSLIST_BTN_ADD_FRIEND"
+            onTapped: page.controller.openAddFriend()
+        }
+    }
+    Column {
+        id: accountPane
+        x: page.portrait ? 50 : friendsPane.x + friendsPane.width + 80
+        y: page.portrait ? 200 : 220
+        width: page.portrait ? page.width - 100 : page.width - x - 80
+        spacing: 22
+        Item {
+            width: parent.width
+            height: page.portrait ? 190 : 230
+            Image {
+                anchors.fill: parent
+                source: "image://art/Sprites/UI/panel_row"
+                sourceSize: Qt.size(width, height)
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                x: 40
+                width: parent.width - 80
+                Text {
+                    width: parent.width
+                    LocalizedLabel.key: "PROFILE_SIGNED_IN_AS"
+                    color: "#9fb7c4"
+                    font.family: "Lato"
+                    font.pixelSize: 36
+                }
+                Text {
+                    objectName: "profileName"
+                    width: parent.width
+                    text: page.controller ? page.controller.playerName : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: "#f5ecd6"
+                    font.family: "Vollkorn"
+                    font.weight: Font.DemiBold
+                    font.pixelSize: 64
+                }
+            }
+        }
+        Text {
+            visible: !page.portrait
+            width: parent.width
+            topPadding: 30
+            LocalizedLabel.key: "PROFILE_ACCOUNT"
+            color: "#f6dd97"
+            style: Text.Raised
+            styleColor: "#0b1524"
+            font.family: "Vollkorn"
+            font.weight: Font.Bold
+            font.pixelSize: 58
+        }
+    }
+    Grid {
+        id: accountButtons
+        x: page.portrait ? 50 : accountPane.x
+        y: page.portrait ? page.height - height - 60 : accountPane.y + accountPane.height + 20
+        columns: page.portrait ? 2 : 1
+        spacing: 24
+        readonly property real cell: page.portrait ? (page.width - 100 - spacing) / 2 : accountPane.width
+        WideButton {
+            objectName: "profilePasswordButton"
+            width: accountButtons.cell
+            height: 130
+            look: "secondary"
+            labelKey: "PROFILE_BTN_PASSWORD"
+            onTapped: page.account.openChangePassword()
+        }
+        WideButton {
+            objectName: "profileLogoutButton"
+            width: accountButtons.cell
+            height: 130
+            look: "secondary"
+            labelKey: "PROFILE_BTN_LOGOUT"
+            onTapped: page.account.openLogout()
+        }
+        WideButton {
+            objectName: "profileDeleteButton"
+            width: accountButtons.cell
+            height: 130
+            look: "danger"
+            labelKey: "PROFILE_BTN_DELETE"
+            onTapped: page.account.openDeleteAccount()
+        }
+    }
+}

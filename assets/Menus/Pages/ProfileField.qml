@@ -1,0 +1,44 @@
+import QtQuick
+import Tav.Services
+
+// One typed field of a pop-up: a lined box, a hint while empty, optionally masked.
+Item {
+    id: field
+    property alias input: textInput
+    property string hintKey: ""
+    property bool secret: false
+    property string inputName: "inputField"
+    width: parent ? parent.width : 800
+    height: 120
+    Image {
+        anchors.fill: parent
+        source: "image://art/Sprites/UI/panel_field"
+        sourceSize: Qt.size(width, height)
+    }
+    Text {
+        anchors.fill: parent
+        anchors.leftMargin: 30
+        verticalAlignment: Text.AlignVCenter
+        visible: textInput.text === "" && !textInput.activeFocus
+        LocalizedLabel.key: field.hintKey
+        color: "#9fb7c4"
+        font.family: "Lato"
+        font.italic: true
+        font.pixelSize: 42
+    }
+    TextInput {
+        id: textInput
+        objectName: field.inputName
+        anchors.fill: parent
+        anchors.leftMargin: 30
+        anchors.rightMargin: 30
+        verticalAlignment: TextInput.AlignVCenter
+        echoMode: field.secret ? TextInput.Password : TextInput.Normal
+        maximumLength: 64
+        color: "#f5ecd6"
+        selectionColor: "#23706a"
+        font.family: "Lato"
+        font.pixelSize: 46
+        clip: true
+    }
+}
