@@ -2,9 +2,9 @@
 
 #include <QDateTime>
 
-#include "match/AIPlanner.h"
 #include "match/DataManager.h"
 #include "match/MatchController.h"
+#include "platform/Clock.h"
 #include "rules/Powers.h"
 
 namespace Tav::DevTools {
@@ -23,6 +23,25 @@ DebugBoard::DebugBoard(const QString& dataFolder, Platform::Preferences& prefere
     connect(view.get(), &SimulatorGraphicManager::layoutChanged, this, &DebugBoard::statusChanged);
     connect(&view->TextPanels(), &DebugTextPanels::changed, this, &DebugBoard::statusChanged);
     connect(input.get(), &SimulatorInteractionManager::changed, this, &DebugBoard::statusChanged);
+    if (auto* clock = Platform::Clock::Current()) {
+        connect(clock, &Platform::Clock::Update, this, &DebugBoard::PollComputerStatus);
+    }
+}
+
+QStringList DebugBoard::SeatStatus() const {
+    QStringList texts;
+    for (int seat = 0; seat < ComputerStatus::kSeats; ++seat) {
+        texts.push_back(QString::fromStdString(computerStatus->Text(seat)));
+    }
+    return texts;
+}
+
+void DebugBoard::PollComputerStatus() {
+    const unsigned version = computerStatus->Version();
+    if (version != shownStatus) {
+        shownStatus = version;
+        emit seatStatusChanged();
+    }
 }
 
 DebugBoard::~DebugBoard() {
@@ -83,6 +102,7 @@ void DebugBoard::NewMatch(const AI::AIConfig& config, std::int32_t seed) {
     // A copy: the sliders may move while the computer plans on its worker.
     matchConfig = config;
     ForgetSave();
+    computerStatus->Clear();
     Rules::GameInstance game;
     game.config = Rules::TavRulesConfig::Make(seed, 2, 0, 0, 0, 0, static_cast<std::int32_t>(spirit));
     game.playerInstanceList.push_back({"Seat 0", Rules::PlayerType::Human, 0, 0});
@@ -92,7 +112,7 @@ void DebugBoard::NewMatch(const AI::AIConfig& config, std::int32_t seed) {
     if (!controller) {
         Match::MatchScene scene(*view);
         scene.input = input.get();
-        scene.makePlanner = [this] { return std::make_unique<Match::AIPlanner>(matchConfig); };
+        scene.makePlanner = [this] { return std::make_unique<DebugPlanner>(matchConfig, computerStatus); };
         Match::MatchSettings settings;
         settings.autoInvokeAI = true;
         controller = std::make_unique<Match::MatchController>(*data, std::move(scene), settings);

@@ -5,9 +5,11 @@
 // or by a computer player with the bench's personality as it was when the match began.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
+#include "DebugPlanner.h"
 #include "SimulatorGraphicManager.h"
 #include "SimulatorInteractionManager.h"
 #include "ai/AIManager.h"
@@ -30,6 +32,8 @@ class DebugBoard : public QObject {
     Q_PROPERTY(bool computerOpponent READ ComputerOpponent NOTIFY settingsChanged)
     Q_PROPERTY(bool running READ Running NOTIFY statusChanged)
     Q_PROPERTY(QString status READ Status NOTIFY statusChanged)
+    // Per seat, what its computer player last told of its search; empty for a person.
+    Q_PROPERTY(QStringList seatStatus READ SeatStatus NOTIFY seatStatusChanged)
 
   public:
     // `dataFolder` takes the debug matches' own save files, apart from the player's.
@@ -45,6 +49,7 @@ class DebugBoard : public QObject {
     bool ComputerOpponent() const { return computerOpponent; }
     bool Running() const;
     QString Status() const;
+    QStringList SeatStatus() const;
 
     // The spirit of the next match: none, then each of the ten in turn.
     Q_INVOKABLE void cycleSpirit();
@@ -62,9 +67,12 @@ class DebugBoard : public QObject {
   signals:
     void settingsChanged();
     void statusChanged();
+    void seatStatusChanged();
 
   private:
     void ForgetSave();
+    // Once a frame: the computer seats' texts, when they changed.
+    void PollComputerStatus();
 
     std::unique_ptr<Match::DataManager> data;
     std::unique_ptr<SimulatorGraphicManager> view;
@@ -72,6 +80,8 @@ class DebugBoard : public QObject {
     AI::AIConfig matchConfig;
     Rules::SpiritType spirit = Rules::SpiritType::None;
     bool computerOpponent = false;
+    std::shared_ptr<ComputerStatus> computerStatus = std::make_shared<ComputerStatus>();
+    unsigned shownStatus = 0;
     // Declared last: gone first, it stops any computer turn before what it uses goes.
     std::unique_ptr<Match::MatchController> controller;
 };

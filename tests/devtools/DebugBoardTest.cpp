@@ -659,6 +659,14 @@ TEST(DebugBoard, ComputerSeatPlaysOnTheBoard) {
         ASSERT_TRUE(drawn.empty()) << drawn.front();
     }
     EXPECT_TRUE(wrong.empty()) << wrong.front();
+    scene.app.StepFrames(2);
+    // The computer's word on its last search shows with its board; the person has none.
+    const auto status = scene.board->SeatStatus();
+    EXPECT_TRUE(status[0].isEmpty());
+    EXPECT_FALSE(status[1].isEmpty());
+    EXPECT_NE(status[1], "thinking...");
+    EXPECT_EQ(scene.app.Find("seatStatus1")->property("text").toString(), status[1]);
+    scene.app.Screenshot("computer-seat");
     EXPECT_EQ(scene.Count(ConsequenceId::TurnPassed), 12);
     EXPECT_EQ(scene.Count(ConsequenceId::InvalidCause), 0);
     EXPECT_FALSE(scene.Input().CastleBlocked());

@@ -257,7 +257,7 @@ Item {
                         objectName: "seatBoard" + index
                         readonly property bool active: root.panels ? Qt.colorEqual(root.panels.seatColors[index], "lime") : false
                         width: seatFloors.width + 24
-                        height: seatFloors.height + seatCaption.height + 30
+                        height: seatFloors.y + seatFloors.height + 12
                         radius: 10
                         color: "#27304a"
                         border.width: active ? 4 : 1
@@ -277,10 +277,25 @@ Item {
                             font.bold: seatFrame.active
                             font.pixelSize: 20
                         }
+                        // A computer seat's word on its last search.
+                        Text {
+                            id: seatThought
+                            objectName: "seatStatus" + seatFrame.index
+                            x: 12
+                            y: seatCaption.y + seatCaption.height + 2
+                            width: seatFloors.width
+                            visible: text.length > 0
+                            height: visible ? 22 : 0
+                            text: root.board ? root.board.seatStatus[seatFrame.index] : ""
+                            color: "#c9d3e8"
+                            font.family: "monospace"
+                            font.pixelSize: 16
+                            elide: Text.ElideRight
+                        }
                         Row {
                             id: seatFloors
                             x: 12
-                            y: seatCaption.y + seatCaption.height + 8
+                            y: seatThought.y + seatThought.height + 6
                             spacing: 10
                             Repeater {
                                 model: 6
