@@ -35,10 +35,13 @@ AnimatorController {
         name: "spirit"
         clip: PropertyAction { target: controller.target; property: "spiritOn"; value: true }
     }
+    // Every notice ends here: a notice cut short by the next one leaves nothing half shown.
     AnimatorState {
         name: "unspirit"
         clip: SequentialAnimation {
             PropertyAction { target: controller.target; property: "spiritOn"; value: false }
+            PropertyAction { target: controller.target; property: "balloonShown"; value: 0 }
+            PropertyAction { target: controller.target; property: "dragonNotice"; value: 0 }
             PauseAnimation { duration: 50 }
         }
     }
@@ -77,7 +80,7 @@ AnimatorController {
     AnimatorTransition { to: "take"; trigger: "vp_take"; canReenter: true }
     AnimatorTransition { to: "give"; trigger: "vp_give"; canReenter: true }
     AnimatorTransition { to: "lastRound"; trigger: "gameOver"; canReenter: true }
-    // A notice may have covered the spirit halo's end: going through "unspirit" settles it.
+    // A notice may have covered the spirit halo's end or cut another short: "unspirit" settles both.
     AnimatorTransition { from: "set"; to: "unspirit"; atClipEnd: true }
     AnimatorTransition { from: "setShrine"; to: "unspirit"; atClipEnd: true }
     AnimatorTransition { from: "setShrines"; to: "unspirit"; atClipEnd: true }

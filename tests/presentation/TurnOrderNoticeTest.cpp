@@ -121,11 +121,19 @@ TEST(TurnOrderNoticeTest, AComputersSetIsToldOnItsAvatar) {
     match.app->Screenshot("set-notice");
 }
 
-// Through a whole computer match in portrait: each seat that passes once the last round has been
-// triggered rings its bell, and keeps it to the end; no seat rings it before.
-TEST(TurnOrderNoticeTest, SeatsThatPassInTheLastRoundRingTheirBell) {
-    MatchOnScreen match(12, 2, {1080, 1920});
-    auto& ring = match.director->Views()->TurnOrder();
+class LastRoundBellTest : public ::testing::TestWithParam<QSize> {};
+
+// Through a whole computer match: each seat that passes once the last round has been triggered
+// rings its bell (on its ring slot in portrait, on its panel in landscape) and keeps it to the end;
+// no seat rings it before.
+TEST_P(LastRoundBellTest, SeatsThatPassInTheLastRoundRingTheirBell) {
+    MatchOnScreen match(12, 2, GetParam());
+    auto& views = *match.director->Views();
+    const auto bell = [&](int seat) {
+        auto* holder =
+            views.IsLandscape() ? views.Boards().Panel(seat)->Item() : views.TurnOrder().Slot(seat);
+        return holder->property("lastRound").toBool();
+    };
     std::vector<bool> passedLate(2, false);
     bool rangEarly = false;
     match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
@@ -136,18 +144,19 @@ TEST(TurnOrderNoticeTest, SeatsThatPassInTheLastRoundRingTheirBell) {
             passedLate[static_cast<std::size_t>(consequence.playerId)] = true;
         }
         for (int seat = 0; seat < 2; ++seat) {
-            rangEarly = rangEarly || (ring.Slot(seat)->property("lastRound").toBool() &&
-                                      !passedLate[static_cast<std::size_t>(seat)]);
+            rangEarly = rangEarly || (bell(seat) && !passedLate[static_cast<std::size_t>(seat)]);
         }
     });
     ASSERT_TRUE(match.PlayToEnd(6000));
     EXPECT_FALSE(rangEarly);
     for (int seat = 0; seat < 2; ++seat) {
-        EXPECT_EQ(ring.Slot(seat)->property("lastRound").toBool(), passedLate[static_cast<std::size_t>(seat)])
-            << seat;
+        EXPECT_EQ(bell(seat), passedLate[static_cast<std::size_t>(seat)]) << seat;
     }
     EXPECT_TRUE(passedLate[0] || passedLate[1]) << "the last round was played";
 }
+
+INSTANTIATE_TEST_SUITE_P(Orientations, LastRoundBellTest,
+                         ::testing::Values(QSize(1080, 1920), QSize(1920, 1080)));
 
 }  // namespace
 }  // namespace Tav::Testing

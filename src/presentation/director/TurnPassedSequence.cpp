@@ -1,6 +1,7 @@
 // The director's storyboard for a turn passed: the picked slots clear, the boards give way to the
 // castle, the dragon's points of the turn that ends are shown, and the ring turns to the next seat.
 #include "match/MatchController.h"
+#include "platform/Animator.h"
 #include "platform/Lifetime.h"
 #include "platform/Runtime.h"
 #include "platform/Scheduler.h"
@@ -37,9 +38,13 @@ Platform::Routine TavGraphicManager::ApplyTurnPassedConsequence(Rules::GeneralCo
     const int next = snapshot->ActivePlayer();
     const bool local = IsLocal(*snapshot);
     boards.SetPlacingMode(*snapshot, false, false, false, false);
-    if (snapshot->LastRoundTriggered() && !views->IsLandscape()) {
-        // The bell of a seat that has had its last turn.
-        views->TurnOrder().TriggerGameOver(consequence.playerId);
+    if (snapshot->LastRoundTriggered()) {
+        // The bell of a seat that has had its last turn: on its ring slot, or on its panel.
+        if (!views->IsLandscape()) {
+            views->TurnOrder().TriggerGameOver(consequence.playerId);
+        } else if (auto* panel = boards.Panel(consequence.playerId); panel && panel->ScoreAnimator()) {
+            panel->ScoreAnimator()->SetTrigger("gameOver");
+        }
     }
     Platform::Scheduler::Current()->Start(this, views->Castle().RemovePickedCellsFromCentralBoard(2, local));
     if (views->IsLandscape()) {

@@ -18,6 +18,8 @@ Item {
     property real scorePop: 1
     property real dragonPop: 1
     property real shrinePop: 1
+    // The seat has passed in the last round: a bell by its avatar to the end.
+    property bool lastRound: false
     readonly property var seatColors: ["#5fa24b", "#d3482d", "#e39a2b", "#5a8fcb"]
     readonly property bool active: activePlayer === seat
     readonly property string shrineSource: "image://art/Sprites/Shrines/shrine_" + ["spring", "summer", "autumn", "winter"][seat]
@@ -82,6 +84,16 @@ Item {
         height: 56
         visible: panel.isDealer
         source: "image://art/Sprites/Tokens/dealer"
+        sourceSize: Qt.size(56, 56)
+    }
+    Image {
+        objectName: "lastRoundMark"
+        x: 2
+        y: 120
+        width: 56
+        height: 56
+        visible: panel.lastRound
+        source: "image://art/Sprites/TurnOrder/last_round"
         sourceSize: Qt.size(56, 56)
     }
     Text {
@@ -202,9 +214,13 @@ Item {
         target: panel
         controller: AnimatorController {
             id: scoreArrival
-            triggers: ["vp_take", "vp_give"]
+            triggers: ["vp_take", "vp_give", "gameOver"]
             initialState: "rest"
             AnimatorState { name: "rest" }
+            AnimatorState {
+                name: "lastRound"
+                clip: PropertyAction { target: scoreArrival.target; property: "lastRound"; value: true }
+            }
             AnimatorState {
                 name: "arrive"
                 clip: SequentialAnimation {
@@ -215,7 +231,10 @@ Item {
             }
             AnimatorTransition { to: "arrive"; trigger: "vp_take"; canReenter: true }
             AnimatorTransition { to: "arrive"; trigger: "vp_give"; canReenter: true }
+            // Only from rest: a landing under way draws its number first.
+            AnimatorTransition { from: "rest"; to: "lastRound"; trigger: "gameOver" }
             AnimatorTransition { from: "arrive"; to: "rest"; atClipEnd: true }
+            AnimatorTransition { from: "lastRound"; to: "rest"; atClipEnd: true }
         }
     }
     // The dragon's points arriving or leaving, redrawn the same way.
