@@ -42,6 +42,10 @@ OnlineGameListsPage::OnlineGameListsPage(Menus::MenuLogic* menu_, OnlineAccess& 
     current = this;
     auto& lobby = online.Lobby();
     connect(&lobby, &Online::LobbyGamesService::FetchErrorOccurred, this, [this](Online::OnlineError error) {
+        // A fetch that was under way when the player signed out is refused; that is no news.
+        if (!online.Client().HasAuthenticatedPlayer()) {
+            return;
+        }
         const auto name = Online::ErrorName(error.type);
         errorKey = QStringLiteral("ONLINE_ERROR_") +
                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -63,6 +67,7 @@ OnlineGameListsPage::OnlineGameListsPage(Menus::MenuLogic* menu_, OnlineAccess& 
         signedInId = online.Client().PlayerId();
         // A new sign-in starts on the player's own games; a sign-out leaves nothing to list.
         showingOpen = false;
+        errorKey.clear();
         fetchedOnce = false;
         Clear();
         refresh();

@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include "GameListFixture.h"
+#include "online/LobbyGamesService.h"
 #include "services/localization/LocalizationManager.h"
 
 using namespace Tav;
@@ -191,4 +192,41 @@ TEST_F(AppGameListTest, InvitationsOpenSeatsPlayAndLeavingByTaps) {
     EXPECT_FALSE(GameListApp::Lists()->ShowingOpen());
     app->Tap("openGamesTab");
     EXPECT_TRUE(GameListApp::Lists()->ShowingOpen());
+}
+
+// A tab switch shows the games already fetched at once, without waiting for the next poll; a
+// sign-out on the page empties the lists and ends the polling.
+TEST_F(AppGameListTest, TabsShowWhatWasFetchedAndASignOutEndsThePolling) {
+    auto cid = SignedIn("cidny");
+    const std::string open = CreateGame(*cid, 2, {});
+    GameListApp app(appFolder.path(), Url());
+    {
+        Online::OnlineClient signUp(Url());
+        ASSERT_FALSE(
+            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
+    }
+    app.SignIn("annie");
+    app.OpenLobby();
+    ASSERT_TRUE(app.Settle([] { return !GameListApp::Lists()->Loading(); }, "the first poll"));
+    EXPECT_TRUE(app.Shown("noGamesNote"));
+    EXPECT_EQ(GameListApp::Lists()->OpenCount(), 1);
+
+    app->Tap("openGamesTab");
+    app->StepFrames(2);
+    EXPECT_TRUE(app.Row(open) != nullptr) << "the open game shows before any further poll";
+    EXPECT_FALSE(app.Shown("listsLoading"));
+
+    auto& lobby = GameListApp::Online().Lobby();
+    ASSERT_FALSE(Await([&](auto done) { GameListApp::Online().Client().Logout(done); }));
+    app->StepFrames(2);
+    EXPECT_TRUE(GameListApp::Lists()->Rows().isEmpty());
+    EXPECT_FALSE(GameListApp::Lists()->ShowingOpen()) << "a later sign-in starts on the player's own games";
+    app.Settle([&] { return !lobby.IsFetching(); }, "a poll under way ends");
+    for (int poll = 0; poll < 3; ++poll) {
+        app->Step(Lobby::OnlineGameListsPage::kPollSeconds);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    // A poll without a session would be refused and say so.
+    EXPECT_FALSE(lobby.IsFetching());
+    EXPECT_TRUE(GameListApp::Lists()->ErrorKey().isEmpty()) << GameListApp::Lists()->ErrorKey().toStdString();
 }
