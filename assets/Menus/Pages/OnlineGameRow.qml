@@ -35,7 +35,8 @@ TapArea {
         x: castle.x + castle.width + 24
         y: 30
         width: powers.x - x - 20
-        columns: row.compact ? 2 : 4
+        // On a phone two seats take a line each, so that names have room.
+        columns: row.compact ? (row.seats.length <= 2 ? 1 : 2) : 4
         columnSpacing: 16
         rowSpacing: 10
         Repeater {
