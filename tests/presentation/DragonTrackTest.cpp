@@ -32,6 +32,27 @@ void StepScaled(AppHarness& app, double seconds) {
     ASSERT_TRUE(app.StepUntil([&] { return clock.Time() >= until; }, seconds * 4 + 1, "the match's time"));
 }
 
+// A tap on the dragon itself, head or body, opens its card as its round button does.
+TEST(DragonTrackTest, ATapOnTheDragonOpensItsCard) {
+    for (const QSize window : {QSize(1080, 1920), QSize(1920, 1080)}) {
+        MatchOnScreen match(13, 3, window, Rules::PlayerType::Human,
+                            static_cast<int>(Rules::DragonType::Harmony));
+        ASSERT_TRUE(
+            match.app->StepUntil([&] { return match.director->Input().IsArmed(); }, 60, "the person's turn"));
+        auto* card = match.director->Spirits()->DragonPopup();
+        ASSERT_NE(card, nullptr);
+        for (const char* part : {"dragonButton", "dragonBodyButton"}) {
+            auto* button = match.director->Views()->TurnOrder().DragonObject()->findChild<QQuickItem*>(part);
+            ASSERT_NE(button, nullptr) << part;
+            match.app->Tap(button);
+            match.app->StepFrames(3);
+            EXPECT_TRUE(card->IsOpen()) << part;
+            card->ClosePopup();
+            match.app->StepFrames(3);
+        }
+    }
+}
+
 struct Watched {
     QSize window;
     bool loss;  // the first turn whose dragon points fall, else the first whose points change

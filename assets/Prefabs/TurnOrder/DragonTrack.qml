@@ -27,6 +27,12 @@ Item {
         transformOrigin: Item.TopLeft
         // The flip applies after the scale: about the middle of the scaled body.
         transform: Scale { yScale: track.landscape ? -1 : 1; origin.y: 0.6 * 210 }
+        // A tap on the dragon opens its card.
+        TapArea {
+            objectName: "dragonBodyButton"
+            width: track.landscape ? 90 : 420
+            height: track.landscape ? 420 : 90
+        }
     }
     Item {
         objectName: "dragonHeadSlot"
@@ -34,6 +40,12 @@ Item {
         y: track.landscape ? 232 : track.height - 230
         scale: track.landscape ? 0.6 : 1
         transformOrigin: Item.TopLeft
+        TapArea {
+            objectName: "dragonButton"
+            width: 160
+            height: 140
+            z: 10
+        }
     }
     // The seat the points go to: moved onto that seat's slot or panel by code.
     Item {

@@ -95,6 +95,8 @@ class TavTurnOrderManager : public QObject {
     // The dragon takes points from a seat: the head and the seat's pearl show how many.
     void DragonTakeShown(int seat, int points);
     void DragonTakeStrike();
+    // What a tap on the dragon's head or body does.
+    void OnDragonTap(const std::function<void()>& tapped);
     // A spirit's discard mode: the dragon slips aside and back.
     void SetSpiritMode(bool playerBoard, bool active);
 

@@ -7,6 +7,7 @@
 #include "platform/ItemTools.h"
 #include "platform/Lifetime.h"
 #include "platform/Runtime.h"
+#include "platform/TapArea.h"
 #include "platform/Templates.h"
 #include "rules/Powers.h"
 #include "widgets/GraphicPaths.h"
@@ -169,6 +170,15 @@ void TavTurnOrderManager::DragonTakeStrike() {
     for (const auto* figure : {&dragonHeadRef, &dragonBodyRef}) {
         if (auto* animator = figure->animator.Get()) {
             animator->SetTrigger("take");
+        }
+    }
+}
+
+void TavTurnOrderManager::OnDragonTap(const std::function<void()>& tapped) {
+    auto* track = dragonObject.Get();
+    for (const char* name : {"dragonButton", "dragonBodyButton"}) {
+        if (auto* button = track ? Platform::FindChild<Platform::TapArea>(track, name) : nullptr) {
+            button->OnTap(tapped);
         }
     }
 }

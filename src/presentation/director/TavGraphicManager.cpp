@@ -272,6 +272,15 @@ void TavGraphicManager::Init(const Rules::TavRules& matchRules, bool isNewGame) 
     }
     ambience = AnimatorManager::FromScene(Platform::FindItem(&root, "ambience"), views);
     ambience->StartAnimators();
+    // The dragon on its track opens its card as its round button does, under the same gate.
+    QPointer<QQuickItem> scene(&root);
+    views->TurnOrder().OnDragonTap([scene] {
+        auto* card =
+            scene ? Platform::FindChild<Platform::TapArea>(scene.data(), "dragonPopupButton") : nullptr;
+        if (card && card->IsInteractable() && card->isVisible()) {
+            card->Tap();
+        }
+    });
     if (spirits) {
         Platform::Destroy(spirits);
     }
