@@ -1,9 +1,11 @@
 #include "lobby/LobbyPages.h"
 
 #include "lobby/FriendList.h"
-#include "lobby/NewGameOnline.h"
 #include "lobby/GameDetailsOnline.h"
+#include "lobby/Leaderboard.h"
+#include "lobby/NewGameOnline.h"
 #include "lobby/OnlineAccess.h"
+#include "lobby/OnlineAvatarPicker.h"
 #include "lobby/OnlineGameListsPage.h"
 #include "lobby/OnlineLobby.h"
 #include "menus/MenuLogic.h"
@@ -14,6 +16,12 @@ void RegisterLobbyPages(OnlineAccess& access) {
     Menus::MenuLogic::RegisterPageController(
         QString::fromLatin1(OnlineLobby::kPageId),
         [&access](Menus::MenuLogic& menu) -> QObject* { return new OnlineLobby(menu, access); });
+    Menus::MenuLogic::RegisterPageController(
+        QString::fromLatin1(Leaderboard::kPageId),
+        [&access](Menus::MenuLogic& menu) -> QObject* { return new Leaderboard(menu, access); });
+    Menus::MenuLogic::RegisterPageController(
+        QString::fromLatin1(OnlineAvatarPicker::kPageId),
+        [&access](Menus::MenuLogic& menu) -> QObject* { return new OnlineAvatarPicker(menu, access); });
     Menus::MenuLogic::RegisterPageController(
         QStringLiteral("NewGameOnline"), [&access](Menus::MenuLogic& menu) -> QObject* {
             return new NewGameOnline(&menu, access.Client(), access.Friends());

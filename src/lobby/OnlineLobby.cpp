@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QSettings>
 
 #include "lobby/OnlineAccess.h"
 #include "lobby/RememberedLogin.h"
@@ -19,6 +20,16 @@ namespace Tav::Lobby {
 namespace {
 OnlineLobby* instance = nullptr;
 
+std::shared_ptr<SocialSignIn>& Provider() {
+    static std::shared_ptr<SocialSignIn> provider;
+    return provider;
+}
+
+// An account the provider made has the provider's id as its user name, which no chosen name can be.
+bool HasOwnUserName(const Online::Session& session) {
+    return session.userName.find(':') == std::string::npos;
+}
+
 QHash<QString, OnlineLobby::PartFactory>& Parts() {
     static QHash<QString, OnlineLobby::PartFactory> factories;
     return factories;
@@ -32,6 +43,14 @@ constexpr char kTermsOverlay[] = "#Terms";
 
 void OnlineLobby::RegisterPart(const QString& name, PartFactory make) {
     Parts().insert(name, std::move(make));
+}
+
+void OnlineLobby::SetSocialSignIn(std::shared_ptr<SocialSignIn> provider) {
+    Provider() = std::move(provider);
+}
+
+bool OnlineLobby::ProviderAvailable() const {
+    return Provider() != nullptr;
 }
 
 OnlineLobby* OnlineLobby::Instance() {
@@ -48,6 +67,11 @@ OnlineLobby::OnlineLobby(Menus::MenuLogic& menu_, OnlineAccess& access_, QObject
     const RememberedLogin::Credentials remembered = access.Remembered().Read();
     rememberedName = remembered.userName;
     rememberedPassword = remembered.password;
+    // No file, or no version in it, says nothing.
+    const QSettings remote(menu.Runtime().GetDataFolder().File(QString::fromLatin1(kRemoteSettingsFile)),
+                           QSettings::IniFormat);
+    const QString current = remote.value(QString::fromLatin1(kCurrentVersionKey)).toString().trimmed();
+    updateAvailable = !current.isEmpty() && current != QStringLiteral(TAV_VERSION);
     connect(&access.Client(), &Online::OnlineClient::SessionChanged, this, [this] {
         emit sessionChanged();
         emit avatarChanged();
@@ -251,7 +275,7 @@ void OnlineLobby::signIn(const QString& userName, const QString& password) {
         if (failure) {
             self->ShowError(*failure);
         } else {
-            self->SignedInNow(true);
+            self->SignedInNow();
         }
     });
 }
@@ -334,12 +358,108 @@ void OnlineLobby::resetPassword(const QString& token, const QString& newPassword
 }
 
 void OnlineLobby::signInWithProvider() {
-    // No provider is set up in this build: say so rather than pretend.
-    ShowError(Online::OnlineError{Online::ErrorCode::NOT_CONFIGURED});
+    const std::shared_ptr<SocialSignIn> provider = Provider();
+    if (busy) {
+        return;
+    }
+    if (!provider) {
+        ShowError(Online::OnlineError{Online::ErrorCode::NOT_CONFIGURED});
+        return;
+    }
+    SetBusy(true);
+    SetError({});
+    QPointer<OnlineLobby> self(this);
+    provider->SignIn([self, provider](SocialSignIn::Answer answer) {
+        if (!self) {
+            return;
+        }
+        if (answer.accessToken.isEmpty()) {
+            self->ShowError(Online::OnlineError{Online::ErrorCode::LOGIN_SOCIAL_ERROR});
+            return;
+        }
+        const QString suggested = answer.name.isEmpty()
+                                      ? QString()
+                                      : answer.name + QString::number(QRandomGenerator::global()->bounded(
+                                                          kFirstNicknameNumber, kLastNicknameNumber + 1));
+        self->access.Client().LoginWithProvider(
+            provider->Provider(), answer.accessToken, [self, suggested](Online::MaybeError failure) {
+                if (!self) {
+                    return;
+                }
+                if (failure) {
+                    self->ShowError(*failure);
+                    return;
+                }
+                const auto& session = self->access.Client().CurrentSession();
+                if (session && !HasOwnUserName(*session)) {
+                    self->AskNickname(suggested);
+                    return;
+                }
+                self->SignedInNow();
+            });
+    });
 }
 
-void OnlineLobby::SignedInNow(bool byPassword) {
-    Q_UNUSED(byPassword)
+// The nickname pop-up stays open until a name is taken; its cancel keeps the name the provider
+// gave and goes on to the lobby, signed in.
+void OnlineLobby::AskNickname(const QString& suggested) {
+    Menus::PopupSetup setup;
+    setup.title = QStringLiteral("LOBBY_NICKNAME_TITLE");
+    setup.description = QStringLiteral("LOBBY_NICKNAME_DESCR");
+    setup.confirm = QStringLiteral("POPUP_BTN_CONFIRM");
+    setup.cancel = QStringLiteral("POPUP_BTN_CANCEL");
+    QPointer<OnlineLobby> self(this);
+    Menus::GenericPopup* popup = menu.OpenPopup(
+        QString::fromLatin1(kNicknamePopup), setup,
+        [self] {
+            if (self && self->nicknamePopup) {
+                self->NicknameChosen(self->nicknamePopup);
+            }
+        },
+        [self] {
+            if (self) {
+                self->menu.ClosePopup();
+                self->SignedInNow();
+            }
+        },
+        false);
+    nicknamePopup = popup ? popup->View() : nullptr;
+    if (nicknamePopup) {
+        if (auto* input = nicknamePopup->findChild<QQuickItem*>(QStringLiteral("nicknameInput"))) {
+            input->setProperty("text", suggested);
+        }
+    }
+}
+
+void OnlineLobby::NicknameChosen(QQuickItem* popup) {
+    auto* input = popup->findChild<QQuickItem*>(QStringLiteral("nicknameInput"));
+    const QString nickname = input ? input->property("text").toString().trimmed() : QString();
+    if (nickname.isEmpty()) {
+        return;
+    }
+    popup->setProperty("busy", true);
+    QPointer<OnlineLobby> self(this);
+    QPointer<QQuickItem> view(popup);
+    access.Client().ChangeDetails(nickname, nickname, [self, view](Online::MaybeError failure) {
+        if (!self) {
+            return;
+        }
+        if (view) {
+            view->setProperty("busy", false);
+        }
+        if (failure) {
+            // Said in the pop-up, which stays for another name; nothing is resent.
+            if (view) {
+                view->setProperty("feedback", ErrorText(*failure));
+            }
+            return;
+        }
+        self->menu.ClosePopup();
+        self->SignedInNow();
+    });
+}
+
+void OnlineLobby::SignedInNow() {
     SetBusy(false);
     SetError({});
     const auto& session = access.Client().CurrentSession();

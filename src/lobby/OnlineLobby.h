@@ -3,11 +3,13 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
+#include "lobby/SocialSignIn.h"
 #include "online/OnlineError.h"
 
 namespace Tav::Menus {
@@ -18,10 +20,10 @@ namespace Tav::Lobby {
 
 class OnlineAccess;
 
-// The "Online" page: the sign-in side (login, sign-up, two-step password recovery, sign-in
-// through a provider) while nobody is signed in, the lobby side (header with name and avatar,
-// the game lists) once someone is. Pages over it reach it through Instance(); its parts (the game
-// lists and whatever else a lobby page registers) are made with it and go with it.
+// The "Online" page: the sign-in side (login, sign-up, two-step password recovery) while nobody
+// is signed in, the lobby side (header with name and avatar, the game lists) once someone is. Pages over it
+// reach it through Instance(); its parts (the game lists and whatever else a lobby page registers) are made
+// with it and go with it.
 class OnlineLobby : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool signedIn READ SignedIn NOTIFY sessionChanged)
@@ -40,6 +42,10 @@ class OnlineLobby : public QObject {
     Q_PROPERTY(QString rememberedPassword READ RememberedPassword CONSTANT)
     // The lessons are offered first on a first visit; the page shows nothing behind the offer.
     Q_PROPERTY(bool offering READ Offering NOTIFY offeringChanged)
+    // The optional remote settings name a version other than this build's: time to update.
+    Q_PROPERTY(bool updateAvailable READ UpdateAvailable CONSTANT)
+    // A sign-in provider is set up on this device.
+    Q_PROPERTY(bool providerAvailable READ ProviderAvailable CONSTANT)
   public:
     static constexpr char kPageId[] = "Online";
     static constexpr char kFirstTimeKey[] = "FirstTime";
@@ -48,10 +54,19 @@ class OnlineLobby : public QObject {
     static constexpr int kFirstRandomAvatar = 1;
     static constexpr int kLastRandomAvatar = 24;
     static constexpr int kHeaderPictures = 9;
+    // Settings that a deployment may hand out beside the game, in the data folder; optional.
+    static constexpr char kRemoteSettingsFile[] = "remote-settings.ini";
+    static constexpr char kCurrentVersionKey[] = "remote/currentVersion";
 
     // A part of the page made by another lobby component (the game lists, say) with the page.
     using PartFactory = std::function<QObject*(OnlineLobby&)>;
     static void RegisterPart(const QString& name, PartFactory make);
+    // The device's sign-in provider, or none (the default): the page then offers no such sign-in.
+    static void SetSocialSignIn(std::shared_ptr<SocialSignIn> provider);
+    static constexpr char kNicknamePopup[] = "Menus/Pages/OnlineSignInNickname";
+    // A suggested nickname is the provider's name and a number from these.
+    static constexpr int kFirstNicknameNumber = 1000;
+    static constexpr int kLastNicknameNumber = 9998;
 
     OnlineLobby(Menus::MenuLogic& menu, OnlineAccess& access, QObject* parent = nullptr);
     ~OnlineLobby() override;
@@ -75,6 +90,8 @@ class OnlineLobby : public QObject {
     QString RememberedName() const { return rememberedName; }
     QString RememberedPassword() const { return rememberedPassword; }
     bool Offering() const { return offering; }
+    bool UpdateAvailable() const { return updateAvailable; }
+    bool ProviderAvailable() const;
 
     // An avatar code from the backend or a peer, checked: a decimal index of an avatar that exists.
     static std::optional<int> ParseAvatarCode(const QString& code);
@@ -124,8 +141,9 @@ class OnlineLobby : public QObject {
     void SetBusy(bool value);
     void SetError(const QString& text);
     void ShowError(const Online::OnlineError& failure);
-    void SignedInNow(bool byPassword);
-    void AskNickname();
+    void SignedInNow();
+    void AskNickname(const QString& suggested);
+    void NicknameChosen(QQuickItem* popup);
     void MakeParts();
 
     Menus::MenuLogic& menu;
@@ -140,6 +158,8 @@ class OnlineLobby : public QObject {
     bool offering = false;
     bool pendingRequests = false;
     bool started = false;
+    bool updateAvailable = false;
+    QPointer<QQuickItem> nicknamePopup;
 };
 
 }  // namespace Tav::Lobby

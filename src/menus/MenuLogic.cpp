@@ -142,6 +142,13 @@ void MenuLogic::GoTo(const QString& destination) {
     emit pageChanged();
 }
 
+void MenuLogic::CloseOverlay(const QString& pageId, const QString& under) {
+    GoTo(under);
+    if (lastPageIdentifier != pageId) {
+        RemovePage(pageId);
+    }
+}
+
 void MenuLogic::RemovePage(const QString& pageId) {
     activePages.removeAll(pageId);
     if (QQuickItem* view = registry.Find(pageId)) {

@@ -48,6 +48,8 @@ class MenuLogic : public QObject {
     // Navigation: a destination with "#" opens over the current page.
     Q_INVOKABLE void goTo(const QString& destination) { GoTo(destination); }
     void GoTo(const QString& destination);
+    // Leaves an overlay for the page beneath it, which stays as it was: `under` with its "#".
+    void CloseOverlay(const QString& pageId, const QString& under);
     QString LastPageIdentifier() const { return lastPageIdentifier; }
     const QStringList& ActivePages() const { return activePages; }
     bool IsLandscape() const { return isSteam; }

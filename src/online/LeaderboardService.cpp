@@ -27,8 +27,8 @@ LeaderboardService::LeaderboardService(OnlineClient& onlineClient, QObject* pare
         });
     });
     fetcher.AddQuery([this, failWith](auto next, auto fail) {
-        const int wanted = requested >= 0 ? requested : (info.rank > 0 ? (info.rank - 1) / kPageSize : 0);
-        client.GetLeaderboardPage(wanted * kPageSize, kPageSize, [=, this](auto rows, MaybeError error) {
+        const int wanted = requested >= 0 ? requested : (info.rank > 0 ? (info.rank - 1) / pageSize : 0);
+        client.GetLeaderboardPage(wanted * pageSize, pageSize, [=, this](auto rows, MaybeError error) {
             if (error) {
                 return failWith(fail, *error);
             }

@@ -23,11 +23,14 @@ class LeaderboardService : public QObject {
     }
     // Moves one page and fetches again; false when there is no such page.
     bool ShowPage(int pageIndex, std::function<void()> onCompleted, std::function<void()> onAborted);
+    // Rows per page, for a screen that shows fewer; the next fetch uses it.
+    void SetPageSize(int rows) { pageSize = rows > 0 ? rows : kPageSize; }
+    [[nodiscard]] int PageSize() const { return pageSize; }
 
     [[nodiscard]] const EloInfo& PlayerInfo() const { return info; }
     [[nodiscard]] int Size() const { return size; }
     [[nodiscard]] int PageIndex() const { return page; }
-    [[nodiscard]] int PageCount() const { return (size + kPageSize - 1) / kPageSize; }
+    [[nodiscard]] int PageCount() const { return (size + pageSize - 1) / pageSize; }
     [[nodiscard]] const std::vector<PlayerEntry>& Entries() const { return entries; }
 
   signals:
@@ -38,6 +41,7 @@ class LeaderboardService : public QObject {
     DataFetcher fetcher;
     EloInfo info;
     int size = 0;
+    int pageSize = kPageSize;
     // The page shown and the one asked for: a failed fetch leaves the rows and their page as
     // they were, so no page shows another's rows.
     int page = 0;

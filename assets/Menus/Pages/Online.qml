@@ -16,146 +16,156 @@ Item {
     readonly property bool busy: page.controller ? page.controller.busy : false
     anchors.fill: parent
 
-    PageHeader {
-        width: page.width
-        titleKey: "ONLINE_TITLE"
-    }
-
-    // ---- Signed out: the sign-in side --------------------------------------------------------
+    // Everything of the page, hidden while a page is opened over it.
     Item {
-        id: signInSide
-        objectName: "signInSide"
-        property string menuId: "OnlineSignIn"
-        visible: !page.signedIn && !page.offering
+        id: content
+        objectName: "onlinePageContent"
+        property string menuId: "OnlinePageContent"
         anchors.fill: parent
 
-        Image {
-            id: banner
-            objectName: "signInBanner"
-            x: page.portrait ? 60 : 90
-            y: page.portrait ? 200 : 230
-            width: page.portrait ? page.width - 120 : page.width * 0.40
-            height: page.portrait ? 300 : page.height - 330
-            fillMode: Image.PreserveAspectCrop
-            source: page.controller ? page.controller.header : ""
-            sourceSize: Qt.size(width, height)
+        PageHeader {
+            width: page.width
+            titleKey: "ONLINE_TITLE"
         }
+
+        // ---- Signed out: the sign-in side --------------------------------------------------------
         Item {
-            id: card
-            x: page.portrait ? 60 : banner.x + banner.width + 60
-            y: page.portrait ? banner.y + banner.height + 30 : banner.y
-            width: page.portrait ? page.width - 120 : page.width - x - 90
-            height: page.portrait ? page.height - y - 60 : banner.height
+            id: signInSide
+            objectName: "signInSide"
+            property string menuId: "OnlineSignIn"
+            visible: !page.signedIn && !page.offering
+            anchors.fill: parent
+
             Image {
-                anchors.fill: parent
-                source: "image://art/Sprites/UI/panel_dark"
+                id: banner
+                objectName: "signInBanner"
+                visible: page.portrait
+                x: page.portrait ? 60 : 90
+                y: page.portrait ? 200 : 230
+                width: page.portrait ? page.width - 120 : page.width * 0.40
+                height: page.portrait ? 300 : page.height - 330
+                fillMode: Image.PreserveAspectCrop
+                source: page.controller ? page.controller.header : ""
                 sourceSize: Qt.size(width, height)
             }
-            // Tabs, only on the two first panels: recovery has its own way back.
-            Row {
-                id: tabs
-                objectName: "signInTabs"
-                visible: page.panel === "login" || page.panel === "signup"
-                x: 40
-                y: 30
-                width: card.width - 80
-                height: visible ? 110 : 0
-                Repeater {
-                    model: [{ "key": "LOBBY_TAB_LOGIN", "panel": "login" }, { "key": "LOBBY_TAB_SIGNUP", "panel": "signup" }]
-                    TapArea {
-                        id: tab
-                        required property var modelData
-                        objectName: tab.modelData.panel + "Tab"
-                        readonly property bool current: page.panel === tab.modelData.panel
-                        width: tabs.width / 2
-                        height: tabs.height
-                        interactable: !page.busy
-                        onTapped: {
-                            Sound.playOneShot("ButtonClick")
-                            if (tab.modelData.panel === "login")
-                                page.controller.goLogin()
-                            else
-                                page.controller.goSignup()
-                        }
-                        Text {
-                            anchors.fill: parent
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            LocalizedLabel.key: tab.modelData.key
-                            color: tab.current ? "#f6dd97" : "#a9b7c0"
-                            font.family: "Vollkorn"
-                            font.weight: tab.current ? Font.Bold : Font.Normal
-                            font.pixelSize: 54
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 30
-                        }
-                        Rectangle {
-                            anchors.bottom: parent.bottom
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: parent.width * 0.7
-                            height: tab.current ? 6 : 2
-                            radius: 3
-                            color: tab.current ? "#d8b25a" : "#52626d"
+            Item {
+                id: card
+                x: page.portrait ? 60 : 240
+                y: page.portrait ? banner.y + banner.height + 30 : 200
+                width: page.width - 2 * x
+                // As tall as the panel shown needs, within the page.
+                height: Math.min(page.height - y - (page.portrait ? 60 : 30) - (updateAlert.visible ? updateAlert.height + 20 : 0),
+                                 form.y + forms.height + (page.portrait ? 260 : 170))
+                Image {
+                    anchors.fill: parent
+                    source: "image://art/Sprites/UI/panel_dark"
+                    sourceSize: Qt.size(width, height)
+                }
+                // Tabs, only on the two first panels: recovery has its own way back.
+                Row {
+                    id: tabs
+                    objectName: "signInTabs"
+                    visible: page.panel === "login" || page.panel === "signup"
+                    x: 80
+                    y: page.portrait ? 60 : 45
+                    width: card.width - 160
+                    height: visible ? 110 : 0
+                    Repeater {
+                        model: [{ "key": "LOBBY_TAB_LOGIN", "panel": "login" }, { "key": "LOBBY_TAB_SIGNUP", "panel": "signup" }]
+                        TapArea {
+                            id: tab
+                            required property var modelData
+                            objectName: tab.modelData.panel + "Tab"
+                            readonly property bool current: page.panel === tab.modelData.panel
+                            width: tabs.width / 2
+                            height: tabs.height
+                            interactable: !page.busy
+                            onTapped: {
+                                Sound.playOneShot("ButtonClick")
+                                if (tab.modelData.panel === "login")
+                                    page.controller.goLogin()
+                                else
+                                    page.controller.goSignup()
+                            }
+                            Text {
+                                anchors.fill: parent
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                LocalizedLabel.key: tab.modelData.key
+                                color: tab.current ? "#f6dd97" : "#a9b7c0"
+                                font.family: "Vollkorn"
+                                font.weight: tab.current ? Font.Bold : Font.Normal
+                                font.pixelSize: 54
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 30
+                            }
+                            Rectangle {
+                                anchors.bottom: parent.bottom
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: parent.width * 0.7
+                                height: tab.current ? 6 : 2
+                                radius: 3
+                                color: tab.current ? "#d8b25a" : "#52626d"
+                            }
                         }
                     }
                 }
-            }
-            Flickable {
-                id: form
-                x: 60
-                y: tabs.y + tabs.height + 30
-                width: card.width - 120
-                height: card.height - y - 30
-                contentHeight: forms.height
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                Item {
-                    id: forms
-                    width: form.width
-                    height: Math.max(loginForm.visible ? loginForm.height : 0, signupForm.visible ? signupForm.height : 0,
-                                     recoveryEmailForm.visible ? recoveryEmailForm.height : 0,
-                                     recoveryTokenForm.visible ? recoveryTokenForm.height : 0)
+                Flickable {
+                    id: form
+                    x: 90
+                    y: tabs.y + tabs.height + (tabs.visible ? 30 : 0)
+                    width: card.width - 180
+                    height: card.height - y - (page.portrait ? 200 : 120)
+                    contentHeight: forms.height
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    Item {
+                        id: forms
+                        // Two columns in landscape, so that every panel fits without scrolling.
+                        readonly property real cell: page.portrait ? width : (width - 30) / 2
+                        width: form.width
+                        height: Math.max(loginForm.visible ? loginForm.height : 0, signupForm.visible ? signupForm.height : 0,
+                                         recoveryEmailForm.visible ? recoveryEmailForm.height : 0,
+                                         recoveryTokenForm.visible ? recoveryTokenForm.height : 0)
 
-                    // Login.
-                    Column {
-                        id: loginForm
-                        objectName: "loginPanel"
-                        visible: page.panel === "login"
-                        width: forms.width
-                        spacing: 24
-                        OnlineSignInField {
-                            id: loginName
-                            objectName: "loginUsername"
-                            labelKey: "LOBBY_USERNAME"
-                            locked: page.busy
-                            maximumLength: 15
-                            text: page.controller ? page.controller.rememberedName : ""
-                            onAccepted: loginPassword.input.forceActiveFocus()
-                        }
-                        OnlineSignInField {
-                            id: loginPassword
-                            objectName: "loginPassword"
-                            labelKey: "LOBBY_PASSWORD"
-                            password: true
-                            locked: page.busy
-                            text: page.controller ? page.controller.rememberedPassword : ""
-                            onAccepted: loginButton.tapped()
-                        }
-                        WideButton {
-                            id: loginButton
-                            objectName: "loginButton"
-                            width: parent.width
-                            labelKey: "LOBBY_BTN_LOGIN"
-                            interactable: !page.busy && loginName.text.length > 0 && loginPassword.text.length > 0
-                            onTapped: page.controller.signIn(loginName.text, loginPassword.text)
-                        }
-                        Row {
-                            width: parent.width
-                            spacing: 20
+                        // Login.
+                        Flow {
+                            id: loginForm
+                            objectName: "loginPanel"
+                            visible: page.panel === "login"
+                            width: forms.width
+                            spacing: page.portrait ? 24 : 30
+                            OnlineSignInField {
+                                width: forms.cell
+                                id: loginName
+                                objectName: "loginUsername"
+                                labelKey: "LOBBY_USERNAME"
+                                locked: page.busy
+                                maximumLength: 15
+                                text: page.controller ? page.controller.rememberedName : ""
+                                onAccepted: loginPassword.input.forceActiveFocus()
+                            }
+                            OnlineSignInField {
+                                width: forms.cell
+                                id: loginPassword
+                                objectName: "loginPassword"
+                                labelKey: "LOBBY_PASSWORD"
+                                password: true
+                                locked: page.busy
+                                text: page.controller ? page.controller.rememberedPassword : ""
+                                onAccepted: loginButton.tapped()
+                            }
+                            WideButton {
+                                id: loginButton
+                                objectName: "loginButton"
+                                width: forms.cell
+                                labelKey: "LOBBY_BTN_LOGIN"
+                                interactable: !page.busy && loginName.text.length > 0 && loginPassword.text.length > 0
+                                onTapped: page.controller.signIn(loginName.text, loginPassword.text)
+                            }
                             WideButton {
                                 objectName: "forgotPasswordButton"
-                                width: (parent.width - 20) / 2
-                                height: 120
+                                width: forms.cell
                                 look: "secondary"
                                 labelKey: "LOBBY_FORGOT"
                                 interactable: !page.busy
@@ -163,333 +173,367 @@ Item {
                             }
                             WideButton {
                                 objectName: "providerButton"
-                                width: (parent.width - 20) / 2
-                                height: 120
+                                visible: page.controller ? page.controller.providerAvailable : false
+                                width: forms.cell
                                 look: "secondary"
                                 labelKey: "LOBBY_PROVIDER"
                                 interactable: !page.busy
                                 onTapped: page.controller.signInWithProvider()
                             }
                         }
-                    }
 
-                    // Sign-up.
-                    Column {
-                        id: signupForm
-                        objectName: "signupPanel"
-                        visible: page.panel === "signup"
-                        width: forms.width
-                        spacing: 20
-                        OnlineSignInField {
-                            id: signupName
-                            objectName: "signupUsername"
-                            labelKey: "LOBBY_USERNAME"
-                            locked: page.busy
-                            maximumLength: 15
-                        }
-                        OnlineSignInField {
-                            id: signupPassword
-                            objectName: "signupPassword"
-                            labelKey: "LOBBY_PASSWORD"
-                            password: true
-                            locked: page.busy
-                        }
-                        OnlineSignInField {
-                            id: signupEmail
-                            objectName: "signupEmail"
-                            labelKey: "LOBBY_EMAIL"
-                            locked: page.busy
-                        }
-                        Item {
-                            width: parent.width
-                            height: 130
-                            TapArea {
-                                id: privacy
-                                objectName: "privacyToggle"
-                                property bool checked: false
-                                width: 110
-                                height: 110
-                                anchors.verticalCenter: parent.verticalCenter
-                                interactable: !page.busy
-                                onTapped: {
-                                    Sound.playOneShot("ButtonClick")
-                                    privacy.checked = !privacy.checked
+                        // Sign-up.
+                        Flow {
+                            id: signupForm
+                            objectName: "signupPanel"
+                            visible: page.panel === "signup"
+                            width: forms.width
+                            spacing: page.portrait ? 20 : 30
+                            OnlineSignInField {
+                                width: forms.cell
+                                id: signupName
+                                objectName: "signupUsername"
+                                labelKey: "LOBBY_USERNAME"
+                                locked: page.busy
+                                maximumLength: 15
+                            }
+                            OnlineSignInField {
+                                width: forms.cell
+                                id: signupPassword
+                                objectName: "signupPassword"
+                                labelKey: "LOBBY_PASSWORD"
+                                password: true
+                                locked: page.busy
+                            }
+                            OnlineSignInField {
+                                width: forms.cell
+                                id: signupEmail
+                                objectName: "signupEmail"
+                                labelKey: "LOBBY_EMAIL"
+                                locked: page.busy
+                            }
+                            Item {
+                                width: forms.cell
+                                height: 130
+                                TapArea {
+                                    id: privacy
+                                    objectName: "privacyToggle"
+                                    property bool checked: false
+                                    width: 110
+                                    height: 110
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    interactable: !page.busy
+                                    onTapped: {
+                                        Sound.playOneShot("ButtonClick")
+                                        privacy.checked = !privacy.checked
+                                    }
+                                    Image {
+                                        anchors.fill: parent
+                                        anchors.margins: 10
+                                        source: "image://art/Sprites/UI/panel_field"
+                                        sourceSize: Qt.size(width, height)
+                                    }
+                                    Image {
+                                        visible: privacy.checked
+                                        anchors.centerIn: parent
+                                        width: 70
+                                        height: 70
+                                        source: "image://art/Sprites/UI/Icons/check"
+                                        sourceSize: Qt.size(width, height)
+                                    }
                                 }
-                                Image {
-                                    anchors.fill: parent
-                                    anchors.margins: 10
-                                    source: "image://art/Sprites/UI/panel_field"
-                                    sourceSize: Qt.size(width, height)
-                                }
-                                Image {
-                                    visible: privacy.checked
-                                    anchors.centerIn: parent
-                                    width: 70
-                                    height: 70
-                                    source: "image://art/Sprites/UI/Icons/check"
-                                    sourceSize: Qt.size(width, height)
+                                Text {
+                                    x: privacy.width + 20
+                                    width: forms.cell - x
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    LocalizedLabel.key: "LOBBY_PRIVACY_ACCEPT"
+                                    color: "#f5ecd6"
+                                    font.family: "Lato"
+                                    font.pixelSize: 38
+                                    wrapMode: Text.WordWrap
+                                    fontSizeMode: Text.Fit
+                                    minimumPixelSize: 24
                                 }
                             }
+                            TapArea {
+                                objectName: "termsLink"
+                                width: forms.cell
+                                height: Math.max(80, termsText.implicitHeight + 20)
+                                onTapped: page.controller.openTerms()
+                                Text {
+                                    id: termsText
+                                    width: parent.width
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    LocalizedLabel.key: "LOBBY_READ_TERMS"
+                                    color: "#7fd3c6"
+                                    font.family: "Lato"
+                                    font.pixelSize: 40
+                                    font.underline: true
+                                    wrapMode: Text.WordWrap
+                                }
+                            }
+                            WideButton {
+                                objectName: "signupButton"
+                                width: forms.cell
+                                labelKey: "LOBBY_BTN_SIGNUP"
+                                interactable: !page.busy && privacy.checked && signupName.text.length > 0 && signupPassword.text.length > 0 && signupEmail.text.length > 0
+                                onTapped: page.controller.signUp(signupName.text, signupPassword.text, signupEmail.text)
+                            }
+                        }
+
+                        // Recovery, step one: the address the code goes to.
+                        Flow {
+                            id: recoveryEmailForm
+                            objectName: "recoveryEmailPanel"
+                            visible: page.panel === "recoveryEmail"
+                            width: forms.width
+                            spacing: page.portrait ? 24 : 30
                             Text {
-                                x: privacy.width + 20
-                                width: parent.width - x
-                                height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                LocalizedLabel.key: "LOBBY_PRIVACY_ACCEPT"
+                                width: forms.width
+                                LocalizedLabel.key: "LOBBY_RECOVERY_EMAIL_NOTE"
                                 color: "#f5ecd6"
                                 font.family: "Lato"
-                                font.pixelSize: 38
+                                font.pixelSize: 40
                                 wrapMode: Text.WordWrap
-                                fontSizeMode: Text.Fit
-                                minimumPixelSize: 24
+                            }
+                            OnlineSignInField {
+                                width: forms.cell
+                                id: recoveryEmail
+                                objectName: "recoveryEmail"
+                                labelKey: "LOBBY_EMAIL"
+                                locked: page.busy
+                            }
+                            WideButton {
+                                objectName: "sendEmailButton"
+                                width: forms.cell
+                                labelKey: "LOBBY_BTN_SEND"
+                                interactable: !page.busy && recoveryEmail.text.length > 0
+                                onTapped: page.controller.sendRecoveryMail(recoveryEmail.text)
+                            }
+                            WideButton {
+                                objectName: "quitRecoveryEmailButton"
+                                width: forms.cell
+                                height: 120
+                                look: "secondary"
+                                labelKey: "LOBBY_BTN_BACK_TO_LOGIN"
+                                interactable: !page.busy
+                                onTapped: page.controller.goLogin()
                             }
                         }
-                        TapArea {
-                            objectName: "termsLink"
-                            width: parent.width
-                            height: 80
-                            onTapped: page.controller.openTerms()
+
+                        // Recovery, step two: the code from the mail and the new password.
+                        Flow {
+                            id: recoveryTokenForm
+                            objectName: "recoveryTokenPanel"
+                            visible: page.panel === "recoveryToken"
+                            width: forms.width
+                            spacing: page.portrait ? 24 : 30
                             Text {
-                                anchors.fill: parent
-                                verticalAlignment: Text.AlignVCenter
-                                LocalizedLabel.key: "LOBBY_READ_TERMS"
-                                color: "#7fd3c6"
+                                width: forms.width
+                                LocalizedLabel.key: "LOBBY_RECOVERY_TOKEN_NOTE"
+                                color: "#f5ecd6"
                                 font.family: "Lato"
                                 font.pixelSize: 40
-                                font.underline: true
-                                fontSizeMode: Text.HorizontalFit
-                                minimumPixelSize: 24
+                                wrapMode: Text.WordWrap
+                            }
+                            OnlineSignInField {
+                                width: forms.cell
+                                id: recoveryToken
+                                objectName: "recoveryToken"
+                                labelKey: "LOBBY_TOKEN"
+                                locked: page.busy
+                            }
+                            OnlineSignInField {
+                                width: forms.cell
+                                id: recoveryPassword
+                                objectName: "recoveryPassword"
+                                labelKey: "LOBBY_NEW_PASSWORD"
+                                password: true
+                                locked: page.busy
+                            }
+                            WideButton {
+                                objectName: "changePasswordButton"
+                                width: forms.cell
+                                labelKey: "LOBBY_BTN_CHANGE"
+                                interactable: !page.busy && recoveryToken.text.length > 0 && recoveryPassword.text.length > 0
+                                onTapped: page.controller.resetPassword(recoveryToken.text, recoveryPassword.text)
+                            }
+                            WideButton {
+                                objectName: "quitRecoveryTokenButton"
+                                width: forms.cell
+                                height: 120
+                                look: "secondary"
+                                labelKey: "LOBBY_BTN_BACK_TO_LOGIN"
+                                interactable: !page.busy
+                                onTapped: page.controller.goLogin()
                             }
                         }
-                        WideButton {
-                            objectName: "signupButton"
-                            width: parent.width
-                            labelKey: "LOBBY_BTN_SIGNUP"
-                            interactable: !page.busy && privacy.checked && signupName.text.length > 0 && signupPassword.text.length > 0 && signupEmail.text.length > 0
-                            onTapped: page.controller.signUp(signupName.text, signupPassword.text, signupEmail.text)
-                        }
-                    }
-
-                    // Recovery, step one: the address the code goes to.
-                    Column {
-                        id: recoveryEmailForm
-                        objectName: "recoveryEmailPanel"
-                        visible: page.panel === "recoveryEmail"
-                        width: forms.width
-                        spacing: 24
-                        Text {
-                            width: parent.width
-                            LocalizedLabel.key: "LOBBY_RECOVERY_EMAIL_NOTE"
-                            color: "#f5ecd6"
-                            font.family: "Lato"
-                            font.pixelSize: 40
-                            wrapMode: Text.WordWrap
-                        }
-                        OnlineSignInField {
-                            id: recoveryEmail
-                            objectName: "recoveryEmail"
-                            labelKey: "LOBBY_EMAIL"
-                            locked: page.busy
-                        }
-                        WideButton {
-                            objectName: "sendEmailButton"
-                            width: parent.width
-                            labelKey: "LOBBY_BTN_SEND"
-                            interactable: !page.busy && recoveryEmail.text.length > 0
-                            onTapped: page.controller.sendRecoveryMail(recoveryEmail.text)
-                        }
-                        WideButton {
-                            objectName: "quitRecoveryEmailButton"
-                            width: parent.width
-                            height: 120
-                            look: "secondary"
-                            labelKey: "LOBBY_BTN_BACK_TO_LOGIN"
-                            interactable: !page.busy
-                            onTapped: page.controller.goLogin()
-                        }
-                    }
-
-                    // Recovery, step two: the code from the mail and the new password.
-                    Column {
-                        id: recoveryTokenForm
-                        objectName: "recoveryTokenPanel"
-                        visible: page.panel === "recoveryToken"
-                        width: forms.width
-                        spacing: 24
-                        Text {
-                            width: parent.width
-                            LocalizedLabel.key: "LOBBY_RECOVERY_TOKEN_NOTE"
-                            color: "#f5ecd6"
-                            font.family: "Lato"
-                            font.pixelSize: 40
-                            wrapMode: Text.WordWrap
-                        }
-                        OnlineSignInField {
-                            id: recoveryToken
-                            objectName: "recoveryToken"
-                            labelKey: "LOBBY_TOKEN"
-                            locked: page.busy
-                        }
-                        OnlineSignInField {
-                            id: recoveryPassword
-                            objectName: "recoveryPassword"
-                            labelKey: "LOBBY_NEW_PASSWORD"
-                            password: true
-                            locked: page.busy
-                        }
-                        WideButton {
-                            objectName: "changePasswordButton"
-                            width: parent.width
-                            labelKey: "LOBBY_BTN_CHANGE"
-                            interactable: !page.busy && recoveryToken.text.length > 0 && recoveryPassword.text.length > 0
-                            onTapped: page.controller.resetPassword(recoveryToken.text, recoveryPassword.text)
-                        }
-                        WideButton {
-                            objectName: "quitRecoveryTokenButton"
-                            width: parent.width
-                            height: 120
-                            look: "secondary"
-                            labelKey: "LOBBY_BTN_BACK_TO_LOGIN"
-                            interactable: !page.busy
-                            onTapped: page.controller.goLogin()
-                        }
                     }
                 }
             }
-        }
-        // The shown panel's error and the busy mark, over the bottom of the card.
-        Text {
-            objectName: "signInError"
-            visible: text.length > 0
-            x: card.x + 60
-            width: card.width - 120
-            anchors.bottom: card.bottom
-            anchors.bottomMargin: 30
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            text: page.controller ? page.controller.error : ""
-            textFormat: Text.PlainText
-            color: "#ff9e7a"
-            font.family: "Lato"
-            font.weight: Font.Bold
-            font.pixelSize: 40
-        }
-        OnlineSignInBusy {
-            objectName: "signInBusy"
-            running: page.busy
-            anchors.horizontalCenter: card.horizontalCenter
-            anchors.bottom: card.bottom
-            anchors.bottomMargin: 40
-        }
-    }
-
-    // ---- Signed in: the lobby ---------------------------------------------------------------
-    Item {
-        id: lobbySide
-        objectName: "lobbySide"
-        property string menuId: "OnlineLobbySide"
-        visible: page.signedIn && !page.offering
-        anchors.fill: parent
-
-        Item {
-            id: lobbyHeader
-            objectName: "lobbyHeader"
-            property string menuId: "OnlineLobbyHeader"
-            x: page.portrait ? 40 : 90
-            y: 200
-            width: page.width - 2 * x
-            height: 210
-            Image {
-                anchors.fill: parent
-                source: "image://art/Sprites/UI/panel_row"
-                sourceSize: Qt.size(width, height)
+            // A newer version is out: said at the foot of the sign-in side.
+            Item {
+                id: updateAlert
+                objectName: "updateAlert"
+                visible: page.controller ? page.controller.updateAvailable : false
+                x: card.x
+                width: card.width
+                height: alertText.implicitHeight + 50
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: page.portrait ? 50 : 25
+                Image {
+                    anchors.fill: parent
+                    source: "image://art/Sprites/UI/panel_row"
+                    sourceSize: Qt.size(width, height)
+                }
+                Text {
+                    id: alertText
+                    x: 50
+                    width: parent.width - 100
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    LocalizedLabel.key: "LOBBY_UPDATE_AVAILABLE"
+                    color: "#f6dd97"
+                    font.family: "Lato"
+                    font.pixelSize: 38
+                }
             }
-            OnlineAvatarButton {
-                id: avatarButton
-                objectName: "avatarButton"
-                x: 20
-                anchors.verticalCenter: parent.verticalCenter
-                picture: page.controller ? page.controller.avatar : ""
-                badge: page.controller ? page.controller.pendingRequests : false
-                onTapped: page.controller.openProfile()
-            }
+            // The shown panel's error and the busy mark, over the bottom of the card.
             Text {
-                objectName: "loggedName"
-                x: avatarButton.x + avatarButton.width + 30
-                width: buttons.x - x - 20
-                height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                text: page.controller ? page.controller.playerName : ""
+                objectName: "signInError"
+                visible: text.length > 0
+                x: card.x + 90
+                width: card.width - 180
+                anchors.bottom: card.bottom
+                anchors.bottomMargin: page.portrait ? 70 : 45
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: page.controller ? page.controller.error : ""
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: "#f6dd97"
-                font.family: "Vollkorn"
+                color: "#ff9e7a"
+                font.family: "Lato"
                 font.weight: Font.Bold
-                font.pixelSize: 64
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 38
+                font.pixelSize: 40
             }
-            Row {
-                id: buttons
-                anchors.right: parent.right
-                anchors.rightMargin: 24
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 20
-                TapArea {
-                    id: leaderboardButton
-                    objectName: "leaderboardButton"
-                    width: 150
-                    height: 150
-                    onTapped: {
-                        Sound.playOneShot("ButtonTap")
-                        page.controller.openLeaderboard()
-                    }
-                    Image {
-                        anchors.fill: parent
-                        source: leaderboardButton.pressed ? "image://art/Sprites/UI/button_round_pressed" : "image://art/Sprites/UI/button_round"
-                        sourceSize: Qt.size(width, height)
-                    }
-                    Image {
-                        anchors.centerIn: parent
-                        width: 84
-                        height: 84
-                        source: "image://art/Sprites/UI/Icons/leaderboard"
-                        sourceSize: Qt.size(width, height)
-                    }
-                }
-                WideButton {
-                    objectName: "newOnlineGameButton"
-                    visible: !page.portrait
-                    width: 460
-                    labelKey: "LOBBY_BTN_NEWGAME"
-                    onTapped: page.controller.openNewGame()
-                }
+            OnlineSignInBusy {
+                objectName: "signInBusy"
+                running: page.busy
+                anchors.horizontalCenter: card.horizontalCenter
+                anchors.bottom: card.bottom
+                anchors.bottomMargin: page.portrait ? 80 : 50
             }
         }
-        // The game lists go here.
+
+        // ---- Signed in: the lobby ---------------------------------------------------------------
         Item {
-            id: gameListSlot
-            objectName: "gameListSlot"
-            property string menuId: "OnlineGameLists"
-            x: lobbyHeader.x
-            y: lobbyHeader.y + lobbyHeader.height + 30
-            width: lobbyHeader.width
-            height: (page.portrait ? newGameWide.y - 30 : page.height - 60) - y
-            OnlineGames {
-                anchors.fill: parent
-                lists: page.controller ? page.controller.part("gameLists") : null
+            id: lobbySide
+            objectName: "lobbySide"
+            property string menuId: "OnlineLobbySide"
+            visible: page.signedIn && !page.offering
+            anchors.fill: parent
+
+            Item {
+                id: lobbyHeader
+                objectName: "lobbyHeader"
+                property string menuId: "OnlineLobbyHeader"
+                x: page.portrait ? 40 : 90
+                y: 200
+                width: page.width - 2 * x
+                height: 210
+                Image {
+                    anchors.fill: parent
+                    source: "image://art/Sprites/UI/panel_row"
+                    sourceSize: Qt.size(width, height)
+                }
+                OnlineAvatarButton {
+                    id: avatarButton
+                    objectName: "avatarButton"
+                    x: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    picture: page.controller ? page.controller.avatar : ""
+                    badge: page.controller ? page.controller.pendingRequests : false
+                    onTapped: page.controller.openProfile()
+                }
+                Text {
+                    objectName: "loggedName"
+                    x: avatarButton.x + avatarButton.width + 30
+                    width: buttons.x - x - 20
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: page.controller ? page.controller.playerName : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: "#f6dd97"
+                    font.family: "Vollkorn"
+                    font.weight: Font.Bold
+                    font.pixelSize: 64
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 38
+                }
+                Row {
+                    id: buttons
+                    anchors.right: parent.right
+                    anchors.rightMargin: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 20
+                    TapArea {
+                        id: leaderboardButton
+                        objectName: "leaderboardButton"
+                        width: 150
+                        height: 150
+                        onTapped: {
+                            Sound.playOneShot("ButtonTap")
+                            page.controller.openLeaderboard()
+                        }
+                        Image {
+                            anchors.fill: parent
+                            source: leaderboardButton.pressed ? "image://art/Sprites/UI/button_round_pressed" : "image://art/Sprites/UI/button_round"
+                            sourceSize: Qt.size(width, height)
+                        }
+                        Image {
+                            anchors.centerIn: parent
+                            width: 84
+                            height: 84
+                            source: "image://art/Sprites/UI/Icons/leaderboard"
+                            sourceSize: Qt.size(width, height)
+                        }
+                    }
+                    WideButton {
+                        objectName: "newOnlineGameButton"
+                        visible: !page.portrait
+                        width: 460
+                        labelKey: "LOBBY_BTN_NEWGAME"
+                        onTapped: page.controller.openNewGame()
+                    }
+                }
             }
-        }
-        WideButton {
-            id: newGameWide
-            objectName: "newOnlineGameButtonPortrait"
-            visible: page.portrait
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 60
-            width: 640
-            labelKey: "LOBBY_BTN_NEWGAME"
-            onTapped: page.controller.openNewGame()
+            // The game lists go here.
+            Item {
+                id: gameListSlot
+                objectName: "gameListSlot"
+                property string menuId: "OnlineGameLists"
+                x: lobbyHeader.x
+                y: lobbyHeader.y + lobbyHeader.height + 30
+                width: lobbyHeader.width
+                height: (page.portrait ? newGameWide.y - 30 : page.height - 60) - y
+                OnlineGames {
+                    anchors.fill: parent
+                    lists: page.controller ? page.controller.part("gameLists") : null
+                }
+            }
+            WideButton {
+                id: newGameWide
+                objectName: "newOnlineGameButtonPortrait"
+                visible: page.portrait
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 60
+                width: 640
+                labelKey: "LOBBY_BTN_NEWGAME"
+                onTapped: page.controller.openNewGame()
+            }
         }
     }
 }
