@@ -138,30 +138,36 @@ void OnlineGameListsPage::Clear() {
     view = {};
     rows.clear();
     loading = online.Client().HasAuthenticatedPlayer();
+    emit rowsChanged();
     emit changed();
 }
 
 void OnlineGameListsPage::Rebuild() {
     view = BuildGameList(LobbyLists::From(online.Lobby()), online.Client().PlayerId(), showingOpen);
     loading = false;
-    rows.clear();
+    QVariantList fresh;
     QString header;
     int index = 0;
     for (const OnlineGameInfo& item : view.items) {
         if (const QString key = HeaderOf(item.gameState); !key.isEmpty() && key != header) {
             header = key;
-            rows.append(QVariantMap{{QStringLiteral("kind"), QStringLiteral("header")},
-                                    {QStringLiteral("key"), key}});
+            fresh.append(QVariantMap{{QStringLiteral("kind"), QStringLiteral("header")},
+                                     {QStringLiteral("key"), key}});
         }
         QVariantMap row = menu ? OnlineGameSlot::Row(item, menu->Atlas()) : QVariantMap{};
         row.insert(QStringLiteral("kind"), QStringLiteral("game"));
         row.insert(QStringLiteral("index"), index++);
-        rows.append(row);
+        fresh.append(row);
     }
     if (view.noGames && !view.items.empty()) {
         // Finished games alone: the note that nothing is in play follows them.
-        rows.append(QVariantMap{{QStringLiteral("kind"), QStringLiteral("note")},
-                                {QStringLiteral("key"), QStringLiteral("ONLINE_NO_GAMES_MY")}});
+        fresh.append(QVariantMap{{QStringLiteral("kind"), QStringLiteral("note")},
+                                 {QStringLiteral("key"), QStringLiteral("ONLINE_NO_GAMES_MY")}});
+    }
+    // A poll that brings nothing new leaves the list as it is, scrolled where the player left it.
+    if (fresh != rows) {
+        rows = std::move(fresh);
+        emit rowsChanged();
     }
     emit changed();
 }

@@ -27,7 +27,7 @@ class OnlineAccess;
 // finished games when nothing is in play.
 class OnlineGameListsPage : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantList rows READ Rows NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ Rows NOTIFY rowsChanged)
     Q_PROPERTY(bool showingOpen READ ShowingOpen NOTIFY changed)
     Q_PROPERTY(bool loading READ Loading NOTIFY changed)
     Q_PROPERTY(bool noGames READ NoGames NOTIFY changed)
@@ -64,6 +64,7 @@ class OnlineGameListsPage : public QObject {
 
   signals:
     void changed();
+    void rowsChanged();
 
   private:
     Platform::Routine Poll();

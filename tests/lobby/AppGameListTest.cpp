@@ -4,6 +4,7 @@
 // race for a seat, and keeps working with the server gone.
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 
 #include "GameListFixture.h"
 #include "online/LobbyGamesService.h"
@@ -194,9 +195,9 @@ TEST_F(AppGameListTest, InvitationsOpenSeatsPlayAndLeavingByTaps) {
     EXPECT_TRUE(GameListApp::Lists()->ShowingOpen());
 }
 
-// A tab switch shows the games already fetched at once, without waiting for the next poll; a
-// sign-out on the page empties the lists and ends the polling.
-TEST_F(AppGameListTest, TabsShowWhatWasFetchedAndASignOutEndsThePolling) {
+// A tab switch shows the games already fetched at once, without waiting for the next poll; polls
+// that change nothing keep the rows; a sign-out on the page empties the lists and ends the polling.
+TEST_F(AppGameListTest, TabsShowWhatWasFetchedPollsKeepTheRowsAndASignOutEndsThePolling) {
     auto cid = SignedIn("cidny");
     const std::string open = CreateGame(*cid, 2, {});
     GameListApp app(appFolder.path(), Url());
@@ -215,6 +216,12 @@ TEST_F(AppGameListTest, TabsShowWhatWasFetchedAndASignOutEndsThePolling) {
     app->StepFrames(2);
     EXPECT_TRUE(app.Row(open) != nullptr) << "the open game shows before any further poll";
     EXPECT_FALSE(app.Shown("listsLoading"));
+
+    // Polls that bring nothing new leave the rows (and where the list is scrolled) alone.
+    QSignalSpy rowsRemade(GameListApp::Lists(), &Lobby::OnlineGameListsPage::rowsChanged);
+    QSignalSpy rebuilt(GameListApp::Lists(), &Lobby::OnlineGameListsPage::changed);
+    ASSERT_TRUE(app.Settle([&] { return rebuilt.count() >= 2; }, "two more polls"));
+    EXPECT_EQ(rowsRemade.count(), 0) << "the rows were made again";
 
     auto& lobby = GameListApp::Online().Lobby();
     ASSERT_FALSE(Await([&](auto done) { GameListApp::Online().Client().Logout(done); }));
