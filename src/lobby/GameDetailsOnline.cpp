@@ -320,8 +320,7 @@ void GameDetailsOnline::ShowError(Online::OnlineError error, std::function<void(
 
 void GameDetailsOnline::BackToLobby() {
     if (auto* lists = OnlineGameListsPage::Current()) {
-        lists->switchTab(false);
-        lists->refresh();
+        lists->switchTab(false);  // polls at once
     }
     if (menu) {
         menu->GoTo(kLobbyPage);
