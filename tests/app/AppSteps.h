@@ -39,6 +39,14 @@ class AppSteps {
         auto* popup = Menus::MenuLogic::Instance()->CurrentPopup();
         return popup ? popup->findChild<QQuickItem*>(name) : nullptr;
     }
+    // A tap on an item looked up by the test; a missing one fails the test instead of crashing it.
+    void TapFound(QQuickItem* item, const char* what) {
+        if (item == nullptr) {
+            ADD_FAILURE() << "no " << what << " to tap";
+            return;
+        }
+        app.Tap(item);
+    }
     int SaveCount() const {
         return static_cast<int>(QDir(app.DataDir() + "/SaveFiles").entryList({"*.tvs"}).size());
     }
@@ -107,6 +115,10 @@ class AppSteps {
 
     // A first and a second tap on one place, as a finger does: the view may be rebuilt between.
     void TapTwice(QQuickItem* item) {
+        if (item == nullptr) {
+            ADD_FAILURE() << "nothing on screen where the move is";
+            return;
+        }
         QPointer<QQuickItem> view(item);
         app.Polish();
         const QPointF at = Platform::SceneCentre(item);
@@ -154,6 +166,11 @@ class AppSteps {
         return std::nullopt;
     }
 
+    QQuickItem* CastleTile(Rules::CellIndex cell) {
+        auto* tile = Director()->Views()->Castle().TileAt(cell);
+        return tile ? tile->Item() : nullptr;
+    }
+
     QQuickItem* DiscardSlot() {
         auto* bg = Platform::FindItem(MatchRoot(), "discardBg");
         return bg ? Platform::FindItem(bg, "slotButton") : nullptr;
@@ -177,7 +194,10 @@ class AppSteps {
         if (!views.Boards().Ghosts().empty() &&
             (state.IsPossible(CauseId::TilePlaced) || state.IsPossible(CauseId::ShrinePlaced))) {
             Picture(QStringLiteral("placing"));
-            TapTwice(views.Boards().Ghosts().front().Get()->Item());
+            // A ghost rebuilt meanwhile is looked for again on the next step.
+            if (auto* ghost = views.Boards().Ghosts().front().Get()) {
+                TapTwice(ghost->Item());
+            }
             return true;
         }
         if (state.IsPossible(CauseId::PairPickClosure) && !state.PickedList().empty()) {
@@ -189,7 +209,7 @@ class AppSteps {
                                                              {}, {cell.Index()});
                 if (cell.Index() != picked &&
                     !Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(pick))) {
-                    TapTwice(views.Castle().TileAt(cell.Index())->Item());
+                    TapTwice(CastleTile(cell.Index()));
                     return true;
                 }
             }
@@ -219,7 +239,7 @@ class AppSteps {
                 ADD_FAILURE() << "no tile to take";
                 return false;
             }
-            TapTwice(views.Castle().TileAt(*first)->Item());
+            TapTwice(CastleTile(*first));
             return true;
         }
         if (Director()->Input().CanQuitConsolidation()) {

@@ -98,11 +98,11 @@ TEST(MatchEndOnce, AFinishedMatchAwardsOnceThoughTheAppQuitsBeforeItsSummary) {
                          .Write(saves.NewSavePath(QDateTime::currentDateTime()),
                                 Rules::MatchText::SaveString(record.game, record.causes))
                          .has_value());
-        app.Tap(AppSteps::HomeButton("MENU_BTN_LOCAL"));
+        steps.TapFound(AppSteps::HomeButton("MENU_BTN_LOCAL"), "MENU_BTN_LOCAL");
         app.StepFrames(2);
-        app.Tap(AppSteps::PopupButton("cancelButton"));  // no lessons
+        steps.TapFound(AppSteps::PopupButton("cancelButton"), "cancelButton");  // no lessons
         app.StepFrames(2);
-        app.Tap(AppSteps::PopupButton("confirmButton"));
+        steps.TapFound(AppSteps::PopupButton("confirmButton"), "confirmButton");
         app.StepFrames(2);
         app.Tap("savedGame0");
         app.StepFrames(2);
@@ -121,7 +121,7 @@ TEST(MatchEndOnce, AFinishedMatchAwardsOnceThoughTheAppQuitsBeforeItsSummary) {
     AppSteps steps(app);
     app.StepFrames(2);
     EXPECT_EQ(Held(), expected) << "stored, and nothing left to earn them again";
-    app.Tap(AppSteps::HomeButton("MENU_BTN_LOCAL"));
+    steps.TapFound(AppSteps::HomeButton("MENU_BTN_LOCAL"), "MENU_BTN_LOCAL");
     app.StepFrames(2);
     EXPECT_EQ(Platform::FindItem(app.Runtime().GetScenes().Root(App::kMenuScene), "savedGame0"), nullptr);
 }

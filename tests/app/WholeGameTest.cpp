@@ -30,12 +30,12 @@ TEST_P(WholeGame, SetUpLeftResumedAfterARestartAndFinishedWhileAnotherIsDeleted)
         app.Screenshot("home");
         // A game against one computer, then one against three; each left through the match's panel.
         for (int game = 0; game < 2; ++game) {
-            app.Tap(AppSteps::HomeButton("MENU_BTN_LOCAL"));
+            steps.TapFound(AppSteps::HomeButton("MENU_BTN_LOCAL"), "MENU_BTN_LOCAL");
             app.StepFrames(2);
             if (game == 0) {
-                app.Tap(AppSteps::PopupButton("cancelButton"));  // no lessons
+                steps.TapFound(AppSteps::PopupButton("cancelButton"), "cancelButton");  // no lessons
                 app.StepFrames(2);
-                app.Tap(AppSteps::PopupButton("confirmButton"));
+                steps.TapFound(AppSteps::PopupButton("confirmButton"), "confirmButton");
                 app.StepFrames(2);
             }
             app.Tap("newGameButton");
@@ -55,6 +55,7 @@ TEST_P(WholeGame, SetUpLeftResumedAfterARestartAndFinishedWhileAnotherIsDeleted)
                               ->property("controller")
                               .value<Menus::MatchOptions*>();
             ASSERT_NE(panel, nullptr);
+            ASSERT_NE(panel->Question(), nullptr);
             app.Tap(panel->Question()->findChild<QQuickItem*>("confirmButton"));
             app.StepFrames(2);
             ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kMenuScene));
@@ -75,7 +76,7 @@ TEST_P(WholeGame, SetUpLeftResumedAfterARestartAndFinishedWhileAnotherIsDeleted)
     app.StepFrames(2);
     EXPECT_EQ(Services::LocalizationManager::Instance()->CurrentLanguage(), Services::Language::German);
     EXPECT_FALSE(Services::AudioManager::Instance()->SoundOn());
-    app.Tap(AppSteps::HomeButton("MENU_BTN_LOCAL"));
+    steps.TapFound(AppSteps::HomeButton("MENU_BTN_LOCAL"), "MENU_BTN_LOCAL");
     app.StepFrames(2);
     // The newest first: the four-seat game is kept, the two-seat one goes.
     app.Tap("savedGame1");
@@ -83,7 +84,7 @@ TEST_P(WholeGame, SetUpLeftResumedAfterARestartAndFinishedWhileAnotherIsDeleted)
     ASSERT_EQ(Match::DataManager::Instance()->CurrentGame().config.playerCount, 2);
     app.Tap("deleteButton");
     app.StepFrames(2);
-    app.Tap(AppSteps::PopupButton("confirmButton"));
+    steps.TapFound(AppSteps::PopupButton("confirmButton"), "confirmButton");
     app.StepFrames(2);
     EXPECT_EQ(steps.SaveCount(), 1);
     app.Tap("savedGame0");
