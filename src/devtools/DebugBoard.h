@@ -45,6 +45,8 @@ class DebugBoard : public QObject {
     SimulatorGraphicManager& Graphic() { return *view; }
     SimulatorInteractionManager& Interactions() { return *input; }
     Match::MatchController* Controller() { return controller.get(); }
+    // What the running match's computer seat plays with.
+    const AI::AIConfig& MatchConfig() const { return matchConfig; }
     QString SpiritName() const;
     bool ComputerOpponent() const { return computerOpponent; }
     bool Running() const;

@@ -13,6 +13,7 @@
 #include "ai/AIManager.h"
 #include "app/App.h"
 #include "devtools/DebugBoard.h"
+#include "devtools/DeveloperBench.h"
 #include "devtools/Tuning.h"
 #include "harness/AppHarness.h"
 #include "match/MatchController.h"
@@ -670,6 +671,29 @@ TEST(DebugBoard, ComputerSeatPlaysOnTheBoard) {
     EXPECT_EQ(scene.Count(ConsequenceId::TurnPassed), 12);
     EXPECT_EQ(scene.Count(ConsequenceId::InvalidCause), 0);
     EXPECT_FALSE(scene.Input().CastleBlocked());
+}
+
+// The sliders saved on the bench are what the next debug match's computer plays; moved again,
+// they wait for the match after.
+TEST(DebugBoard, ComputerPlaysTheSlidersOfItsDeal) {
+    Board scene;
+    auto* bench = scene.app.Find("developerScene")->findChild<DeveloperBench*>();
+    ASSERT_NE(bench, nullptr);
+    const auto pairPick = [&] {
+        return scene.board->MatchConfig()
+            .GetPersonalityFor(Rules::PlayerType::AI_HARD, SpiritType::None, Rules::DragonType::None)
+            .pairPickPreference;
+    };
+    bench->setSlider(0, 1.75);
+    bench->save();
+    scene.board->toggleOpponent();
+    scene.board->newMatch();
+    EXPECT_FLOAT_EQ(pairPick(), 1.75F);
+    bench->setSlider(0, 0.25);
+    bench->save();
+    EXPECT_FLOAT_EQ(pairPick(), 1.75F) << "the running match keeps its computer";
+    scene.board->newMatch();
+    EXPECT_FLOAT_EQ(pairPick(), 0.25F);
 }
 
 }  // namespace
