@@ -124,7 +124,7 @@ TEST_P(WholeGame, SetUpLeftResumedAfterARestartAndFinishedWhileAnotherIsDeleted)
 
 // A phone, a tablet held sideways and a wide window.
 INSTANTIATE_TEST_SUITE_P(
-    Windows, WholeGame, ::testing::Values(QSize(390, 844), QSize(1024, 768), QSize(1280, 720)),
+    Windows, WholeGame, ::testing::Values(QSize(390, 844), QSize(1024, 768), QSize(1920, 1080)),
     [](const auto& param) {
         return QStringLiteral("%1x%2").arg(param.param.width()).arg(param.param.height()).toStdString();
     });
