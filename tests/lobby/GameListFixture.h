@@ -115,7 +115,9 @@ inline std::string CreateGame(Online::OnlineClient& client, int seats,
     config.isRanked = ranked;
     config.maxPlayerGameTimeInMinutes = 24 * 60;
     Rules::GameInstance record;
-    record.config = Rules::TavRulesConfig::Make(config.randomSeed, seats, 0, 1, 0, dragons, spirit);
+    // A castle made for this many seats.
+    const int layout = seats == 2 ? 0 : seats == 3 ? 3 : 7;
+    record.config = Rules::TavRulesConfig::Make(config.randomSeed, seats, 0, 1, layout, dragons, spirit);
     for (int seat = 0; seat < seats; ++seat) {
         record.playerInstanceList.push_back({"p" + std::to_string(seat), Rules::PlayerType::Online, 0, 0});
     }

@@ -33,7 +33,7 @@ TEST_P(GameListScreens, ListsAndDetailsWithTheServerUpAndDown) {
     auto annie = SignedIn("annie");
     const std::string running = Joined(*annie, CreateGame(*benny, 2, {}, true, 4, 2));
     Joined(*cid, CreateGame(*annie, 3, {}, false, 0, 16));
-    CreateGame(*cid, 4, {}, true, 1, 0);
+    const std::string fourSeats = Joined(*benny, CreateGame(*cid, 4, {}, true, 1, 0));
     CreateGame(*benny, 2, {annie->PlayerId()}, true, 0, 0);
     annie.reset();
 
@@ -47,6 +47,11 @@ TEST_P(GameListScreens, ListsAndDetailsWithTheServerUpAndDown) {
     app->Tap("openGamesTab");
     ASSERT_TRUE(app.Settle([] { return GameListApp::Lists()->View().items.size() == 1; }, "the open game"));
     app->Screenshot("open-games");
+    app->Tap(app.Row(fourSeats));
+    ASSERT_TRUE(app.Settle([] { return GameListApp::Details() != nullptr; }, "the open game's details"));
+    app->Screenshot("details-four-seats");
+    app->PressKey(Qt::Key_Escape);
+    app->StepFrames(2);
     app->Tap("invitationsButton");
     ASSERT_TRUE(app.Settle([] { return GameListApp::Details() != nullptr; }, "the invitation's details"));
     app->Screenshot("details-invitation");

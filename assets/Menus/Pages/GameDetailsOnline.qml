@@ -30,7 +30,7 @@ Item {
     Item {
         id: card
         width: page.portrait ? page.width - 80 : Math.min(page.width - 160, 1560)
-        height: Math.min(page.height - 60, content.height + 240)
+        height: Math.min(page.height - 40, content.height + 2 * content.y + 60)
         anchors.centerIn: parent
         TapArea { anchors.fill: parent }
         Image {
@@ -41,7 +41,8 @@ Item {
         Item {
             id: content
             x: 90
-            y: 90
+            // The paper's border grows with the card: a tall card needs a deeper margin.
+            y: 80 + Math.round(content.height * 0.03)
             width: card.width - 180
             height: page.found ? Math.max(settings.y + settings.height, seatsAndButtons.y + seatsAndButtons.height) : gone.height
             Text {
@@ -78,7 +79,7 @@ Item {
                 spacing: 18
                 Image {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: parent.width * (page.portrait ? 0.5 : 0.62)
+                    width: parent.width * (page.portrait ? 0.5 : 0.52)
                     height: width * 0.6
                     fillMode: Image.PreserveAspectFit
                     source: page.controller ? page.controller.castlePicture : ""
