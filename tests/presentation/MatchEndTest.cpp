@@ -163,8 +163,9 @@ TEST(MatchEndTest, AnOnlineEndAcknowledgesTheResultsAndRetriesOnlyWhenThrottled)
     };
     scene.hooks.showOnlineError = [&](int code) { shown.push_back(code); };
     scene.Open(game, {720, 1280});
-    ASSERT_TRUE(scene.Start());
+    // A finished online match opens on its end: no order of play waits for a tap.
     ASSERT_TRUE(scene.app->StepUntil([&] { return !sent.empty(); }, 10, "the acknowledgement"));
+    EXPECT_FALSE(scene.Flow().Intro().IsOpen());
     EXPECT_EQ(sent[0], "challenge-7");
     EXPECT_TRUE(summaryOpen[0]);
     EXPECT_EQ(backoffs, 1);
