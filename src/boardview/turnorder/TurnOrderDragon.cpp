@@ -35,7 +35,8 @@ void TavTurnOrderManager::InitDragon(const Rules::TavMatchState& snapshot) {
         return;
     }
     auto& templates = Platform::Runtime::Instance()->GetTemplates();
-    const bool landscape = playerCount > 0 && !path;
+    // Only the portrait strip rides a path: without one the track takes its landscape form.
+    const bool landscape = !path;
     dragonObject = templates.Instantiate(kDragonTrack, dragonParent, {{"landscape", landscape}});
     auto* track = dragonObject.Get();
     if (!track) {
@@ -184,12 +185,13 @@ void TavTurnOrderManager::OnDragonTap(const std::function<void()>& tapped) {
 }
 
 void TavTurnOrderManager::SetSpiritMode(bool playerBoard, bool active) {
+    // The strip itself keeps its ring here; only the dragon answers, toggled on and off.
     (void)playerBoard;
+    (void)active;
     auto* track = dragonObject.Get();
     if (auto* animator = track ? Platform::FindChild<Platform::Animator>(track, "dragonAnimator") : nullptr) {
         animator->SetBool("out", !animator->GetBool("out"));
     }
-    (void)active;
 }
 
 }  // namespace Tav::BoardView
