@@ -83,7 +83,7 @@ Item {
         objectName: "pickedRow"
         spacing: 30
         x: scene.portrait ? 110 : scene.width * 0.6 + 40
-        y: scene.portrait ? 1290 : scene.band * 0.08
+        y: scene.portrait ? 1290 : scene.band * 0.08 + 24
         // Larger in landscape, where the band beside the castle has the room.
         Item { objectName: "pickedSlot0"; width: 100; height: 132; scale: scene.portrait ? 1.3 : 1.5 }
         Item { objectName: "pickedSlot1"; width: 100; height: 132; scale: scene.portrait ? 1.3 : 1.5 }
