@@ -11,9 +11,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import manifest  # noqa: E402
-import turnorder  # noqa: E402
 
 
 if __name__ == "__main__":
     manifest.build()
-    turnorder.generate()

@@ -11,6 +11,7 @@ import avatars
 import badges
 import ui
 import tiles
+import turnorder
 from svg import ASSETS, SPRITES, pal
 
 
@@ -47,6 +48,7 @@ def build():
     match["aiAvatars"] = av["ai"]
     bd = badges.generate()
     u = ui.generate()
+    to = turnorder.generate()
     geo = geometry.as_dict()
     geo["shadows"] = t["shadows"]
     allfaces = [f for s in tiles.SUIT_FILES for f in t["faces"][s]]
@@ -139,8 +141,12 @@ def build():
         "matchBackground": {"portrait": u["tablePortrait"], "landscape": u["tableLandscape"]},
         "panels": u["panels"], "buttons": u["buttons"], "buttonSkins": u["skins"], "icons": u["icons"],
         "cursor": {"normal": u["cursor"], "pressed": u["cursorPressed"], "hotspot": [3, 3]},
+        "turnOrderPieces": to,
     }
     sheets.append({"name": "skins", "title": "Home page button skins", "files": list(u["skins"].values()), "widths": [120, 280], "columns": 4})
+    sheets.append({"name": "turn_order", "title": "Turn order pieces and the table's ambience",
+                   "files": [to["vpBadge"], to["balloon"], to["banner"], to["lastRound"], to["setEmblem"], to["mote"]] + to["wisps"],
+                   "widths": [64, 128], "columns": 4})
     man = {"note": "Every sprite table of the match atlas ('match') and of the menu atlas ('menu'), in index order, as paths under assets/. "
                    "Spirit and dragon tables run in the order of 'extra.spiritNames' and 'extra.dragonNames' (index - 1).",
            "geometry": {"tile": geo}, "match": match, "menu": menu, "extra": extra, "castles": cs["castles"],
