@@ -43,7 +43,8 @@ TEST(BannerTest, APersonsTurnIsAnnouncedByNameAndOnlyThen) {
         QSize window;
         bool dragonLesson;
     };
-    for (const auto& c : {Case{{1080, 1920}, false}, Case{{1920, 1080}, false}, Case{{1080, 1920}, true}}) {
+    for (const auto& c : {Case{{1080, 1920}, false}, Case{{1920, 1080}, false}, Case{{390, 844}, false},
+                          Case{{1024, 768}, false}, Case{{1080, 1920}, true}}) {
         ComputersThenPerson match(c.window);
         if (c.dragonLesson) {
             match.data->tutorialStep = Match::TutorialStep::Dragon;
@@ -78,8 +79,8 @@ TEST(BannerTest, APersonsTurnIsAnnouncedByNameAndOnlyThen) {
         if (!c.dragonLesson) {
             match.app->Step(0.4);
             EXPECT_GT(banner->Item()->property("shown").toDouble(), 0.9) << "the ribbon unfurls at once";
-            match.app->Screenshot(c.window.width() > c.window.height() ? "banner-landscape"
-                                                                       : "banner-portrait");
+            match.app->Screenshot(
+                QStringLiteral("banner-%1x%2").arg(c.window.width()).arg(c.window.height()));
             match.app->Step(3);
             EXPECT_DOUBLE_EQ(banner->Item()->property("shown").toDouble(), 0) << "and fades by itself";
         }
