@@ -1,6 +1,7 @@
 // The match screen's frames and memory: computer matches played on screen at 1280x800 in the
 // software renderer, off screen, with every frame drawn whole.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -30,6 +31,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kMatchScene = 2;
+
+// The heap's bytes in use, in megabytes: what is kept, without the pages the allocator holds on to.
+double HeapInUseMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
 
 // The process's resident memory, in megabytes.
 double ResidentMegabytes() {
@@ -67,6 +74,7 @@ struct Figures {
     std::vector<double> frameMs;
     std::vector<double> frameCpuMs;
     std::vector<double> residentAfterMatch;
+    std::vector<double> heapAfterMatch;
     int unfinished = 0;
 };
 
@@ -250,6 +258,7 @@ void BM_MatchScreenFramesAndMemory(benchmark::State& bench) {
             PlayMatch(m, 2 + m % 3, figures);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             figures.residentAfterMatch.push_back(ResidentMegabytes());
+            figures.heapAfterMatch.push_back(HeapInUseMegabytes());
         }
     }
     const auto report = [&bench](std::vector<double> sorted, const std::string& name) {
@@ -278,6 +287,7 @@ void BM_MatchScreenFramesAndMemory(benchmark::State& bench) {
     bench.counters["unfinished_matches"] = figures.unfinished;
     for (std::size_t m = 0; m < rss.size(); ++m) {
         bench.counters["rss_mb_after_" + std::to_string(m + 1)] = rss[m];
+        bench.counters["heap_mb_after_" + std::to_string(m + 1)] = figures.heapAfterMatch[m];
     }
 }
 BENCHMARK(BM_MatchScreenFramesAndMemory)->Iterations(1)->Unit(benchmark::kSecond);

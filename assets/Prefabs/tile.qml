@@ -185,6 +185,8 @@ Item {
     Animator {
         objectName: "animator"
         target: tile
+        // Most tiles never animate: their clips are made when first asked for.
+        deferred: true
         controllerPath: "AnimatorControllers/tile"
     }
 }

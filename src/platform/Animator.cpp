@@ -39,6 +39,22 @@ void Animator::SetTarget(QObject* view) {
 
 void Animator::SetController(const QString& path) {
     controllerPath = path;
+    // While the template is still being built the deferred flag may not have been read yet:
+    // the load waits for the template to be complete, or for the first use.
+    if (!complete && !path.isEmpty()) {
+        pendingLoad = true;
+        return;
+    }
+    pendingLoad = false;
+    Load(path);
+}
+
+void Animator::LoadPending() {
+    pendingLoad = false;
+    Load(controllerPath);
+}
+
+void Animator::Load(const QString& path) {
     Runtime* runtime = Runtime::Instance();
     if (path.isEmpty() || runtime == nullptr) {
         Bind(nullptr);
@@ -59,6 +75,7 @@ void Animator::SetController(const QString& path) {
 
 void Animator::SetControllerObject(AnimatorController* inlineController) {
     controllerPath.clear();
+    pendingLoad = false;
     Bind(inlineController);
 }
 
@@ -91,6 +108,10 @@ void Animator::Bind(AnimatorController* next) {
 
 void Animator::componentComplete() {
     complete = true;
+    if (pendingLoad && !deferred) {
+        LoadPending();
+        return;
+    }
     if (controller && currentState.isEmpty() && !controller->initialState.isEmpty()) {
         Enter(controller->initialState);
     }
@@ -105,6 +126,7 @@ bool Animator::Knows(const QStringList& names, const QString& name, const char* 
 }
 
 void Animator::SetBool(const QString& name, bool value) {
+    EnsureLoaded();
     if (Knows(controller ? controller->bools : QStringList(), name, "bool")) {
         boolValues[name] = value;
         settled = false;
@@ -112,10 +134,12 @@ void Animator::SetBool(const QString& name, bool value) {
 }
 
 bool Animator::GetBool(const QString& name) const {
+    EnsureLoaded();
     return Knows(controller ? controller->bools : QStringList(), name, "bool") && boolValues.value(name);
 }
 
 void Animator::SetInt(const QString& name, int value) {
+    EnsureLoaded();
     if (Knows(controller ? controller->ints : QStringList(), name, "int")) {
         intValues[name] = value;
         settled = false;
@@ -123,10 +147,12 @@ void Animator::SetInt(const QString& name, int value) {
 }
 
 int Animator::GetInt(const QString& name) const {
+    EnsureLoaded();
     return Knows(controller ? controller->ints : QStringList(), name, "int") ? intValues.value(name) : 0;
 }
 
 void Animator::SetTrigger(const QString& name) {
+    EnsureLoaded();
     if (Knows(controller ? controller->triggers : QStringList(), name, "trigger")) {
         latchedTriggers.insert(name);
         settled = false;
@@ -134,6 +160,7 @@ void Animator::SetTrigger(const QString& name) {
 }
 
 void Animator::ResetTrigger(const QString& name) {
+    EnsureLoaded();
     if (Knows(controller ? controller->triggers : QStringList(), name, "trigger")) {
         latchedTriggers.remove(name);
         settled = false;
@@ -141,17 +168,21 @@ void Animator::ResetTrigger(const QString& name) {
 }
 
 bool Animator::IsTriggerSet(const QString& name) const {
+    EnsureLoaded();
     return Knows(controller ? controller->triggers : QStringList(), name, "trigger") &&
            latchedTriggers.contains(name);
 }
 
 bool Animator::HasBool(const QString& name) const {
+    EnsureLoaded();
     return controller && controller->bools.contains(name);
 }
 bool Animator::HasInt(const QString& name) const {
+    EnsureLoaded();
     return controller && controller->ints.contains(name);
 }
 bool Animator::HasTrigger(const QString& name) const {
+    EnsureLoaded();
     return controller && controller->triggers.contains(name);
 }
 
@@ -168,10 +199,12 @@ void Animator::SetEnabled(bool on) {
 }
 
 void Animator::AdvanceFrame() {
+    EnsureLoaded();
     Evaluate();
 }
 
 void Animator::Play(const QString& state) {
+    EnsureLoaded();
     Enter(state);
 }
 

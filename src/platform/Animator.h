@@ -31,6 +31,10 @@ class Animator : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString controllerPath READ ControllerPath WRITE SetController NOTIFY controllerChanged)
     Q_PROPERTY(bool enabled READ IsEnabled WRITE SetEnabled NOTIFY enabledChanged)
     Q_PROPERTY(QString state READ CurrentState NOTIFY stateChanged)
+    // Loads the controller set by path at its first use instead of at once. Only for controllers
+    // whose initial state is still (no clip, no transition that holds before a parameter is set):
+    // a view built by the hundred and mostly never animated then costs no clips until it is.
+    Q_PROPERTY(bool deferred MEMBER deferred)
   public:
     using EventHandler = std::function<void()>;
 
@@ -41,7 +45,10 @@ class Animator : public QObject, public QQmlParserStatus {
     QObject* Target() const;
     void SetTarget(QObject* view);
 
-    AnimatorController* Controller() const { return controller; }
+    AnimatorController* Controller() const {
+        EnsureLoaded();
+        return controller;
+    }
     QString ControllerPath() const { return controllerPath; }
     // Swaps in the controller template at path (parameters and state start afresh).
     Q_INVOKABLE void SetController(const QString& path);
@@ -62,7 +69,10 @@ class Animator : public QObject, public QQmlParserStatus {
     // A disabled animator holds its clip and takes no transitions; parameters still latch.
     void SetEnabled(bool on);
 
-    QString CurrentState() const { return currentState; }
+    QString CurrentState() const {
+        EnsureLoaded();
+        return currentState;
+    }
     // Takes the transitions that hold now instead of waiting for the frame's late phase.
     Q_INVOKABLE void AdvanceFrame();
     // Enters a state directly, restarting its clip.
@@ -88,6 +98,14 @@ class Animator : public QObject, public QQmlParserStatus {
     void OnClipFinished();
 
   private:
+    void Load(const QString& path);
+    // Not const in effect: the controller a deferred animator stands for is made on first use.
+    void EnsureLoaded() const {
+        if (pendingLoad) {
+            const_cast<Animator*>(this)->LoadPending();
+        }
+    }
+    void LoadPending();
     void Bind(AnimatorController* next);
     void Evaluate();
     bool Enter(const QString& state);
@@ -101,6 +119,8 @@ class Animator : public QObject, public QQmlParserStatus {
     QString controllerPath;
     bool enabled = true;
     bool complete = false;
+    bool deferred = false;
+    bool pendingLoad = false;
     QString currentState;
     QPointer<QObject> currentClip;
     bool clipEnded = false;

@@ -90,6 +90,20 @@ TEST_F(AnimatorTest, ControllerSwappedByPathBringsItsOwnParameters) {
     EXPECT_GT(tile->scale(), 1.05);
 }
 
+TEST_F(AnimatorTest, ADeferredAnimatorMakesItsClipsOnFirstUseAndThenActsAsAnyOther) {
+    auto* deferred = FindChild<Animator>(tile.Get(), "deferredAnimator");
+    ASSERT_NE(deferred, nullptr);
+    app.StepFrames(3);
+    EXPECT_TRUE(deferred->findChildren<AnimatorController*>().isEmpty()) << "nothing asked for it yet";
+    EXPECT_EQ(deferred->CurrentState(), "idle") << "first use enters the initial state";
+    EXPECT_EQ(deferred->findChildren<AnimatorController*>().size(), 1);
+    deferred->SetTrigger("shake");
+    app.StepFrames(1);
+    EXPECT_EQ(deferred->CurrentState(), "shake");
+    app.Step(0.1);
+    EXPECT_NEAR(tile->rotation(), 10, 1e-6);
+}
+
 TEST_F(AnimatorTest, UnknownParameterOrUnheardEventFailsTheTest) {
     ASSERT_NE(animator, nullptr);
     EXPECT_NONFATAL_FAILURE(animator->SetBool("glow", true), "unknown animator parameter bool glow");

@@ -78,7 +78,10 @@ void TavTileGraphic::SetActive(bool active) {
 }
 
 void TavTileGraphic::Init(Rules::TileId id, bool instaIdle) {
-    if (IsActiveSelf() && animator) {
+    // A view whose animator nobody has asked for rests in its still initial state, where a false
+    // instaIdle changes nothing: left alone, its clips need not be made.
+    if (IsActiveSelf() && animator && (instaIdle || animatorUsed)) {
+        animatorUsed = true;
         animator->SetBool("instaIdle", instaIdle);
     }
     const auto type = Rules::TileEnumExt::GetTileType(id);

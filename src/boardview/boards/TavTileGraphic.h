@@ -43,7 +43,10 @@ class TavTileGraphic : public QObject {
     Rules::CellIndex index{-1, -1, -1};
 
     [[nodiscard]] QQuickItem* Item() const { return root.Get(); }
-    [[nodiscard]] Platform::Animator* GetAnimator() const { return animator; }
+    [[nodiscard]] Platform::Animator* GetAnimator() const {
+        animatorUsed = animatorUsed || animator != nullptr;
+        return animator;
+    }
     [[nodiscard]] Platform::TapArea* Button() const { return button; }
 
     // The object's own active flag, whatever its parents show.
@@ -102,6 +105,8 @@ class TavTileGraphic : public QObject {
     Platform::TapArea* button = nullptr;
     QString faceSprite;
     QColor shadeColor = Qt::white;
+    // Handed out at least once: its state may be other than the initial one.
+    mutable bool animatorUsed = false;
     bool hinted = false;
     bool consolidationShown = false;
     int shrineDigit = 0;

@@ -6,4 +6,5 @@ Rectangle {
     width: 100; height: 140
     color: "ivory"
     Animator { objectName: "animator"; controllerPath: "AnimatorControllers/Tile" }
+    Animator { objectName: "deferredAnimator"; deferred: true; controllerPath: "AnimatorControllers/Tile" }
 }
