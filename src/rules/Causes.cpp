@@ -63,7 +63,7 @@ std::string GeneralConsequence::ToString() const {
                                 cellIndexes.empty() ? CellIndex{} : cellIndexes[0]);
     }
     if (!hasIndexes) {
-        return head + (hasParameters ? " parameters[0] = " + std::to_string(first) : " No parameters");
+        return head + (hasParameters ? " Parameters[0] = " + std::to_string(first) : " No parameters");
     }
     return head + Endings(hasParameters, first, !cellIndexes.empty(),
                           cellIndexes.empty() ? CellIndex{} : cellIndexes[0]);

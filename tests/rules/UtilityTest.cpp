@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/Causes.h"
+#include "rules/Cell.h"
 #include "rules/RulebookConsole.h"
 #include "rules/util/CollectionExt.h"
 #include "rules/util/ElementQueue.h"
@@ -89,4 +91,62 @@ TEST(RulebookConsole, SilentUntilEnabledThenFormatsPlaceholders) {
     EXPECT_EQ(echoed, std::vector<std::string>{"<color=magenta>y</color>"});
     engine.PrintAll();
     EXPECT_EQ(echoed.size(), 4u);
+}
+
+// The log lines of places, cells, causes and consequences, which the logs and the
+// computer players' path texts are read by.
+TEST(LogTexts, RecordsPrintTheirFirstParameterAndPlace) {
+    const CellIndex place{2, 3, 0};
+    const auto consequence = [](ConsequenceId id, std::vector<std::int32_t> parameters) {
+        GeneralConsequence made;
+        made.playerId = 1;
+        made.consequenceId = id;
+        made.parameters = std::move(parameters);
+        return made;
+    };
+    auto withPlace = consequence(ConsequenceId::SetConsolidated, {5});
+    withPlace.hasIndexes = true;
+    withPlace.cellIndexes = {place};
+    GeneralConsequence refusal = consequence(ConsequenceId::InvalidCause, {});
+    refusal.invalidType = InvalidType::NotHighestFloor;
+    auto placedRefusal = refusal;
+    placedRefusal.hasIndexes = true;
+    placedRefusal.cellIndexes = {place};
+
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {CellIndex{3, 0, 2}.ToString(), "CellIndex => x = 3, y = 0, z = 2"},
+        {NoPlace.ToCompactString(), "(-1,-1,-1)"},
+        {Cell{TileId::Wind2, {4, 7, 1}, true, {}}.ToString(),
+         "Cell with index = 4, 7, 1 and value = Wind2 isUpside = True"},
+        {GeneralCause::Plain(2, CauseId::TurnPassed).ToString(),
+         "CauseId = TurnPassed PlayerId = 2 No Parameters"},
+        {GeneralCause::Plain(2, CauseId::TurnPassed).ToCompactString(), "[2-TurnPassed-]"},
+        {GeneralCause::WithIndexes(0, CauseId::TilePlaced, {1}, {place}).ToCompactString(),
+         "[0-TilePlaced-1 -- (2,3,0)]"},
+        {GeneralCause::WithIndexes(0, CauseId::TilePlaced, {1}, {place}).ToString(),
+         "CauseId = TilePlaced PlayerId = 0 Parameters[0] = 1 Indexes[0] = CellIndex => x = 2, y = 3, z = 0"},
+        {GeneralCause::WithIndexes(0, CauseId::ActivateSpirit, {}, {place}).ToString(),
+         "CauseId = ActivateSpirit PlayerId = 0 No parameters  Indexes[0] = CellIndex => x = 2, y = 3, z = "
+         "0"},
+        {GeneralCause::WithIndexes(0, CauseId::SpiritStep, {3}, {}).ToString(),
+         "CauseId = SpiritStep PlayerId = 0 Parameters[0] = 3 No indexes"},
+        {consequence(ConsequenceId::PointEarned, {2}).ToString(),
+         "ConsequenceId = PointEarned PlayerId = 1 Parameters[0] = 2"},
+        {consequence(ConsequenceId::TurnPassed, {}).ToString(),
+         "ConsequenceId = TurnPassed PlayerId = 1 No parameters"},
+        {withPlace.ToString(),
+         "ConsequenceId = SetConsolidated PlayerId = 1 Parameters[0] = 5 Indexes[0] = CellIndex => x = 2, y "
+         "= 3, z = 0"},
+        {refusal.ToString(),
+         "INVALID NotHighestFloor ConsequenceId = InvalidCause PlayerId = 1 No Parameters"},
+        {placedRefusal.ToString(),
+         "INVALID NotHighestFloor ConsequenceId = InvalidCause PlayerId = 1 No parameters  Indexes[0] = "
+         "CellIndex => x = 2, y = 3, z = 0"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(text, expected);
+    }
 }
