@@ -36,8 +36,6 @@ std::vector<Rules::GeneralCause> TurnJob::TakeResult() {
 void AIManager::Init(const Rules::TavRules& liveRules, std::span<const Rules::PlayerType> seatTypes,
                      const AIConfig& aiConfig) {
     const bool sameMatch = rules == &liveRules && config == &aiConfig && engines.size() == seatTypes.size();
-    const auto spirit = static_cast<Rules::SpiritType>(liveRules.AvailableSpirit());
-    const auto dragon = static_cast<Rules::DragonType>(liveRules.AvailableDragons());
     std::vector<std::shared_ptr<IAIEngine>> built(seatTypes.size());
     for (std::size_t seat = 0; seat < seatTypes.size(); ++seat) {
         const auto type = seatTypes[seat];
@@ -49,7 +47,7 @@ void AIManager::Init(const Rules::TavRules& liveRules, std::span<const Rules::Pl
             continue;
         }
         built[seat] = std::make_shared<SimulationAIEngine>(static_cast<int>(seat), liveRules,
-                                                           aiConfig.GetPersonalityFor(type, spirit, dragon));
+                                                           aiConfig.GetPersonalityAsDifficulty(type));
     }
     rules = &liveRules;
     config = &aiConfig;

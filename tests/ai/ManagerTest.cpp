@@ -55,3 +55,23 @@ TEST(Manager, WorkerPlansOnItsOwnCopy) {
         manager.Init(*rules, seats, AIConfig::Default());
     }
 }
+
+// A seat plays its difficulty's personality: the configuration's overrides are kept
+// but take no part in choosing it.
+TEST(Manager, SeatsPlayTheirDifficultyWhateverTheOverrides) {
+    auto rules = Deal(Config(2, 12));
+    AIConfig config = AIConfig::Default();
+    AIPersonalityOverride unplayable;  // no search depth: it could plan nothing
+    unplayable.matchType = AIPersonalityOverride::MatchType::Spirit;
+    unplayable.spiritType = Tav::Rules::SpiritType::None;
+    ASSERT_TRUE(unplayable.CheckOverride(Tav::Rules::SpiritType::None, Tav::Rules::DragonType::None));
+    config.personalityOverrides.push_back(unplayable);
+
+    AIManager manager;
+    const std::vector<PlayerType> seats = {PlayerType::AI_MEDIUM, PlayerType::AI_MEDIUM};
+    manager.Init(*rules, seats, config);
+    const int seat = rules->GetReadonlySnapshot().ActivePlayer();
+    EXPECT_FALSE(manager.ChooseCauses(seat).empty());
+    EXPECT_EQ(manager.PlayerStatusText(seat).rfind("[" + std::to_string(seat) + "] plan of", 0), 0u)
+        << manager.PlayerStatusText(seat);
+}
