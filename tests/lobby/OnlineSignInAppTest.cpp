@@ -352,7 +352,17 @@ TEST_F(OnlineSignInAppTest, AProviderTheServerDoesNotKnowIsSaidToBeUnavailable) 
     Lobby::OnlineLobby::SetSocialSignIn(std::make_shared<TestProvider>());
     auto app = StartApp(Url(), appFolder.path());
     Visitor player(*app);
-    player.OpenOnlinePage();
+    // The lessons' offer and its note both left by the back key: the page is ready behind them.
+    app->Tap(HomeButton("MENU_BTN_ONLINE"));
+    app->StepFrames(2);
+    ASSERT_TRUE(Menus::MenuLogic::Instance()->HasPopup());
+    EXPECT_FALSE(player.Visible("signInSide")) << "nothing behind the offer";
+    app->PressKey(Qt::Key_Escape);
+    app->StepFrames(2);
+    app->PressKey(Qt::Key_Escape);
+    app->StepFrames(2);
+    EXPECT_FALSE(Menus::MenuLogic::Instance()->HasPopup());
+    ASSERT_TRUE(player.Visible("signInSide"));
     player.TapUntil("providerButton", [&] { return Page().Busy() || !player.ErrorShown().isEmpty(); });
     ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "the refusal"));
     EXPECT_EQ(player.ErrorShown(), Text("ONLINE_ERROR_NOT_CONFIGURED"));
@@ -478,6 +488,13 @@ class OnlineSignInLooks : public OnlineSignInAppTest, public ::testing::WithPara
 // terms, with the server up and then gone; each saved as a picture and checked for cut text.
 TEST_P(OnlineSignInLooks, EveryPageShowsItsTextsWhole) {
     Register("annie");
+    // Ranked players above and below the one who looks.
+    const QStringList names{"Ilse",   "Tomasz",    "Akosua", "Wenli",  "Rafaela",   "Bjorn",
+                            "Nikita", "Gwendolyn", "Odette", "Yukiko", "Marguerite"};
+    for (int i = 0; i < names.size(); ++i) {
+        auto other = Player(names[i]);
+        server->Database().SetRating(other->playerId, 1800 - 25 * i, 12);
+    }
     auto app = StartApp(Url(), appFolder.path(), GetParam().window);
     Services::LocalizationManager::Instance()->SetCurrentLanguage(GetParam().language);
     Visitor player(*app);
@@ -506,6 +523,7 @@ TEST_P(OnlineSignInLooks, EveryPageShowsItsTextsWhole) {
     check("sign-in-refused");
     player.SignIn("annie", "secret-annie");
     ASSERT_TRUE(player.WaitVisible("lobbySide", "the lobby"));
+    server->Database().SetRating(App::OnlinePlay::Instance()->Client().PlayerId(), 1690, 12);
     check("lobby");
     Page().openLeaderboard();
     auto* board = qobject_cast<Lobby::Leaderboard*>(

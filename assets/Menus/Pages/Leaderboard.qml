@@ -118,8 +118,8 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
-            width: 100
-            height: 100
+            width: Math.min(100, rankRow.height - 12)
+            height: width
             onTapped: {
                 Sound.playOneShot("ButtonTap")
                 page.controller.addFriend(rankRow.entry.index)

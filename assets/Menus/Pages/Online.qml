@@ -55,7 +55,7 @@ Item {
                 width: page.width - 2 * x
                 // As tall as the panel shown needs, within the page.
                 height: Math.min(page.height - y - (page.portrait ? 60 : 30) - (updateAlert.visible ? updateAlert.height + 20 : 0),
-                                 form.y + forms.height + (page.portrait ? 260 : 170))
+                                 form.y + forms.height + (page.portrait ? 260 : 210))
                 Image {
                     anchors.fill: parent
                     source: "image://art/Sprites/UI/panel_dark"
@@ -115,7 +115,7 @@ Item {
                     x: 90
                     y: tabs.y + tabs.height + (tabs.visible ? 30 : 0)
                     width: card.width - 180
-                    height: card.height - y - (page.portrait ? 200 : 120)
+                    height: card.height - y - (page.portrait ? 200 : 160)
                     contentHeight: forms.height
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
@@ -407,7 +407,7 @@ Item {
                 x: card.x + 90
                 width: card.width - 180
                 anchors.bottom: card.bottom
-                anchors.bottomMargin: page.portrait ? 70 : 45
+                anchors.bottomMargin: page.portrait ? 70 : 70
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: page.controller ? page.controller.error : ""
@@ -422,7 +422,7 @@ Item {
                 running: page.busy
                 anchors.horizontalCenter: card.horizontalCenter
                 anchors.bottom: card.bottom
-                anchors.bottomMargin: page.portrait ? 80 : 50
+                anchors.bottomMargin: page.portrait ? 80 : 75
             }
         }
 

@@ -46,7 +46,7 @@ Item {
             id: grid
             objectName: "avatarGrid"
             columns: page.columns
-            spacing: page.portrait ? 24 : 30
+            spacing: page.portrait ? 24 : 22
             anchors.horizontalCenter: parent.horizontalCenter
             y: 190
             Repeater {
@@ -57,7 +57,7 @@ Item {
                     readonly property int avatarIndex: (page.controller ? page.controller.currentPage : 0) * 15 + index
                     readonly property bool chosen: page.controller ? page.controller.selected === avatarIndex : false
                     objectName: "avatarChoice" + avatarIndex
-                    width: page.portrait ? 156 : 146
+                    width: page.portrait ? 156 : 140
                     height: width
                     onTapped: {
                         Sound.playOneShot("ButtonClick")

@@ -35,7 +35,11 @@ Item {
         Flickable {
             objectName: "termsText"
             anchors.fill: parent
-            anchors.margins: 60
+            // Inside the paper's inner border.
+            anchors.leftMargin: page.portrait ? 90 : 110
+            anchors.rightMargin: page.portrait ? 90 : 110
+            anchors.topMargin: 90
+            anchors.bottomMargin: 90
             contentHeight: body.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
