@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RulesFixture.h"
+#include "rules/RulebookConsole.h"
 
 using namespace Tav::Rules;
 using namespace Tav::Rules::Testing;
@@ -256,6 +257,29 @@ TEST(TurnMachine, TheFinalRoundEndsBeforeTheStartingSeatPlaysAgain) {
         EXPECT_EQ(Refusal(Send(*rules, Plain(state.activePlayer, CauseId::TurnPassed))),
                   InvalidType::NonPossibleCause);
     }
+}
+
+// The match end writes every seat's score recap, seat by seat, to the rules' console.
+TEST(TurnMachine, TheLastPassWritesEachSeatsScoreRecap) {
+    std::string text;
+    TextFileLogger console(&text);
+    console.SetEnabled(true);
+    TavRules rules(Config(2, 12, 0, 0, 3, 0), &console);
+    rules.Prepare();
+    auto& state = rules.State();
+    auto& score = state.MutablePlayer(1).playerScore;
+    score.AddDiscard();
+    score.AddDragonToken();
+    score.AddShrineAtLevel(4);
+    state.lastRoundTriggered = true;
+    state.activePlayer = 1;
+    state.possibleCauses = {CauseId::TurnPassed};
+    ASSERT_EQ(Kinds(Send(rules, Plain(1, CauseId::TurnPassed))).back(), ConsequenceId::GameEnd);
+    EXPECT_EQ(text,
+              "\nPlayer 0 Score recap\nDiscardScore = 0\nDragonConsolidationScore = 0\nDragonTokenScore = 0\n"
+              "DragonScore = 0\nConsolidationScore = 0\nShrineScore = 0\nTotal score = 0\n"
+              "\nPlayer 1 Score recap\nDiscardScore = 1\nDragonConsolidationScore = 0\nDragonTokenScore = 2\n"
+              "DragonScore = 0\nConsolidationScore = 0\nShrineScore = 3\nTotal score = 6\n");
 }
 
 TEST(TurnMachine, WinnersAreFoundByScoreThenFaceDownStacksThenShrines) {
