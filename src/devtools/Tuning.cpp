@@ -69,7 +69,7 @@ constexpr std::array<TuningSlider, TuningSliderCount> Sliders = {{
     {"consolidationMinimum", 0.0F, 12.0F, 1.0F},
     {"consolidationWeight", 0.0F, Weight, Fine},
     {"consolidationAboveTargetBonus", 0.0F, 2.0F, Fine},
-    {"wrongConsolidationMalus", 0.0F, 2.0F, Fine},
+    {"wrongConsolidationMalus", -2.0F, 0.0F, Fine},  // a malus: at most nothing
     {"tallTowerWeight", 0.0F, Weight, Fine},
     {"blockedCellsWeight", 0.0F, Weight, Fine},
     {"neighborhoodCellsWeight", 0.0F, Weight, Fine},

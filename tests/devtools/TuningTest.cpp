@@ -1,6 +1,7 @@
 // The tuning model: labels, the personality made from the sliders, and its use.
 #include <gtest/gtest.h>
 
+#include "ai/AIHelper.h"
 #include "ai/SeriesRunner.h"
 #include "devtools/Tuning.h"
 
@@ -91,4 +92,56 @@ TEST(Tuning, MovedSlidersChangeTheNextMatches) {
         differs = differs || before.scores != after.scores;
     }
     EXPECT_TRUE(differs);
+}
+
+// Every slider can hold what the shipped personalities say, so saving the sliders as
+// they start keeps each of them as it was.
+TEST(Tuning, SlidersStartingFromAShippedPersonalityKeepIt) {
+    using Tav::AI::AIPersonality;
+    const std::vector<std::pair<const char*, float AIPersonality::*>> values = {
+        {"pairPickPreference", &AIPersonality::pairPickPreference},
+        {"discardPickPreference", &AIPersonality::discardPickPreference},
+        {"shrinePickPreference", &AIPersonality::shrinePickPreference},
+        {"summonPickPreference", &AIPersonality::summonPickPreference},
+        {"playerBoardColorsDelta", &AIPersonality::playerBoardColorsDelta},
+        {"centralBoardColorsDelta", &AIPersonality::centralBoardColorsDelta},
+        {"opponentBoardColorsDelta", &AIPersonality::opponentBoardColorsDelta},
+        {"consolidationAboveTargetBonus", &AIPersonality::consolidationAboveTargetBonus},
+        {"wrongConsolidationMalus", &AIPersonality::wrongConsolidationMalus},
+        {"tallTowerWeight", &AIPersonality::tallTowerWeight},
+        {"blockedCellsWeight", &AIPersonality::blockedCellsWeight},
+        {"neighCellsWeight", &AIPersonality::neighCellsWeight},
+        {"middleCellWeight", &AIPersonality::middleCellWeight},
+        {"spiritUse", &AIPersonality::spiritUse},
+        {"maxValueWeMaySacrifice", &AIPersonality::maxValueWeMaySacrifice},
+        {"minValueWeMaySteal", &AIPersonality::minValueWeMaySteal},
+        {"minValueDifferenceForSteal", &AIPersonality::minValueDifferenceForSteal},
+    };
+    const std::vector<std::pair<const char*, Tav::AI::ScoreWeight AIPersonality::*>> weights = {
+        {"deltaScoreWeight", &AIPersonality::deltaScoreWeight},
+        {"pickedColorsWeight", &AIPersonality::pickedColorsWeight},
+        {"shrineReserveWeight", &AIPersonality::shrineReserveWeight},
+        {"consolidationWeight", &AIPersonality::consolidationWeight},
+        {"dragonWeight", &AIPersonality::dragonWeight},
+        {"spiritWeight", &AIPersonality::spiritWeight},
+    };
+    const auto& shipped = AIConfig::Default();
+    for (const AIPersonality* personality :
+         {&shipped.defaultPersonality, &shipped.playerPersonalities[0], &shipped.playerPersonalities[1],
+          &shipped.playerPersonalities[2]}) {
+        const auto kept = PersonalityFromSliders(SliderValuesOf(*personality), *personality);
+        for (const auto& [name, field] : values) {
+            EXPECT_FLOAT_EQ(kept.*field, (*personality).*field) << personality->name << " " << name;
+        }
+        for (const auto& [name, field] : weights) {
+            EXPECT_FLOAT_EQ((kept.*field).weight, ((*personality).*field).weight)
+                << personality->name << " " << name;
+        }
+        EXPECT_EQ(kept.minimumShrineHeight, personality->minimumShrineHeight) << personality->name;
+        EXPECT_EQ(kept.consolidationMinimum, personality->consolidationMinimum) << personality->name;
+        for (auto kind : Tav::AI::ColorTypes) {
+            EXPECT_FLOAT_EQ(kept.lowColors[kind], personality->lowColors[kind]) << personality->name;
+            EXPECT_FLOAT_EQ(kept.highColors[kind], personality->highColors[kind]) << personality->name;
+        }
+    }
 }
