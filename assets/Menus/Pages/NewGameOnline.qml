@@ -17,6 +17,22 @@ Item {
         width: page.width
         titleKey: "ONLINE_NEWGAME_TITLE"
     }
+    // The four places at the table, so an empty one reads as room for another player.
+    Column {
+        x: seatsColumn.x
+        y: seatsColumn.y
+        spacing: seatsColumn.spacing
+        Repeater {
+            model: 4
+            Image {
+                width: seatsColumn.width
+                height: page.rowHeight
+                source: "image://art/Sprites/UI/panel_row"
+                sourceSize: Qt.size(width, height)
+                opacity: 0.3
+            }
+        }
+    }
     Column {
         id: seatsColumn
         x: page.portrait ? 50 : 80
@@ -295,9 +311,9 @@ Item {
             }
             Text {
                 id: panelTitle
-                x: 50
-                y: 40
-                width: parent.width - 100 - closeButton.width
+                x: 100
+                y: 124
+                width: parent.width - 200 - closeButton.width
                 LocalizedLabel.key: "ONLINE_NEWGAME_FRIENDS_TITLE"
                 color: "#f6dd97"
                 font.family: "Vollkorn"
@@ -310,8 +326,8 @@ Item {
                 id: closeButton
                 objectName: "inviteFriendsClose"
                 anchors.right: parent.right
-                anchors.rightMargin: 30
-                y: 24
+                anchors.rightMargin: 80
+                y: 104
                 width: 110
                 height: 110
                 onTapped: {
@@ -330,10 +346,10 @@ Item {
                 objectName: "inviteFriends"
                 list: page.controller ? page.controller.friendList : null
                 emptyKey: "ONLINE_NEWGAME_NO_FRIENDS"
-                x: 40
-                y: 150
-                width: parent.width - 80
-                height: parent.height - y - 40
+                x: 90
+                y: 240
+                width: parent.width - 180
+                height: parent.height - y - 100
             }
         }
     }

@@ -13,6 +13,7 @@ Item {
 
     Component.onCompleted: if (page.controller) page.controller.init()
 
+
     PageHeader {
         width: page.width
         titleKey: "PROFILE_TITLE"
@@ -104,31 +105,36 @@ Item {
             font.pixelSize: 58
         }
     }
-    Grid {
+    Column {
         id: accountButtons
         x: page.portrait ? 50 : accountPane.x
         y: page.portrait ? page.height - height - 60 : accountPane.y + accountPane.height + 20
-        columns: page.portrait ? 2 : 1
+        width: page.portrait ? page.width - 100 : accountPane.width
         spacing: 24
-        readonly property real cell: page.portrait ? (page.width - 100 - spacing) / 2 : accountPane.width
-        WideButton {
-            objectName: "profilePasswordButton"
-            width: accountButtons.cell
-            height: 130
-            look: "secondary"
-            labelKey: "PROFILE_BTN_PASSWORD"
-            onTapped: page.account.openChangePassword()
-        }
-        WideButton {
-            objectName: "profileLogoutButton"
-            width: accountButtons.cell
-            height: 130
-            look: "secondary"
-            labelKey: "PROFILE_BTN_LOGOUT"
-            onTapped: page.account.openLogout()
+        readonly property real cell: page.portrait ? (width - spacing) / 2 : width
+        Grid {
+            columns: page.portrait ? 2 : 1
+            spacing: accountButtons.spacing
+            WideButton {
+                objectName: "profilePasswordButton"
+                width: accountButtons.cell
+                height: 130
+                look: "secondary"
+                labelKey: "PROFILE_BTN_PASSWORD"
+                onTapped: page.account.openChangePassword()
+            }
+            WideButton {
+                objectName: "profileLogoutButton"
+                width: accountButtons.cell
+                height: 130
+                look: "secondary"
+                labelKey: "PROFILE_BTN_LOGOUT"
+                onTapped: page.account.openLogout()
+            }
         }
         WideButton {
             objectName: "profileDeleteButton"
+            anchors.horizontalCenter: parent.horizontalCenter
             width: accountButtons.cell
             height: 130
             look: "danger"

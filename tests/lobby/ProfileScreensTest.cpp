@@ -1,0 +1,135 @@
+// The profile page, its pop-ups and the new online game in English and German, both
+// orientations, with the server up and down: screenshots to look at, and no text cut short.
+#include "FriendsFixture.h"
+#include "lobby/FriendList.h"
+#include "lobby/NewGameOnline.h"
+#include "lobby/ProfileAccount.h"
+#include "services/localization/LocalizationManager.h"
+
+using namespace Tav;
+using namespace Tav::Testing;
+using Services::Language;
+
+namespace {
+
+// Visible texts wider or taller than their box, or cut short. Player names elide by design.
+void CollectOverflow(QQuickItem* item, QStringList& found) {
+    if (!item->isVisible() || item->opacity() == 0) {
+        return;
+    }
+    if (item->inherits("QQuickText") && item->objectName() != QLatin1String("friendName") &&
+        item->objectName() != QLatin1String("seatName")) {
+        const QString text = item->property("text").toString();
+        const qreal slack = 2;
+        const bool wide = item->property("contentWidth").toReal() > item->width() + slack;
+        const bool tall = item->property("contentHeight").toReal() > item->height() + slack;
+        if (!text.isEmpty() && (wide || tall || item->property("truncated").toBool())) {
+            found.append(text.left(40));
+        }
+    }
+    for (QQuickItem* child : item->childItems()) {
+        CollectOverflow(child, found);
+    }
+}
+
+struct Screen {
+    Language language;
+    QSize window;
+};
+
+class ProfileScreens : public FriendsFixture, public ::testing::WithParamInterface<Screen> {
+  protected:
+    void Check(const QString& shot) {
+        app->Step(0.6);  // the pickers' strips settle on their choices
+        app->Polish();
+        app->Screenshot(shot);
+        QStringList overflow;
+        CollectOverflow(app->Window().contentItem(), overflow);
+        EXPECT_TRUE(overflow.isEmpty()) << shot.toStdString() << ": " << overflow.join(" | ").toStdString();
+    }
+    template <class T>
+    T* Controller(const char* page) {
+        QQuickItem* view = Menu().Element(page);
+        return view != nullptr ? qobject_cast<T*>(view->property("controller").value<QObject*>()) : nullptr;
+    }
+};
+
+TEST_P(ProfileScreens, ShowTheirTextsWholeWithTheServerUpAndDown) {
+    StartApp({}, GetParam().window);
+    Services::LocalizationManager::Instance()->SetCurrentLanguage(GetParam().language);
+    SignInApp("annie");
+    auto bob = SignedIn("bobby");
+    auto cara = SignedIn("carla");
+    auto dave = SignedIn("david");
+    ASSERT_FALSE(Await([&](auto done) { bob->SendFriendshipRequestWithUserName("annie", done); }));
+    ASSERT_FALSE(
+        Await([&](auto done) { Online().Client().SendFriendshipRequestWithUserName("david", done); }));
+    ASSERT_FALSE(Await([&](auto done) { cara->SendFriendshipRequestWithUserName("annie", done); }));
+    ASSERT_FALSE(
+        Await([&](auto done) { Online().Client().AcceptFriendshipRequest(cara->PlayerId(), done); }));
+
+    Menu().GoTo("Online");
+    Menu().GoTo("#Profile");
+    auto* profile = Controller<Lobby::FriendList>("Profile");
+    ASSERT_NE(profile, nullptr);
+    ASSERT_TRUE(Settle([&] { return !profile->Loading(); }, "the lists"));
+    Check("profile");
+    profile->openAddFriend();
+    Check("add-friend");
+    Menu().ClosePopup();
+    auto* account = qobject_cast<Lobby::ProfileAccount*>(profile->Account());
+    account->openChangePassword();
+    Type("oldPassword", "secret-annie");
+    Type("newPassword", "short");
+    TapPopup("confirmButton");
+    Check("password-refused");
+    Menu().ClosePopup();
+    account->openDeleteAccount();
+    Check("delete-account");
+    Menu().ClosePopup();
+    account->openLogout();
+    Check("logout-question");
+    Menu().ClosePopup();
+
+    Menu().GoTo("Online");
+    Menu().GoTo("#NewGameOnline");
+    auto* setup = Controller<Lobby::NewGameOnline>("NewGameOnline");
+    ASSERT_NE(setup, nullptr);
+    Check("new-game");
+    setup->showFriends(true);
+    auto* invite = qobject_cast<Lobby::FriendList*>(setup->FriendListObject());
+    ASSERT_TRUE(Settle([&] { return !invite->Loading(); }, "the friends"));
+    Check("invite-panel");
+    setup->AddFriendToGame(invite->RowList().front().entry);
+    setup->nextTimer();
+    setup->SetRanked(true);
+    Check("new-game-invited");
+    setup->removeOnlineSeat(1);
+    setup->addOpenSeat();
+    setup->addOpenSeat();
+    setup->addOpenSeat();
+    Check("new-game-open-full");
+
+    server.reset();
+    setup->create();
+    ASSERT_TRUE(Settle([&] { return Menu().CurrentPopup() != nullptr; }, "the error"));
+    Check("server-down-create");
+    Menu().ClosePopup();
+    Menu().GoTo("Online");
+    Menu().GoTo("#Profile");
+    profile = Controller<Lobby::FriendList>("Profile");
+    ASSERT_TRUE(Settle([&] { return !profile->ErrorText().isEmpty(); }, "the error"));
+    Check("server-down-profile");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ProfileScreens,
+    ::testing::Values(Screen{Language::English, {390, 844}}, Screen{Language::English, {1920, 1080}},
+                      Screen{Language::English, {1024, 768}}, Screen{Language::German, {390, 844}},
+                      Screen{Language::German, {1920, 1080}}, Screen{Language::German, {1024, 768}}),
+    [](const auto& param) {
+        return Services::LanguageName(param.param.language).toStdString() + "_" +
+               std::to_string(param.param.window.width()) + "x" + std::to_string(param.param.window.height());
+    });
+
+}  // namespace
