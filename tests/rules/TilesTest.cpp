@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "rules/MatchRandom.h"
 #include "rules/Powers.h"
+#include "rules/RulesConfig.h"
 #include "rules/Tiles.h"
 
 using namespace Tav::Rules;
@@ -75,4 +78,20 @@ TEST(MatchRandom, ShuffleDrawsOncePerElementWhateverTheCycles) {
     EXPECT_EQ(random.Iterations(), 115);
     random.Next(1);
     EXPECT_EQ(random.Iterations(), 116);
+}
+
+// The record is built with its values in another order than its fields; saved games and
+// online configurations depend on both orders.
+TEST(RulesConfig, ArgumentsLandInTheirFieldsAndQueriesCompareWholeValues) {
+    const auto config = TavRulesConfig::Make(7, 3, -1, 1, 13, 4, 0);
+    EXPECT_EQ(
+        (std::array{config.availableDragons, config.availableSpirit, config.randomSeed, config.playerCount,
+                    config.startingPlayer, config.hintActive, config.boardLayoutId}),
+        (std::array{4, 0, 7, 3, -1, 1, 13}));
+    for (const auto& [hint, active] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, false}}) {
+        EXPECT_EQ(TavRulesConfig::Make(7, 3, -1, hint, 13, 4, 0).IsHintActive(), active) << hint;
+    }
+    EXPECT_TRUE(config.IsDragonUsed(4));
+    EXPECT_FALSE(TavRulesConfig::Make(7, 3, -1, 1, 13, 1, 0).IsDragonUsed(3));
+    EXPECT_TRUE(config.IsSpiritUsed(0));
 }
