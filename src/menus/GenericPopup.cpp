@@ -92,7 +92,9 @@ void GenericPopup::Init(PopupEvent confirmAction, PopupEvent cancelAction, const
     SetLabel("title", texts->Text(setup.title));
     SetLabel("description", DescriptionText(setup.description));
     if (QQuickItem* name = Child("playerName")) {
-        name->setProperty("text", setup.playerName.value_or(QString()).toHtmlEscaped());
+        // The name line is plain text: a name from outside shows as typed, "&" and "<" included.
+        name->setProperty("textFormat", 0);  // Text.PlainText
+        name->setProperty("text", setup.playerName.value_or(QString()));
         name->setVisible(setup.playerName.has_value());
         if (name->parentItem() != nullptr && name->parentItem() != view) {
             name->parentItem()->setVisible(setup.playerName.has_value());

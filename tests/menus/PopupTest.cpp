@@ -61,7 +61,8 @@ TEST(GenericPopup, CancelGroupAndNameLineShowOnlyWhenGivenAndNamesAreNeverMarkup
     menu->OpenPopup(MenuLogic::kPopupTemplate, setup, {}, {}, true);
     EXPECT_TRUE(menu->CurrentPopup()->findChild<QQuickItem*>("cancelGroup")->isVisible());
     EXPECT_TRUE(menu->CurrentPopup()->findChild<QQuickItem*>("playerNameRow")->isVisible());
-    EXPECT_EQ(TextOf(menu->CurrentPopup(), "playerName"), "&lt;i&gt;Ann&lt;/i&gt;");
+    EXPECT_EQ(TextOf(menu->CurrentPopup(), "playerName"), "<i>Ann</i>") << "shown as typed, never as markup";
+    EXPECT_EQ(menu->CurrentPopup()->findChild<QQuickItem*>("playerName")->property("textFormat").toInt(), 0);
 }
 
 TEST(GenericPopup, ConfirmReadsTrueAndCancelCloseAndVeilReadFalseInTheirCallbacks) {
