@@ -1,7 +1,7 @@
 #include "lobby/OnlineGameSlot.h"
 
+#include "menus/GameRow.h"
 #include "menus/MenuLogic.h"
-#include "rules/Powers.h"
 #include "widgets/Atlases.h"
 
 namespace Tav::Lobby {
@@ -51,23 +51,12 @@ QVariantMap OnlineGameSlot::Row(const OnlineGameInfo& info, const Widgets::Atlas
             {QStringLiteral("me"), entry.playerType == Rules::PlayerType::Human},
         });
     }
-    const auto dragon = static_cast<Rules::DragonType>(record.config.availableDragons);
-    const auto spirit = static_cast<Rules::SpiritType>(record.config.availableSpirit);
-    const bool hasDragon = record.config.availableDragons != 0;
-    const bool hasSpirit = record.config.availableSpirit != 0;
-    return {
-        {QStringLiteral("id"), QString::fromStdString(game.id)},
-        {QStringLiteral("state"), StateName(info.gameState)},
-        {QStringLiteral("castle"),
-         Menus::ArtUrl(atlases.menu.GetCastleSprite(record.config.boardLayoutId, true))},
-        {QStringLiteral("dragon"),
-         hasDragon ? Menus::ArtUrl(atlases.menu.GetDragonSprite(dragon, true, false)) : QString()},
-        {QStringLiteral("spirit"),
-         hasSpirit ? Menus::ArtUrl(atlases.menu.GetSpiritSprite(spirit, true, false)) : QString()},
-        {QStringLiteral("divider"), hasDragon && hasSpirit},
-        {QStringLiteral("ranked"), game.data.isRanked},
-        {QStringLiteral("seats"), seats},
-    };
+    QVariantMap row = Menus::GameRowSettings(record.config, atlases);
+    row.insert(QStringLiteral("id"), QString::fromStdString(game.id));
+    row.insert(QStringLiteral("state"), StateName(info.gameState));
+    row.insert(QStringLiteral("ranked"), game.data.isRanked);
+    row.insert(QStringLiteral("seats"), seats);
+    return row;
 }
 
 }  // namespace Tav::Lobby

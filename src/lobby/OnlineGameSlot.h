@@ -10,14 +10,13 @@ struct Atlases;
 
 namespace Tav::Lobby {
 
-// One online game as a row of a list, with the fields of a saved game's row ("castle", "seats")
-// and what only an online game has: whose turn it is, the powers in play and the ranked badge.
+// One online game as a row of a list: the fields every game row has (`Menus::GameRowSettings`)
+// and what only an online game has.
 //
-// Fields: "id", "state" (completed, running, waiting, inviting, open), "castle", "dragon" and
-// "spirit" (pictures, empty when not in play), "divider" (both powers in play), "ranked",
-// "seats": per seat "name", "nameKey"
-// (true when the name is a text key to localize: an open or computer seat, never a person's
-// name), "avatar", "turn" (the marker of the seat to move in a running game), "me".
+// Fields: "id", "state" (completed, running, waiting, inviting, open), "ranked", "seats": per
+// seat "name", "nameKey" (true when the name is a text key to localize: an open or computer
+// seat, never a person's name), "avatar", "turn" (the marker of the seat to move in a running
+// game), "me".
 class OnlineGameSlot {
   public:
     static QVariantMap Row(const OnlineGameInfo& info, const Widgets::Atlases& atlases);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "match/DataManager.h"
+#include "menus/GameRow.h"
 #include "menus/MenuLogic.h"
 #include "platform/Preferences.h"
 #include "platform/Runtime.h"
@@ -29,7 +30,7 @@ QVariantList SeatRows(const MenuLogic& menu, const Rules::GameInstance& game) {
         seats.append(QVariantMap{
             {QStringLiteral("name"), human ? name : texts->TextOrVerbatim(name)},
             {QStringLiteral("score"), seat.playerScore},
-            {QStringLiteral("active"), index == game.activePlayer},
+            {QStringLiteral("turn"), index == game.activePlayer},
             {QStringLiteral("avatar"),
              ArtUrl(Widgets::GetPlayerAvatar(menu.Atlas(), seat.avatarIndex, human ? index : 0, true, false,
                                              false))},
@@ -120,17 +121,10 @@ void SavedGames::reload() {
 QVariantList SavedGames::Rows() const {
     QVariantList rows;
     for (const Rules::GameInstance& game : games) {
-        QStringList names;
-        for (const QVariant& seat : SeatRows(*menu, game)) {
-            names.append(seat.toMap().value(QStringLiteral("name")).toString());
-        }
-        rows.append(QVariantMap{
-            {QStringLiteral("names"), names.join(QStringLiteral("  \u00b7  "))},
-            {QStringLiteral("castle"),
-             ArtUrl(menu->Atlas().menu.GetCastleSprite(game.config.boardLayoutId, true))},
-            {QStringLiteral("seats"), SeatRows(*menu, game)},
-            {QStringLiteral("date"), DateText(game.lastModDate)},
-        });
+        QVariantMap row = GameRowSettings(game.config, menu->Atlas());
+        row.insert(QStringLiteral("seats"), SeatRows(*menu, game));
+        row.insert(QStringLiteral("date"), DateText(game.lastModDate));
+        rows.append(row);
     }
     return rows;
 }

@@ -30,70 +30,15 @@ Item {
         spacing: 20
         boundsBehavior: Flickable.StopAtBounds
         model: page.controller ? page.controller.rows : []
-        delegate: TapArea {
-            id: gameRow
+        delegate: GameRow {
             required property var modelData
             required property int index
             objectName: "savedGame" + index
             width: list.width
-            height: Math.max(200, rowTexts.height + 50)
-            onTapped: {
-                Sound.playOneShot("ButtonTap")
-                page.controller.open(gameRow.index)
-            }
-            Image {
-                anchors.fill: parent
-                source: "image://art/Sprites/UI/panel_row"
-                sourceSize: Qt.size(width, height)
-                opacity: gameRow.pressed ? 0.8 : 1
-            }
-            Image {
-                x: 30
-                anchors.verticalCenter: parent.verticalCenter
-                width: 150
-                height: 150
-                fillMode: Image.PreserveAspectFit
-                source: gameRow.modelData.castle
-                sourceSize: Qt.size(width, height)
-            }
-            Column {
-                id: rowTexts
-                x: 210
-                width: parent.width - x - 40
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 10
-                Row {
-                    spacing: 14
-                    Repeater {
-                        model: gameRow.modelData.seats
-                        Image {
-                            required property var modelData
-                            width: 64
-                            height: 64
-                            source: modelData.avatar
-                            sourceSize: Qt.size(width, height)
-                        }
-                    }
-                }
-                Text {
-                    width: parent.width
-                    text: gameRow.modelData.names
-                    textFormat: Text.PlainText
-                    color: "#f6dd97"
-                    font.family: "Vollkorn"
-                    font.pixelSize: 44
-                    wrapMode: Text.WordWrap
-                }
-                Text {
-                    width: parent.width
-                    LocalizedLabel.key: "OFFLINE_ROW_TURN"
-                    LocalizedLabel.arguments: [gameRow.modelData.date]
-                    color: "#f5ecd6"
-                    font.family: "Lato"
-                    font.pixelSize: 38
-                    wrapMode: Text.WordWrap
-                }
-            }
+            game: modelData
+            noteKey: "OFFLINE_ROW_TURN"
+            noteArguments: [modelData.date]
+            onTapped: page.controller.open(index)
         }
     }
     Text {

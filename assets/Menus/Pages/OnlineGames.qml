@@ -202,7 +202,7 @@ Item {
                 font.weight: entry.isHeader ? Font.Bold : Font.Normal
                 font.pixelSize: entry.isHeader ? 44 : 36
             }
-            OnlineGameRow {
+            GameRow {
                 id: gameRow
                 visible: entry.isGame
                 objectName: entry.isGame ? "onlineGame_" + entry.modelData.id : ""

@@ -3,15 +3,19 @@ import QtQuick
 import Tav.Platform
 import Tav.Services
 
-// One online game in a list: its castle, its seats with the marker of the seat to move, the
-// powers in play and the ranked badge. Names from other players are shown as plain text.
+// One game in a list, saved here or online: its castle, its seats with the marker of the seat to
+// move, the powers in play, the ranked badge of an online game and a line of note. Names from
+// other players are shown as plain text.
 TapArea {
     id: row
-    // An OnlineGameSlot row.
+    // A row's fields: see GameRowSettings and the lists that add seats to it.
     property var game: ({})
+    // A line under the seats, with its arguments; none when empty.
+    property string noteKey: ""
+    property var noteArguments: []
     readonly property var seats: game.seats ? game.seats : []
     readonly property bool compact: width < 1200
-    height: Math.max(60 + seatGrid.height, powers.height + 44)
+    height: Math.max(60 + seatGrid.height + (note.visible ? note.height + 10 : 0), powers.height + 44)
     onTapped: Sound.playOneShot("ButtonTap")
 
     Image {
@@ -35,8 +39,8 @@ TapArea {
         x: castle.x + castle.width + 24
         y: 30
         width: powers.x - x - 20
-        // On a phone two seats take a line each, so that names have room.
-        columns: row.compact ? (row.seats.length <= 2 ? 1 : 2) : 4
+        // On a phone each seat takes a line, on a wide screen two share one, so that names have room.
+        columns: row.compact ? 1 : 2
         columnSpacing: 16
         rowSpacing: 10
         Repeater {
@@ -78,7 +82,7 @@ TapArea {
                         color: seat.modelData.me ? "#f6dd97" : "#f5ecd6"
                         font.family: "Lato"
                         font.weight: seat.modelData.turn ? Font.Bold : Font.Normal
-                        font.italic: seat.modelData.nameKey
+                        font.italic: seat.modelData.nameKey === true
                         font.pixelSize: 36
                     }
                     Text {
@@ -93,6 +97,19 @@ TapArea {
                 }
             }
         }
+    }
+    Text {
+        id: note
+        visible: row.noteKey !== ""
+        x: seatGrid.x
+        y: seatGrid.y + seatGrid.height + 10
+        width: seatGrid.width
+        LocalizedLabel.key: row.noteKey
+        LocalizedLabel.arguments: row.noteArguments
+        color: "#f5ecd6"
+        font.family: "Lato"
+        font.pixelSize: 32
+        wrapMode: Text.WordWrap
     }
     Column {
         id: powers
