@@ -324,7 +324,9 @@ void TavPlayerBoardManager::FlipTileDownInPlayerBoard(CellIndex cell, int player
 }
 
 void TavPlayerBoardManager::InstaFlip(TavTileGraphic& view) {
-    if (auto* animator = view.GetAnimator()) {
+    // A view no one has animated rests where the trigger would lead it back to: its clips need
+    // not be made for that (a board rebuilt at a match's end turns most of its tiles down).
+    if (auto* animator = view.IsAnimatorUsed() ? view.GetAnimator() : nullptr) {
         animator->SetTrigger("instaConsolidate");
     }
     view.PutBackSprites();

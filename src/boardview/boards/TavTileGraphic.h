@@ -48,6 +48,8 @@ class TavTileGraphic : public QObject {
         return animator;
     }
     [[nodiscard]] Platform::TapArea* Button() const { return button; }
+    // Whether the animator was ever handed out; until then it rests in its initial state.
+    [[nodiscard]] bool IsAnimatorUsed() const { return animatorUsed; }
 
     // The object's own active flag, whatever its parents show.
     [[nodiscard]] bool IsActiveSelf() const;
