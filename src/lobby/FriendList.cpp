@@ -34,6 +34,9 @@ FriendList::FriendList(Menus::MenuLogic* menu_, Online::OnlineClient& client_,
         errorText.clear();
         refresh();
     });
+    if (OnlineLobby* lobby = OnlineLobby::Instance()) {
+        connect(lobby, &OnlineLobby::avatarChanged, this, &FriendList::changed);
+    }
     connect(&friends, &Online::FriendsService::FetchErrorOccurred, this, [this](Online::OnlineError error) {
         errorText = OnlineErrorText(error);
         loading = false;
@@ -42,6 +45,17 @@ FriendList::FriendList(Menus::MenuLogic* menu_, Online::OnlineClient& client_,
 }
 
 FriendList::~FriendList() = default;
+
+QString FriendList::Avatar() const {
+    const OnlineLobby* lobby = OnlineLobby::Instance();
+    return lobby != nullptr ? lobby->Avatar() : QString();
+}
+
+void FriendList::openAvatarPicker() {
+    if (menu) {
+        menu->GoTo(QStringLiteral("#OnlineAvatar"));
+    }
+}
 
 FriendList* FriendList::MakeProfilePage(Menus::MenuLogic& menu, OnlineAccess& access) {
     auto* list = new FriendList(&menu, access.Client(), access.Friends(), Mode::Profile);

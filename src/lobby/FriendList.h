@@ -36,6 +36,7 @@ class FriendList : public QObject {
     Q_PROPERTY(bool profileMode READ IsProfileMode CONSTANT)
     Q_PROPERTY(QString playerName READ PlayerName NOTIFY changed)
     Q_PROPERTY(QObject* account READ Account CONSTANT)
+    Q_PROPERTY(QString avatar READ Avatar NOTIFY changed)
   public:
     enum class Mode { Invite, Profile };
     enum class Status { Invite, Pending, Active, Sent };
@@ -81,6 +82,9 @@ class FriendList : public QObject {
     bool IsProfileMode() const { return mode == Mode::Profile; }
     QString PlayerName() const;
     QObject* Account() const;
+    // The signed-in player's avatar picture, as the lobby header shows it.
+    QString Avatar() const;
+    Q_INVOKABLE void openAvatarPicker();
 
     // A tap on row `index`: the question for a request or a friend, or the invitation.
     Q_INVOKABLE void tapRow(int index);

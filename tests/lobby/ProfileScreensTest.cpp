@@ -90,6 +90,13 @@ TEST_P(ProfileScreens, ShowTheirTextsWholeWithTheServerUpAndDown) {
     account->openLogout();
     Check("logout-question");
     Menu().ClosePopup();
+    // The avatar opens the picker over the page, which returns to it.
+    app->Tap(app->Find("profileAvatarButton"));
+    ASSERT_TRUE(Settle([&] { return Menu().LastPageIdentifier() == "OnlineAvatar"; }, "the picker"));
+    EXPECT_FALSE(app->Find("profileContent")->isVisible());
+    Check("avatar-picker");
+    app->PressKey(Qt::Key_Escape);
+    app->StepFrames(2);
 
     Menu().GoTo("Online");
     Menu().GoTo("#NewGameOnline");
