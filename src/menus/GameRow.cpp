@@ -13,8 +13,10 @@ QVariantMap GameRowSettings(const Rules::TavRulesConfig& config, const Widgets::
     const auto spirit = static_cast<Rules::SpiritType>(config.availableSpirit);
     return {
         {QStringLiteral("castle"), ArtUrl(atlases.menu.GetCastleSprite(config.boardLayoutId, true))},
-        {QStringLiteral("dragon"), hasDragon ? ArtUrl(atlases.menu.GetDragonSprite(dragon, true, false)) : QString()},
-        {QStringLiteral("spirit"), hasSpirit ? ArtUrl(atlases.menu.GetSpiritSprite(spirit, true, false)) : QString()},
+        {QStringLiteral("dragon"),
+         hasDragon ? ArtUrl(atlases.menu.GetDragonSprite(dragon, true, false)) : QString()},
+        {QStringLiteral("spirit"),
+         hasSpirit ? ArtUrl(atlases.menu.GetSpiritSprite(spirit, true, false)) : QString()},
         {QStringLiteral("divider"), hasDragon && hasSpirit},
     };
 }

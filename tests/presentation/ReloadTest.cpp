@@ -108,6 +108,39 @@ TEST(ReloadTest, APersonResumedMidTurnCanMoveOn) {
     }
 }
 
+// Resumed at the start of a person's turn, the ring has that seat at its front, not the seat that
+// began the match.
+TEST(ReloadTest, TheRingFrontsTheSeatToMove) {
+    auto game = SpiritGame();
+    const auto probe = PlayRecord(game);
+    const auto& dealt = *probe.states[1];
+    const int dealer = dealt.GetStartingPlayer(dealt.MatchStateConfig().randomSeed);
+    const int person = (dealer + 1) % dealt.PlayerCount();
+    game.playerInstanceList[static_cast<std::size_t>(person)].playerType = Rules::PlayerType::Human;
+    const auto record = PlayRecord(game);
+    const Phase turnStart{"the turn's start",
+                          [](const Rules::TavMatchState& s) { return s.IsPossible(CauseId::FirstTilePick); }};
+    const std::size_t cut = CutWhere(record, turnStart, person);
+    ASSERT_GT(cut, 0u);
+    FlowScene scene;
+    auto resumed = game;
+    resumed.savePath = scene.WriteSave(record, cut, resumed).toStdString();
+    scene.Open(resumed, {390, 844});
+    ASSERT_TRUE(scene.Start());
+    ASSERT_TRUE(scene.app->StepUntil([&] { return scene.Director()->PlayedConsequences() >= 1; }, 10,
+                                     "the rebuild to finish"));
+    scene.app->Step(0.5);
+    auto& ring = scene.Director()->Views()->TurnOrder();
+    EXPECT_EQ(ring.CurrentPlayer(), person);
+    for (int seat = 0; seat < dealt.PlayerCount(); ++seat) {
+        auto* slot = ring.Slot(seat);
+        ASSERT_NE(slot, nullptr);
+        ASSERT_NE(slot->parentItem(), nullptr);
+        // The front slot is drawn above the others.
+        EXPECT_EQ(slot->parentItem()->z() == 2, seat == person) << "seat " << seat;
+    }
+}
+
 TEST(ReloadTest, AShrineOnSixTilesSurvivesTheRebuild) {
     auto app = OpenMatchScene(12, 2);
     auto& preview = PreviewOf(*app);

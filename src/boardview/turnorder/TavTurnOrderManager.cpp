@@ -94,7 +94,7 @@ void TavTurnOrderManager::Init(const Rules::TavMatchState& snapshot, const std::
         centralAnimator->SetController(
             Widgets::TavGraphicHelper::GetTurnOrderCentralAnimatorController(playerCount));
     }
-    InstantSwitchPlayerBoard();
+    InstantSwitchPlayerBoard(currentPlayer);
     SetTurnOrderScores(snapshot);
     InitDragon(snapshot);
 }
@@ -112,7 +112,8 @@ void TavTurnOrderManager::Place(int seat, double position, double scale) {
     anchors[index]->setZ(front ? 2 : position);
 }
 
-void TavTurnOrderManager::InstantSwitchPlayerBoard() {
+void TavTurnOrderManager::InstantSwitchPlayerBoard(int activePlayer) {
+    currentPlayer = activePlayer;
     for (int i = 0; i < playerCount; ++i) {
         const int k = ((i - currentPlayer) % playerCount + playerCount) % playerCount;
         Place(i, RingPosition(playerCount, k), k == 0 ? kActivePlayerScale : kOtherPlayerScale);

@@ -48,7 +48,8 @@ class TavTurnOrderManager : public QObject {
     // before Init.
     void SetDragonParent(QQuickItem* parent) { dragonParent = parent; }
     void Init(const Rules::TavMatchState& snapshot, const std::vector<Seat>& seats);
-    void InstantSwitchPlayerBoard();
+    // Puts the ring at once as it stands with activePlayer to move.
+    void InstantSwitchPlayerBoard(int activePlayer);
     Platform::Routine RotateAvatar(bool right, int activePlayer);
     void SwitchPlayerBoard(bool right);
     // The board of seat index is shown (portrait); its flag alone stands.

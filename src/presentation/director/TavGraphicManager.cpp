@@ -430,7 +430,7 @@ void TavGraphicManager::ArmIndicators(const Rules::TavMatchState& snapshot) {
 Platform::Routine TavGraphicManager::StartSequence(std::shared_ptr<const Rules::TavMatchState> snapshot) {
     views->Castle().Clear();
     views->Redraw(*snapshot);
-    views->TurnOrder().InstantSwitchPlayerBoard();
+    views->TurnOrder().InstantSwitchPlayerBoard(snapshot->ActivePlayer());
     castleBuilt = true;
     co_await views->Castle().ApplyCentralBoardGraphic(snapshot, true);
 }

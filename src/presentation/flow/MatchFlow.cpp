@@ -122,7 +122,8 @@ Platform::Routine MatchFlow::Reload(Rules::GeneralConsequence consequence,
         context.redraw(state);
     }
     MarkDealer(state);
-    views->TurnOrder().InstantSwitchPlayerBoard();
+    // The ring was laid out for the dealt match; a resumed one may be at another seat's turn.
+    views->TurnOrder().InstantSwitchPlayerBoard(active);
     // Tiles picked and not yet placed wait beside the board with their ghosts, as after the pick.
     if (state.IsPossible(CauseId::TilePlaced) || state.IsPossible(CauseId::ShrinePlaced)) {
         views->Boards().SetTilesToPlace(state);
