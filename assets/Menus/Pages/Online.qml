@@ -112,9 +112,9 @@ Item {
                 }
                 Flickable {
                     id: form
-                    x: 90
-                    y: tabs.y + tabs.height + (tabs.visible ? 30 : 0)
-                    width: card.width - 180
+                    x: page.portrait ? 90 : 120
+                    y: tabs.visible ? tabs.y + tabs.height + 30 : (page.portrait ? 100 : 105)
+                    width: card.width - 2 * x
                     height: card.height - y - (page.portrait ? 200 : 160)
                     contentHeight: forms.height
                     clip: true
