@@ -79,13 +79,18 @@ TEST(SceneLayoutTest, ACapturedLayoutMatchesUntilAnItemMoves) {
 
 TEST(SceneLayoutTest, LayoutFilesReadBackAndReportUnknownShapes) {
     const QByteArray json = R"({"profiles": [{"name": "p", "ratios": ["10:16", "16:10"],
-        "items": {"a": {"x": 1, "y": 2, "width": 3, "height": 4, "scale": 5, "rotation": 6}, "b": 7}}]})";
+        "items": {"a": {"x": 1, "y": 2, "width": 3, "height": 4, "scale": 5, "rotation": 6}, "b": 7,
+                  "c": {"x": 8, "height": 9, "scale": 2}}}]})";
     std::vector<QString> errors;
     const SceneLayouts layouts = SceneLayouts::FromJson(QJsonDocument::fromJson(json).object(), &errors);
-    ASSERT_EQ(errors.size(), 2u);
+    ASSERT_EQ(errors.size(), 4u);
     EXPECT_TRUE(errors[0].contains("unknown ratio \"16:10\""));
     EXPECT_TRUE(errors[1].contains("item b is not an object"));
+    EXPECT_TRUE(errors[2].contains("item c needs both x and y"));
+    EXPECT_TRUE(errors[3].contains("item c needs both width and height"));
     ASSERT_EQ(layouts.profiles.size(), 1u);
+    // Half a pair would have set the other coordinate to 0 and moved the item.
+    EXPECT_EQ(layouts.profiles[0].items.at("c"), (ItemLayout{{}, {}, 2.0, {}}));
     EXPECT_EQ(layouts.ForRatio(RatioCategory::Ratio10x16), &layouts.profiles[0]);
     EXPECT_EQ(layouts.ForRatio(RatioCategory::Ratio9x16), nullptr);
 

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QLoggingCategory>
 #include <algorithm>
+#include <functional>
 
 #include "platform/Assets.h"
 #include "platform/Diagnostics.h"
@@ -16,17 +17,23 @@ std::optional<double> Number(const QJsonObject& object, const char* name) {
     return value.isDouble() ? std::optional<double>(value.toDouble()) : std::nullopt;
 }
 
-ItemLayout ReadItem(const QJsonObject& object) {
+// A position or size is written whole, so half of one would move or resize the item along an axis
+// the file never named: it is reported and left out.
+ItemLayout ReadItem(const QJsonObject& object, const std::function<void(const char*)>& halfPair) {
     ItemLayout item;
     const auto x = Number(object, "x");
     const auto y = Number(object, "y");
-    if (x || y) {
-        item.position = QPointF(x.value_or(0), y.value_or(0));
+    if (x && y) {
+        item.position = QPointF(*x, *y);
+    } else if (x || y) {
+        halfPair("x and y");
     }
     const auto width = Number(object, "width");
     const auto height = Number(object, "height");
     if (width && height) {
         item.size = QSizeF(*width, *height);
+    } else if (width || height) {
+        halfPair("width and height");
     }
     item.scale = Number(object, "scale");
     item.rotation = Number(object, "rotation");
@@ -87,7 +94,11 @@ SceneLayouts SceneLayouts::FromJson(const QJsonObject& root, std::vector<QString
                 report(QStringLiteral("profile %1: item %2 is not an object").arg(profile.name, item.key()));
                 continue;
             }
-            profile.items.emplace(item.key(), ReadItem(item.value().toObject()));
+            const auto halfPair = [&](const char* pair) {
+                report(QStringLiteral("profile %1: item %2 needs both %3")
+                           .arg(profile.name, item.key(), QLatin1String(pair)));
+            };
+            profile.items.emplace(item.key(), ReadItem(item.value().toObject(), halfPair));
         }
         layouts.profiles.push_back(std::move(profile));
     }
