@@ -3,6 +3,7 @@
 #include "RecordingBackend.h"
 #include "harness/AppHarness.h"
 #include "services/audio/AudioManager.h"
+#include "services/audio/StandaloneSound.h"
 
 namespace Tav::Services {
 namespace {
@@ -266,6 +267,22 @@ TEST_F(AudioManagerTest, AStandaloneSourceFollowsTheSoundSwitchWhileRegistered) 
     EXPECT_EQ(audio->StandaloneSource("chime"), nullptr);
     audio->SetSoundOn(false);
     EXPECT_EQ(Last().volumes.back(), 1.0f) << "no longer the service's";
+}
+
+TEST_F(AudioManagerTest, AScreensOwnSoundFollowsTheSwitchWithOrWithoutAName) {
+    ASSERT_EQ(AudioManager::Existing(), audio.get());
+    for (const char* name : {"chime", ""}) {
+        StandaloneSound own;
+        own.setObjectName(name);
+        own.SetClipPath("Audio/Ui/Achievement");
+        own.SetLoop(true);
+        own.componentComplete();
+        own.play();
+        ASSERT_TRUE(own.IsPlaying()) << name;
+        audio->SetSoundOn(false);
+        EXPECT_EQ(Last().volumes.back(), 0.0f) << "'" << name << "' keeps sounding with sound off";
+        audio->SetSoundOn(true);
+    }
 }
 
 }  // namespace

@@ -48,9 +48,12 @@ void StandaloneSound::componentComplete() {
 void StandaloneSound::Register() {
     Deregister();
     registeredKey = key.isEmpty() ? objectName() : key;
-    if (!registeredKey.isEmpty()) {
-        AudioManager::Instance()->RegisterStandaloneSource(registeredKey, *source);
+    if (registeredKey.isEmpty()) {
+        // Unnamed, it still has to follow the sound switch; a key of its own keeps it from
+        // replacing another unnamed sound.
+        registeredKey = QStringLiteral("#unnamed-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
     }
+    AudioManager::Instance()->RegisterStandaloneSource(registeredKey, *source);
 }
 
 void StandaloneSound::Deregister() {

@@ -16,7 +16,8 @@ class AudioSource;
 //     StandaloneSound { id: chime; clip: "Audio/Ui/Achievement" }
 //     ... chime.play()
 //
-// It registers under its key (its objectName when no key is set) while it lives, and must live in a
+// It registers under its key (its objectName when no key is set, else a key of its own) while it
+// lives, and must live in a
 // scene: scenes go before the services do.
 class StandaloneSound : public QObject, public QQmlParserStatus {
     Q_OBJECT
