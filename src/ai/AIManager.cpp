@@ -46,8 +46,8 @@ void AIManager::Init(const Rules::TavRules& liveRules, std::span<const Rules::Pl
             built[seat] = engines[seat];
             continue;
         }
-        built[seat] = std::make_shared<SimulationAIEngine>(static_cast<int>(seat), liveRules,
-                                                           aiConfig.GetPersonalityAsDifficulty(type));
+        built[seat] = std::make_shared<SimulationAIEngine>(
+            static_cast<int>(seat), liveRules, aiConfig.GetPersonalityAsDifficulty(type), verbose);
     }
     rules = &liveRules;
     config = &aiConfig;
@@ -67,8 +67,9 @@ void AIManager::ChangePlayerTypeAI(std::span<const bool> isAis) {
         if (isAis[seat]) {
             engines[seat] = std::make_shared<SimulationAIEngine>(
                 static_cast<int>(seat), *rules,
-                config->GetPersonalityAsDifficulty(Rules::PlayerType::AI_MEDIUM));
+                config->GetPersonalityAsDifficulty(Rules::PlayerType::AI_MEDIUM), verbose);
             types[seat] = Rules::PlayerType::AI_MEDIUM;
+            AILog(rules->Logger(), verbose).Line("CHANGING PLAYER " + std::to_string(seat) + " TO AI");
         }
     }
 }
@@ -82,6 +83,7 @@ std::shared_ptr<TurnJob> AIManager::BeginTurn(int seat) {
     if (!IsAI(seat) || rules == nullptr) {
         throw std::logic_error("no computer plays seat " + std::to_string(seat));
     }
+    AILog(rules->Logger(), verbose).Info("Invoking AI Action for player " + std::to_string(seat));
     auto& engine = engines[static_cast<std::size_t>(seat)];
     engine->Prepare(*rules);
     return std::make_shared<TurnJob>(seat, engine);

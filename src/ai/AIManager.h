@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "AILog.h"
 #include "IAIEngine.h"
 #include "PersonalityLoader.h"
 
@@ -50,6 +51,9 @@ class AIManager {
     // match). Engines of seats whose kind is unchanged are kept for the same match.
     void Init(const Rules::TavRules& rules, std::span<const Rules::PlayerType> seatTypes,
               const AIConfig& config);
+    // Turns the "[AI] " commentary on for the engines built from now on. Every line goes
+    // to the live rules' console and is written only while that console is enabled.
+    void SetVerbose(bool on) { verbose = on; }
     // Puts a given engine on a seat (developer seats, tests).
     void SetEngine(int seat, std::shared_ptr<IAIEngine> engine);
     // Seats whose players left an online match are played by the medium personality
@@ -71,6 +75,7 @@ class AIManager {
     const AIConfig* config = nullptr;
     std::vector<Rules::PlayerType> types;
     std::vector<std::shared_ptr<IAIEngine>> engines;
+    bool verbose = false;
 };
 
 }  // namespace Tav::AI

@@ -1,6 +1,7 @@
 // How a closed pick is judged: by the way it was closed, and for the countdown token
 // by comparing the seat's remaining chances with the best opponent's.
 #include <algorithm>
+#include <string>
 
 #include "SimulationAIEngine.h"
 
@@ -84,6 +85,8 @@ bool SimulationAIEngine::CheckHeuristicsDragonSummoning(const ScoreParams& param
     constexpr int MostShrinesCounted = 2;
     float ours = 0.0F;
     float bestOpponent = 0.0F;
+    const bool logging = personality.verboseDragonSummoning && log.On();
+    std::string chances;
     for (const auto& player : params.endState.Players()) {
         const auto& evaluation =
             params.endResult.heuristicEvaluations[static_cast<std::size_t>(player.LocalId())];
@@ -101,6 +104,9 @@ bool SimulationAIEngine::CheckHeuristicsDragonSummoning(const ScoreParams& param
             chance += static_cast<float>(std::clamp(evaluation.shrines, 0, MostShrinesCounted)) *
                       personality.summonDragonShrineHeuristic;
         }
+        if (logging) {
+            chances += "\nPl " + std::to_string(player.LocalId()) + ": " + AILog::Number(chance);
+        }
         if (player.LocalId() == params.endResult.seat) {
             ours = chance;
         } else {
@@ -109,19 +115,32 @@ bool SimulationAIEngine::CheckHeuristicsDragonSummoning(const ScoreParams& param
     }
     const float bad = personality.summonDragonBadScoreValue;
     const auto delta = static_cast<float>(params.endResult.playerWinningScoreDelta);
+    bool close = true;
+    const char* message = "They are going to surpass our points, but there is just 1 token CLOSE NOW";
     if (bestOpponent <= bad && ours <= bad) {
-        return true;
+        message = "Nobody is doing points: CLOSE BEFORE THIS CHANGES";
+    } else if (ours > bestOpponent) {
+        close = false;
+        message = "We can do more points and he's not going to beat us: KEEP PLAYING";
+    } else if (bestOpponent <= ours + delta) {
+        message = "Even if he finishes, he's not going to best our score, so we can CLOSE safely";
+    } else if (ours <= bad) {
+        message =
+            "They are going to surpass our points, but we have no score left. CLOSE AND HOPE FOR THE BEST";
+    } else if (params.endState.RemainingCountdownToken() >= 2) {
+        close = false;
+        message =
+            "They are going to surpass our points and we cannot close soon, but we still have some points "
+            "left "
+            "to do. KEEP PLAYING";
     }
-    if (ours > bestOpponent) {
-        return false;
+    if (logging) {
+        log.Line(message);
+        log.Line("DRAGON SUMMON HEURISTIC: " + chances);
+        log.Line("Our: " + AILog::Number(ours) + " best opponent: " + AILog::Number(bestOpponent) +
+                 " We have score delta: " + std::to_string(params.endResult.playerWinningScoreDelta));
     }
-    if (bestOpponent <= ours + delta) {
-        return true;
-    }
-    if (ours <= bad) {
-        return true;
-    }
-    return params.endState.RemainingCountdownToken() < 2;
+    return close;
 }
 
 }  // namespace Tav::AI

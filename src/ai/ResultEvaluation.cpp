@@ -1,8 +1,10 @@
 // How a match state becomes the picture a scorer reads, and the heuristics that
 // several stage scorers share.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "SimulationAIEngine.h"
 
@@ -57,7 +59,29 @@ SimResult SimulationAIEngine::EvaluateResult(const TavMatchState& state) const {
     result.centralBoardVisibleColorCounts = counts.visible;
     result.centralBoardPickableColorCounts = counts.pickable;
     result.centralBoardAlmostPickableColorCounts = counts.almostPickable;
+    if (personality.verboseSimulation && log.On()) {
+        LogResult(result);
+    }
     return result;
+}
+
+void SimulationAIEngine::LogResult(const SimResult& result) const {
+    auto block = [](const char* heading, const ColorCounter& counts) {
+        static constexpr std::array<const char*, ColorTypesNumber> Names{"Merchant", "Soldier", "Farmer",
+                                                                         "Season",   "Wind",    "Dragon"};
+        std::string text = std::string("\n -- ") + heading;
+        for (int colour = 0; colour < ColorTypesNumber; ++colour) {
+            text += std::string("\n ") + Names[static_cast<std::size_t>(colour)] + ": " +
+                    std::to_string(counts[colour]);
+        }
+        return text;
+    };
+    log.Line("AIResults: \n Shrine Pool: " + std::to_string(result.nAvailableShrines) +
+             "\n Upside Cells: " + std::to_string(result.nColorCells) + "\n Consolidated This Turn: " +
+             std::to_string(result.nConsolidated) + block("PICKED", result.playerPickedColorCounts) +
+             block("PLACED", result.playerBoardColorCounts) +
+             block("OPPONENT", result.opponentBoardColorCounts) +
+             block("CENTRAL", result.centralBoardVisibleColorCounts));
 }
 
 ColorCounter SimulationAIEngine::FaceUpColours(const TavPlayer& player) const {

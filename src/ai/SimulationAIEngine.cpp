@@ -15,9 +15,11 @@ constexpr float EqualValues = 0.001F;
 
 }  // namespace
 
-SimulationAIEngine::SimulationAIEngine(int seat, const Rules::TavRules& rules, AIPersonality chosen)
+SimulationAIEngine::SimulationAIEngine(int seat, const Rules::TavRules& rules, AIPersonality chosen,
+                                       bool verbose)
     : myPlayerId(seat),
       evaluatingPlayerId(seat),
+      log(rules.Logger(), verbose),
       helper(rules),
       personality(std::move(chosen)),
       sandbox(rules),
@@ -26,9 +28,11 @@ SimulationAIEngine::SimulationAIEngine(int seat, const Rules::TavRules& rules, A
     judgeDragons = helper.CurrentDragonType() != DragonType::None &&
                    personality.DragonWeight(helper.CurrentDragonType()).weight != 0.0F;
     rules.GetReadonlySnapshot().CopyTo(origin);
+    log.Info("Chosen personality " + personality.name);
 }
 
 void SimulationAIEngine::Prepare(const Rules::TavRules& live) {
+    log = AILog(live.Logger(), log.Verbose());
     const auto& state = live.GetReadonlySnapshot();
     state.CopyTo(origin);
     // The live generator stands still after the deal; the turn index moves each turn's
@@ -103,6 +107,14 @@ std::optional<Plan> SimulationAIEngine::ChooseMyBestSample(bool useSpirit) {
     return ChooseBestSample(origin, useSpirit, myPlayerId);
 }
 
+std::string SimulationAIEngine::PlanText(const Plan& plan, int seat) {
+    std::string text = "Causes:\n";
+    for (const auto& move : plan.moves) {
+        text += move.ToCause(seat).ToCompactString() + "\n";
+    }
+    return text + "Value: " + AILog::Number(plan.value);
+}
+
 int SimulationAIEngine::NextSeat(int seat) const {
     return seat + 1 < origin.PlayerCount() ? seat + 1 : 0;
 }
@@ -116,12 +128,22 @@ Plan SimulationAIEngine::EvaluateOpponentBlocking(const Plan& best) {
     if (!Advance(after, best.moves) || after.IsOver()) {
         return best;
     }
+    const bool verbose = personality.verboseStealing && log.On();
+    if (verbose) {
+        log.Line("Current best sample: " + PlanText(best, myPlayerId));
+    }
     const int opponent = after.ActivePlayer();
     lookaheadAllowed = false;
     auto answer = ChooseBestSample(after, false, opponent);
     lookaheadAllowed = true;
     if (!answer) {
+        if (verbose) {
+            log.Line("Opponent best sample is NULL (probably, end of the game)");
+        }
         return best;
+    }
+    if (verbose) {
+        log.Line("Estimated opponent action: " + PlanText(*answer, opponent));
     }
     const auto firstPick = std::find_if(answer->moves.begin(), answer->moves.end(),
                                         [](const Move& move) { return move.id == CauseId::FirstTilePick; });
@@ -134,19 +156,34 @@ Plan SimulationAIEngine::EvaluateOpponentBlocking(const Plan& best) {
     if (!steal || steal->moves.empty() || steal->moves.front().id != CauseId::FirstTilePick) {
         return best;
     }
+    if (verbose) {
+        log.Line("If we steal, we get: " + PlanText(*steal, myPlayerId));
+    }
     TavMatchState afterSteal;
     origin.CopyTo(afterSteal);
     if (!Advance(afterSteal, steal->moves) || afterSteal.IsOver()) {
         return best;
     }
+    const int secondOpponent = afterSteal.ActivePlayer();
     lookaheadAllowed = false;
-    auto secondAnswer = ChooseBestSample(afterSteal, false, afterSteal.ActivePlayer());
+    auto secondAnswer = ChooseBestSample(afterSteal, false, secondOpponent);
     lookaheadAllowed = true;
     const float sacrifice = best.value - steal->value;
     const float loss = answer->value - (secondAnswer ? secondAnswer->value : 0.0F);
     evaluatingPlayerId = myPlayerId;
+    if (verbose) {
+        log.Line("And opponent gets: " +
+                 (secondAnswer ? PlanText(*secondAnswer, secondOpponent) : std::string("NULL")));
+        log.Line("By stealing, we sacrifice " + AILog::Number(sacrifice) + " value, while opponent loses " +
+                 AILog::Number(loss));
+    }
     if (sacrifice <= personality.maxValueWeMaySacrifice && loss >= personality.minValueWeMaySteal &&
         loss >= sacrifice + personality.minValueDifferenceForSteal) {
+        if (log.On()) {
+            // Always written: a steal is rare and worth seeing.
+            log.Line("We chose to sacrifice " + AILog::Number(sacrifice) + " value, so that opponent loses " +
+                     AILog::Number(loss));
+        }
         ++steals;
         return *steal;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AIHelper.h"
+#include "AILog.h"
 #include "IAIEngine.h"
 #include "Personality.h"
 #include "SearchRecords.h"
@@ -20,7 +21,9 @@ namespace Tav::AI {
 
 class SimulationAIEngine final : public IAIEngine {
   public:
-    SimulationAIEngine(int seat, const Rules::TavRules& rules, AIPersonality personality);
+    // The log lines go to the rules' console; `verbose` turns on the "[AI] " commentary.
+    SimulationAIEngine(int seat, const Rules::TavRules& rules, AIPersonality personality,
+                       bool verbose = false);
 
     void Prepare(const Rules::TavRules& live) override;
     std::vector<GeneralCause> ChooseCauses() override;
@@ -129,9 +132,13 @@ class SimulationAIEngine final : public IAIEngine {
     std::optional<Plan> ChooseMyBestSample(bool useSpirit);
     Plan EvaluateOpponentBlocking(const Plan& best);
     int NextSeat(int seat) const;
+    // "Causes:\n", one compact cause a line, then "Value: " and the plan's value.
+    [[nodiscard]] static std::string PlanText(const Plan& plan, int seat);
+    void LogResult(const SimResult& result) const;
 
     int myPlayerId;
     int evaluatingPlayerId;
+    AILog log;
     AIHelper helper;
     AIPersonality personality;
     Rules::TavRules sandbox;

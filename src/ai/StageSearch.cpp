@@ -4,6 +4,7 @@
 // candidate; closed candidates are scored at once and keep no state.
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 #include "SimulationAIEngine.h"
 
@@ -118,8 +119,14 @@ std::vector<Plan> SimulationAIEngine::SearchStage(const TavMatchState& from, con
     std::size_t openCount = 1;
     std::vector<Candidate> closed;
     std::vector<Move> moves;
+    const bool logRounds = personality.verboseSimulation && log.On();
     for (int depth = 0;; ++depth) {
         openCount = std::min(openCount, batch);
+        if (logRounds) {
+            log.Line("Simulating  " + std::to_string(openCount) + " samples at depth " +
+                     std::to_string(depth) + (params.considerSpirits ? " CONSIDER SPIRIT" : "") +
+                     (params.forceSpiritsOnly ? " ONLY" : ""));
+        }
         std::size_t nextCount = 0;
         for (std::size_t i = 0; i < openCount; ++i) {
             const int parent = openNodes[i];
@@ -172,6 +179,8 @@ std::vector<Plan> SimulationAIEngine::SearchStage(const TavMatchState& from, con
     std::vector<float> values(closed.size());
     std::transform(closed.begin(), closed.end(), values.begin(), [](const Candidate& c) { return c.value; });
     const int chosen = FindBestSample(values);
+    // The scorers keep no commentary of their own, so the best sample's text is empty.
+    log.Info("BEST SAMPLE\n");
     best.push_back(Plan{PathOf(closed[static_cast<std::size_t>(chosen)].node),
                         values[static_cast<std::size_t>(chosen)]});
     if (keep > 1) {

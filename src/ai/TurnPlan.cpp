@@ -80,6 +80,9 @@ bool SimulationAIEngine::PickStage(TavMatchState& working, Plan& plan, bool useS
         picks = SearchStage(working, closed, &SimulationAIEngine::ScorePickResults, NoSpirits, keep, false);
     }
     if (picks.empty()) {
+        if (seat == myPlayerId) {
+            log.Line("No pick sample could be found! Check AI parameters!");
+        }
         return false;
     }
     if (!lookahead || picks.size() == 1) {
