@@ -204,6 +204,12 @@ void MatchController::GiveConsequenceClearance() {
 }
 
 void MatchController::ProcessCause(const GeneralCause& received) {
+    // A deal that failed leaves the queues without rules: a late tap or a received list finds
+    // no match to play on.
+    if (!rulebook) {
+        qCInfo(LogMatch) << "a cause came while no match is dealt; it is dropped";
+        return;
+    }
     if (scene.input != nullptr) {
         scene.input->BlockAllInteractions(false);
     }

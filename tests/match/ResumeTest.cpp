@@ -157,6 +157,12 @@ std::string WithOtherDeal(const PlayedMatch& match) {
     return Rules::MatchText::SaveString(game, match.causes);
 }
 
+std::string WithUnknownLayout(const PlayedMatch& match) {
+    auto game = match.game;
+    game.config.boardLayoutId = 999;
+    return Rules::MatchText::SaveString(game, match.causes);
+}
+
 std::string WithBrokenHeader(const PlayedMatch& match) {
     return "0,1/Seat1,Seat2/0,0/0,0/0/x/" + Rules::MatchText::CausesToString(match.causes);
 }
@@ -191,6 +197,11 @@ TEST_P(BrokenSaveTest, IsReportedAndNeverSavedOver) {
             rig.controller->EnqueueCause(legal.front());
         }
         rig.StepFrames(60);
+    } else {
+        // No match was dealt: a late tap or a received list must find nothing to play on.
+        rig.controller->EnqueueCause(GeneralCause::Plain(0, CauseId::TurnPassed, {0}));
+        (void)rig.controller->EnqueueCause(Rules::MatchText::CausesToString(match.causes));
+        EXPECT_TRUE(rig.data->saveList.empty());
     }
     rig.controller->Save();
     EXPECT_EQ(rig.FileText(path), text);
@@ -207,6 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
     Saves, BrokenSaveTest,
     ::testing::Values(BrokenSave{"ForeignCause", WithForeignCause, MatchProblemKind::StoredCauseRefused},
                       BrokenSave{"OtherDeal", WithOtherDeal, MatchProblemKind::StoredCauseRefused},
+                      BrokenSave{"UnknownLayout", WithUnknownLayout, MatchProblemKind::SaveUnreadable},
                       BrokenSave{"BrokenHeader", WithBrokenHeader, MatchProblemKind::SaveUnreadable},
                       BrokenSave{"BadNumber", WithBadNumberInCauses, MatchProblemKind::SaveUnreadable}),
     [](const ::testing::TestParamInfo<BrokenSave>& test) { return std::string(test.param.name); });
