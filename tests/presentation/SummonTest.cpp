@@ -29,6 +29,7 @@ struct Plaque {
             holder, rules.GetReadonlySnapshot(), [this] { ++taps; }, nullptr);
     }
     [[nodiscard]] bool Open() const { return widget->Button()->IsInteractable(); }
+    [[nodiscard]] bool LooksLive() const { return widget->Item()->property("looksLive").toBool(); }
     [[nodiscard]] bool Flag(const char* name) const { return widget->GetAnimator()->GetBool(name); }
     void StepScaled(double seconds) {
         auto& clock = app->Runtime().GetClock();
@@ -51,6 +52,7 @@ TEST(SummonTest, ALocalOfferOpensTheButtonAfterItsDelayAndTurnsBeforeTheFinalRou
         Plaque plaque;
         plaque.widget->Offer(true, true, c.remaining, c.players);
         EXPECT_FALSE(plaque.Open());
+        EXPECT_FALSE(plaque.LooksLive()) << "no glow on a button that refuses the tap";
         EXPECT_TRUE(plaque.Flag("local"));
         EXPECT_TRUE(plaque.Flag("available"));
         EXPECT_EQ(plaque.Flag("rotate"), c.rotates) << c.remaining;
@@ -62,10 +64,31 @@ TEST(SummonTest, ALocalOfferOpensTheButtonAfterItsDelayAndTurnsBeforeTheFinalRou
         EXPECT_FALSE(plaque.Open()) << "1.4 s is not yet enough";
         plaque.StepScaled(0.2);
         EXPECT_TRUE(plaque.Open()) << "1.5 s after the first offer";
+        EXPECT_TRUE(plaque.LooksLive());
         plaque.app->Screenshot(QStringLiteral("offered-%1").arg(c.remaining));
         plaque.widget->Button()->Tap();
         EXPECT_EQ(plaque.taps, 1);
     }
+}
+
+// Input shut while the opening waits: the button neither opens nor looks live when the wait ends,
+// and the next offer waits its own full delay.
+TEST(SummonTest, AGateShutDuringTheDelayKeepsThePlaqueShut) {
+    Plaque plaque;
+    plaque.widget->Offer(true, true, 4, 2);
+    plaque.StepScaled(1.0);
+    plaque.widget->Shut();
+    plaque.StepScaled(1.0);
+    EXPECT_FALSE(plaque.Open());
+    EXPECT_FALSE(plaque.LooksLive());
+    plaque.widget->Button()->Tap();
+    EXPECT_EQ(plaque.taps, 0);
+    plaque.widget->Offer(true, true, 4, 2);
+    plaque.StepScaled(1.0);
+    EXPECT_FALSE(plaque.Open()) << "a fresh offer is not opened by the dropped wait";
+    plaque.StepScaled(0.6);
+    EXPECT_TRUE(plaque.Open());
+    EXPECT_TRUE(plaque.LooksLive());
 }
 
 // Another seat's offer, or none, keeps the button shut; the plaque shows the match's own token.

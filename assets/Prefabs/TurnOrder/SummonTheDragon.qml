@@ -17,9 +17,12 @@ Item {
     property real lastTurnFlash: 0
     property real turn
     property real glow
+    // A local seat's plaque looks live only while its button takes a tap: not during the wait
+    // before it opens, nor once input is shut.
+    readonly property bool looksLive: isAvailable && (!isLocal || summonTap.interactable)
     width: 300
     height: 120
-    opacity: isAvailable || lift > 0 ? 1 : 0.55
+    opacity: looksLive || lift > 0 ? 1 : 0.55
     scale: isSelected ? 1.06 : 1
     Behavior on scale { NumberAnimation { duration: 150 } }
 
@@ -32,7 +35,7 @@ Item {
     }
     SequentialAnimation on glow {
         loops: Animation.Infinite
-        running: widget.isAvailable && widget.isLocal && widget.visible
+        running: widget.looksLive && widget.isLocal && widget.visible
         NumberAnimation { from: 0; to: 1; duration: 700; easing.type: Easing.InOutSine }
         NumberAnimation { from: 1; to: 0; duration: 700; easing.type: Easing.InOutSine }
     }
@@ -44,7 +47,7 @@ Item {
         color: "transparent"
         border.width: 5
         border.color: "#f6dd97"
-        opacity: widget.isAvailable && widget.isLocal ? 0.35 + 0.65 * widget.glow : 0
+        opacity: widget.looksLive && widget.isLocal ? 0.35 + 0.65 * widget.glow : 0
         visible: opacity > 0
     }
     Image {

@@ -78,6 +78,11 @@ void TavSummonTheDragonGraphic::SetFlag(const char* name, bool on) {
 }
 
 void TavSummonTheDragonGraphic::Shut() {
+    // An opening still waiting would otherwise light a button that the gate has closed.
+    if (pending) {
+        activation.Stop();
+        pending = false;
+    }
     if (auto* button = Button()) {
         button->SetInteractable(false);
     }
@@ -90,7 +95,7 @@ void TavSummonTheDragonGraphic::Offer(bool possible, bool local, int remaining, 
             SetFlag("local", true);
             if (!pending) {
                 // Later offers while one is pending do not restart its wait.
-                Platform::Scheduler::Current()->Start(
+                activation = Platform::Scheduler::Current()->Start(
                     this, DelayedSummonTheDragonActivation(remaining, playerCount));
             }
         } else if (live) {
@@ -111,8 +116,8 @@ void TavSummonTheDragonGraphic::Offer(bool possible, bool local, int remaining, 
 
 Platform::Routine TavSummonTheDragonGraphic::DelayedSummonTheDragonActivation(int remaining,
                                                                               int playerCount) {
-    pending = true;
     Shut();
+    pending = true;
     if (auto* image = view ? Platform::FindItem(view.Get(), "valueImage") : nullptr) {
         // The tokens left before the final round: the last of them starts it.
         image->setProperty("source", ArtUrl(Atlas().GetTokenScore(remaining - playerCount + 1)));

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/Routine.h"
+#include "platform/Scheduler.h"
 #include "platform/ViewRef.h"
 #include "rules/MatchState.h"
 
@@ -32,7 +33,8 @@ class TavSummonTheDragonGraphic : public QObject {
     // After every consequence: whether taking a token is possible now and for a local seat, with
     // the tokens remaining and the seats of the match.
     void Offer(bool possible, bool local, int remaining, int playerCount);
-    // Input shut: the button takes no taps until the next offer opens it.
+    // Input shut: the button takes no taps, and a pending opening is dropped, until the next offer
+    // opens it after its own delay.
     void Shut();
     void SetSelected(bool on);
     // A countdown token taken: the widget's part at the start and at the end of the storyboard.
@@ -51,6 +53,7 @@ class TavSummonTheDragonGraphic : public QObject {
     [[nodiscard]] bool ActiveAndEnabled() const;
 
     Platform::ViewRef<QQuickItem> view;
+    Platform::RoutineHandle activation;
     bool pending = false;
 };
 
