@@ -69,7 +69,9 @@ void AIManager::ChangePlayerTypeAI(std::span<const bool> isAis) {
                 static_cast<int>(seat), *rules,
                 config->GetPersonalityAsDifficulty(Rules::PlayerType::AI_MEDIUM), verbose);
             types[seat] = Rules::PlayerType::AI_MEDIUM;
-            AILog(rules->Logger(), verbose).Line("CHANGING PLAYER " + std::to_string(seat) + " TO AI");
+            if (const AILog log(rules->Logger(), verbose); log.On()) {
+                log.Line("CHANGING PLAYER " + std::to_string(seat) + " TO AI");
+            }
         }
     }
 }
@@ -83,7 +85,9 @@ std::shared_ptr<TurnJob> AIManager::BeginTurn(int seat) {
     if (!IsAI(seat) || rules == nullptr) {
         throw std::logic_error("no computer plays seat " + std::to_string(seat));
     }
-    AILog(rules->Logger(), verbose).Info("Invoking AI Action for player " + std::to_string(seat));
+    if (const AILog log(rules->Logger(), verbose); log.InfoOn()) {
+        log.Info("Invoking AI Action for player " + std::to_string(seat));
+    }
     auto& engine = engines[static_cast<std::size_t>(seat)];
     engine->Prepare(*rules);
     return std::make_shared<TurnJob>(seat, engine);

@@ -28,7 +28,9 @@ SimulationAIEngine::SimulationAIEngine(int seat, const Rules::TavRules& rules, A
     judgeDragons = helper.CurrentDragonType() != DragonType::None &&
                    personality.DragonWeight(helper.CurrentDragonType()).weight != 0.0F;
     rules.GetReadonlySnapshot().CopyTo(origin);
-    log.Info("Chosen personality " + personality.name);
+    if (log.InfoOn()) {
+        log.Info("Chosen personality " + personality.name);
+    }
 }
 
 void SimulationAIEngine::Prepare(const Rules::TavRules& live) {
