@@ -6,7 +6,7 @@ import json
 import math
 
 import geometry as G
-from svg import ASSETS, SPRITES, Svg, circle, group, mix, pal, path, polygon, rect, smooth_d, star
+from svg import ASSETS, SPRITES, Svg, circle, convex_hull as hull, group, mix, pal, path, polygon, rect, smooth_d, star
 import scenery
 
 NAMES = ["TheFourSeasons", "AThousandTowers", "TheBarracks", "ThePillarsOfCreations", "TheFortress", "TheBlockHouse",
@@ -36,24 +36,6 @@ def slot(x, y, z=0):
 
 def footprint(grid):
     return [(x, y) for x in range(len(grid)) for y in range(len(grid[0])) if grid[x][y] > 0]
-
-
-def hull(points):
-    pts = sorted(set(points))
-    if len(pts) < 3:
-        return pts
-    def cross(o, a, b):
-        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
-    lower, upper = [], []
-    for p in pts:
-        while len(lower) >= 2 and cross(lower[-2], lower[-1], p) <= 0:
-            lower.pop()
-        lower.append(p)
-    for p in reversed(pts):
-        while len(upper) >= 2 and cross(upper[-2], upper[-1], p) <= 0:
-            upper.pop()
-        upper.append(p)
-    return lower[:-1] + upper[:-1]
 
 
 def hull_outline(points, grow, steps=10):

@@ -309,12 +309,13 @@ def nib_loop(center, angle, width):
     nx, ny = math.cos(a) * width / 2, math.sin(a) * width / 2
     c1 = [(x + nx, y + ny) for x, y in center]
     c2 = [(x - nx, y - ny) for x, y in center]
-    outer = _convex_hull(c1 + c2)
+    outer = convex_hull(c1 + c2)
     counter = _clip_convex(c1, c2)
     return poly_d(outer) + (" " + poly_d(counter) if len(counter) >= 3 else "")
 
 
-def _convex_hull(points):
+def convex_hull(points):
+    """Corners of the smallest convex polygon round the points, anticlockwise from the lowest."""
     pts = sorted(set(points))
     if len(pts) < 3:
         return pts
