@@ -46,6 +46,10 @@ Item {
     Item {
         objectName: "turnOrder"
         visible: scene.portrait
+        // Board mode: the avatars stand side by side around the shown seat's.
+        property bool boardMode: false
+        property real shownSeat: 0
+        property int seatCount: 2
         x: 0
         y: 20
         width: scene.width

@@ -3,6 +3,7 @@
 #include "MatchSceneFixture.h"
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
+#include "platform/TapArea.h"
 
 namespace Tav::Testing {
 namespace {
@@ -35,6 +36,91 @@ TEST(TurnOrderTest, APassedTurnTurnsTheRingAndTheSeatToMoveComesToTheFront) {
     EXPECT_DOUBLE_EQ(ring.Slot(first)->parentItem()->opacity(), 1.0);
     EXPECT_DOUBLE_EQ(ring.Slot(next)->parentItem()->scale(), TavTurnOrderManager::kActivePlayerScale);
     app->Screenshot("turn-order");
+}
+
+struct RingPlace {
+    double position;
+    double scale;
+};
+
+std::vector<RingPlace> Ring(const TavTurnOrderManager& ring, int seats) {
+    std::vector<RingPlace> places;
+    for (int i = 0; i < seats; ++i) {
+        places.push_back({ring.PositionOf(i), ring.Slot(i)->parentItem()->scale()});
+    }
+    return places;
+}
+
+void ExpectRing(const std::vector<RingPlace>& expected, const TavTurnOrderManager& ring, const char* when) {
+    const auto now = Ring(ring, static_cast<int>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_DOUBLE_EQ(now[i].position, expected[i].position) << when << ", seat " << i;
+        EXPECT_DOUBLE_EQ(now[i].scale, expected[i].scale) << when << ", seat " << i;
+    }
+}
+
+// A chosen avatar takes the short way to the front: from 0.8 up to the path's end, from 0.2 down to
+// its start, arriving at the stated time; only then does the strip turn to the boards.
+TEST(TurnOrderTest, AChosenAvatarReachesTheFrontOnTimeAndThenTheStripShowsItsBoard) {
+    struct Case {
+        int ringIndex;
+        bool upwards;
+    };
+    for (const auto& c : {Case{1, true}, Case{3, false}}) {
+        auto app = OpenMatchScene(14, 4);
+        auto& ring = PreviewOf(*app).TurnOrder();
+        auto* strip = app->Find("turnOrder");
+        const int seat = (ring.CurrentPlayer() + c.ringIndex) % 4;
+        const double from = ring.PositionOf(seat);
+        ring.ChooseAvatar(seat);
+        EXPECT_EQ(ring.CurrentlyVisualized(), seat);
+        app->Step(TavTurnOrderManager::kSelectSeconds / 2);
+        const double midway = ring.PositionOf(seat);
+        EXPECT_TRUE(c.upwards ? midway > from : midway < from) << c.ringIndex << ": " << midway;
+        EXPECT_GT(ring.Slot(seat)->parentItem()->scale(), TavTurnOrderManager::kOtherPlayerScale);
+        EXPECT_FALSE(ring.ReadyToSwipe()) << "no board mode while it travels";
+        EXPECT_FALSE(strip->property("boardMode").toBool());
+        app->Screenshot(QStringLiteral("choose-midway-%1").arg(c.ringIndex));
+        app->Step(TavTurnOrderManager::kSelectSeconds / 2 + 0.05);
+        EXPECT_FALSE(ring.IsChoosing());
+        EXPECT_TRUE(ring.ReadyToSwipe());
+        EXPECT_TRUE(strip->property("boardMode").toBool());
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_DOUBLE_EQ(ring.PositionOf(i), 0) << "every avatar stands at the front, seat " << i;
+        }
+        EXPECT_DOUBLE_EQ(ring.Slot(seat)->parentItem()->scale(), 1.0);
+        ASSERT_TRUE(app->StepUntil([&] { return strip->property("shownSeat").toDouble() == seat; }, 1,
+                                   "the strip on the chosen seat"));
+        EXPECT_TRUE(
+            app->StepUntil([&] { return ring.Slot(seat)->opacity() == 1.0; }, 0.5, "the chosen whole"));
+        EXPECT_LT(ring.Slot((seat + 1) % 4)->opacity(), 1.0) << "the others stand dimmed beside it";
+        app->Screenshot(QStringLiteral("choose-done-%1").arg(c.ringIndex));
+    }
+}
+
+// Back to the castle the ring stands as it did before the choice, whether the choose move had ended
+// or was cut short half-way; nothing of the cut move plays on afterwards.
+TEST(TurnOrderTest, AReturnPutsTheRingBackAsItWasAlsoWhenItCutsAChoiceShort) {
+    for (const double chosenFor : {1.0, TavTurnOrderManager::kSelectSeconds / 3}) {
+        auto app = OpenMatchScene(13, 3);
+        auto& ring = PreviewOf(*app).TurnOrder();
+        const auto before = Ring(ring, 3);
+        const int seat = (ring.CurrentPlayer() + 2) % 3;
+        ring.ChooseAvatar(seat);
+        app->Step(chosenFor);
+        ring.ReturnToRing();
+        EXPECT_FALSE(ring.IsChoosing());
+        EXPECT_FALSE(ring.ReadyToSwipe());
+        EXPECT_FALSE(app->Find("turnOrder")->property("boardMode").toBool());
+        auto* avatar = Platform::FindChild<Platform::TapArea>(ring.Slot(0), "switchBoardButton");
+        EXPECT_FALSE(avatar->IsInteractable()) << "the avatars rest while one travels back";
+        app->Step(TavTurnOrderManager::kSelectSeconds + 0.05);
+        ExpectRing(before, ring, chosenFor < 1 ? "cut short" : "after the board");
+        ASSERT_TRUE(app->StepUntil([&] { return avatar->IsInteractable(); },
+                                   TavTurnOrderManager::kBackRest + 0.2, "the avatars back"));
+        app->Step(1);
+        ExpectRing(before, ring, "a second later");
+    }
 }
 
 TEST(TurnOrderTest, ScoresWaitForTheSlotsEventAndBoardSwitchesClearOtherSeats) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LocalMatch.h"
+#include "boardview/turnorder/TavTurnOrderManager.h"
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
 #include "platform/TapArea.h"
@@ -65,16 +66,31 @@ TEST(WiringTest, AnAvatarShowsItsSeatsBoardAndTheCastleButtonComesBack) {
     };
     auto* avatar = Platform::FindChild<Platform::TapArea>(app.Find("turnOrder1"), "switchBoardButton");
     ASSERT_NE(avatar, nullptr);
+    auto& ring = match.director->Views()->TurnOrder();
     app.Tap(avatar);
     EXPECT_FALSE(avatar->IsInteractable()) << "the avatars rest after a choice";
+    EXPECT_TRUE(ring.IsChoosing()) << "the avatar first travels to the front";
+    app.Step(BoardView::TavTurnOrderManager::kSelectSeconds / 2);
+    EXPECT_FALSE(ring.ReadyToSwipe());
+    app.Screenshot("choose-midway");
     ASSERT_TRUE(
         app.StepUntil([&] { return scene->property("boardsShown").toDouble() == 1.0; }, 2, "the boards"));
+    ASSERT_TRUE(app.StepUntil([&] { return ring.ReadyToSwipe(); },
+                              BoardView::TavTurnOrderManager::kSelectSeconds,
+                              "the strip follows the boards once the avatar is in front"));
     EXPECT_EQ(flags(), "1");
+    app.Step(0.5);
+    app.Screenshot("board-shown");
     ASSERT_TRUE(app.StepUntil([&] { return avatar->IsInteractable(); }, 2, "the avatars back"));
     app.Tap("castleButton");
     ASSERT_TRUE(
         app.StepUntil([&] { return scene->property("boardsShown").toDouble() == 0.0; }, 2, "the castle"));
     EXPECT_EQ(flags(), "") << "no board flag stands on the castle";
+    EXPECT_FALSE(ring.ReadyToSwipe());
+    ASSERT_TRUE(app.StepUntil([&] { return !ring.IsReturning(); }, 1, "the way back"));
+    EXPECT_DOUBLE_EQ(ring.PositionOf(1), BoardView::TavTurnOrderManager::RingPosition(2, 1))
+        << "the chosen avatar is back in its place";
+    app.Screenshot("back-to-castle");
     EXPECT_TRUE(match.Input().IsArmed()) << "looking round takes nothing from the turn";
 }
 

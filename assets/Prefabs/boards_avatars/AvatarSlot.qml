@@ -23,10 +23,34 @@ Item {
     property string pearlSource: "image://art/Sprites/TurnOrder/vp_badge"
     readonly property var seasons: ["spring", "summer", "autumn", "winter"]
     readonly property var seatColors: ["#5fa24b", "#d3482d", "#e39a2b", "#5a8fcb"]
+    // The strip it stands in; while the strip shows the boards, the avatars stand side by side
+    // around the shown seat's, which is in front and whole, the others smaller and dimmed.
+    property Item strip: null
+    property bool boolSelect: false
+    property bool boolInOut: false
+    readonly property bool inBoardMode: strip !== null && strip.boardMode
+    readonly property real stripOffset: {
+        if (!inBoardMode)
+            return 0;
+        const n = strip.seatCount;
+        let d = seat - strip.shownSeat;
+        if (d > n / 2)
+            d -= n;
+        else if (d < -n / 2)
+            d += n;
+        return d;
+    }
+    readonly property real stripDistance: Math.min(1, Math.abs(stripOffset))
     width: 220
     height: 250
-    x: -width / 2
+    // Apart by a ring's width, closer when the farthest seat would leave the strip.
+    readonly property real stripSpacing: inBoardMode ? Math.min(250, (strip.width / 2 - 130) / Math.max(1, Math.floor(strip.seatCount / 2))) : 0
+    x: -width / 2 + stripOffset * stripSpacing
     y: -height / 2
+    scale: 1 - 0.3 * stripDistance
+    // An avatar leaves while another is chosen, and comes back for the strip.
+    opacity: boolInOut ? 0 : 1 - 0.45 * stripDistance
+    Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
 
     Rectangle {
         id: ring

@@ -79,6 +79,7 @@ void TavTurnOrderManager::Init(const Rules::TavMatchState& snapshot, const std::
         item->setProperty("playerName", identity.name);
         item->setProperty("avatarSource", ArtUrl(identity.avatar));
         item->setProperty("isDealer", i == starting);
+        item->setProperty("strip", QVariant::fromValue<QObject*>(anchor->parentItem()));
         if (auto* animator = Platform::FindChild<Platform::Animator>(item, "animator")) {
             animator->SetController(
                 Widgets::TavGraphicHelper::GetTurnOrderPlayerAnimatorController(playerCount));
@@ -89,6 +90,10 @@ void TavTurnOrderManager::Init(const Rules::TavMatchState& snapshot, const std::
             mover->SetPath(path);
             movers[seat] = mover;
         }
+    }
+    if (auto* strip = anchors[0] ? anchors[0]->parentItem() : nullptr) {
+        strip->setProperty("seatCount", playerCount);
+        strip->setProperty("shownSeat", currentPlayer);
     }
     if (centralAnimator) {
         centralAnimator->SetController(
@@ -113,6 +118,13 @@ void TavTurnOrderManager::Place(int seat, double position, double scale) {
 }
 
 void TavTurnOrderManager::InstantSwitchPlayerBoard(int activePlayer) {
+    // Snapping the ring ends any choice under way, so no avatar is left between two places.
+    StopChoice();
+    SetActiveSplineControllers(true);
+    for (int i = 0; i < playerCount; ++i) {
+        SetSlotFlag(i, "boolSelect", false);
+        SetSlotFlag(i, "boolInOut", false);
+    }
     currentPlayer = activePlayer;
     for (int i = 0; i < playerCount; ++i) {
         const int k = ((i - currentPlayer) % playerCount + playerCount) % playerCount;
@@ -169,6 +181,9 @@ Platform::Routine TavTurnOrderManager::FadeRound(int seat, double to, double sca
 
 Platform::Routine TavTurnOrderManager::RotateAvatar(bool right, int activePlayer) {
     (void)right;
+    if (readyToSwipe || IsChoosing() || IsReturning()) {
+        InstantSwitchPlayerBoard(currentPlayer);
+    }
     const int leaving = currentPlayer;
     currentPlayer = activePlayer;
     currentlyVisualized = activePlayer;
@@ -222,16 +237,6 @@ void TavTurnOrderManager::SetSeatChoice(std::function<void(int seat)> choose) {
                 choose(i);
             }
         });
-    }
-}
-
-void TavTurnOrderManager::SetAvatarsInteractable(bool on) {
-    for (int i = 0; i < playerCount; ++i) {
-        auto* slot = Slot(i);
-        if (auto* button =
-                slot ? Platform::FindChild<Platform::TapArea>(slot, "switchBoardButton") : nullptr) {
-            button->SetInteractable(on);
-        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "boardview/spirits/DragonHeadRef.h"
 #include "platform/Routine.h"
+#include "platform/Scheduler.h"
 #include "platform/SplineMover.h"
 #include "platform/SplinePath.h"
 #include "platform/ViewRef.h"
@@ -32,6 +33,10 @@ class TavTurnOrderManager : public QObject {
     static constexpr double kRotateSeconds = 0.6;
     static constexpr double kActivePlayerScale = 1.0;
     static constexpr double kOtherPlayerScale = 0.7;
+    // Seconds of the move of a chosen avatar to the front and of its way back to the ring.
+    static constexpr double kSelectSeconds = 0.5;
+    // After the way back the avatars wait this long before they take taps again.
+    static constexpr double kBackRest = 0.4;
 
     struct Seat {
         QString name;
@@ -56,6 +61,21 @@ class TavTurnOrderManager : public QObject {
     void InstantSwitchPlayer(int index);
     // Back to the castle: no seat's board flag stands.
     void ShowCastle();
+    // Portrait, a tap on seat's avatar: the avatar slides to the front, then the strip shows the
+    // boards one seat at a time (board mode). Kept so that the way back can stop it.
+    void ChooseAvatar(int seat);
+    Platform::Routine SetRelativePositionAndScaleChoosedAvatar(int seat, double scale);
+    // End of the choose move: every avatar at the front, the strip follows the shown board.
+    void SetAvatarOnSelect(int index, double scale);
+    // Back to the castle from board mode: a running choose move is stopped, the ring is put back
+    // and the shown seat's avatar slides from the front to its place in the ring.
+    void ReturnToRing();
+    Platform::Routine SetRelativePositionAndScaleChoosedReversedAvatar();
+    // Ring mode (movers on) or board mode (movers off, swipes honoured).
+    void SetActiveSplineControllers(bool enabled);
+    [[nodiscard]] bool ReadyToSwipe() const { return readyToSwipe; }
+    [[nodiscard]] bool IsChoosing() const { return chooseMove.IsRunning(); }
+    [[nodiscard]] bool IsReturning() const { return returnMove.IsRunning(); }
     // Portrait: a tap on a seat's avatar asks for its board.
     void SetSeatChoice(std::function<void(int seat)> choose);
     void SetAvatarsInteractable(bool on);
@@ -114,6 +134,9 @@ class TavTurnOrderManager : public QObject {
     void Place(int seat, double position, double scale);
     void DrawScore(int seat, int score);
     void SetDirect(int seat);
+    void SetSlotFlag(int seat, const char* name, bool on);
+    void ApplyAvatarButtons();
+    void StopChoice();
     void InitDragon(const Rules::TavMatchState& snapshot);
 
     QPointer<Platform::SplinePath> path;
@@ -126,6 +149,11 @@ class TavTurnOrderManager : public QObject {
     int playerCount = 0;
     int currentPlayer = 0;
     int currentlyVisualized = 0;
+    bool readyToSwipe = false;
+    bool avatarsAllowed = true;
+    bool avatarsResting = false;
+    Platform::RoutineHandle chooseMove;
+    Platform::RoutineHandle returnMove;
 
     QPointer<QQuickItem> dragonParent;
     Platform::ViewRef<QQuickItem> dragonObject;

@@ -108,12 +108,19 @@ TavGraphicManager::TavGraphicManager(QQuickItem& sceneRoot) : QObject(&sceneRoot
         if (self && self->views && !self->views->IsLandscape()) {
             self->views->Boards().GoToPlayerCastle(true, seat);
             self->views->TurnOrder().InstantSwitchPlayer(seat);
+            self->views->TurnOrder().ChooseAvatar(seat);
         }
     };
     hooks.showCastle = [self] {
         if (self && self->views && !self->views->IsLandscape()) {
             self->views->Boards().GoToPlayerCastle(false, -1);
-            self->views->TurnOrder().ShowCastle();
+            auto& ring = self->views->TurnOrder();
+            // A chosen avatar goes back to its place in the ring; a board shown otherwise left it there.
+            if (ring.ReadyToSwipe() || ring.IsChoosing()) {
+                ring.ReturnToRing();
+            } else {
+                ring.ShowCastle();
+            }
         }
     };
     hooks.avatars = [self](bool interactable) {
