@@ -65,9 +65,10 @@ TEST(TurnOrderTest, AChosenAvatarReachesTheFrontOnTimeAndThenTheStripShowsItsBoa
     struct Case {
         int ringIndex;
         bool upwards;
+        QSize window;
     };
-    for (const auto& c : {Case{1, true}, Case{3, false}}) {
-        auto app = OpenMatchScene(14, 4);
+    for (const auto& c : {Case{1, true, {1080, 1920}}, Case{3, false, {390, 844}}}) {
+        auto app = OpenMatchScene(14, 4, c.window);
         auto& ring = PreviewOf(*app).TurnOrder();
         auto* strip = app->Find("turnOrder");
         const int seat = (ring.CurrentPlayer() + c.ringIndex) % 4;
@@ -116,6 +117,11 @@ TEST(TurnOrderTest, AReturnPutsTheRingBackAsItWasAlsoWhenItCutsAChoiceShort) {
         EXPECT_FALSE(avatar->IsInteractable()) << "the avatars rest while one travels back";
         app->Step(TavTurnOrderManager::kSelectSeconds + 0.05);
         ExpectRing(before, ring, chosenFor < 1 ? "cut short" : "after the board");
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(ring.Slot(i)->property("boolInOut").toBool()) << "seat " << i << " stepped out";
+            EXPECT_FALSE(ring.Slot(i)->property("boolSelect").toBool()) << "seat " << i;
+            EXPECT_DOUBLE_EQ(ring.Slot(i)->parentItem()->opacity(), 1.0) << "seat " << i;
+        }
         ASSERT_TRUE(app->StepUntil([&] { return avatar->IsInteractable(); },
                                    TavTurnOrderManager::kBackRest + 0.2, "the avatars back"));
         app->Step(1);
