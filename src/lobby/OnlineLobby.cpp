@@ -228,6 +228,30 @@ void OnlineLobby::ShowError(const Online::OnlineError& failure) {
     SetError(ErrorText(failure));
 }
 
+bool OnlineLobby::BeginRequest() {
+    if (busy) {
+        return false;
+    }
+    SetBusy(true);
+    SetError({});
+    return true;
+}
+
+std::function<void(Online::MaybeError)> OnlineLobby::Answered(
+    std::function<void(OnlineLobby& page)> succeeded) {
+    QPointer<OnlineLobby> self(this);
+    return [self, succeeded = std::move(succeeded)](Online::MaybeError failure) {
+        if (!self) {
+            return;
+        }
+        if (failure) {
+            self->ShowError(*failure);
+            return;
+        }
+        succeeded(*self);
+    };
+}
+
 QString OnlineLobby::ErrorText(const Online::OnlineError& failure) {
     return Services::LocalizationManager::Instance()->Text(
         QStringLiteral("ONLINE_ERROR_") + QString::fromLatin1(Online::ErrorName(failure.type)));
@@ -262,39 +286,17 @@ void OnlineLobby::goRecovery() {
 }
 
 void OnlineLobby::signIn(const QString& userName, const QString& password) {
-    if (busy) {
-        return;
+    if (BeginRequest()) {
+        access.SignIn(userName, password, Answered([](OnlineLobby& page) { page.SignedInNow(); }));
     }
-    SetBusy(true);
-    SetError({});
-    QPointer<OnlineLobby> self(this);
-    access.SignIn(userName, password, [self](Online::MaybeError failure) {
-        if (!self) {
-            return;
-        }
-        if (failure) {
-            self->ShowError(*failure);
-        } else {
-            self->SignedInNow();
-        }
-    });
 }
 
 void OnlineLobby::signUp(const QString& userName, const QString& password, const QString& email) {
-    if (busy) {
+    if (!BeginRequest()) {
         return;
     }
-    SetBusy(true);
-    SetError({});
-    QPointer<OnlineLobby> self(this);
-    auto answered = [self, userName, password](Online::MaybeError failure) {
-        if (!self) {
-            return;
-        }
-        if (failure) {
-            self->ShowError(*failure);
-            return;
-        }
+    auto answered = Answered([userName, password](OnlineLobby& page) {
+        QPointer<OnlineLobby> self(&page);
         Menus::PopupSetup welcome;
         welcome.title = QStringLiteral("POPUP_SIGNUP_TITLE");
         welcome.description = QStringLiteral("POPUP_SIGNUP_DESCR");
@@ -308,8 +310,8 @@ void OnlineLobby::signUp(const QString& userName, const QString& password, const
             self->SetBusy(false);
             self->signIn(userName, password);
         };
-        self->menu.OpenPopup(Menus::MenuLogic::kPopupTemplate, welcome, go, go, true);
-    };
+        page.menu.OpenPopup(Menus::MenuLogic::kPopupTemplate, welcome, go, go, true);
+    });
     if (Online::MaybeError refused =
             access.Client().RegisterPlayer(userName, password, email, std::move(answered))) {
         // The client's own check refused the fields before anything was sent.
@@ -318,43 +320,21 @@ void OnlineLobby::signUp(const QString& userName, const QString& password, const
 }
 
 void OnlineLobby::sendRecoveryMail(const QString& email) {
-    if (busy) {
-        return;
+    if (BeginRequest()) {
+        access.Client().RecoverPassword(email, Answered([](OnlineLobby& page) {
+                                            page.SetBusy(false);
+                                            page.SetPanel(QStringLiteral("recoveryToken"));
+                                        }));
     }
-    SetBusy(true);
-    SetError({});
-    QPointer<OnlineLobby> self(this);
-    access.Client().RecoverPassword(email, [self](Online::MaybeError failure) {
-        if (!self) {
-            return;
-        }
-        if (failure) {
-            self->ShowError(*failure);
-            return;
-        }
-        self->SetBusy(false);
-        self->SetPanel(QStringLiteral("recoveryToken"));
-    });
 }
 
 void OnlineLobby::resetPassword(const QString& token, const QString& newPassword) {
-    if (busy) {
-        return;
+    if (BeginRequest()) {
+        access.ResetPassword(token, newPassword, Answered([](OnlineLobby& page) {
+                                 page.SetBusy(false);
+                                 page.SetPanel(QStringLiteral("login"));
+                             }));
     }
-    SetBusy(true);
-    SetError({});
-    QPointer<OnlineLobby> self(this);
-    access.ResetPassword(token, newPassword, [self](Online::MaybeError failure) {
-        if (!self) {
-            return;
-        }
-        if (failure) {
-            self->ShowError(*failure);
-            return;
-        }
-        self->SetBusy(false);
-        self->SetPanel(QStringLiteral("login"));
-    });
 }
 
 void OnlineLobby::signInWithProvider() {

@@ -141,6 +141,11 @@ class OnlineLobby : public QObject {
     void SetBusy(bool value);
     void SetError(const QString& text);
     void ShowError(const Online::OnlineError& failure);
+    // One request at a time: false while one is under way; else the page turns busy.
+    bool BeginRequest();
+    // The answer of a request begun so: a refusal is said on the panel, a yes goes on with
+    // `succeeded`, and neither runs once the page is gone.
+    std::function<void(Online::MaybeError)> Answered(std::function<void(OnlineLobby& page)> succeeded);
     void SignedInNow();
     void AskNickname(const QString& suggested);
     void NicknameChosen(QQuickItem* popup);
