@@ -7,7 +7,13 @@
 #include <QSignalSpy>
 
 #include "GameListFixture.h"
+#include "lobby/NewGameOnline.h"
+#include "match/DataManager.h"
+#include "match/MatchController.h"
+#include "match/online/OnlineMatch.h"
 #include "online/LobbyGamesService.h"
+#include "presentation/director/MatchViews.h"
+#include "presentation/director/TavGraphicManager.h"
 #include "services/localization/LocalizationManager.h"
 
 using namespace Tav;
@@ -236,4 +242,88 @@ TEST_F(AppGameListTest, TabsShowWhatWasFetchedPollsKeepTheRowsAndASignOutEndsThe
     // A poll without a session would be refused and say so.
     EXPECT_FALSE(lobby.IsFetching());
     EXPECT_TRUE(GameListApp::Lists()->ErrorKey().isEmpty()) << GameListApp::Lists()->ErrorKey().toStdString();
+}
+
+// A game joined by another player and opened as a player opens it: the lobby's row, Play, the
+// order of play's start button, then two taps on a free castle tile, which take it; the pick
+// reaches the other player.
+TEST_F(AppGameListTest, AMatchOpenedByPlayTakesTheFirstTileByTwoTaps) {
+    GameListApp app(appFolder.path(), Url(), {390, 844});
+    {
+        Online::OnlineClient signUp(Url());
+        ASSERT_FALSE(
+            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
+    }
+    app.SignIn("annie");
+    std::string game;
+    {
+        // As the new-game page makes it: an open seat, ranked.
+        Lobby::NewGameOnline page(&GameListApp::Menu(), GameListApp::Online().Client(),
+                                  GameListApp::Online().Friends());
+        page.addOpenSeat();
+        page.SetRanked(true);
+        QSignalSpy created(&page, &Lobby::NewGameOnline::created);
+        page.create();
+        ASSERT_TRUE(app.Settle([&] { return created.count() == 1; }, "the game is created"));
+        game = created.at(0).at(0).toString().toStdString();
+    }
+    auto benny = SignedIn("benny");
+    ASSERT_FALSE(Await([&](auto done) { benny->JoinChallenge(game, [done](auto, auto e) { done(e); }); }));
+
+    app.OpenLobby();
+    ASSERT_TRUE(app.Settle([&] { return app.Shown("listHeader_ONLINE_LIST_RUNNING") && app.Row(game); },
+                           "the game runs"));
+    app->Tap(app.Row(game));
+    ASSERT_TRUE(app.Settle(
+        [] { return GameListApp::Details() != nullptr && GameListApp::Details()->ActionEnabled(); },
+        "details with Play"));
+    ASSERT_EQ(GameListApp::Details()->ActionKey(), "GAMEDETAIL_BTN_PLAY");
+    app->Tap("detailsActionButton");
+    ASSERT_TRUE(
+        app.Settle([] { return GameListApp::Online().CurrentMatch() != nullptr; }, "the match opens"));
+    auto* root = app->Runtime().GetScenes().Root(App::kGameplayScene);
+    ASSERT_NE(root, nullptr);
+    auto* controller = root->findChild<Match::MatchController*>();
+    auto* director = root->findChild<Presentation::TavGraphicManager*>();
+    ASSERT_TRUE(controller != nullptr && director != nullptr);
+    ASSERT_TRUE(app.Settle([&] { return app.Item("turnOrderIntro")->property("armed").toBool(); },
+                           "the order of play offers its start"));
+    app->Tap("introStartButton");
+    ASSERT_TRUE(
+        app.Settle([&] { return director->Input().IsArmed() && controller->PendingConsequences() == 0; },
+                   "annie's taps are open"));
+    ASSERT_TRUE(controller->IsLocalPlayerActive());
+
+    const auto& state = controller->Rulebook()->GetReadonlySnapshot();
+    std::optional<Rules::CellIndex> free;
+    for (const auto& cell : state.CentralBoard().GetAllAvailableCells()) {
+        auto sandbox = controller->Rulebook()->CopyRulebook();
+        auto pick = Rules::GeneralCause::WithIndexes(state.ActivePlayer(), Rules::CauseId::FirstTilePick, {},
+                                                     {cell.Index()});
+        if (!Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(pick))) {
+            free = cell.Index();
+            break;
+        }
+    }
+    ASSERT_TRUE(free.has_value());
+    auto* tile = director->Views()->Castle().TileAt(*free);
+    ASSERT_NE(tile, nullptr);
+    app->Tap(tile->Item());
+    app->StepFrames(2);
+    EXPECT_EQ(director->Input().LastClicked(), *free) << "a first tap selects";
+    app->Step(0.5);
+    app->Tap(tile->Item());
+    ASSERT_TRUE(app.Settle([] { return Match::DataManager::Instance()->saveList.size() == 1; }, "the pick"));
+
+    ASSERT_TRUE(app.Settle([] { return GameListApp::Online().CurrentMatch()->Exchange().ServerCount() == 1; },
+                           "the pick is sent"));
+    std::string stored;
+    ASSERT_FALSE(Await([&](auto done) {
+        benny->GetChallenge(game, [&, done](std::optional<Online::AsynchGame> seen, Online::MaybeError e) {
+            stored = seen ? seen->data.snapshot : std::string();
+            done(e);
+        });
+    }));
+    EXPECT_EQ(Rules::MatchText::StringToCauses(stored), Match::DataManager::Instance()->saveList)
+        << "benny's record holds annie's pick";
 }

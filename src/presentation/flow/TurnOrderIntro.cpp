@@ -111,6 +111,8 @@ void TurnOrderIntro::Start() {
         if (auto* button = Platform::FindChild<Platform::TapArea>(item, "introStartButton")) {
             button->SetInteractable(false);
         }
+        // The match is armed while the cards leave: the fading overlay must not eat the first taps.
+        item->setEnabled(false);
     }
     Platform::Scheduler::Current()->Start(this, PlayOut());
     for (const auto& listener : onStart) {
