@@ -39,6 +39,29 @@ inline void Put(TavRules& rules, int seat, int x, int y, TileId value, bool upsi
     player.SetCell({x, y, 0}, Cell{value, {x, y, 0}, upside, {}});
 }
 
+// A shrine on top of stack (x, y) of a seat's board, scored as a placed shrine is.
+inline void PutShrine(TavRules& rules, int seat, int x, int y) {
+    auto& player = rules.State().MutablePlayer(seat);
+    const int level = player.GetCellListSize({x, y, 0});
+    player.SetCell({x, y, level}, Cell::ShrineCell({x, y, level}));
+    player.playerScore.AddShrineAtLevel(level);
+}
+
+// The possible causes of a turn's start, for a board laid by hand.
+inline void StartTurn(TavRules& rules) {
+    rules.CauseManager().SetStartTurnPossibleCauses();
+}
+
+inline std::vector<CauseId> Possible(const TavRules& rules) {
+    const auto& causes = rules.GetReadonlySnapshot().GetPossibleCauses();
+    return {causes.begin(), causes.end()};
+}
+
+// Whether the match's spirit power is offered now.
+inline bool Offered(const TavRules& rules) {
+    return rules.GetReadonlySnapshot().IsPossible(CauseId::ActivateSpirit);
+}
+
 inline std::vector<ConsequenceId> Kinds(const ConsequenceList& list) {
     std::vector<ConsequenceId> kinds;
     for (const auto& consequence : list) {

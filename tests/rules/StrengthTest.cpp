@@ -18,27 +18,12 @@ std::unique_ptr<TavRules> DealStrength(int seed = 1) {
     return Deal(Config(2, 12, StrengthFlag, 0, seed, 0));
 }
 
-void PutShrine(TavRules& rules, int seat, int x, int y) {
-    auto& player = rules.State().MutablePlayer(seat);
-    const int level = player.GetCellListSize({x, y, 0});
-    player.SetCell({x, y, level}, Cell::ShrineCell({x, y, level}));
-    player.playerScore.AddShrineAtLevel(level);
-}
-
-void StartTurn(TavRules& rules) {
-    rules.CauseManager().SetStartTurnPossibleCauses();
-}
-
 const SpiritOfStrength& Strength(const TavRules& rules) {
     return std::get<SpiritOfStrength>(rules.GetReadonlySnapshot().ActiveSpirit());
 }
 
 const TavPlayer& Seat0(const TavRules& rules) {
     return rules.GetReadonlySnapshot().Player(0);
-}
-
-bool Offered(const TavRules& rules) {
-    return rules.GetReadonlySnapshot().IsPossible(CauseId::ActivateSpirit);
 }
 
 ConsequenceList Step(TavRules& rules, CellIndex place, int parameter = 0) {
@@ -49,11 +34,6 @@ ConsequenceList Stop(TavRules& rules) {
 }
 ConsequenceList PayWithShrine(TavRules& rules) {
     return Send(rules, Plain(0, CauseId::ActivateSpirit, {0}));
-}
-
-std::vector<CauseId> Possible(const TavRules& rules) {
-    const auto& causes = rules.GetReadonlySnapshot().GetPossibleCauses();
-    return {causes.begin(), causes.end()};
 }
 
 std::vector<std::int32_t> Parameters(const GeneralConsequence& consequence) {

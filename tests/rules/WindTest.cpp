@@ -17,30 +17,12 @@ std::unique_ptr<TavRules> DealWind(int seed = 1) {
     return Deal(Config(2, 12, WindFlag, 0, seed, 0));
 }
 
-// A shrine on top of stack (x, y), scored as a placed shrine is.
-void PutShrine(TavRules& rules, int seat, int x, int y) {
-    auto& player = rules.State().MutablePlayer(seat);
-    const int level = player.GetCellListSize({x, y, 0});
-    player.SetCell({x, y, level}, Cell::ShrineCell({x, y, level}));
-    player.playerScore.AddShrineAtLevel(level);
-}
-
-// The possible causes of a turn's start, with the power offered or not.
-void StartTurn(TavRules& rules) {
-    rules.CauseManager().SetStartTurnPossibleCauses();
-}
-
 const SpiritOfWind& Wind(const TavRules& rules) {
     return std::get<SpiritOfWind>(rules.GetReadonlySnapshot().ActiveSpirit());
 }
 
 ConsequenceList Step(TavRules& rules, int parameter, CellIndex place) {
     return Send(rules, At(0, CauseId::SpiritStep, place, {parameter}));
-}
-
-std::vector<CauseId> Possible(const TavRules& rules) {
-    const auto& causes = rules.GetReadonlySnapshot().GetPossibleCauses();
-    return {causes.begin(), causes.end()};
 }
 
 // Stack (x, y): a face-down tile at level 0, a shrine at level 1.
@@ -53,10 +35,6 @@ std::unique_ptr<TavRules> BoardWithShrine() {
     Put(*rules, 0, 2, 0, TileId::Merchant1, true);
     StartTurn(*rules);
     return rules;
-}
-
-bool Offered(const TavRules& rules) {
-    return rules.GetReadonlySnapshot().IsPossible(CauseId::ActivateSpirit);
 }
 
 }  // namespace
