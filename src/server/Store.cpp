@@ -47,20 +47,70 @@ const char* const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS challenges_by_state ON challenges (state, access)",
 };
 
+// Reads the current row's columns in their SELECT order, so that no reader numbers them by hand.
+class Columns {
+  public:
+    explicit Columns(const QSqlQuery& row) : query(row) {}
+    std::string Text() { return S(query.value(next++)); }
+    int Int() { return query.value(next++).toInt(); }
+    std::int64_t Long() { return query.value(next++).toLongLong(); }
+    bool Flag() { return query.value(next++).toBool(); }
+
+  private:
+    const QSqlQuery& query;
+    int next = 0;
+};
+
+// A statement with its values bound in order; values never become part of the text.
+QSqlQuery Bound(const QSqlDatabase& db, const QString& sql, std::initializer_list<QVariant> values) {
+    QSqlQuery query(db);
+    query.prepare(sql);
+    for (const QVariant& value : values) {
+        query.addBindValue(value);
+    }
+    return query;
+}
+
+// The first row that `query` finds, read by `read`; nothing when it fails or finds none.
+template <typename Read>
+auto FirstRow(QSqlQuery& query, Read read) -> std::optional<decltype(read(query))> {
+    if (query.exec() && query.next()) {
+        return read(query);
+    }
+    return std::nullopt;
+}
+
+// Every row that `query` finds, in order, each read by `read`; none when it fails.
+template <typename Read>
+auto AllRows(QSqlQuery& query, Read read) -> std::vector<decltype(read(query))> {
+    std::vector<decltype(read(query))> rows;
+    if (query.exec()) {
+        while (query.next()) {
+            rows.push_back(read(query));
+        }
+    }
+    return rows;
+}
+
+std::string FirstText(const QSqlQuery& query) {
+    return S(query.value(0));
+}
+
 PlayerRow ReadPlayer(const QSqlQuery& query) {
+    Columns column(query);
     PlayerRow row;
-    row.id = S(query.value(0));
-    row.userName = S(query.value(1));
-    row.displayName = S(query.value(2));
-    row.email = S(query.value(3));
-    row.password.salt = S(query.value(4));
-    row.password.hash = S(query.value(5));
-    row.password.iterations = query.value(6).toInt();
-    row.elo = query.value(7).toInt();
-    row.rankedGames = query.value(8).toInt();
-    row.avatarCode = S(query.value(9));
-    row.failedLogins = query.value(10).toInt();
-    row.lockedUntilMs = query.value(11).toLongLong();
+    row.id = column.Text();
+    row.userName = column.Text();
+    row.displayName = column.Text();
+    row.email = column.Text();
+    row.password.salt = column.Text();
+    row.password.hash = column.Text();
+    row.password.iterations = column.Int();
+    row.elo = column.Int();
+    row.rankedGames = column.Int();
+    row.avatarCode = column.Text();
+    row.failedLogins = column.Int();
+    row.lockedUntilMs = column.Long();
     return row;
 }
 
@@ -75,30 +125,43 @@ constexpr char kChallengeColumns[] =
     "c.turn_started, c.created, c.expires, c.scores, c.winners, c.ratings_applied FROM challenges c ";
 
 ChallengeRow ReadChallenge(const QSqlQuery& query) {
+    Columns column(query);
     ChallengeRow row;
-    row.id = S(query.value(0));
-    row.owner = S(query.value(1));
-    row.state = S(query.value(2));
-    row.access = S(query.value(3));
-    row.playerCount = query.value(4).toInt();
-    row.botCount = query.value(5).toInt();
-    row.startingSeat = query.value(6).toInt();
-    row.seed = query.value(7).toInt();
-    row.playerTimeSec = query.value(8).toInt();
-    row.ranked = query.value(9).toBool();
-    row.linear = query.value(10).toBool();
-    row.version = S(query.value(11));
-    row.customMeta = S(query.value(12));
-    row.snapshot = S(query.value(13));
-    row.causeCount = query.value(14).toInt();
-    row.currentSeat = query.value(15).toInt();
-    row.turnStartedMs = query.value(16).toLongLong();
-    row.createdMs = query.value(17).toLongLong();
-    row.expiresMs = query.value(18).toLongLong();
-    row.scores = S(query.value(19));
-    row.winners = S(query.value(20));
-    row.ratingsApplied = query.value(21).toBool();
+    row.id = column.Text();
+    row.owner = column.Text();
+    row.state = column.Text();
+    row.access = column.Text();
+    row.playerCount = column.Int();
+    row.botCount = column.Int();
+    row.startingSeat = column.Int();
+    row.seed = column.Int();
+    row.playerTimeSec = column.Int();
+    row.ranked = column.Flag();
+    row.linear = column.Flag();
+    row.version = column.Text();
+    row.customMeta = column.Text();
+    row.snapshot = column.Text();
+    row.causeCount = column.Int();
+    row.currentSeat = column.Int();
+    row.turnStartedMs = column.Long();
+    row.createdMs = column.Long();
+    row.expiresMs = column.Long();
+    row.scores = column.Text();
+    row.winners = column.Text();
+    row.ratingsApplied = column.Flag();
     return row;
+}
+
+SeatRow ReadSeat(const QSqlQuery& query) {
+    Columns column(query);
+    SeatRow seat;
+    seat.playerId = column.Text();
+    seat.seat = column.Int();
+    seat.remainingMs = column.Long();
+    seat.expired = column.Flag();
+    seat.withdrawn = column.Flag();
+    seat.acked = column.Flag();
+    return seat;
 }
 
 }  // namespace
@@ -136,87 +199,60 @@ bool Store::Exec(const QString& sql) {
 }
 
 bool Store::CreatePlayer(const PlayerRow& player) {
-    QSqlQuery query(db);
-    query.prepare(
+    QSqlQuery query = Bound(
+        db,
         "INSERT INTO players (id, user_name, display_name, email, pw_salt, pw_hash, pw_iterations, elo) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    query.addBindValue(Q(player.id));
-    query.addBindValue(Q(player.userName));
-    query.addBindValue(Q(player.displayName));
-    query.addBindValue(Q(player.email));
-    query.addBindValue(Q(player.password.salt));
-    query.addBindValue(Q(player.password.hash));
-    query.addBindValue(player.password.iterations);
-    query.addBindValue(player.elo);
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {Q(player.id), Q(player.userName), Q(player.displayName), Q(player.email), Q(player.password.salt),
+         Q(player.password.hash), player.password.iterations, player.elo});
     return query.exec();
 }
 
 std::optional<PlayerRow> Store::PlayerByName(const std::string& userName) {
-    QSqlQuery query(db);
-    query.prepare(QString(kPlayerColumns) + "WHERE user_name = ?");
-    query.addBindValue(Q(userName));
-    if (query.exec() && query.next()) {
-        return ReadPlayer(query);
-    }
-    return std::nullopt;
+    QSqlQuery query = Bound(db, QString(kPlayerColumns) + "WHERE user_name = ?", {Q(userName)});
+    return FirstRow(query, ReadPlayer);
 }
 
 std::optional<PlayerRow> Store::PlayerById(const std::string& id) {
     if (auto cached = playerCache.find(id); cached != playerCache.end()) {
         return cached->second;
     }
-    QSqlQuery query(db);
-    query.prepare(QString(kPlayerColumns) + "WHERE id = ?");
-    query.addBindValue(Q(id));
-    if (query.exec() && query.next()) {
-        return playerCache[id] = ReadPlayer(query);
+    QSqlQuery query = Bound(db, QString(kPlayerColumns) + "WHERE id = ?", {Q(id)});
+    auto player = FirstRow(query, ReadPlayer);
+    if (player) {
+        playerCache[id] = *player;
     }
-    return std::nullopt;
+    return player;
 }
 
 void Store::SetLoginFailures(const std::string& id, int failures, std::int64_t lockedUntilMs) {
     playerCache.erase(id);
-    QSqlQuery query(db);
-    query.prepare("UPDATE players SET failed_logins = ?, locked_until = ? WHERE id = ?");
-    query.addBindValue(failures);
-    query.addBindValue(static_cast<qlonglong>(lockedUntilMs));
-    query.addBindValue(Q(id));
+    QSqlQuery query = Bound(db, "UPDATE players SET failed_logins = ?, locked_until = ? WHERE id = ?",
+                            {failures, static_cast<qlonglong>(lockedUntilMs), Q(id)});
     query.exec();
 }
 
 void Store::SetRating(const std::string& id, int elo, int rankedGames) {
     playerCache.erase(id);
-    QSqlQuery query(db);
-    query.prepare("UPDATE players SET elo = ?, ranked_games = ? WHERE id = ?");
-    query.addBindValue(elo);
-    query.addBindValue(rankedGames);
-    query.addBindValue(Q(id));
+    QSqlQuery query =
+        Bound(db, "UPDATE players SET elo = ?, ranked_games = ? WHERE id = ?", {elo, rankedGames, Q(id)});
     query.exec();
 }
 
 void Store::AddSession(const std::string& digest, const std::string& playerId, std::int64_t nowMs) {
-    QSqlQuery query(db);
-    query.prepare("INSERT OR REPLACE INTO sessions (token_digest, player_id, created) VALUES (?, ?, ?)");
-    query.addBindValue(Q(digest));
-    query.addBindValue(Q(playerId));
-    query.addBindValue(static_cast<qlonglong>(nowMs));
+    QSqlQuery query =
+        Bound(db, "INSERT OR REPLACE INTO sessions (token_digest, player_id, created) VALUES (?, ?, ?)",
+              {Q(digest), Q(playerId), static_cast<qlonglong>(nowMs)});
     query.exec();
 }
 
 std::optional<std::string> Store::SessionPlayer(const std::string& digest) {
-    QSqlQuery query(db);
-    query.prepare("SELECT player_id FROM sessions WHERE token_digest = ?");
-    query.addBindValue(Q(digest));
-    if (query.exec() && query.next()) {
-        return S(query.value(0));
-    }
-    return std::nullopt;
+    QSqlQuery query = Bound(db, "SELECT player_id FROM sessions WHERE token_digest = ?", {Q(digest)});
+    return FirstRow(query, FirstText);
 }
 
 void Store::DropSession(const std::string& digest) {
-    QSqlQuery query(db);
-    query.prepare("DELETE FROM sessions WHERE token_digest = ?");
-    query.addBindValue(Q(digest));
+    QSqlQuery query = Bound(db, "DELETE FROM sessions WHERE token_digest = ?", {Q(digest)});
     query.exec();
 }
 
@@ -270,47 +306,24 @@ bool Store::InsertChallenge(const ChallengeRow& c) {
 }
 
 void Store::LoadSeats(ChallengeRow& challenge) {
-    QSqlQuery query(db);
-    query.prepare(
-        "SELECT player_id, seat, remaining_ms, expired, withdrawn, acked FROM seats WHERE challenge_id = ? "
-        "ORDER BY seat");
-    query.addBindValue(Q(challenge.id));
-    query.exec();
-    challenge.seats.clear();
-    while (query.next()) {
-        SeatRow seat;
-        seat.playerId = S(query.value(0));
-        seat.seat = query.value(1).toInt();
-        seat.remainingMs = query.value(2).toLongLong();
-        seat.expired = query.value(3).toBool();
-        seat.withdrawn = query.value(4).toBool();
-        seat.acked = query.value(5).toBool();
-        challenge.seats.push_back(seat);
-    }
-    QSqlQuery invites(db);
-    invites.prepare("SELECT player_id FROM invites WHERE challenge_id = ?");
-    invites.addBindValue(Q(challenge.id));
-    invites.exec();
-    challenge.invited.clear();
-    while (invites.next()) {
-        challenge.invited.push_back(S(invites.value(0)));
-    }
+    QSqlQuery seats = Bound(db,
+                            "SELECT player_id, seat, remaining_ms, expired, withdrawn, acked FROM seats "
+                            "WHERE challenge_id = ? ORDER BY seat",
+                            {Q(challenge.id)});
+    challenge.seats = AllRows(seats, ReadSeat);
+    QSqlQuery invites = Bound(db, "SELECT player_id FROM invites WHERE challenge_id = ?", {Q(challenge.id)});
+    challenge.invited = AllRows(invites, FirstText);
 }
 
 bool Store::WriteSeats(const ChallengeRow& challenge) {
     for (const auto& seat : challenge.seats) {
-        QSqlQuery query(db);
-        query.prepare(
+        QSqlQuery query = Bound(
+            db,
             "INSERT OR REPLACE INTO seats (challenge_id, player_id, seat, remaining_ms, expired, withdrawn, "
             "acked) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?)");
-        query.addBindValue(Q(challenge.id));
-        query.addBindValue(Q(seat.playerId));
-        query.addBindValue(seat.seat);
-        query.addBindValue(static_cast<qlonglong>(seat.remainingMs));
-        query.addBindValue(seat.expired);
-        query.addBindValue(seat.withdrawn);
-        query.addBindValue(seat.acked);
+            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {Q(challenge.id), Q(seat.playerId), seat.seat, static_cast<qlonglong>(seat.remainingMs),
+             seat.expired, seat.withdrawn, seat.acked});
         if (!query.exec()) {
             return false;
         }
@@ -319,14 +332,11 @@ bool Store::WriteSeats(const ChallengeRow& challenge) {
 }
 
 std::optional<ChallengeRow> Store::Challenge(const std::string& id) {
-    QSqlQuery query(db);
-    query.prepare(QString(kChallengeColumns) + "WHERE c.id = ?");
-    query.addBindValue(Q(id));
-    if (!query.exec() || !query.next()) {
-        return std::nullopt;
+    QSqlQuery query = Bound(db, QString(kChallengeColumns) + "WHERE c.id = ?", {Q(id)});
+    auto row = FirstRow(query, ReadChallenge);
+    if (row) {
+        LoadSeats(*row);
     }
-    ChallengeRow row = ReadChallenge(query);
-    LoadSeats(row);
     return row;
 }
 
@@ -369,19 +379,12 @@ Store::JoinResult Store::Join(const std::string& id, const std::string& playerId
 
 bool Store::SaveGame(const ChallengeRow& c) {
     const bool own = db.transaction();
-    QSqlQuery query(db);
-    query.prepare(
+    QSqlQuery query = Bound(
+        db,
         "UPDATE challenges SET state = ?, snapshot = ?, cause_count = ?, current_seat = ?, turn_started = ?, "
-        "scores = ?, winners = ?, ratings_applied = ? WHERE id = ?");
-    query.addBindValue(Q(c.state));
-    query.addBindValue(Q(c.snapshot));
-    query.addBindValue(c.causeCount);
-    query.addBindValue(c.currentSeat);
-    query.addBindValue(static_cast<qlonglong>(c.turnStartedMs));
-    query.addBindValue(Q(c.scores));
-    query.addBindValue(Q(c.winners));
-    query.addBindValue(c.ratingsApplied);
-    query.addBindValue(Q(c.id));
+        "scores = ?, winners = ?, ratings_applied = ? WHERE id = ?",
+        {Q(c.state), Q(c.snapshot), c.causeCount, c.currentSeat, static_cast<qlonglong>(c.turnStartedMs),
+         Q(c.scores), Q(c.winners), c.ratingsApplied, Q(c.id)});
     const bool ok = query.exec() && WriteSeats(c);
     if (!own) {
         return ok;  // part of the caller's transaction
@@ -397,25 +400,21 @@ std::vector<ChallengeRow> Store::ChallengesOf(const std::string& playerId,
                                               const std::vector<std::string>& states) {
     std::vector<ChallengeRow> rows;
     for (const auto& state : states) {
-        QSqlQuery query(db);
-        if (state == "RECEIVED") {
-            query.prepare(
-                QString(kChallengeColumns) +
-                "JOIN invites i ON i.challenge_id = c.id WHERE i.player_id = ? AND c.state = 'ISSUED' "
-                "AND NOT EXISTS (SELECT 1 FROM seats s WHERE s.challenge_id = c.id AND s.player_id = ?) "
-                "ORDER BY c.created");
-            query.addBindValue(Q(playerId));
-            query.addBindValue(Q(playerId));
-        } else {
-            query.prepare(QString(kChallengeColumns) +
-                          "JOIN seats s ON s.challenge_id = c.id WHERE s.player_id = ? AND c.state = ? "
-                          "ORDER BY c.created");
-            query.addBindValue(Q(playerId));
-            query.addBindValue(Q(state));
-        }
-        query.exec();
-        while (query.next()) {
-            rows.push_back(ReadChallenge(query));
+        QSqlQuery query =
+            state == "RECEIVED"
+                ? Bound(db,
+                        QString(kChallengeColumns) +
+                            "JOIN invites i ON i.challenge_id = c.id WHERE i.player_id = ? AND c.state = "
+                            "'ISSUED' AND NOT EXISTS (SELECT 1 FROM seats s WHERE s.challenge_id = c.id AND "
+                            "s.player_id = ?) ORDER BY c.created",
+                        {Q(playerId), Q(playerId)})
+                : Bound(db,
+                        QString(kChallengeColumns) +
+                            "JOIN seats s ON s.challenge_id = c.id WHERE s.player_id = ? AND c.state = ? "
+                            "ORDER BY c.created",
+                        {Q(playerId), Q(state)});
+        for (auto& row : AllRows(query, ReadChallenge)) {
+            rows.push_back(std::move(row));
         }
     }
     for (auto& row : rows) {
@@ -425,17 +424,13 @@ std::vector<ChallengeRow> Store::ChallengesOf(const std::string& playerId,
 }
 
 std::vector<ChallengeRow> Store::OpenChallenges(const std::string& exceptPlayer, int limit) {
-    QSqlQuery query(db);
-    query.prepare(QString(kChallengeColumns) +
-                  "WHERE c.state = 'ISSUED' AND c.access = 'PUBLIC' AND NOT EXISTS (SELECT 1 FROM seats s "
-                  "WHERE s.challenge_id = c.id AND s.player_id = ?) ORDER BY c.created LIMIT ?");
-    query.addBindValue(Q(exceptPlayer));
-    query.addBindValue(limit);
-    query.exec();
-    std::vector<ChallengeRow> rows;
-    while (query.next()) {
-        rows.push_back(ReadChallenge(query));
-    }
+    QSqlQuery query = Bound(db,
+                            QString(kChallengeColumns) +
+                                "WHERE c.state = 'ISSUED' AND c.access = 'PUBLIC' AND NOT EXISTS (SELECT 1 "
+                                "FROM seats s WHERE s.challenge_id = c.id AND s.player_id = ?) ORDER BY "
+                                "c.created LIMIT ?",
+                            {Q(exceptPlayer), limit});
+    auto rows = AllRows(query, ReadChallenge);
     for (auto& row : rows) {
         LoadSeats(row);
     }
@@ -443,53 +438,41 @@ std::vector<ChallengeRow> Store::OpenChallenges(const std::string& exceptPlayer,
 }
 
 std::vector<std::string> Store::OutOfTime(std::int64_t nowMs) {
-    QSqlQuery query(db);
-    query.prepare(
+    QSqlQuery query = Bound(
+        db,
         "SELECT c.id FROM challenges c JOIN seats s ON s.challenge_id = c.id AND s.seat = c.current_seat "
         "WHERE c.state = 'RUNNING' AND s.expired = 0 AND s.withdrawn = 0 AND c.turn_started + s.remaining_ms "
-        "<= ?");
-    query.addBindValue(static_cast<qlonglong>(nowMs));
-    query.exec();
-    std::vector<std::string> ids;
-    while (query.next()) {
-        ids.push_back(S(query.value(0)));
-    }
-    return ids;
+        "<= ?",
+        {static_cast<qlonglong>(nowMs)});
+    return AllRows(query, FirstText);
 }
 
 std::vector<std::string> Store::Lapsed(std::int64_t nowMs) {
-    QSqlQuery query(db);
-    query.prepare("SELECT id FROM challenges WHERE state = 'ISSUED' AND expires <= ?");
-    query.addBindValue(static_cast<qlonglong>(nowMs));
-    query.exec();
-    std::vector<std::string> ids;
-    while (query.next()) {
-        ids.push_back(S(query.value(0)));
-    }
-    return ids;
+    QSqlQuery query = Bound(db, "SELECT id FROM challenges WHERE state = 'ISSUED' AND expires <= ?",
+                            {static_cast<qlonglong>(nowMs)});
+    return AllRows(query, FirstText);
 }
 
 std::vector<Store::RankedEntry> Store::LeaderboardPage(int offset, int count, int minGames) {
-    QSqlQuery query(db);
-    query.prepare(
-        "SELECT id, user_name, elo FROM players WHERE ranked_games >= ? ORDER BY elo DESC, user_name "
-        "LIMIT ? OFFSET ?");
-    query.addBindValue(minGames);
-    query.addBindValue(count);
-    query.addBindValue(offset);
-    query.exec();
-    std::vector<RankedEntry> entries;
-    while (query.next()) {
-        entries.push_back({S(query.value(0)), S(query.value(1)),
-                           offset + static_cast<int>(entries.size()) + 1, query.value(2).toInt()});
-    }
-    return entries;
+    QSqlQuery query =
+        Bound(db,
+              "SELECT id, user_name, elo FROM players WHERE ranked_games >= ? ORDER BY elo DESC, "
+              "user_name LIMIT ? OFFSET ?",
+              {minGames, count, offset});
+    int rank = offset;
+    return AllRows(query, [&rank](const QSqlQuery& row) {
+        Columns column(row);
+        RankedEntry entry;
+        entry.id = column.Text();
+        entry.userName = column.Text();
+        entry.rank = ++rank;
+        entry.elo = column.Int();
+        return entry;
+    });
 }
 
 int Store::LeaderboardSize(int minGames) {
-    QSqlQuery query(db);
-    query.prepare("SELECT COUNT(*) FROM players WHERE ranked_games >= ?");
-    query.addBindValue(minGames);
+    QSqlQuery query = Bound(db, "SELECT COUNT(*) FROM players WHERE ranked_games >= ?", {minGames});
     return query.exec() && query.next() ? query.value(0).toInt() : 0;
 }
 
@@ -499,152 +482,124 @@ int Store::RankOf(const std::string& playerId, int minGames) {
         return 0;
     }
     // The same order as the pages: better Elo first, then the name.
-    QSqlQuery query(db);
-    query.prepare(
-        "SELECT COUNT(*) FROM players WHERE ranked_games >= ? AND (elo > ? OR (elo = ? AND user_name < ?))");
-    query.addBindValue(minGames);
-    query.addBindValue(player->elo);
-    query.addBindValue(player->elo);
-    query.addBindValue(Q(player->userName));
+    QSqlQuery query = Bound(
+        db,
+        "SELECT COUNT(*) FROM players WHERE ranked_games >= ? AND (elo > ? OR (elo = ? AND user_name < ?))",
+        {minGames, player->elo, player->elo, Q(player->userName)});
     return query.exec() && query.next() ? query.value(0).toInt() + 1 : 0;
 }
 
 std::optional<PlayerRow> Store::PlayerByEmail(const std::string& email) {
-    QSqlQuery query(db);
-    query.prepare(QString(kPlayerColumns) + "WHERE email = ? COLLATE NOCASE AND email <> ''");
-    query.addBindValue(Q(email));
-    if (query.exec() && query.next()) {
-        return ReadPlayer(query);
-    }
-    return std::nullopt;
+    QSqlQuery query =
+        Bound(db, QString(kPlayerColumns) + "WHERE email = ? COLLATE NOCASE AND email <> ''", {Q(email)});
+    return FirstRow(query, ReadPlayer);
 }
 
 void Store::SetPassword(const std::string& id, const Secrets::PasswordHash& hash) {
     playerCache.erase(id);
-    QSqlQuery query(db);
-    query.prepare(
-        "UPDATE players SET pw_salt = ?, pw_hash = ?, pw_iterations = ?, failed_logins = 0, "
-        "locked_until = 0 WHERE id = ?");
-    query.addBindValue(Q(hash.salt));
-    query.addBindValue(Q(hash.hash));
-    query.addBindValue(hash.iterations);
-    query.addBindValue(Q(id));
+    QSqlQuery query =
+        Bound(db,
+              "UPDATE players SET pw_salt = ?, pw_hash = ?, pw_iterations = ?, failed_logins = 0, "
+              "locked_until = 0 WHERE id = ?",
+              {Q(hash.salt), Q(hash.hash), hash.iterations, Q(id)});
     query.exec();
 }
 
 bool Store::SetDetails(const std::string& id, const std::string& userName, const std::string& displayName) {
     playerCache.erase(id);
-    QSqlQuery query(db);
-    query.prepare("UPDATE players SET user_name = ?, display_name = ? WHERE id = ?");
-    query.addBindValue(Q(userName));
-    query.addBindValue(Q(displayName));
-    query.addBindValue(Q(id));
+    QSqlQuery query = Bound(db, "UPDATE players SET user_name = ?, display_name = ? WHERE id = ?",
+                            {Q(userName), Q(displayName), Q(id)});
     return query.exec() && query.numRowsAffected() == 1;
 }
 
 void Store::SetAvatar(const std::string& id, const std::string& avatarCode) {
     playerCache.erase(id);
-    QSqlQuery query(db);
-    query.prepare("UPDATE players SET avatar = ? WHERE id = ?");
-    query.addBindValue(Q(avatarCode));
-    query.addBindValue(Q(id));
+    QSqlQuery query = Bound(db, "UPDATE players SET avatar = ? WHERE id = ?", {Q(avatarCode), Q(id)});
     query.exec();
 }
 
 void Store::ErasePlayer(const std::string& id) {
     playerCache.erase(id);
     db.transaction();
-    QSqlQuery query(db);
-    query.prepare(
-        "UPDATE players SET user_name = ?, display_name = '', email = '', pw_salt = '', pw_hash = '', "
-        "pw_iterations = 0, avatar = '' WHERE id = ?");
-    query.addBindValue(Q("deleted-" + id));
-    query.addBindValue(Q(id));
+    QSqlQuery query =
+        Bound(db,
+              "UPDATE players SET user_name = ?, display_name = '', email = '', pw_salt = '', pw_hash = '', "
+              "pw_iterations = 0, avatar = '' WHERE id = ?",
+              {Q("deleted-" + id), Q(id)});
     query.exec();
     for (const char* statement :
          {"DELETE FROM sessions WHERE player_id = ?", "DELETE FROM recoveries WHERE player_id = ?",
           "DELETE FROM invites WHERE player_id = ?", "UPDATE seats SET withdrawn = 1 WHERE player_id = ?"}) {
-        QSqlQuery erase(db);
-        erase.prepare(statement);
-        erase.addBindValue(Q(id));
+        QSqlQuery erase = Bound(db, statement, {Q(id)});
         erase.exec();
     }
     db.commit();
 }
 
 void Store::AddRecovery(const std::string& digest, const std::string& playerId, std::int64_t expiresMs) {
-    QSqlQuery query(db);
-    query.prepare("INSERT OR REPLACE INTO recoveries (token_digest, player_id, expires) VALUES (?, ?, ?)");
-    query.addBindValue(Q(digest));
-    query.addBindValue(Q(playerId));
-    query.addBindValue(static_cast<qlonglong>(expiresMs));
+    QSqlQuery query =
+        Bound(db, "INSERT OR REPLACE INTO recoveries (token_digest, player_id, expires) VALUES (?, ?, ?)",
+              {Q(digest), Q(playerId), static_cast<qlonglong>(expiresMs)});
     query.exec();
 }
 
 std::optional<std::string> Store::TakeRecovery(const std::string& digest, std::int64_t nowMs) {
-    QSqlQuery query(db);
-    query.prepare("SELECT player_id, expires FROM recoveries WHERE token_digest = ?");
-    query.addBindValue(Q(digest));
+    QSqlQuery query =
+        Bound(db, "SELECT player_id, expires FROM recoveries WHERE token_digest = ?", {Q(digest)});
     if (!query.exec() || !query.next()) {
         return std::nullopt;
     }
     const std::string player = S(query.value(0));
     const bool valid = query.value(1).toLongLong() > nowMs;
-    QSqlQuery erase(db);
-    erase.prepare("DELETE FROM recoveries WHERE token_digest = ?");
-    erase.addBindValue(Q(digest));
+    QSqlQuery erase = Bound(db, "DELETE FROM recoveries WHERE token_digest = ?", {Q(digest)});
     erase.exec();
     return valid ? std::optional<std::string>(player) : std::nullopt;
 }
 
 void Store::DropSessionsOf(const std::string& playerId) {
-    QSqlQuery query(db);
-    query.prepare("DELETE FROM sessions WHERE player_id = ?");
-    query.addBindValue(Q(playerId));
+    QSqlQuery query = Bound(db, "DELETE FROM sessions WHERE player_id = ?", {Q(playerId)});
     query.exec();
 }
 
 std::optional<Store::Friendship> Store::FriendshipOf(const std::string& a, const std::string& b) {
-    QSqlQuery query(db);
-    query.prepare("SELECT owner, status FROM friendships WHERE low = ? AND high = ?");
-    query.addBindValue(Q(std::min(a, b)));
-    query.addBindValue(Q(std::max(a, b)));
-    if (query.exec() && query.next()) {
-        return Friendship{b, S(query.value(0)), S(query.value(1))};
-    }
-    return std::nullopt;
+    QSqlQuery query = Bound(db, "SELECT owner, status FROM friendships WHERE low = ? AND high = ?",
+                            {Q(std::min(a, b)), Q(std::max(a, b))});
+    return FirstRow(query, [&b](const QSqlQuery& row) {
+        Columns column(row);
+        Friendship friendship;
+        friendship.other = b;
+        friendship.owner = column.Text();
+        friendship.status = column.Text();
+        return friendship;
+    });
 }
 
 std::vector<Store::Friendship> Store::FriendshipsOf(const std::string& playerId) {
-    QSqlQuery query(db);
-    query.prepare("SELECT low, high, owner, status FROM friendships WHERE low = ? OR high = ?");
-    query.addBindValue(Q(playerId));
-    query.addBindValue(Q(playerId));
-    query.exec();
-    std::vector<Friendship> rows;
-    while (query.next()) {
-        const std::string low = S(query.value(0));
-        rows.push_back({low == playerId ? S(query.value(1)) : low, S(query.value(2)), S(query.value(3))});
-    }
-    return rows;
+    QSqlQuery query = Bound(db, "SELECT low, high, owner, status FROM friendships WHERE low = ? OR high = ?",
+                            {Q(playerId), Q(playerId)});
+    return AllRows(query, [&playerId](const QSqlQuery& row) {
+        Columns column(row);
+        const std::string low = column.Text();
+        const std::string high = column.Text();
+        Friendship friendship;
+        friendship.other = low == playerId ? high : low;
+        friendship.owner = column.Text();
+        friendship.status = column.Text();
+        return friendship;
+    });
 }
 
 bool Store::SetFriendship(const std::string& a, const std::string& b, const std::string& owner,
                           const std::string& status) {
-    QSqlQuery query(db);
-    query.prepare("INSERT OR REPLACE INTO friendships (low, high, owner, status) VALUES (?, ?, ?, ?)");
-    query.addBindValue(Q(std::min(a, b)));
-    query.addBindValue(Q(std::max(a, b)));
-    query.addBindValue(Q(owner));
-    query.addBindValue(Q(status));
+    QSqlQuery query =
+        Bound(db, "INSERT OR REPLACE INTO friendships (low, high, owner, status) VALUES (?, ?, ?, ?)",
+              {Q(std::min(a, b)), Q(std::max(a, b)), Q(owner), Q(status)});
     return query.exec();
 }
 
 void Store::DropFriendship(const std::string& a, const std::string& b) {
-    QSqlQuery query(db);
-    query.prepare("DELETE FROM friendships WHERE low = ? AND high = ?");
-    query.addBindValue(Q(std::min(a, b)));
-    query.addBindValue(Q(std::max(a, b)));
+    QSqlQuery query = Bound(db, "DELETE FROM friendships WHERE low = ? AND high = ?",
+                            {Q(std::min(a, b)), Q(std::max(a, b))});
     query.exec();
 }
 
@@ -652,19 +607,13 @@ std::vector<PlayerRow> Store::FindPlayers(const std::string& prefix, const std::
     QString pattern = Q(prefix);
     // The name is matched literally: the wildcards of LIKE are escaped.
     pattern.replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_");
-    QSqlQuery query(db);
-    query.prepare(
-        QString(kPlayerColumns) +
-        "WHERE user_name LIKE ? ESCAPE '\\' AND id <> ? AND display_name <> '' ORDER BY user_name LIMIT ?");
-    query.addBindValue(pattern + "%");
-    query.addBindValue(Q(exceptId));
-    query.addBindValue(limit);
-    query.exec();
-    std::vector<PlayerRow> rows;
-    while (query.next()) {
-        rows.push_back(ReadPlayer(query));
-    }
-    return rows;
+    QSqlQuery query =
+        Bound(db,
+              QString(kPlayerColumns) +
+                  "WHERE user_name LIKE ? ESCAPE '\\' AND id <> ? AND display_name <> '' ORDER BY "
+                  "user_name LIMIT ?",
+              {pattern + "%", Q(exceptId), limit});
+    return AllRows(query, ReadPlayer);
 }
 
 }  // namespace Tav::Server
