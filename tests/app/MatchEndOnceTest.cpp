@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 
-#include "AppSteps.h"
+#include "MenuSteps.h"
 #include "match/AIPlanner.h"
 #include "match/DataManager.h"
 #include "menus/achievements/AchievementKeeper.h"
@@ -98,17 +98,10 @@ TEST(MatchEndOnce, AFinishedMatchAwardsOnceThoughTheAppQuitsBeforeItsSummary) {
                          .Write(saves.NewSavePath(QDateTime::currentDateTime()),
                                 Rules::MatchText::SaveString(record.game, record.causes))
                          .has_value());
-        steps.TapFound(AppSteps::HomeButton("MENU_BTN_LOCAL"), "MENU_BTN_LOCAL");
-        app.StepFrames(2);
-        steps.TapFound(AppSteps::PopupButton("cancelButton"), "cancelButton");  // no lessons
-        app.StepFrames(2);
-        steps.TapFound(AppSteps::PopupButton("confirmButton"), "confirmButton");
-        app.StepFrames(2);
+        ASSERT_TRUE(MenuSteps::OpenLocalGames(app, true));  // no lessons
         app.Tap("savedGame0");
         app.StepFrames(2);
-        app.Tap("resumeButton");
-        app.StepFrames(2);
-        ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+        ASSERT_TRUE(MenuSteps::ResumeChosenGame(app));
         ASSERT_TRUE(steps.StartMatch());
         ASSERT_TRUE(app.StepUntil(
             [] { return AchievementKeeper::Instance()->Progress(AchievementIds::WORLD_TOUR) > 0; }, 10,
@@ -118,11 +111,9 @@ TEST(MatchEndOnce, AFinishedMatchAwardsOnceThoughTheAppQuitsBeforeItsSummary) {
         EXPECT_FALSE(steps.Director()->Flow()->Summary().IsCounting()) << "quit before the summary";
     }
     AppHarness app(options);
-    AppSteps steps(app);
     app.StepFrames(2);
     EXPECT_EQ(Held(), expected) << "stored, and nothing left to earn them again";
-    steps.TapFound(AppSteps::HomeButton("MENU_BTN_LOCAL"), "MENU_BTN_LOCAL");
-    app.StepFrames(2);
+    ASSERT_TRUE(MenuSteps::OpenLocalGames(app, false));
     EXPECT_EQ(Platform::FindItem(app.Runtime().GetScenes().Root(App::kMenuScene), "savedGame0"), nullptr);
 }
 

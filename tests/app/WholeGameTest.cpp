@@ -3,9 +3,8 @@
 // left for the menus.
 #include <QTemporaryDir>
 
-#include "AppSteps.h"
+#include "MenuSteps.h"
 #include "match/DataManager.h"
-#include "menus/MatchOptions.h"
 #include "menus/achievements/AchievementKeeper.h"
 #include "services/audio/AudioManager.h"
 #include "services/localization/LocalizationManager.h"
@@ -30,45 +29,12 @@ TEST_P(WholeGame, SetUpLeftResumedAfterARestartAndFinishedWhileAnotherIsDeleted)
         app.Screenshot("home");
         // A game against one computer, then one against three; each left through the match's panel.
         for (int game = 0; game < 2; ++game) {
-            steps.TapFound(AppSteps::HomeButton("MENU_BTN_LOCAL"), "MENU_BTN_LOCAL");
-            app.StepFrames(2);
-            if (game == 0) {
-                steps.TapFound(AppSteps::PopupButton("cancelButton"), "cancelButton");  // no lessons
-                app.StepFrames(2);
-                steps.TapFound(AppSteps::PopupButton("confirmButton"), "confirmButton");
-                app.StepFrames(2);
-            }
-            app.Tap("newGameButton");
-            app.StepFrames(2);
-            for (int computer = 0; computer < (game == 0 ? 1 : 3); ++computer) {
-                app.Tap("addComputerButton");
-            }
-            app.Tap("playButton");
-            app.StepFrames(2);
-            ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
-            app.Tap("matchOptionsButton");
-            app.StepFrames(2);
-            app.Tap("leaveMatchButton");
-            app.StepFrames(2);
-            auto* panel = app.Find("matchOptionsPanel")
-                              ->parentItem()
-                              ->property("controller")
-                              .value<Menus::MatchOptions*>();
-            ASSERT_NE(panel, nullptr);
-            ASSERT_NE(panel->Question(), nullptr);
-            app.Tap(panel->Question()->findChild<QQuickItem*>("confirmButton"));
-            app.StepFrames(2);
-            ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kMenuScene));
+            ASSERT_TRUE(MenuSteps::OpenLocalGames(app, game == 0));  // no lessons
+            ASSERT_TRUE(MenuSteps::StartNewGame(app, game == 0 ? 1 : 3));
+            ASSERT_TRUE(MenuSteps::LeaveMatch(app));
         }
         EXPECT_EQ(steps.SaveCount(), 2);
-        Menus::MenuLogic::Instance()->GoTo("Options");
-        app.StepFrames(2);
-        app.Tap("soundToggleSwitch");
-        for (int press = 0; press < 3; ++press) {
-            app.Tap("languageButton");
-        }
-        app.StepFrames(1);
-        ASSERT_EQ(app.Find("languageText")->property("text").toString(), "Deutsch");
+        ASSERT_TRUE(MenuSteps::SoundOffInGerman(app));
     }
 
     AppHarness app(options);
@@ -76,23 +42,17 @@ TEST_P(WholeGame, SetUpLeftResumedAfterARestartAndFinishedWhileAnotherIsDeleted)
     app.StepFrames(2);
     EXPECT_EQ(Services::LocalizationManager::Instance()->CurrentLanguage(), Services::Language::German);
     EXPECT_FALSE(Services::AudioManager::Instance()->SoundOn());
-    steps.TapFound(AppSteps::HomeButton("MENU_BTN_LOCAL"), "MENU_BTN_LOCAL");
-    app.StepFrames(2);
+    ASSERT_TRUE(MenuSteps::OpenLocalGames(app, false));
     // The newest first: the four-seat game is kept, the two-seat one goes.
     app.Tap("savedGame1");
     app.StepFrames(2);
     ASSERT_EQ(Match::DataManager::Instance()->CurrentGame().config.playerCount, 2);
-    app.Tap("deleteButton");
-    app.StepFrames(2);
-    steps.TapFound(AppSteps::PopupButton("confirmButton"), "confirmButton");
-    app.StepFrames(2);
+    ASSERT_TRUE(MenuSteps::DeleteChosenGame(app));
     EXPECT_EQ(steps.SaveCount(), 1);
     app.Tap("savedGame0");
     app.StepFrames(2);
     ASSERT_EQ(Match::DataManager::Instance()->CurrentGame().config.playerCount, 4);
-    app.Tap("resumeButton");
-    app.StepFrames(2);
-    ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    ASSERT_TRUE(MenuSteps::ResumeChosenGame(app));
     app.Tap("matchOptionsButton");
     app.StepFrames(2);
     EXPECT_FALSE(app.Find("matchSoundToggle")->property("checked").toBool())
