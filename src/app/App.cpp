@@ -47,8 +47,15 @@ void Wire(Platform::Runtime& runtime) {
                 AwardMatchEnd(*keeper, awards);
             }
         };
+        // Every way out waits for an online match's last move to reach the server.
+        const auto leaveWhenSent = [](std::function<void()> leave) {
+            OnlinePlay::Instance()->LeaveWhenSent(std::move(leave));
+        };
         Presentation::SetUpMatchScene(
-            root, *Match::DataManager::Instance(), [&runtime] { runtime.GetScenes().Load(kMenuScene); },
+            root, *Match::DataManager::Instance(),
+            [&runtime, leaveWhenSent] {
+                leaveWhenSent([&runtime] { runtime.GetScenes().Load(kMenuScene); });
+            },
             std::move(hooks));
         // An online match is tied to the backend once its rules are dealt.
         OnlinePlay::Instance()->BindScene(root);
@@ -57,6 +64,7 @@ void Wire(Platform::Runtime& runtime) {
             Menus::AwardFromPlay(*controller, *Match::DataManager::Instance());
         }
         // The player's other games, to switch to from the match; a lesson keeps to itself.
+        QPointer<Presentation::GameListPanel> gameList;
         if (!Match::DataManager::Instance()->isTutorialMode) {
             auto& online = *OnlinePlay::Instance();
             Presentation::GameListPanel::Hooks list;
@@ -66,11 +74,27 @@ void Wire(Platform::Runtime& runtime) {
             list.openOnline = [&online](const std::string& id, auto done) {
                 online.OpenGame(id, std::move(done));
             };
-            Presentation::GameListPanel::Attach(root, runtime, *Match::DataManager::Instance(),
-                                                std::move(list));
+            list.leaveWhenSent = leaveWhenSent;
+            gameList = Presentation::GameListPanel::Attach(root, runtime, *Match::DataManager::Instance(),
+                                                           std::move(list));
         }
         // The options panel over the match, with its pace and the way back to the menus.
-        Menus::MatchOptions::Attach(root, runtime);
+        QPointer<Menus::MatchOptions> options = Menus::MatchOptions::Attach(root, runtime);
+        options->SetLeaveGuard(leaveWhenSent);
+        // The back key closes the list of games when it is open, else it is the options' key;
+        // while a leave waits for the last move it does nothing.
+        if (auto* back = Menus::BackCallback::Instance()) {
+            back->Set(options, [gameList, options] {
+                if (OnlinePlay::Instance()->Leaving()) {
+                    return;
+                }
+                if (gameList && gameList->IsOpen()) {
+                    gameList->close();
+                } else if (options) {
+                    options->Back();
+                }
+            });
+        }
     });
     // The developer bench: computer personalities tuned by hand and computer series.
     runtime.GetScenes().Register(kDeveloperScene, "Scenes/Developer", [&runtime](QQuickItem& root) {

@@ -193,6 +193,14 @@ Presentation::MatchFlow::Hooks OnlinePlay::FlowHooks() {
     return hooks;
 }
 
+void OnlinePlay::LeaveWhenSent(std::function<void()> leave) {
+    if (match) {
+        match->LeaveWhenSent(std::move(leave));
+    } else if (leave) {
+        leave();
+    }
+}
+
 void OnlinePlay::BindScene(QQuickItem& root) {
     if (!data.HasCurrentGame() || !data.CurrentGame().isOnline) {
         return;
@@ -216,6 +224,9 @@ void OnlinePlay::BindScene(QQuickItem& root) {
         runtime.GetScheduler().Start(&root, WaitThen(wait, std::move(action)));
     };
     match = new Match::OnlineMatch(*client, *controller, *view, data, std::move(hooks), &root);
+    runtime.GetTemplates().Instantiate(
+        QString::fromLatin1(kSendingNoticeTemplate), &root,
+        {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(match)}});
     push->SetOpenGame(id);
     connect(match, &QObject::destroyed, this, [this] {
         // Only if no newer match has been bound meanwhile.

@@ -46,6 +46,8 @@ class OnlinePlay : public QObject, public Lobby::OnlineAccess {
     static constexpr char kSettingsFile[] = "online.ini";
     // The per-install secrets of the remembered password, in the data folder, owner-only.
     static constexpr char kSecureStoreFile[] = "secure-store";
+    // Shown over a match while leaving waits for its last move to reach the server.
+    static constexpr char kSendingNoticeTemplate[] = "Prefabs/OnlineMatch/SendingNotice";
 
     OnlinePlay(Platform::Runtime& runtime, Match::DataManager& data, QObject* parent = nullptr);
     ~OnlinePlay() override;
@@ -88,6 +90,10 @@ class OnlinePlay : public QObject, public Lobby::OnlineAccess {
     void BindScene(QQuickItem& root);
     // The online match on screen, if any.
     [[nodiscard]] Match::OnlineMatch* CurrentMatch() const { return match; }
+    // Every way out of a match goes through here: with an online match on screen, `leave`
+    // waits until the server has its last move (the screen says so meanwhile).
+    void LeaveWhenSent(std::function<void()> leave);
+    [[nodiscard]] bool Leaving() const { return match && match->Leaving(); }
 
   private:
     Platform::Runtime& runtime;

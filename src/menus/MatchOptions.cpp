@@ -105,6 +105,23 @@ void MatchOptions::CloseQuestion() {
 }
 
 void MatchOptions::Leave() {
+    if (!leaveGuard) {
+        LeaveNow();
+        return;
+    }
+    CloseQuestion();
+    if (open) {
+        toggle();
+    }
+    QPointer<MatchOptions> self(this);
+    leaveGuard([self] {
+        if (self) {
+            self->LeaveNow();
+        }
+    });
+}
+
+void MatchOptions::LeaveNow() {
     Services::AudioManager::Instance()->StopMainMusic();
     auto* data = Match::DataManager::Instance();
     data->isTutorialMode = false;

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <functional>
+
 #include "menus/Options.h"
 
 namespace Tav::Platform {
@@ -34,6 +36,9 @@ class MatchOptions : public Options {
     // Asks before leaving; a yes ends the match screen and opens the menus.
     Q_INVOKABLE void askLeave();
     QQuickItem* Question() const { return question; }
+    // Runs the way back once the match may be left (an online match's last move may still be on
+    // its way); none: at once.
+    void SetLeaveGuard(std::function<void(std::function<void()>)> guard) { leaveGuard = std::move(guard); }
 
   signals:
     void openChanged();
@@ -42,11 +47,13 @@ class MatchOptions : public Options {
     void ApplyTimeScale();
     void CloseQuestion();
     void Leave();
+    void LeaveNow();
 
     Platform::Runtime& runtime;
     QPointer<QQuickItem> view;
     QPointer<QQuickItem> question;
     bool open = false;
+    std::function<void(std::function<void()>)> leaveGuard;
 };
 
 }  // namespace Tav::Menus

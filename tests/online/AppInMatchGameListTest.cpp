@@ -1,15 +1,19 @@
 // The list of the player's other games over a match, in the game itself against the real server:
 // it lists the other online match and the save but never the match on screen, a turn taken in the
-// other match shows on its button, and a tap on a row opens that game.
+// other match shows on its button, a tap on a row opens that game (once the last move made here
+// has reached the server), and the back key closes it.
 #include <QSettings>
 
 #include "ClientFixture.h"
 #include "MatchDriver.h"
+#include "RulesFixture.h"
 #include "app/App.h"
 #include "app/OnlinePlay.h"
 #include "harness/AppHarness.h"
 #include "match/DataManager.h"
+#include "match/MatchController.h"
 #include "match/online/OnlineMatch.h"
+#include "menus/MatchOptions.h"
 #include "presentation/replay/GameListPanel.h"
 #include "rules/MatchText.h"
 #include "services/localization/LocalizationManager.h"
@@ -224,6 +228,82 @@ TEST_P(AppInMatchGameListTest, WithTheServerDownTheListTellsWhyAndTheMatchGoesOn
     app->Screenshot("server-down");
     EXPECT_TRUE(app->Runtime().GetScenes().IsLoaded(App::kGameplayScene));
     EXPECT_TRUE(panel->IsOpen());
+}
+
+// The back key closes the open list before it reaches the options; a switch asked for while a
+// move is lost on a dropped connection waits, saying so, until the server has it.
+TEST_P(AppInMatchGameListTest, TheBackKeyClosesTheListAndASwitchWaitsForTheLastMove) {
+    auto ann = SignedIn("annie");
+    auto ben = SignedIn("benny");
+    const std::string onScreen = NewGame(*ann, *ben, 0);
+    ann.reset();
+    auto app = StartApp();
+    auto& data = *Match::DataManager::Instance();
+    Rules::GameInstance local;
+    local.config = Rules::TavRulesConfig::Make(5, 2, 0, 0, 0, 0, 0);
+    local.playerInstanceList = {{"Annie", Rules::PlayerType::Human, 1, 0},
+                                {"AI_NAME_MEDIUM", Rules::PlayerType::AI_MEDIUM, -2, 0}};
+    const QString localPath = data.Saves().NewSavePath(QDateTime::currentDateTime());
+    ASSERT_FALSE(data.Saves().Write(localPath, Rules::MatchText::SaveString(local, {})).has_value());
+    auto& online = *App::OnlinePlay::Instance();
+    ASSERT_FALSE(Await([&](auto done) { online.SignInTestPlayer(0, done); }));
+    ASSERT_FALSE(Await([&](auto done) { online.OpenGame(onScreen, done); }));
+    ASSERT_TRUE(app->StepUntil([&] { return online.CurrentMatch() != nullptr; }, 10, "the match is bound"));
+    app->Step(1);
+    if (auto* start = app->Window().contentItem()->findChild<QQuickItem*>("introStartButton")) {
+        app->Tap(start);
+    }
+    app->Step(2);
+    auto* root = app->Runtime().GetScenes().Root(App::kGameplayScene);
+    auto* matchOptions = root->findChild<Menus::MatchOptions*>();
+    ASSERT_NE(matchOptions, nullptr);
+
+    auto* panel = OpenList(*app, 0);
+    ASSERT_NE(panel, nullptr);
+    app->PressKey(Qt::Key_Escape);
+    app->StepFrames(2);
+    EXPECT_FALSE(panel->IsOpen()) << "the back key left the list open";
+    EXPECT_FALSE(matchOptions->IsOpen()) << "the back key went past the open list";
+    app->PressKey(Qt::Key_Escape);
+    app->StepFrames(2);
+    EXPECT_TRUE(matchOptions->IsOpen()) << "with the list closed the key is the options' again";
+    app->PressKey(Qt::Key_Escape);
+    app->StepFrames(2);
+    ASSERT_FALSE(matchOptions->IsOpen());
+
+    // Annie's move is on the wire when every connection drops, before the server has read it.
+    auto* controller = root->findChild<Match::MatchController*>();
+    ASSERT_NE(controller, nullptr);
+    controller->EnqueueCause(Rules::Testing::LegalCauses(*controller->Rulebook()).front());
+    ASSERT_TRUE(online.CurrentMatch()->Exchange().SendInFlight());
+    const quint16 port = server->Port();
+    server.reset();
+    app->Tap("gameListButton");
+    app->StepFrames(2);
+    ASSERT_TRUE(panel->IsOpen());
+    app->Tap("gameListLocalRow0");
+    app->Step(1);
+    ASSERT_TRUE(online.CurrentMatch() != nullptr && online.CurrentMatch()->Leaving());
+    EXPECT_EQ(data.CurrentGame().savePath, onScreen) << "switched while the move was lost on the way";
+    EXPECT_TRUE(app->Find("sendingNotice")->isVisible());
+    app->Screenshot("still-sending");
+    Services::LocalizationManager::Instance()->SetCurrentLanguage(Services::Language::German);
+    app->StepFrames(2);
+    app->Screenshot("still-sending-german");
+    Services::LocalizationManager::Instance()->SetCurrentLanguage(Services::Language::English);
+
+    options.port = port;
+    StartServer();
+    ASSERT_TRUE(app->StepUntil([&] { return online.CurrentMatch() == nullptr && Panel(*app) != nullptr; }, 30,
+                               "the switch once the move has arrived"));
+    EXPECT_EQ(data.CurrentGame().savePath, localPath.toStdString());
+    ASSERT_FALSE(Await([&](auto done) {
+        ben->GetChallenge(onScreen, [&, done](auto game, Online::MaybeError error) {
+            EXPECT_TRUE(game && Rules::MatchText::StringToCauses(game->data.snapshot).size() == 1u)
+                << "the server lacks the move";
+            done(error);
+        });
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,6 @@
 // One online match bound to a match controller without a screen, against the real server: the
-// clocks follow the challenge, a seat whose player leaves is played here, and a failed catch-up
-// opens the match's pop-up.
+// clocks follow the challenge, a seat whose player leaves is played here, a failed catch-up
+// opens the match's pop-up, and leaving waits for the last move to reach the server.
 #include <QThread>
 
 #include "ClientFixture.h"
@@ -40,6 +40,41 @@ class OnlineMatchTest : public ClientFixture {
             QThread::msleep(1);
         }
         return true;
+    }
+
+    // A running two-seat game that `owner` began and `joiner` joined, as `owner` fetches it.
+    Online::AsynchGame RunningGame(Online::OnlineClient& owner, Online::OnlineClient& joiner) {
+        Online::NewGameConfig config;
+        config.randomSeed = kSeed;
+        config.startingPlayer = 0;
+        std::optional<Online::AsynchGame> game;
+        EXPECT_FALSE(Await([&](auto done) {
+            owner.CreateGame(config, {}, nullptr, [&, done](auto created, Online::MaybeError error) {
+                game = created;
+                done(error);
+            });
+        }));
+        const std::string id = game ? game->id : std::string();
+        EXPECT_FALSE(Await([&](auto done) { joiner.JoinChallenge(id, [done](auto, auto e) { done(e); }); }));
+        EXPECT_FALSE(Await([&](auto done) {
+            owner.GetChallenge(id, [&, done](auto fetched, Online::MaybeError error) {
+                game = fetched;
+                done(error);
+            });
+        }));
+        return game.value_or(Online::AsynchGame{});
+    }
+
+    // The number of causes the server holds for `id`.
+    std::size_t Stored(Online::OnlineClient& reader, const std::string& id) {
+        std::size_t count = 0;
+        EXPECT_FALSE(Await([&](auto done) {
+            reader.GetChallenge(id, [&, done](auto fetched, Online::MaybeError error) {
+                count = fetched ? Rules::MatchText::StringToCauses(fetched->data.snapshot).size() : 0;
+                done(error);
+            });
+        }));
+        return count;
     }
 
     int reopens = 0;
@@ -126,4 +161,78 @@ TEST_F(OnlineMatchTest, AChallengeThatCannotBeFetchedOpensThePopUpAndSendsNothin
     EXPECT_TRUE(rig.view.problems[0].leavesMatch);
     rig.controller->EnqueueCause(Rules::Testing::LegalCauses(*rig.controller->Rulebook()).front());
     EXPECT_FALSE(match.Exchange().SendInFlight()) << "a cause went out after the match was left";
+}
+
+TEST_F(OnlineMatchTest, LeavingWaitsUntilTheServerHasTheMoveThroughADroppedConnection) {
+    auto ann = SignedIn("annie");
+    auto ben = SignedIn("benny");
+    const auto game = RunningGame(*ann, *ben);
+    const auto record = Match::GameFromChallenge(game);
+    ASSERT_TRUE(record);
+    Match::Testing::MatchRig rig;
+    rig.computerPlayers = false;
+    rig.Open(*record);
+    rig.controller->TriggerGameStart();
+    Match::OnlineMatch match(*ann, *rig.controller, rig.view, *rig.data, Hooks());
+    match.Start();
+    ASSERT_TRUE(Until(rig, [&] { return !rig.view.clocks.empty(); })) << "the catch-up";
+
+    int left = 0;
+    match.LeaveWhenSent([&] { ++left; });
+    EXPECT_EQ(left, 1) << "with nothing out, leaving waits for nothing";
+
+    // The move is on the wire when every connection drops, before the server has read it.
+    rig.controller->EnqueueCause(Rules::Testing::LegalCauses(*rig.controller->Rulebook()).front());
+    ASSERT_TRUE(match.Exchange().SendInFlight());
+    const quint16 port = server->Port();
+    server.reset();
+    match.LeaveWhenSent([&] { ++left; });
+    EXPECT_TRUE(match.Leaving());
+    match.LeaveWhenSent([&] { left += 10; });  // a second tap while waiting
+    QElapsedTimer away;
+    away.start();
+    ASSERT_TRUE(Until(rig, [&] { return away.elapsed() > 1500; }));
+    EXPECT_EQ(left, 1) << "left while the move was lost on the way";
+    EXPECT_TRUE(match.Leaving());
+
+    options.port = port;
+    StartServer();
+    ASSERT_TRUE(Until(rig, [&] { return left > 1; })) << "the leave never went on";
+    EXPECT_EQ(left, 2);
+    EXPECT_FALSE(match.Leaving());
+    EXPECT_EQ(Stored(*ben, game.id), rig.data->saveList.size()) << "the server lacks the move";
+    EXPECT_TRUE(rig.view.problems.empty());
+    EXPECT_EQ(reopens, 0);
+}
+
+TEST_F(OnlineMatchTest, AMoveTheServerRefusesKeepsThePlayerInTheMatchAndSaysSo) {
+    auto ann = SignedIn("annie");
+    auto ben = SignedIn("benny");
+    // Benny's game: Annie is seat 1, but this device takes her for the seat to move.
+    const auto game = RunningGame(*ben, *ann);
+    auto fetched = game;
+    fetched.me = 1;
+    auto record = Match::GameFromChallenge(fetched);
+    ASSERT_TRUE(record);
+    std::swap(record->playerInstanceList[0].playerType, record->playerInstanceList[1].playerType);
+    Match::Testing::MatchRig rig;
+    rig.computerPlayers = false;
+    rig.Open(*record);
+    rig.controller->TriggerGameStart();
+    Match::OnlineMatch match(*ann, *rig.controller, rig.view, *rig.data, Hooks());
+    match.Start();
+    ASSERT_TRUE(Until(rig, [&] { return !rig.view.clocks.empty(); })) << "the catch-up";
+
+    rig.controller->EnqueueCause(Rules::Testing::LegalCauses(*rig.controller->Rulebook()).front());
+    int left = 0;
+    match.LeaveWhenSent([&] { ++left; });
+    ASSERT_TRUE(match.Leaving());
+    ASSERT_TRUE(Until(rig, [&] { return !rig.view.problems.empty(); })) << "the refusal is silent";
+    EXPECT_EQ(rig.view.problems[0].detail, "ONLINE_ERROR_INVALID_ENTRY");
+    EXPECT_TRUE(rig.view.problems[0].leavesMatch);
+    EXPECT_FALSE(match.Leaving());
+    rig.StepFrames(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(left, 0) << "left as if the move had been taken";
+    EXPECT_EQ(Stored(*ben, game.id), 0u);
 }

@@ -1,5 +1,6 @@
 #include "match/online/OnlineMatch.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMetaObject>
 
@@ -59,7 +60,7 @@ std::optional<Rules::GameInstance> GameFromChallenge(const Online::AsynchGame& c
     for (int seat = 0; seat < seats; ++seat) {
         const auto& player = data.orderedPlayers[static_cast<std::size_t>(seat)];
         const PlayerType type = seat == *challenge.me ? PlayerType::Human : PlayerType::Online;
-        if (player.IsBot()) {
+        if (player.IsBot() || player.isExpired || player.hasWithdrawn) {
             // Shown as the medium computer it is, by its text key, whichever device plays it.
             game.playerInstanceList.push_back({kBotName, type, kBotAvatar, 0});
         } else {
@@ -106,6 +107,10 @@ OnlineMatch::OnlineMatch(Online::OnlineClient& onlineClient, MatchController& ma
         }
     };
     exchangeHooks.reload = [this] {
+        if (pendingLeave) {
+            FinishLeaving();  // the server's history wins; nothing of ours is left to keep
+            return;
+        }
         if (!bound || reopening || !hooks.reopen) {
             return;
         }
@@ -118,6 +123,11 @@ OnlineMatch::OnlineMatch(Online::OnlineClient& onlineClient, MatchController& ma
     exchangeHooks.takeOver = [this](const std::vector<int>& seats) { TakeOver(seats); };
     exchangeHooks.challengeSeen = [this](const Online::AsynchGame& game) { UpdateClocks(game); };
     exchangeHooks.schedule = hooks.schedule;
+    exchangeHooks.settled = [this] {
+        if (pendingLeave) {
+            FinishLeaving();
+        }
+    };
     exchange = std::make_unique<OnlineTurnExchange>(client, challengeId, mySeat, std::move(exchangeHooks));
 
     connect(&client, &Online::OnlineClient::GameEventOccurred, this,
@@ -158,6 +168,28 @@ void OnlineMatch::Unbind() {
     if (controller) {
         controller->SetTurnSender({});
     }
+}
+
+void OnlineMatch::LeaveWhenSent(std::function<void()> leave) {
+    if (!leave || pendingLeave) {
+        return;  // one leave at a time; a second tap while waiting changes nothing
+    }
+    if (!bound || !exchange->Busy()) {
+        leave();
+        return;
+    }
+    qCInfo(LogOnlineMatch) << "leaving once the server has the last move";
+    pendingLeave = std::move(leave);
+    emit leavingChanged();
+}
+
+void OnlineMatch::FinishLeaving() {
+    auto leave = std::move(pendingLeave);
+    pendingLeave = {};
+    emit leavingChanged();
+    // Not from inside the answer: leaving ends the scene that owns this match.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [leave = std::move(leave)] { leave(); }, Qt::QueuedConnection);
 }
 
 void OnlineMatch::Send(const Rules::TavMatchState& snapshot) {
@@ -241,6 +273,11 @@ void OnlineMatch::Report(const std::string& textKey, bool leavesMatch) {
     qCInfo(LogOnlineMatch).noquote() << "online match" << challengeId.c_str() << "shows" << textKey.c_str();
     if (leavesMatch) {
         Unbind();
+        if (pendingLeave) {
+            // The move did not get through: the pop-up says so, and its button leaves.
+            pendingLeave = {};
+            emit leavingChanged();
+        }
     }
     controller->ReportProblem({MatchProblemKind::OnlineError, textKey, leavesMatch});
 }

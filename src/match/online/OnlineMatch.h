@@ -39,6 +39,8 @@ std::optional<Rules::GameInstance> GameFromChallenge(const Online::AsynchGame& g
 // open the match's pop-up. Nothing reaches the match after Unbind or the controller's end.
 class OnlineMatch : public QObject {
     Q_OBJECT
+    // The player asked to leave while a move was still on its way; the screen says so.
+    Q_PROPERTY(bool leaving READ Leaving NOTIFY leavingChanged)
   public:
     using Schedule = std::function<void(std::chrono::milliseconds, std::function<void()>)>;
 
@@ -59,12 +61,22 @@ class OnlineMatch : public QObject {
     void Unbind();
     // The match's error pop-up, which leaves the match.
     void ShowError(Online::ErrorCode code);
+    // Leaving drops a send that is out or waiting for its retry, and the move would have to be
+    // made again: `leave` runs once the server has every cause made here, or at once when it
+    // has them already. A refusal or a send that gives up shows the match's pop-up instead, and
+    // a server that holds another history lets the leave go on.
+    void LeaveWhenSent(std::function<void()> leave);
+    [[nodiscard]] bool Leaving() const { return static_cast<bool>(pendingLeave); }
 
     [[nodiscard]] const std::string& ChallengeId() const { return challengeId; }
     [[nodiscard]] const OnlineTurnExchange& Exchange() const { return *exchange; }
     [[nodiscard]] int MySeat() const { return mySeat; }
 
+  signals:
+    void leavingChanged();
+
   private:
+    void FinishLeaving();
     void Send(const Rules::TavMatchState& snapshot);
     void OnChallenge(const Online::AsynchGame& game);
     void OnGameOver(int condition, const Online::AsynchGame& game);
@@ -81,6 +93,7 @@ class OnlineMatch : public QObject {
     int mySeat = -1;
     bool bound = true;
     bool reopening = false;
+    std::function<void()> pendingLeave;
     std::unique_ptr<OnlineTurnExchange> exchange;
 };
 

@@ -79,6 +79,7 @@ void OnlineTurnExchange::OnAnswer(std::size_t sentCount, MaybeError error) {
         retries = 0;
         serverCount = std::max(serverCount, sentCount);
         Flush();
+        SettleIfIdle();
         return;
     }
     if (error->type == ErrorCode::WRONG_SERIAL_ID) {
@@ -88,9 +89,12 @@ void OnlineTurnExchange::OnAnswer(std::size_t sentCount, MaybeError error) {
     if (error->type == ErrorCode::TIMEOUT && retries < kMaxRetries) {
         // The event may have arrived; a repeat is harmless, the server takes it as done.
         ++retries;
+        retryWaiting = true;
         hooks.schedule(kRetryWait, [this, guard = alive] {
             if (*guard && bound) {
+                retryWaiting = false;
                 Flush();
+                SettleIfIdle();
             }
         });
         return;
@@ -125,6 +129,13 @@ void OnlineTurnExchange::Received(const std::string& snapshot) {
     } else if (received.size() < local.size()) {
         serverCount = received.size();  // the server lacks some of ours: send them again
         Flush();
+    }
+    SettleIfIdle();
+}
+
+void OnlineTurnExchange::SettleIfIdle() {
+    if (bound && !Busy() && hooks.settled) {
+        hooks.settled();
     }
 }
 

@@ -41,6 +41,8 @@ class OnlineTurnExchange {
         std::function<void(const Online::AsynchGame&)> challengeSeen;
         // Waits before a retry; tests pass their own.
         std::function<void(std::chrono::milliseconds, std::function<void()>)> schedule;
+        // The server has acknowledged every cause we made: nothing is out or waiting any more.
+        std::function<void()> settled;
     };
 
     OnlineTurnExchange(Online::OnlineClient& client, std::string challengeId, int mySeat, Hooks hooks);
@@ -61,6 +63,8 @@ class OnlineTurnExchange {
 
     [[nodiscard]] std::size_t ServerCount() const { return serverCount; }
     [[nodiscard]] bool SendInFlight() const { return inFlight; }
+    // A send is out, waiting for a retry, or yet to go: leaving now could lose a move.
+    [[nodiscard]] bool Busy() const { return inFlight || retryWaiting || local.size() > serverCount; }
 
     // The seats `mySeat` plays: its own while live, and each computer-played seat whose next
     // live seat in turn order is `mySeat`.
@@ -70,6 +74,7 @@ class OnlineTurnExchange {
     void Flush();
     void OnAnswer(std::size_t sentCount, Online::MaybeError error);
     void Received(const std::string& snapshot);
+    void SettleIfIdle();
 
     Online::OnlineClient& client;
     std::string challengeId;
@@ -79,6 +84,7 @@ class OnlineTurnExchange {
     std::vector<int> lastScores;
     std::size_t serverCount = 0;
     bool inFlight = false;
+    bool retryWaiting = false;
     bool bound = true;
     int retries = 0;
     // Shared with the callbacks, so an answer after destruction finds the exchange gone.

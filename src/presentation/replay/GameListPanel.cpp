@@ -222,14 +222,32 @@ QVariantList GameListPanel::OnlineRows() const {
     return rows;
 }
 
+void GameListPanel::WhenLeft(std::function<void()> action) {
+    if (!hooks.leaveWhenSent) {
+        action();
+        return;
+    }
+    QPointer<GameListPanel> self(this);
+    hooks.leaveWhenSent([self, action = std::move(action)] {
+        if (self) {
+            action();
+        }
+    });
+}
+
 void GameListPanel::openLocal(int row) {
     if (switching || row < 0 || row >= static_cast<int>(localGames.size())) {
         return;
     }
     switching = true;
+    // A copy: the list may be refreshed while the last move is still being sent.
+    WhenLeft([this, game = localGames[static_cast<std::size_t>(row)]] { SwitchToLocal(game); });
+}
+
+void GameListPanel::SwitchToLocal(const Rules::GameInstance& game) {
     close();
     data.saveList.clear();
-    data.SetCurrentGame(localGames[static_cast<std::size_t>(row)]);
+    data.SetCurrentGame(game);
     if (auto* audio = Services::AudioManager::Instance()) {
         audio->SetBackgroundMusicPlay(false);
     }
@@ -243,9 +261,13 @@ void GameListPanel::openOnline(int row) {
         return;
     }
     switching = true;
+    WhenLeft([this, id = onlineGames[static_cast<std::size_t>(row)].game.id] { SwitchToOnline(id); });
+}
+
+void GameListPanel::SwitchToOnline(const std::string& challengeId) {
     QPointer<GameListPanel> self(this);
     // The match is fetched afresh; this one stays on screen until the other is ready to open.
-    hooks.openOnline(onlineGames[static_cast<std::size_t>(row)].game.id, [self](Online::MaybeError error) {
+    hooks.openOnline(challengeId, [self](Online::MaybeError error) {
         if (!self) {
             return;
         }

@@ -51,6 +51,9 @@ class GameListPanel : public QObject {
         std::function<void()> reloadScene;
         // Opens an online match by id; the answer is the error when it could not be opened.
         std::function<void(const std::string&, std::function<void(Online::MaybeError)>)> openOnline;
+        // Runs the switch once the match on screen may be left (its last move has reached the
+        // server); none: at once.
+        std::function<void(std::function<void()>)> leaveWhenSent;
     };
 
     GameListPanel(Match::DataManager& data, Hooks hooks, QObject* parent = nullptr);
@@ -83,6 +86,9 @@ class GameListPanel : public QObject {
     void NewsOf(const std::string& challengeId);
     Platform::Routine Refresh();
     std::string CurrentId() const;
+    void WhenLeft(std::function<void()> action);
+    void SwitchToLocal(const Rules::GameInstance& game);
+    void SwitchToOnline(const std::string& challengeId);
 
     Match::DataManager& data;
     Hooks hooks;
