@@ -12,27 +12,14 @@ namespace {
 using Rules::ConsequenceId;
 
 // Three seats through the real controller: two computers, then a person at this device.
-struct ComputersThenPerson {
-    QTemporaryDir dir;
-    std::unique_ptr<Platform::Preferences> preferences;
-    std::unique_ptr<Match::DataManager> data;
-    std::unique_ptr<AppHarness> app;
-    Presentation::TavGraphicManager* director = nullptr;
-    Match::MatchController* controller = nullptr;
-
+struct ComputersThenPerson : ScreenMatch {
     explicit ComputersThenPerson(QSize window) {
-        preferences = std::make_unique<Platform::Preferences>(dir.filePath("preferences.ini"));
-        data = std::make_unique<Match::DataManager>(dir.path(), *preferences);
-        Rules::GameInstance game;
-        game.config = Presentation::MatchPreview::DefaultConfig();
+        auto game = SeatedGame(3, Rules::PlayerType::AI_EASY);
         game.config.boardLayoutId = 13;
-        game.config.playerCount = 3;
         game.config.startingPlayer = 0;
-        game.playerInstanceList = {{"Ayla", Rules::PlayerType::AI_EASY, -1, 0},
-                                   {"Bruno", Rules::PlayerType::AI_EASY, -1, 0},
-                                   {"Chen", Rules::PlayerType::Human, 0, 0}};
-        data->SetCurrentGame(game);
-        app = OpenControlledMatch(*data, window, director, controller);
+        game.playerInstanceList[0].avatarIndex = -1;
+        game.playerInstanceList[2] = {"Chen", Rules::PlayerType::Human, 0, 0};
+        Open(game, window);
     }
 };
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QTemporaryDir>
+#include <chrono>
 #include <memory>
 
 #include "MatchSceneFixture.h"
 #include "match/AIPlanner.h"
 #include "match/DataManager.h"
 #include "match/MatchController.h"
+#include "platform/Preferences.h"
+#include "presentation/director/MatchPreview.h"
+#include "presentation/director/MatchViews.h"
 #include "presentation/director/TavGraphicManager.h"
 
 namespace Tav::Testing {
@@ -34,5 +39,76 @@ inline std::unique_ptr<AppHarness> OpenControlledMatch(Match::DataManager& data,
     options.scene = kMatchScene;
     return std::make_unique<AppHarness>(options);
 }
+
+// While a computer seat thinks on its worker, each stepped frame waits this long in real time, so
+// a slow machine (or a sanitizer build) costs stepped time only in proportion to its slowness.
+inline constexpr auto kThinkingPause = std::chrono::milliseconds(10);
+
+// A game of the default settings with `seats` seats named Ayla, Bruno, Chen and Dana: seat 0 is
+// `first`, the others easy computers.
+inline Rules::GameInstance SeatedGame(int seats, Rules::PlayerType first) {
+    Rules::GameInstance game;
+    game.config = Presentation::MatchPreview::DefaultConfig();
+    game.config.playerCount = seats;
+    const char* names[] = {"Ayla", "Bruno", "Chen", "Dana"};
+    for (int i = 0; i < seats; ++i) {
+        const bool isFirst = i == 0;
+        game.playerInstanceList.push_back(
+            {names[i], isFirst ? first : Rules::PlayerType::AI_EASY, isFirst ? 0 : -1, 0});
+    }
+    return game;
+}
+
+// A match on the match screen through the real controller, with a data folder and preferences of
+// its own: set the current game of `data` (and save what it needs), then `Open` it.
+struct ScreenMatch {
+    QTemporaryDir dir;
+    std::unique_ptr<Platform::Preferences> preferences =
+        std::make_unique<Platform::Preferences>(dir.filePath("preferences.ini"));
+    std::unique_ptr<Match::DataManager> data = std::make_unique<Match::DataManager>(dir.path(), *preferences);
+    std::unique_ptr<AppHarness> app;
+    Presentation::TavGraphicManager* director = nullptr;
+    Match::MatchController* controller = nullptr;
+
+    void Open(QSize window) { app = OpenControlledMatch(*data, window, director, controller); }
+    void Open(const Rules::GameInstance& game, QSize window) {
+        data->SetCurrentGame(game);
+        Open(window);
+    }
+
+    [[nodiscard]] const Rules::TavMatchState& Live() const {
+        return controller->Rulebook()->GetReadonlySnapshot();
+    }
+
+    // Castle places where the screen shows a tile and the rules hold none, or the other way round.
+    [[nodiscard]] int CastleMismatches() const {
+        auto& castle = director->Views()->Castle();
+        int wrong = 0;
+        for (int x = 0; x < castle.SizeX(); ++x) {
+            for (int y = 0; y < castle.SizeY(); ++y) {
+                for (int z = 0; z < Rules::TavCentralBoard::Floors; ++z) {
+                    wrong +=
+                        (castle.TileAt({x, y, z}) != nullptr) != !Live().CentralBoard().IsCellNull({x, y, z});
+                }
+            }
+        }
+        return wrong;
+    }
+    // The same for the board of `seat`.
+    [[nodiscard]] int BoardMismatches(int seat) const {
+        auto& boards = director->Views()->Boards();
+        int wrong = 0;
+        for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+            for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
+                for (int z = 0; z < TavConstants::MaxStackHeight; ++z) {
+                    const bool holds = Rules::TavPlayer::IsCellInPlayerLayout({x, y, 0}) &&
+                                       !Live().Player(seat).IsCellNull({x, y, z});
+                    wrong += (boards.TileAt(seat, {x, y, z}) != nullptr) != holds;
+                }
+            }
+        }
+        return wrong;
+    }
+};
 
 }  // namespace Tav::Testing

@@ -32,7 +32,6 @@ using Rules::SpiritType;
 using Rules::TavMatchState;
 using Rules::TavRules;
 
-constexpr auto kThinkingPause = std::chrono::milliseconds(10);
 constexpr int kPerson = 0;
 
 bool Accepted(const TavRules& rules, GeneralCause cause) {
@@ -125,22 +124,12 @@ std::optional<Found> Seek(Rules::TavRulesConfig config, const std::function<bool
 }
 
 // A person (seat 0) against a computer, in a match with a spirit, opened from a saved cause list.
-struct SpiritMatch {
-    QTemporaryDir dir;
-    std::unique_ptr<Platform::Preferences> preferences;
-    std::unique_ptr<Match::DataManager> data;
-    std::unique_ptr<AppHarness> app;
-    Presentation::TavGraphicManager* director = nullptr;
-    Match::MatchController* controller = nullptr;
-
+struct SpiritMatch : ScreenMatch {
     SpiritMatch(const Rules::TavRulesConfig& config, const std::vector<GeneralCause>& causes, QSize window,
                 Rules::PlayerType computer = Rules::PlayerType::AI_EASY) {
-        preferences = std::make_unique<Platform::Preferences>(dir.filePath("preferences.ini"));
-        data = std::make_unique<Match::DataManager>(dir.path(), *preferences);
-        Rules::GameInstance game;
+        auto game = SeatedGame(2, Rules::PlayerType::Human);
         game.config = config;
-        game.playerInstanceList.push_back({"Ayla", Rules::PlayerType::Human, 0, 0});
-        game.playerInstanceList.push_back({"Bruno", computer, -1, 0});
+        game.playerInstanceList[1].playerType = computer;
         data->SetCurrentGame(game);
         if (!causes.empty()) {
             data->saveList = causes;
@@ -151,10 +140,9 @@ struct SpiritMatch {
             }
             EXPECT_TRUE(data->Save(replay.GetReadonlySnapshot().ActivePlayer()));
         }
-        app = OpenControlledMatch(*data, window, director, controller);
+        Open(window);
     }
 
-    const TavMatchState& Live() const { return controller->Rulebook()->GetReadonlySnapshot(); }
     Presentation::SpiritSequences& Spirits() const { return *director->Spirits(); }
 
     // The person may tap: their turn, every consequence played.
@@ -182,28 +170,7 @@ struct SpiritMatch {
     }
 
     // Every castle tile and every tile of the person's board on screen, against the rules.
-    int Mismatches() {
-        auto& views = *director->Views();
-        int wrong = 0;
-        for (int x = 0; x < views.Castle().SizeX(); ++x) {
-            for (int y = 0; y < views.Castle().SizeY(); ++y) {
-                for (int z = 0; z < 3; ++z) {
-                    wrong += (views.Castle().TileAt({x, y, z}) != nullptr) !=
-                             !Live().CentralBoard().IsCellNull({x, y, z});
-                }
-            }
-        }
-        for (int x = 0; x < 6; ++x) {
-            for (int y = 0; y < 6; ++y) {
-                for (int z = 0; z < 6; ++z) {
-                    const bool holds = Rules::TavPlayer::IsCellInPlayerLayout({x, y, 0}) &&
-                                       !Live().Player(kPerson).IsCellNull({x, y, z});
-                    wrong += (views.Boards().TileAt(kPerson, {x, y, z}) != nullptr) != holds;
-                }
-            }
-        }
-        return wrong;
-    }
+    int Mismatches() const { return CastleMismatches() + BoardMismatches(kPerson); }
 };
 
 // Tiles dimmed by the spirit: none may stay dimmed once it is over.

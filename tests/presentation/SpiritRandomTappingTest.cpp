@@ -25,33 +25,13 @@ using Rules::SpiritType;
 constexpr int kPerson = 0;
 
 // A person against computers in a match with a spirit and a dragon.
-struct SpiritMatchOnScreen {
-    QTemporaryDir dir;
-    std::unique_ptr<Platform::Preferences> preferences;
-    std::unique_ptr<Match::DataManager> data;
-    std::unique_ptr<AppHarness> app;
-    Presentation::TavGraphicManager* director = nullptr;
-    Match::MatchController* controller = nullptr;
-
+struct SpiritMatchOnScreen : ScreenMatch {
     SpiritMatchOnScreen(SpiritType spirit, Rules::DragonType dragon, int seats, QSize window) {
-        preferences = std::make_unique<Platform::Preferences>(dir.filePath("preferences.ini"));
-        data = std::make_unique<Match::DataManager>(dir.path(), *preferences);
-        Rules::GameInstance game;
-        game.config = Presentation::MatchPreview::DefaultConfig();
-        game.config.playerCount = seats;
+        auto game = SeatedGame(seats, Rules::PlayerType::Human);
         game.config.availableSpirit = static_cast<std::int32_t>(spirit);
         game.config.availableDragons = static_cast<std::int32_t>(dragon);
-        const char* names[] = {"Ayla", "Bruno", "Chen", "Dana"};
-        for (int i = 0; i < seats; ++i) {
-            game.playerInstanceList.push_back({names[i],
-                                               i == 0 ? Rules::PlayerType::Human : Rules::PlayerType::AI_EASY,
-                                               i == 0 ? 0 : -1, 0});
-        }
-        data->SetCurrentGame(game);
-        app = OpenControlledMatch(*data, window, director, controller);
+        Open(game, window);
     }
-
-    const Rules::TavMatchState& Live() const { return controller->Rulebook()->GetReadonlySnapshot(); }
 
     bool Accepted(GeneralCause cause) const {
         auto sandbox = controller->Rulebook()->CopyRulebook();
@@ -64,26 +44,9 @@ struct SpiritMatchOnScreen {
 
     // Tiles on screen against the rules, on the castle and on every board.
     int Mismatches() const {
-        auto& views = *director->Views();
-        int wrong = 0;
-        for (int x = 0; x < views.Castle().SizeX(); ++x) {
-            for (int y = 0; y < views.Castle().SizeY(); ++y) {
-                for (int z = 0; z < 3; ++z) {
-                    wrong += (views.Castle().TileAt({x, y, z}) != nullptr) !=
-                             !Live().CentralBoard().IsCellNull({x, y, z});
-                }
-            }
-        }
+        int wrong = CastleMismatches();
         for (int seat = 0; seat < Live().PlayerCount(); ++seat) {
-            for (int x = 0; x < 6; ++x) {
-                for (int y = 0; y < 6; ++y) {
-                    for (int z = 0; z < 6; ++z) {
-                        const bool holds = Rules::TavPlayer::IsCellInPlayerLayout({x, y, 0}) &&
-                                           !Live().Player(seat).IsCellNull({x, y, z});
-                        wrong += (views.Boards().TileAt(seat, {x, y, z}) != nullptr) != holds;
-                    }
-                }
-            }
+            wrong += BoardMismatches(seat);
         }
         return wrong;
     }
