@@ -56,7 +56,8 @@ void OnlineClient::Login(const QString& userName, const QString& password, Done 
 }
 
 void OnlineClient::LoginWithProvider(const QString& provider, const QString& accessToken, Done done) {
-    connection.Send(Wire::OpProviderLogin, {{Wire::Provider, provider}, {Wire::AccessToken, accessToken}},
+    connection.Send(Wire::OpProviderLogin,
+                    {{Wire::Provider, provider}, {Wire::AccessToken, accessToken}, {Wire::GameTag, gameTag}},
                     [this, done = std::move(done)](const QJsonObject& data, MaybeError error) {
                         SignedIn(data, error, done);
                     });
@@ -216,7 +217,7 @@ void OnlineClient::DeleteAccount(Done done) {
 void OnlineClient::OnMessage(const QString& code, const QJsonObject& data) {
     const std::string me = PlayerId();
     if (code == Wire::MsgTurnTaken || code == Wire::MsgWon || code == Wire::MsgLost ||
-        code == Wire::MsgDrawn) {
+        code == Wire::MsgDrawn || code == Wire::MsgExpired) {
         auto game = AsynchGame::FromChallenge(data.value(Wire::Challenge).toObject(), me);
         if (!game) {
             return;
@@ -224,9 +225,10 @@ void OnlineClient::OnMessage(const QString& code, const QJsonObject& data) {
         if (code == Wire::MsgTurnTaken) {
             emit GameEventOccurred(*game);
         } else {
-            const auto condition = code == Wire::MsgWon    ? GameOverCondition::WON
-                                   : code == Wire::MsgLost ? GameOverCondition::LOST
-                                                           : GameOverCondition::DRAW;
+            const auto condition = code == Wire::MsgWon     ? GameOverCondition::WON
+                                   : code == Wire::MsgLost  ? GameOverCondition::LOST
+                                   : code == Wire::MsgDrawn ? GameOverCondition::DRAW
+                                                            : GameOverCondition::EXPIRED;
             emit GameOver(static_cast<int>(condition), *game);
         }
         return;

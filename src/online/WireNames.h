@@ -155,6 +155,8 @@ inline constexpr char StateDeclined[] = "DECLINED";
 inline constexpr char MsgWon[] = "challengeWon";
 inline constexpr char MsgLost[] = "challengeLost";
 inline constexpr char MsgDrawn[] = "challengeDrawn";
+// A running game that nobody is left to move has expired.
+inline constexpr char MsgExpired[] = "challengeExpired";
 inline constexpr char CurrentPlayerLocalIdMessage[] = "currentPlayerLocalId";
 
 // Keys of error objects; the client's error mapping reads them.

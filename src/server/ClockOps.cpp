@@ -22,8 +22,9 @@ void Server::Sweep() {
         auto& seat = c->seats[static_cast<std::size_t>(c->currentSeat)];
         seat.expired = true;
         const std::string player = seat.playerId;
-        if (NextLiveSeat(*c, c->currentSeat) < 0) {
-            c->state = Wire::StateExpired;  // nobody left to move
+        const bool nobodyLeft = NextLiveSeat(*c, c->currentSeat) < 0;
+        if (nobodyLeft) {
+            c->state = Wire::StateExpired;
         }
         if (!store->SaveGame(*c)) {
             continue;
@@ -33,6 +34,14 @@ void Server::Sweep() {
                                {Wire::PlayerIdMessage, QString::fromStdString(player)}};
         for (const auto& other : c->seats) {
             Push(other.playerId, Wire::MsgTimerExpired, news);
+        }
+        if (nobodyLeft) {
+            // The game is over without a result: an open match must stop waiting for a move.
+            const QJsonObject over{{Wire::Challenge, ChallengeView(*c)}};
+            for (const auto& other : c->seats) {
+                Push(other.playerId, Wire::MsgExpired, over);
+            }
+            continue;
         }
         AnnounceTurn(*c);
     }

@@ -89,6 +89,48 @@ TEST_F(ClientTest, TwoClientsPlayTurnsAndHearEachOther) {
     EXPECT_EQ(running[0].me, 0);
 }
 
+// Both clocks run out: the seat that expired first is played by the other device until its own
+// time is spent, and then the game is over without a result, which both devices hear.
+TEST_F(ClientTest, AGameWhoseLastLiveSeatRunsOutOfTimeEndsAsExpired) {
+    auto ann = SignedIn("annie");
+    auto ben = SignedIn("benny");
+    Online::NewGameConfig config;
+    config.randomSeed = 43;
+    std::string id;
+    ASSERT_FALSE(Await([&](auto done) {
+        ann->CreateGame(config, {}, nullptr, [&, done](auto game, MaybeError error) {
+            id = game ? game->id : std::string();
+            done(error);
+        });
+    }));
+    ASSERT_FALSE(Await([&](auto done) { ben->JoinChallenge(id, [done](auto, MaybeError e) { done(e); }); }));
+    std::vector<int> heard;
+    for (auto* device : {ann.get(), ben.get()}) {
+        QObject::connect(device, &Online::OnlineClient::GameOver,
+                         [&, id](int condition, const Online::AsynchGame& game) {
+                             if (game.id == id) {
+                                 heard.push_back(condition);
+                             }
+                         });
+    }
+    const std::int64_t budgetMs = config.maxPlayerGameTimeInMinutes * 60'000LL;
+    clock.Advance(budgetMs + 1);
+    server->Sweep();
+    // Annie's seat is Benny's to play now: he passes its turn, and then his own clock runs out.
+    MatchDriver match(ConfigFor(2, 43), 5);
+    do {
+        match.Next();
+    } while (match.causes.back().causeId != Rules::CauseId::TurnPassed);
+    ASSERT_FALSE(
+        Await([&](auto done) { ben->SendGameTurnEnd(id, match.Count(), match.Text(), {}, false, done); }));
+    const int expired = static_cast<int>(Online::GameOverCondition::EXPIRED);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), expired), 0) << "expired while a live seat is left";
+    clock.Advance(budgetMs + 1);
+    server->Sweep();
+    ASSERT_TRUE(WaitUntil([&] { return std::count(heard.begin(), heard.end(), expired) == 2; }))
+        << "both devices hear that the game expired";
+}
+
 TEST_F(ClientTest, ASilentServerEndsTheRequestWithATimeout) {
     // A server that accepts and never answers.
     QWebSocketServer silent("silent", QWebSocketServer::NonSecureMode);
