@@ -29,6 +29,7 @@ Item {
     property bool canPass: false
     property bool canQuitConsolidation: false
     property bool canCancelDiscard: false
+    property bool canGoToMove: false
     property bool discardMode: false
     property bool summonShown: false
     property int summonTokensLeft: 0
@@ -486,6 +487,8 @@ Item {
         ActionPlaque { visible: scene.discardMode; enabled: scene.canCancelDiscard; opacity: enabled ? 1 : 0.5; textKey: "MATCH_CANCEL_PAYMENT"; tapName: "cancelDiscardButton" }
         // Portrait: from a seat's board back to the castle.
         ActionPlaque { visible: scene.portrait && scene.boardsShown > 0.5; textKey: "MATCH_TO_CASTLE"; tapName: "castleButton" }
+        // Portrait: from the castle to the seat's own board, when its move waits there.
+        ActionPlaque { visible: scene.portrait && scene.canGoToMove; textKey: "MATCH_GO_TO_MOVE"; tapName: "goToMoveButton" }
     }
 
     Animator {

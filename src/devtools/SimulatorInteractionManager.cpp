@@ -7,6 +7,7 @@
 
 #include "SimulatorGraphicManager.h"
 #include "boardview/input/InputGate.h"
+#include "boardview/input/RefusalFeedback.h"
 #include "boardview/spirits/SpiritRules.h"
 #include "platform/Scheduler.h"
 #include "rules/spirits/SpiritTemplate.h"
@@ -18,7 +19,6 @@ Q_LOGGING_CATEGORY(debugInputLog, "tav.devtools.input")
 using Rules::CauseId;
 using Rules::CellIndex;
 using Rules::GeneralCause;
-using Rules::InvalidType;
 using Rules::SpiritType;
 
 namespace {
@@ -233,84 +233,26 @@ void SimulatorInteractionManager::ApplyInvalidInteractionGraphic(const Rules::Ge
     qCInfo(debugInputLog).noquote() << "Applying Invalid feedback simulated for"
                                     << QString::fromStdString(Rules::InvalidTypeName(refusal.invalidType));
     const auto* live = Live();
-    if (refusal.cellIndexes.empty() || live == nullptr) {
+    if (live == nullptr) {
         return;
     }
-    const CellIndex at = refusal.cellIndexes[0];
-    const int seat = refusal.playerId;
     SimulatorGraphicManager* view = &graphic;
-    const auto castleError = [view](CellIndex cell) { Platform::Start(view, view->CentralBoardError(cell)); };
-    const auto boardError = [view, seat](CellIndex cell) {
+    BoardView::RefusalFeedback feedback;
+    feedback.castleError = [view](CellIndex cell) { Platform::Start(view, view->CentralBoardError(cell)); };
+    // The blocking neighbours answer together, a moment after the refused tile.
+    std::vector<CellIndex> blocking;
+    feedback.castleBlocking = [&blocking](CellIndex cell) { blocking.push_back(cell); };
+    feedback.pickedError = [view] { Platform::Start(view, view->PickedError()); };
+    feedback.castleGlow = [view](CellIndex cell) { Platform::Start(view, view->CentralBoardGlow(cell)); };
+    feedback.boardError = [view](CellIndex cell, int seat) {
         Platform::Start(view, view->PersonalBoardError(cell, seat));
     };
-    const bool seatKnown = seat >= 0 && seat < live->PlayerCount();
-    // The refused place itself when a tile stands there (or it is the ground), else the tile below.
-    const auto cellOrBelow = [live, seat, seatKnown, at] {
-        if (at.z == 0 || !seatKnown || !live->Player(seat).IsCellNull(at)) {
-            return at;
-        }
-        return Below(at);
+    feedback.boardGlow = [view](CellIndex cell, int seat) {
+        Platform::Start(view, view->PersonalBoardGlow(cell, seat));
     };
-    const auto glowJustConsolidated = [live, seat, seatKnown, view] {
-        if (!seatKnown) {
-            return;
-        }
-        for (const auto& place : live->Player(seat).JustConsolidated()) {
-            if (!live->Player(seat).IsCellNull(place)) {
-                Platform::Start(view, view->PersonalBoardGlow(place, seat));
-            }
-        }
-    };
-    const auto& castle = live->CentralBoard();
-    switch (refusal.invalidType) {
-        case InvalidType::NotHighestFloor: {
-            castleError(at);
-            const int top = castle.HighestFloor();
-            for (const auto& cell : castle.GetAllCellReadOnly()) {
-                if (cell.Index().z == top) {
-                    Platform::Start(view, view->CentralBoardGlow(cell.Index()));
-                }
-            }
-            break;
-        }
-        case InvalidType::NotAvailableTile: {
-            castleError(at);
-            std::vector<CellIndex> blocking;
-            for (const int dx : {1, -1}) {
-                const CellIndex side{at.x + dx, at.y, at.z};
-                if (castle.IsInside(side) && !castle.IsCellNull(side)) {
-                    blocking.push_back(side);
-                }
-            }
-            Platform::Start(view, NeighbourErrors(view, std::move(blocking)));
-            break;
-        }
-        case InvalidType::NotIdenticalTile:
-            castleError(at);
-            Platform::Start(view, view->PickedError());
-            break;
-        case InvalidType::UnavailablePlaceIndex:
-            boardError(at.z > 0 ? Below(at) : at);
-            break;
-        case InvalidType::NotJustConsolidated:
-        case InvalidType::UnavailableShrinePlaceIndex:
-            boardError(cellOrBelow());
-            glowJustConsolidated();
-            break;
-        case InvalidType::NotDiscardable:
-            boardError(cellOrBelow());
-            break;
-        case InvalidType::WrongSpiritCellIndex:
-            qCInfo(debugInputLog).noquote()
-                << "CHECKING VALIDITY OF" << QString::fromStdString(at.ToString());
-            if (IsNextInteractionMainBoard()) {
-                castleError(at);
-            } else {
-                boardError(cellOrBelow());
-            }
-            break;
-        default:
-            break;
+    BoardView::ShowRefusal(refusal, *live, IsNextInteractionMainBoard(), feedback);
+    if (!blocking.empty()) {
+        Platform::Start(view, NeighbourErrors(view, std::move(blocking)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/AIHelper.h"
+#include "boardview/boards/Flight.h"
 #include "boardview/boards/TavPlayerBoardManager.h"
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr double kGhostFadeOut = 0.5;
 // A placed tile's waiting view plays its way out before it is removed.
 constexpr double kToPlaceOut = 1.0;
+// A chosen ghost draws the waiting tile over to it.
+constexpr double kPreviewFlight = 0.3;
 
 void SetBoolIfKnown(TavTileGraphic& view, const char* name, bool value) {
     if (auto* animator = view.GetAnimator(); animator && animator->HasBool(name)) {
@@ -284,6 +287,48 @@ Platform::Routine TavPlayerBoardManager::RemoveTileToPlace(int index) {
             SetBoolIfKnown(*view, "select", true);
         }
     }
+}
+
+void TavPlayerBoardManager::PreviewPlacement(int slot, TavTileGraphic* target) {
+    if (auto* flying = previewFlight.Get()) {
+        Platform::Destroy(flying->Item());
+    }
+    previewFlight.Reset();
+    if (auto* waiting = ToPlace(previewSlot)) {
+        waiting->SetActive(true);
+    }
+    previewSlot = -1;
+    auto* waiting = ToPlace(slot);
+    if (!target || !waiting) {
+        return;
+    }
+    previewSlot = slot;
+    waiting->SetActive(false);
+    if (!flightLayer || !target->Item()) {
+        return;
+    }
+    auto standIn = TavTileGraphic::Create(Platform::Runtime::Instance()->GetTemplates(),
+                                          Widgets::TavGraphicHelper::GetCellTemplate(), flightLayer);
+    auto* flying = standIn.Get();
+    if (!flying) {
+        return;
+    }
+    flying->Item()->setProperty("faceSource", waiting->Item()->property("faceSource"));
+    if (auto* button = flying->Button()) {
+        button->SetInteractable(false);
+    }
+    SetBoolIfKnown(*flying, "selected", true);
+    previewFlight = standIn;
+    // The ghost waits unseen until the tile reaches it, then stands whole where it would go.
+    QPointer<QQuickItem> land(target->Item());
+    land->setOpacity(0);
+    Platform::Scheduler::Current()->Start(
+        this, [](QPointer<QQuickItem> air, FlightEnd start, QPointer<QQuickItem> to) -> Platform::Routine {
+            co_await FlyStandIn(air, start, to, kPreviewFlight);
+            if (to) {
+                to->setOpacity(1);
+            }
+        }(flying->Item(), FlightEndOf(waiting->Item()), land));
 }
 
 void TavPlayerBoardManager::SwitchGhostTile(Rules::TileId value) {

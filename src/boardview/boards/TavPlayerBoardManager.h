@@ -90,6 +90,9 @@ class TavPlayerBoardManager : public QObject {
     void SetTapHandler(TapHandler handler) { onTap = std::move(handler); }
     void SetGhostTapHandler(TapHandler handler) { onGhostTap = std::move(handler); }
     void SetDeselectHandler(std::function<void()> handler) { onDeselect = std::move(handler); }
+    // A chosen ghost: the tile waiting in `slot` leaves it for the ghost, so the board shows where
+    // it would go. Ended (the tile back in its slot) by another choice, or with no target.
+    void PreviewPlacement(int slot, TavTileGraphic* target);
 
     // Tile movements on the boards. The local forms turn the tapped ghost into the board view,
     // which stays tappable; the notification forms make the view from the rules' tile and fly it
@@ -156,6 +159,8 @@ class TavPlayerBoardManager : public QObject {
     SeatTest isHumanSeat;
     TapHandler onGhostTap;
     std::function<void()> onDeselect;
+    int previewSlot = -1;
+    Platform::ViewRef<TavTileGraphic> previewFlight;
     bool isLandscape;
     PlayerBoardGeometry geometry;
     std::vector<Platform::ViewRef<QQuickItem>> boards;

@@ -126,6 +126,9 @@ Gate ComputeGate(const GateFacts& facts) {
     gate.dragonPopup = hasDragon && allows(InteractionFilter::DragonPopup);
     gate.avatars = facts.navigation && !discarding && !step;
     gate.cancelDiscard = local && discarding && !facts.paymentSent && !step;
+    // The way back to the castle is the Castle plaque; this one leads to the seat's own board.
+    gate.goToMove = facts.castleShown && local && !onCastle && facts.expected != CauseId::TurnPassed &&
+                    !shown.IsPossible(CauseId::TurnPassed);
     return gate;
 }
 

@@ -70,6 +70,7 @@ struct Gate {
     bool dragonPopup = false;
     bool avatars = false;  // portrait: the avatars that choose a seat's board
     bool cancelDiscard = false;
+    bool goToMove = false;  // portrait: the move waits on the seat's own board while the castle shows
 };
 
 struct GateFacts {
@@ -79,6 +80,7 @@ struct GateFacts {
     Rules::CauseId expected = Rules::CauseId::TurnPassed;
     bool navigation = true;                  // the avatars may switch boards
     bool paymentSent = false;                // the spirit's payment has gone to the rules
+    bool castleShown = false;                // portrait: the castle is on screen rather than a board
     const TutorialGate* tutorial = nullptr;  // in a lesson, the current step
 };
 

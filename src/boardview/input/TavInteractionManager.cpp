@@ -9,13 +9,13 @@
 #include "platform/ItemTools.h"
 #include "platform/Scheduler.h"
 #include "platform/TapArea.h"
+#include "rules/Powers.h"
 
 namespace Tav::BoardView {
 
 using Rules::CauseId;
 using Rules::CellIndex;
 using Rules::GeneralCause;
-using Rules::InvalidType;
 using Rules::SpiritType;
 
 namespace {
@@ -80,6 +80,7 @@ void TavInteractionManager::SetScene(QQuickItem* sceneRoot) {
     wire("cancelDiscardButton", [](TavInteractionManager& input) { (void)input.CancelDiscardMode(); });
     wire("deselectButton", &TavInteractionManager::DeselectTile);
     wire("castleButton", &TavInteractionManager::BackToCastle);
+    wire("goToMoveButton", &TavInteractionManager::GoToMove);
     ApplyScene();
 }
 
@@ -142,6 +143,11 @@ void TavInteractionManager::SetTutorialStep(std::optional<TutorialGate> step) {
 
 void TavInteractionManager::Arm(const Rules::TavMatchState& state) {
     shown = state.Copy();
+    // A tile previewed at a place the rules then refused comes back to its slot; one placed is
+    // no longer waiting there.
+    if (!previewing && hooks.previewPlacement) {
+        hooks.previewPlacement(-1, nullptr);
+    }
     UpdateCauseId(state);
     if (paymentSent) {
         // The discard-paid activation was played: accepted when the spirit can no longer be
@@ -171,6 +177,7 @@ void TavInteractionManager::Regate() {
     facts.expected = causeId;
     facts.paymentSent = paymentSent;
     facts.tutorial = tutorial ? &*tutorial : nullptr;
+    facts.castleShown = hooks.castleShown && hooks.castleShown();
     facts.navigation = !avatarsResting &&
                        !(state.IsPossible(CauseId::SpiritStep) || state.IsPossible(CauseId::SpiritEffect));
     gate = ComputeGate(facts);
@@ -240,6 +247,7 @@ void TavInteractionManager::ApplyScene() {
     scene->setProperty("canPass", CanPass());
     scene->setProperty("canQuitConsolidation", CanQuitConsolidation());
     scene->setProperty("canCancelDiscard", CanCancelDiscard());
+    scene->setProperty("canGoToMove", armed && gate.goToMove);
     scene->setProperty("discardMode", modes.tileDiscarding);
     // The dragon's tokens are on offer from the turn the castle is down to its ground floor.
     const bool groundOnly = shown && !shown->IsOver() && shown->CentralBoard().FloorCounter()[1] == 0 &&
@@ -293,6 +301,16 @@ void TavInteractionManager::DeselectTile() {
     const bool hadSelection = lastClicked != kNothing;
     Select(selected.Get(), false);
     selected.Reset();
+    for (const auto& place : litSet) {
+        Select(hooks.boardTile ? hooks.boardTile(Seat(), place) : nullptr, false);
+    }
+    litSet.clear();
+    if (previewing) {
+        previewing = false;
+        if (hooks.previewPlacement) {
+            hooks.previewPlacement(-1, nullptr);
+        }
+    }
     const auto was = lastClicked;
     lastClicked = kNothing;
     if (summonWidget) {
@@ -308,6 +326,8 @@ void TavInteractionManager::Send(const GeneralCause& cause) {
     if (causeFilter && !causeFilter(cause)) {
         return;
     }
+    // A previewed tile stays over at its place: it is being put there.
+    previewing = false;
     DeselectTile();
     if (cause.causeId == CauseId::ActivateSpirit && modes.tileDiscarding) {
         // Paid: from here the mode can no longer be left by a cancel.
@@ -348,6 +368,25 @@ void TavInteractionManager::FirstOrSecondTap(CellIndex target, const GeneralCaus
     if (castle && hooks.zoom) {
         hooks.zoom(target, true);
     }
+    if (!castle) {
+        PreviewPlacement(view);
+    }
+}
+
+void TavInteractionManager::PreviewPlacement(TavTileGraphic* target) {
+    if (!target || !shown || !rules || !hooks.previewPlacement || shown->PickedList().empty() ||
+        modes.tileDiscarding) {
+        return;
+    }
+    // Strength's taken tiles wait where they are until the take is over.
+    if (const auto* strength =
+            std::get_if<Rules::SpiritOfStrength>(&rules->GetReadonlySnapshot().ActiveSpirit());
+        strength && strength->possibleTakeStep != 0) {
+        return;
+    }
+    // The pair's second tile waits in the second slot.
+    hooks.previewPlacement(shown->PlacedList().empty() ? 0 : 1, target);
+    previewing = true;
 }
 
 void TavInteractionManager::SendIndexToCauseMaker(CellIndex cell) {
@@ -436,8 +475,37 @@ void TavInteractionManager::SendBoardTap(CellIndex above) {
     if (!cause) {
         return;
     }
+    if (modes.spiritStep && spirit == SpiritType::Change && ChooseChangeSet(gridCell, *cause)) {
+        return;
+    }
     auto* view = hooks.boardTile ? hooks.boardTile(seat, gridCell) : nullptr;
     FirstOrSecondTap(gridCell, *cause, view, false);
+}
+
+bool TavInteractionManager::ChooseChangeSet(CellIndex gridCell, const GeneralCause& cause) {
+    const auto& live = rules->GetReadonlySnapshot();
+    if (Spirits::ChangeSetsHolding(live, gridCell).empty()) {
+        return false;
+    }
+    if (causeFilter && !causeFilter(cause)) {
+        return true;
+    }
+    // The whole set is lit: a tap on any of its tiles, the first one included, confirms it.
+    if (!IsSentinel(lastClicked) && Spirits::ChangeSetHoldsBoth(live, lastClicked, gridCell)) {
+        Send(cause);
+        return true;
+    }
+    if (auto refusal = Test(cause)) {
+        ApplyInvalidInteractionGraphic(*refusal);
+        return true;
+    }
+    DeselectTile();
+    lastClicked = gridCell;
+    litSet = Spirits::ChangeSetsHolding(live, gridCell);
+    for (const auto& place : litSet) {
+        Select(hooks.boardTile ? hooks.boardTile(Seat(), place) : nullptr, true);
+    }
+    return true;
 }
 
 void TavInteractionManager::SendGhost(CellIndex cell) {
@@ -567,96 +635,21 @@ void TavInteractionManager::BackToCastle() {
     Regate();
 }
 
+void TavInteractionManager::GoToMove() {
+    if (!armed || !gate.goToMove) {
+        return;
+    }
+    DeselectTile();
+    if (hooks.showBoard) {
+        hooks.showBoard(Seat());
+    }
+    Regate();
+}
+
 void TavInteractionManager::ApplyInvalidInteractionGraphic(const Rules::GeneralConsequence& refusal) {
     DeselectTile();
-    const auto& feedback = hooks.feedback;
-    const auto* live = rules ? &rules->GetReadonlySnapshot() : nullptr;
-    const bool hasCell = !refusal.cellIndexes.empty();
-    const CellIndex at = hasCell ? refusal.cellIndexes[0] : kNothing;
-    const int seat = refusal.playerId;
-    const auto call = [](const CellAction& action, CellIndex cell) {
-        if (action) {
-            action(cell);
-        }
-    };
-    const auto board = [&feedback, seat](CellIndex cell) {
-        if (feedback.boardError) {
-            feedback.boardError(cell, seat);
-        }
-    };
-    // The place the refused tile stands on: the tapped one when a tile is there, else the one below.
-    const auto adjusted = [live, seat, at]() {
-        if (at.z < 1 || !live || seat < 0 || seat >= live->PlayerCount()) {
-            return at;
-        }
-        return live->Player(seat).IsCellNull(at) ? CellIndex{at.x, at.y, at.z - 1} : at;
-    };
-    const auto glowJustConsolidated = [&feedback, live, seat] {
-        if (!live || !feedback.boardGlow || seat < 0 || seat >= live->PlayerCount()) {
-            return;
-        }
-        const auto& player = live->Player(seat);
-        for (const auto& place : player.JustConsolidated()) {
-            if (!player.IsCellNull(place)) {
-                feedback.boardGlow(place, seat);
-            }
-        }
-    };
-    if (hasCell && live) {
-        const auto& castle = live->CentralBoard();
-        switch (refusal.invalidType) {
-            case InvalidType::NotHighestFloor: {
-                call(feedback.castleError, at);
-                // The floor whose tiles may be taken now shows itself.
-                const int top = castle.HighestFloor();
-                for (const auto& cell : castle.GetAllCellReadOnly()) {
-                    if (cell.Index().z == top) {
-                        call(feedback.castleGlow, cell.Index());
-                    }
-                }
-                break;
-            }
-            case InvalidType::NotAvailableTile:
-                call(feedback.castleError, at);
-                for (const int dx : {1, -1}) {
-                    const CellIndex side{at.x + dx, at.y, at.z};
-                    if (castle.IsInside(side) && !castle.IsCellNull(side)) {
-                        call(feedback.castleBlocking, side);
-                    }
-                }
-                break;
-            case InvalidType::NotIdenticalTile:
-                call(feedback.castleError, at);
-                if (feedback.pickedError) {
-                    feedback.pickedError();
-                }
-                break;
-            case InvalidType::UnavailablePlaceIndex:
-                board(at.z > 0 ? CellIndex{at.x, at.y, at.z - 1} : at);
-                break;
-            case InvalidType::NotJustConsolidated:
-            case InvalidType::UnavailableShrinePlaceIndex:
-                board(adjusted());
-                glowJustConsolidated();
-                break;
-            case InvalidType::NotDiscardable:
-                board(adjusted());
-                break;
-            case InvalidType::NotDiscardableShrine:
-                board(at);
-                break;
-            case InvalidType::WrongSpiritCellIndex:
-                if (IsNextInteractionMainBoard(false)) {
-                    call(feedback.castleError, at);
-                } else {
-                    auto cell = adjusted();
-                    cell.z = std::max(cell.z, 0);
-                    board(cell);
-                }
-                break;
-            default:
-                break;
-        }
+    if (rules) {
+        ShowRefusal(refusal, rules->GetReadonlySnapshot(), IsNextInteractionMainBoard(false), hooks.feedback);
     }
     if (hooks.refused) {
         hooks.refused(refusal);

@@ -7,8 +7,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "boardview/input/InputGate.h"
+#include "boardview/input/RefusalFeedback.h"
 #include "boardview/spirits/TavSummonTheDragonGraphic.h"
 #include "match/IInteractionManager.h"
 #include "platform/TapArea.h"
@@ -33,8 +35,6 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
     using TileAt = std::function<TavTileGraphic*(Rules::CellIndex)>;
     using SeatTileAt = std::function<TavTileGraphic*(int seat, Rules::CellIndex)>;
     using Refusal = std::function<void(const Rules::GeneralConsequence&)>;
-    using CellAction = std::function<void(Rules::CellIndex)>;
-    using SeatCellAction = std::function<void(Rules::CellIndex, int seat)>;
 
     // Sentinel places of the targets that are not cells.
     static constexpr Rules::CellIndex kNothing{-1, -1, -1};
@@ -43,15 +43,7 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
     static constexpr Rules::CellIndex kShrinePayment{-4, -4, -4};
     static constexpr Rules::CellIndex kSummonDragon{-5, -5, -5};
 
-    // How a refused move is shown: the refused tile, the tiles that explain it.
-    struct Feedback {
-        CellAction castleError;             // the refused castle tile
-        CellAction castleBlocking;          // a castle tile that keeps it from being taken
-        std::function<void()> pickedError;  // the tiles picked this turn
-        CellAction castleGlow;              // a castle tile that could be taken instead
-        SeatCellAction boardError;
-        SeatCellAction boardGlow;
-    };
+    using Feedback = RefusalFeedback;
 
     struct Hooks {
         Enqueue enqueue;
@@ -67,12 +59,16 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
         // The widgets of other views after each gating: blockers, spirit and dragon buttons.
         std::function<void(const Gate&)> applyGate;
         // The spirit pop-up (its activation offered or not) and the discard mode's looks.
+        // The waiting tile of `slot` shown over at a chosen place on the board; no target ends it.
+        std::function<void(int slot, TavTileGraphic* target)> previewPlacement;
         std::function<void(bool activable)> openSpiritPopup;
         std::function<void(bool on)> discardMode;
         // Portrait: a seat's board or the castle brought on screen; the avatars that choose.
         std::function<void(int seat)> showBoard;
         std::function<void()> showCastle;
         std::function<void(bool interactable)> avatars;
+        // Portrait: whether the castle is on screen rather than a board.
+        std::function<bool()> castleShown;
     };
 
     explicit TavInteractionManager(Hooks hooks, QObject* parent = nullptr);
@@ -126,6 +122,8 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
     // Portrait: a tap on a seat's avatar shows its board; the avatars rest a moment after it.
     void ChooseSeatBoard(int seat);
     void BackToCastle();
+    // Portrait: from the castle to the seat's own board, where its move waits.
+    void GoToMove();
     void DeselectTile();
 
     // Shows why a move was refused, by the refusal's kind.
@@ -144,6 +142,7 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
     void FirstOrSecondTap(Rules::CellIndex target, const Rules::GeneralCause& cause, TavTileGraphic* view,
                           bool castle);
     void Send(const Rules::GeneralCause& cause);
+    void PreviewPlacement(TavTileGraphic* target);
     void ApplyScene();
     [[nodiscard]] Platform::TapArea* SceneButton(const char* name);
     void SetTileInteractability(const Rules::TavMatchState& shown);
@@ -152,6 +151,9 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
     [[nodiscard]] int Seat() const;
     [[nodiscard]] bool TutorialOpens(const std::vector<Rules::CellIndex>& cells, Rules::CellIndex cell) const;
     [[nodiscard]] std::optional<Rules::GeneralCause> BoardCause(Rules::CellIndex rulesCell, int slot) const;
+    // The Spirit of Change's set: a first tap lights every candidate set that holds the tile, a
+    // tap on a lit tile confirms. False when the tile is in no candidate set.
+    bool ChooseChangeSet(Rules::CellIndex gridCell, const Rules::GeneralCause& cause);
 
     Hooks hooks;
     const Rules::TavRules* rules = nullptr;
@@ -170,7 +172,10 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
     bool avatarsResting = false;
     Rules::CellIndex lastClicked = kNothing;
     bool selectedOnCastle = false;
+    bool previewing = false;
     Platform::ViewRef<TavTileGraphic> selected;
+    // The Spirit of Change's lit candidate sets, on the active seat's board.
+    std::vector<Rules::CellIndex> litSet;
 };
 
 }  // namespace Tav::BoardView

@@ -123,6 +123,49 @@ Rules::CellIndex GhostTapPlace(const TavMatchState& state, Rules::CellIndex ghos
     }
 }
 
+namespace {
+const Rules::SpiritOfChange* ChoosingSet(const TavMatchState& state) {
+    const auto* change = Get<Rules::SpiritOfChange>(state);
+    return change && change->spiritStepsDone == Rules::SpiritOfChange::TileChosen ? change : nullptr;
+}
+}  // namespace
+
+std::vector<Rules::CellIndex> ChangeSetsHolding(const TavMatchState& state, Rules::CellIndex place) {
+    std::vector<Rules::CellIndex> places;
+    const auto* change = ChoosingSet(state);
+    if (!change) {
+        return places;
+    }
+    for (std::size_t set = 0; set < change->consolidable.size(); ++set) {
+        const auto members = change->consolidable[set];
+        if (!Rules::SetCandidates::Holds(members, place)) {
+            continue;
+        }
+        for (const auto& member : members) {
+            const auto index = member.ToIndex();
+            if (index != change->choosenIndex &&
+                std::find(places.begin(), places.end(), index) == places.end()) {
+                places.push_back(index);
+            }
+        }
+    }
+    return places;
+}
+
+bool ChangeSetHoldsBoth(const TavMatchState& state, Rules::CellIndex first, Rules::CellIndex second) {
+    const auto* change = ChoosingSet(state);
+    if (!change) {
+        return false;
+    }
+    for (std::size_t set = 0; set < change->consolidable.size(); ++set) {
+        const auto members = change->consolidable[set];
+        if (Rules::SetCandidates::Holds(members, first) && Rules::SetCandidates::Holds(members, second)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int PanelStep(const TavMatchState& state) {
     switch (MatchSpirit(state)) {
         case SpiritType::Beauty:

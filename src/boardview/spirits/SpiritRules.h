@@ -37,6 +37,14 @@ enum class Ghosts { None, Tiles, Shrines, WindShrines };
 // tile below (a shrine crowning a set), as a board tap on that place would.
 [[nodiscard]] Rules::CellIndex GhostTapPlace(const Rules::TavMatchState& state, Rules::CellIndex ghost);
 
+// While the Spirit of Change waits for the set its chosen tile joins: every place of the candidate
+// sets that hold `place`, the chosen tile left out. Empty at any other time.
+[[nodiscard]] std::vector<Rules::CellIndex> ChangeSetsHolding(const Rules::TavMatchState& state,
+                                                              Rules::CellIndex place);
+// Whether one candidate set of the Spirit of Change holds both places (it then waits for its set).
+[[nodiscard]] bool ChangeSetHoldsBoth(const Rules::TavMatchState& state, Rules::CellIndex first,
+                                      Rules::CellIndex second);
+
 // The step the panel shows for a state mid-power: 0 the first step after payment, then 1, 2.
 [[nodiscard]] int PanelStep(const Rules::TavMatchState& state);
 

@@ -93,6 +93,11 @@ TavGraphicManager::TavGraphicManager(QQuickItem& sceneRoot) : QObject(&sceneRoot
             self->zoom->Zoom(zoomIn, cell.x < 0);
         }
     };
+    hooks.previewPlacement = [self](int slot, BoardView::TavTileGraphic* target) {
+        if (self && self->views) {
+            self->views->Boards().PreviewPlacement(slot, target);
+        }
+    };
     hooks.openSpiritPopup = [self](bool activable) {
         if (self && self->spirits) {
             self->spirits->OpenPopup(activable);
@@ -122,6 +127,9 @@ TavGraphicManager::TavGraphicManager(QQuickItem& sceneRoot) : QObject(&sceneRoot
                 ring.ShowCastle();
             }
         }
+    };
+    hooks.castleShown = [self] {
+        return self && self->views && !self->views->IsLandscape() && !self->views->Boards().IsBoardShown();
     };
     hooks.avatars = [self](bool interactable) {
         if (self && self->views) {

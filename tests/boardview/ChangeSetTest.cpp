@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "InputFixture.h"
+#include "boardview/spirits/SpiritRules.h"
+#include "rules/spirits/SpiritOfChange.h"
+
+namespace Tav::Testing {
+namespace {
+
+using Rules::CauseId;
+using Rules::CellIndex;
+using Rules::GeneralCause;
+using Rules::SpiritOfChange;
+
+bool Accepted(const Rules::TavRules& rules, GeneralCause cause) {
+    auto sandbox = rules.CopyRulebook();
+    return !Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(cause));
+}
+
+CellIndex Above(CellIndex cell) {
+    return {cell.x, cell.y, cell.z + 1};
+}
+
+// The Spirit of Change after its tile is chosen: a tap on a tile of a candidate set lights the
+// set, and a tap on any lit tile, the first one or another, sends one step for the tapped tile.
+TEST(ChangeSetTest, ATapOnAnyTileOfTheLitSetConfirmsIt) {
+    auto config = Presentation::MatchPreview::DefaultConfig();
+    config.availableSpirit = static_cast<int>(Rules::SpiritType::Change);
+    InputFixture f(config);
+    const auto shrinePaid = [&f](const Rules::TavMatchState& state) {
+        return state.IsPossible(CauseId::ActivateSpirit) &&
+               Accepted(f.rules, GeneralCause::Plain(state.ActivePlayer(), CauseId::ActivateSpirit, {0}));
+    };
+    ASSERT_TRUE(f.PlayUntil(shrinePaid)) << "no turn could call the spirit";
+    const int seat = f.Live().ActivePlayer();
+    f.Apply(GeneralCause::Plain(seat, CauseId::ActivateSpirit, {0}));
+    const auto& change = std::get<SpiritOfChange>(f.Live().ActiveSpirit());
+    ASSERT_FALSE(change.consolidable.empty());
+    const CellIndex chosen = change.consolidable[0][0].ToIndex();
+    f.Apply(GeneralCause::WithIndexes(seat, CauseId::SpiritStep, {0}, {chosen}));
+    ASSERT_EQ(std::get<SpiritOfChange>(f.Live().ActiveSpirit()).spiritStepsDone, SpiritOfChange::TileChosen);
+    f.input.SetSpiritStep(true);
+    f.input.Arm(f.Live());
+
+    const auto lit = BoardView::Spirits::ChangeSetsHolding(f.Live(), chosen);
+    ASSERT_GE(lit.size(), 2u) << "a set holds the chosen tile and three more";
+    const CellIndex first = lit[0];
+    const CellIndex second = lit[1];
+
+    f.input.SendBoardTap(Above(first));
+    EXPECT_TRUE(f.sent.empty());
+    EXPECT_TRUE(f.refused.empty());
+    EXPECT_EQ(f.input.LastClicked(), first);
+
+    f.input.SendBoardTap(Above(second));
+    ASSERT_EQ(f.sent.size(), 1u) << "another tile of the lit set confirms it";
+    EXPECT_EQ(f.sent[0].causeId, CauseId::SpiritStep);
+    EXPECT_EQ(f.sent[0].parameters, std::vector<std::int32_t>{0});
+    EXPECT_EQ(f.sent[0].cellIndexes, std::vector<CellIndex>{second});
+    EXPECT_EQ(f.input.LastClicked(), BoardView::TavInteractionManager::kNothing);
+}
+
+}  // namespace
+}  // namespace Tav::Testing
