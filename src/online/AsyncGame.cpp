@@ -157,9 +157,12 @@ std::optional<AsyncGameData> AsyncGameData::Parse(const QJsonObject& object) {
         data.orderedPlayers.push_back(player);
     }
     if (object.value(Wire::Metadata).isObject()) {
-        std::vector<int> scores;
-        for (const auto& value : object.value(Wire::Metadata).toObject().value(Wire::Scores).toArray()) {
-            scores.push_back(value.toInt());
+        // One score per seat, whatever the list holds: missing ones are 0, extra ones are dropped.
+        const QJsonArray listed = object.value(Wire::Metadata).toObject().value(Wire::Scores).toArray();
+        const qsizetype seats = data.playerNum > 0 ? data.playerNum : listed.size();
+        std::vector<int> scores(static_cast<std::size_t>(seats), 0);
+        for (qsizetype seat = 0; seat < seats && seat < listed.size(); ++seat) {
+            scores[static_cast<std::size_t>(seat)] = listed.at(seat).toInt();
         }
         data.metaScores = scores;
     }

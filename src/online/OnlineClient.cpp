@@ -257,6 +257,8 @@ void OnlineClient::OnMessage(const QString& code, const QJsonObject& data) {
             emit ItsYourTurn(*game);
         } else if (data.value(Wire::CurrentPlayerLocalIdMessage).isDouble()) {
             emit PlayAsComputerTurn(*game, data.value(Wire::CurrentPlayerLocalIdMessage).toInt());
+        } else {
+            qCWarning(LogOnline).noquote() << "invalid" << code << "message:" << RedactedJson(data);
         }
         return;
     }

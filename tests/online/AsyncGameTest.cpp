@@ -49,3 +49,19 @@ TEST(AsyncGameTest, RecordsWithoutSeatsOrClocksAreRefused) {
         Json(R"({"challenge_id":"c1","scriptData":{"challenge_data":{"local_ids":["p1"]}}})"), "p1"));
     EXPECT_FALSE(AsynchGame::CreatePartial("c1", "p1", Json(R"({"players_timers":[1]})"), "p1"));
 }
+
+TEST(AsyncGameTest, ScoresAreOnePerSeatWhateverTheListHolds) {
+    const struct {
+        const char* scores;
+        std::vector<int> read;
+    } cases[] = {{"[4]", {4, 0}}, {"[4, 5, 6]", {4, 5}}, {"[]", {0, 0}}};
+    for (const auto& each : cases) {
+        const std::string text =
+            std::string(
+                R"({"player_count": 2, "local_ids": ["p1", "p2"], "players_timers": [1, 1], "metadata": {"scores": )") +
+            each.scores + "}}";
+        const auto game = AsynchGame::CreatePartial("c1", "p1", Json(text.c_str()), "p1");
+        ASSERT_TRUE(game && game->data.metaScores) << each.scores;
+        EXPECT_EQ(*game->data.metaScores, each.read) << each.scores;
+    }
+}
