@@ -47,6 +47,11 @@ void Wire(Platform::Runtime& runtime) {
                 AwardMatchEnd(*keeper, awards);
             }
         };
+        hooks.lessonsGraduated = [] {
+            if (auto* keeper = Menus::AchievementKeeper::Instance()) {
+                keeper->AchieveProgress(Menus::AchievementIds::GRADUATE);
+            }
+        };
         // Every way out waits for an online match's last move to reach the server.
         const auto leaveWhenSent = [](std::function<void()> leave) {
             OnlinePlay::Instance()->LeaveWhenSent(std::move(leave));

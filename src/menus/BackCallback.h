@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <functional>
 
+#include "platform/SceneIds.h"
+
 namespace Tav::Platform {
 class Runtime;
 }
@@ -15,8 +17,8 @@ namespace Tav::Menus {
 class BackCallback : public QObject {
     Q_OBJECT
   public:
-    static constexpr int kMenuScene = 1;
-    static constexpr int kGameplayScene = 2;
+    static constexpr int kMenuScene = Platform::kMenuScene;
+    static constexpr int kGameplayScene = Platform::kGameplayScene;
 
     explicit BackCallback(Platform::Runtime& runtime, QObject* parent = nullptr);
     ~BackCallback() override;

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 
 #include "platform/Routine.h"
+#include "platform/SceneIds.h"
 
 namespace Tav::Platform {
 class Runtime;
@@ -19,8 +20,8 @@ class SplashLoader : public QObject {
   public:
     static constexpr double kSplashSeconds = 6.5;
     static constexpr double kSkipBonus = 10;  // a tap pushes the count past the end at once
-    static constexpr int kInitScene = 0;
-    static constexpr int kMenuScene = 1;
+    static constexpr int kInitScene = Platform::kInitScene;
+    static constexpr int kMenuScene = Platform::kMenuScene;
 
     SplashLoader(QQuickItem& sceneRoot, Platform::Runtime& runtime);
 

@@ -7,7 +7,6 @@
 #include "boardview/boards/TavPlayerBoardManager.h"
 #include "boardview/boards/TavTileGraphic.h"
 #include "boardview/input/TavInteractionManager.h"
-#include "menus/achievements/AchievementKeeper.h"
 #include "platform/ItemTools.h"
 #include "platform/Lifetime.h"
 #include "platform/Preferences.h"
@@ -491,8 +490,8 @@ void TutorialManager::GoNextStep() {
         const bool toMenu = !config.HasLesson(next);
         if (data) {
             if (toMenu) {
-                if (auto* keeper = Menus::AchievementKeeper::Instance()) {
-                    keeper->AchieveProgress(Menus::AchievementIds::GRADUATE);
+                if (scene.graduated) {
+                    scene.graduated();
                 }
                 data->ClearCurrentGame();
                 data->LeaveTutorial();

@@ -54,6 +54,8 @@ class TutorialManager : public QObject {
         std::function<bool()> landscape;
         std::function<void()> reloadScene;
         std::function<void()> gotoMenu;
+        // Whoever keeps the achievements hears that the last lesson is done.
+        std::function<void()> graduated;
     };
 
     static constexpr double kFadeBeforeSceneChange = 0.8;

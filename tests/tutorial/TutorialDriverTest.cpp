@@ -4,7 +4,6 @@
 
 #include "harness/AppHarness.h"
 #include "match/DataManager.h"
-#include "menus/achievements/AchievementKeeper.h"
 #include "services/Services.h"
 #include "services/localization/LocalizationManager.h"
 #include "tutorial/TutorialManager.h"
@@ -87,6 +86,7 @@ struct Driver {
     Match::DataManager data{app.DataDir(), app.Runtime().GetPreferences()};
     int reloads = 0;
     int menus = 0;
+    int graduations = 0;
     std::unique_ptr<TutorialManager> driver;
 
     Driver(const char* json, Tutorials lesson) {
@@ -96,6 +96,7 @@ struct Driver {
         TutorialManager::Scene scene;
         scene.reloadScene = [this] { ++reloads; };
         scene.gotoMenu = [this] { ++menus; };
+        scene.graduated = [this] { ++graduations; };
         driver = std::make_unique<TutorialManager>(std::move(scene));
         auto config = TutorialConfiguration::Parse(QJsonDocument::fromJson(json));
         EXPECT_TRUE(config.has_value());
@@ -173,19 +174,17 @@ TEST(TutorialDriverTest, TapsAfterALessonsLastStepNeitherSkipALessonNorAwardTwic
         lesson.app.Step(Tutorial::TutorialManager::kFadeBeforeSceneChange * 2);
         EXPECT_EQ(lesson.reloads, 1);
         EXPECT_EQ(lesson.menus, 0);
+        EXPECT_EQ(lesson.graduations, 0);
         EXPECT_TRUE(
             Tutorial::TutorialProgress::IsDone(lesson.app.Runtime().GetPreferences(), Tutorials::End));
         EXPECT_FALSE(
             Tutorial::TutorialProgress::IsDone(lesson.app.Runtime().GetPreferences(), Tutorials::Spirits));
     }
     Driver last(kTwoLessons, Tutorials::Dragon);
-    Menus::AchievementKeeper keeper(
-        last.app.Runtime().GetPreferences(),
-        std::make_unique<Menus::LocalAchievementService>(last.app.Runtime().GetPreferences()));
     last.driver->GoNextStep();
     last.driver->GoNextStep();
     last.app.Step(Tutorial::TutorialManager::kFadeBeforeSceneChange * 2);
-    EXPECT_EQ(keeper.Progress(Menus::AchievementIds::GRADUATE), 1);
+    EXPECT_EQ(last.graduations, 1);
     EXPECT_FALSE(last.data.isTutorialMode);
     EXPECT_EQ(last.data.tutorialStep, Tutorials::Intro);
     EXPECT_FALSE(last.data.HasCurrentGame());

@@ -33,6 +33,7 @@ struct LessonOnScreen {
     std::unique_ptr<AppHarness> app;
     std::unique_ptr<Match::DataManager> data;
     int menus = 0;
+    int graduations = 0;
 
     LessonOnScreen(Tutorials lesson, QSize window, Services::Language language) {
         AppHarness::Options options;
@@ -40,7 +41,10 @@ struct LessonOnScreen {
         options.wire = [this](Platform::Runtime& runtime) {
             Services::Install(runtime);
             runtime.GetScenes().Register(kMatchScene, "Scenes/Match", [this](QQuickItem& root) {
-                Presentation::SetUpMatchScene(root, *data, [this] { ++menus; });
+                Presentation::MatchFlow::Hooks hooks;
+                hooks.lessonsGraduated = [this] { ++graduations; };
+                Presentation::SetUpMatchScene(
+                    root, *data, [this] { ++menus; }, std::move(hooks));
             });
         };
         app = std::make_unique<AppHarness>(options);
@@ -342,11 +346,13 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
             },
             10, "the next lesson's first step"));
         EXPECT_TRUE(screen.data->isTutorialMode);
+        EXPECT_EQ(screen.graduations, 0);
         EXPECT_EQ(screen.Driver()->Status().currentChapter, 0);
         EXPECT_EQ(screen.Driver()->Status().currentStep, 0);
     } else {
         ASSERT_TRUE(app.StepUntil([&] { return screen.menus == 1; }, 5, "the way back to the menus"));
         EXPECT_FALSE(screen.data->isTutorialMode);
+        EXPECT_EQ(screen.graduations, 1) << "finishing the last lesson graduates the player once";
     }
     EXPECT_TRUE(Tutorial::TutorialProgress::IsDone(app.Runtime().GetPreferences(), run.lesson));
 }

@@ -5,8 +5,8 @@
 #include "match/AIPlanner.h"
 #include "match/DataManager.h"
 #include "match/MatchController.h"
-#include "menus/MenuLogic.h"
 #include "platform/Runtime.h"
+#include "platform/SceneIds.h"
 #include "presentation/director/MatchPreview.h"
 #include "presentation/director/TavGraphicManager.h"
 #include "rules/MatchText.h"
@@ -29,7 +29,7 @@ Rules::GameInstance WatchedGame() {
 
 // A lesson's driver on top of the match: it gates the input and hears of every consequence.
 void SetUpLesson(QQuickItem& root, Match::DataManager& data, TavGraphicManager* director,
-                 const std::function<void()>& loadMenu) {
+                 const std::function<void()>& loadMenu, std::function<void()> graduated) {
     auto config = Tutorial::TutorialConfiguration::Load();
     if (!config) {
         return;
@@ -48,10 +48,11 @@ void SetUpLesson(QQuickItem& root, Match::DataManager& data, TavGraphicManager* 
     lesson.landscape = [view] { return view && view->IsLandscape(); };
     lesson.reloadScene = [] {
         if (auto* runtime = Platform::Runtime::Instance()) {
-            runtime->GetScenes().Load(Menus::MenuLogic::kGameplayScene);
+            runtime->GetScenes().Load(Platform::kGameplayScene);
         }
     };
     lesson.gotoMenu = loadMenu;
+    lesson.graduated = std::move(graduated);
     auto* driver = new Tutorial::TutorialManager(std::move(lesson), director);
     if (!driver->Init(data, std::move(*config))) {
         return;
@@ -97,6 +98,7 @@ void SetUpMatchScene(QQuickItem& root, Match::DataManager& data, std::function<v
         }
         data.SetCurrentGame(std::move(lesson));
     }
+    auto graduated = flowHooks.lessonsGraduated;
     auto* director = new TavGraphicManager(root);
     director->SetFlowHooks(std::move(flowHooks));
     Match::MatchScene scene(*director);
@@ -107,7 +109,7 @@ void SetUpMatchScene(QQuickItem& root, Match::DataManager& data, std::function<v
     auto* controller = new Match::MatchController(data, std::move(scene), {}, &root);
     director->Attach(controller, data.CurrentGame().playerInstanceList);
     if (data.isTutorialMode) {
-        SetUpLesson(root, data, director, loadMenu);
+        SetUpLesson(root, data, director, loadMenu, std::move(graduated));
     }
     // The match begins on the turn-order intro's start button.
     controller->SceneStart();

@@ -47,6 +47,8 @@ class MatchFlow : public QObject {
         std::function<void(const Rules::TavMatchState& state)> resumeSpiritStep;
         // Whoever keeps the achievements: called once per finished match, when its save is gone.
         std::function<void(const MatchEndAwards& awards)> matchEndAwarded;
+        // Called once when the player finishes the last lesson.
+        std::function<void()> lessonsGraduated;
     };
     static constexpr int kThrottled = 5;
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Routine.h"
+#include "platform/SceneIds.h"
 #include "platform/Scheduler.h"
 #include "services/audio/AudioBackend.h"
 #include "services/audio/AudioConfiguration.h"
@@ -44,7 +45,7 @@ class AudioManager : public QObject {
     static constexpr int kMaxIdleSources = 4;
     static constexpr double kMusicFadeRate = 1.0;  // volume per second
     static constexpr double kLoopFadeRate = 1.5;
-    static constexpr int kGameplayScene = 2;  // any other scene plays the menu music
+    static constexpr int kGameplayScene = Platform::kGameplayScene;  // any other scene plays the menu music
 
     using Callback = std::function<void()>;
 
