@@ -14,6 +14,7 @@
 #include "app/App.h"
 #include "app/OnlinePlay.h"
 #include "harness/AppHarness.h"
+#include "harness/TextFit.h"
 #include "lobby/Leaderboard.h"
 #include "lobby/OnlineLobby.h"
 #include "lobby/RememberedLogin.h"
@@ -61,25 +62,6 @@ QQuickItem* PopupButton(const char* name) {
 
 QString Text(const char* key) {
     return Services::LocalizationManager::Instance()->Text(key);
-}
-
-// Texts whose drawn text runs past their box, in this subtree.
-void CollectOverflow(QQuickItem* item, QStringList& found) {
-    if (!item->isVisible() || item->opacity() == 0) {
-        return;
-    }
-    if (item->inherits("QQuickText")) {
-        const QString text = item->property("text").toString();
-        const qreal slack = 2;
-        const bool wide = item->property("contentWidth").toReal() > item->width() + slack;
-        const bool tall = item->property("contentHeight").toReal() > item->height() + slack;
-        if (!text.isEmpty() && (wide || tall || item->property("truncated").toBool())) {
-            found.append(text.left(40));
-        }
-    }
-    for (QQuickItem* child : item->childItems()) {
-        CollectOverflow(child, found);
-    }
 }
 
 // The game, started on its menus, with its backend on the test's server.
@@ -501,11 +483,7 @@ TEST_P(OnlineSignInLooks, EveryPageShowsItsTextsWhole) {
     auto* menu = Menus::MenuLogic::Instance();
     const auto check = [&](const QString& shot) {
         app->StepFrames(3);
-        app->Polish();
-        app->Screenshot(shot);
-        QStringList overflow;
-        CollectOverflow(app->Window().contentItem(), overflow);
-        EXPECT_TRUE(overflow.isEmpty()) << shot.toStdString() << ": " << overflow.join(" | ").toStdString();
+        ExpectTextsWhole(*app, shot);
     };
     player.OpenOnlinePage();
     EXPECT_FALSE(player.Visible("updateAlert")) << "no remote settings, nothing to say";

@@ -1,6 +1,7 @@
 // The profile page, its pop-ups and the new online game in English and German, both
 // orientations, with the server up and down: screenshots to look at, and no text cut short.
 #include "FriendsFixture.h"
+#include "harness/TextFit.h"
 #include "lobby/FriendList.h"
 #include "lobby/NewGameOnline.h"
 #include "lobby/ProfileAccount.h"
@@ -12,26 +13,6 @@ using Services::Language;
 
 namespace {
 
-// Visible texts wider or taller than their box, or cut short. Player names elide by design.
-void CollectOverflow(QQuickItem* item, QStringList& found) {
-    if (!item->isVisible() || item->opacity() == 0) {
-        return;
-    }
-    if (item->inherits("QQuickText") && item->objectName() != QLatin1String("friendName") &&
-        item->objectName() != QLatin1String("seatName")) {
-        const QString text = item->property("text").toString();
-        const qreal slack = 2;
-        const bool wide = item->property("contentWidth").toReal() > item->width() + slack;
-        const bool tall = item->property("contentHeight").toReal() > item->height() + slack;
-        if (!text.isEmpty() && (wide || tall || item->property("truncated").toBool())) {
-            found.append(text.left(40));
-        }
-    }
-    for (QQuickItem* child : item->childItems()) {
-        CollectOverflow(child, found);
-    }
-}
-
 struct Screen {
     Language language;
     QSize window;
@@ -41,11 +22,8 @@ class ProfileScreens : public FriendsFixture, public ::testing::WithParamInterfa
   protected:
     void Check(const QString& shot) {
         app->Step(0.6);  // the pickers' strips settle on their choices
-        app->Polish();
-        app->Screenshot(shot);
-        QStringList overflow;
-        CollectOverflow(app->Window().contentItem(), overflow);
-        EXPECT_TRUE(overflow.isEmpty()) << shot.toStdString() << ": " << overflow.join(" | ").toStdString();
+        // Player names elide by design.
+        ExpectTextsWhole(*app, shot, {"friendName", "seatName"});
     }
     template <class T>
     T* Controller(const char* page) {

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "harness/AppHarness.h"
+#include "harness/TextFit.h"
 #include "match/DataManager.h"
 #include "menus/MenuLogic.h"
 #include "menus/NewGame.h"
@@ -15,25 +16,6 @@ namespace Tav::Menus {
 namespace {
 
 using Services::Language;
-
-// Texts whose drawn text runs past their box, in this subtree.
-void CollectOverflow(QQuickItem* item, QStringList& found) {
-    if (!item->isVisible() || item->opacity() == 0) {
-        return;
-    }
-    if (item->inherits("QQuickText")) {
-        const QString text = item->property("text").toString();
-        const qreal slack = 2;
-        const bool wide = item->property("contentWidth").toReal() > item->width() + slack;
-        const bool tall = item->property("contentHeight").toReal() > item->height() + slack;
-        if (!text.isEmpty() && (wide || tall || item->property("truncated").toBool())) {
-            found.append(text.left(40));
-        }
-    }
-    for (QQuickItem* child : item->childItems()) {
-        CollectOverflow(child, found);
-    }
-}
 
 struct Tour {
     Language language;
@@ -54,11 +36,7 @@ TEST_P(PageTour, EveryPageShowsItsTextsWhole) {
 
     auto check = [&](const QString& shot) {
         app.StepFrames(2);
-        app.Polish();
-        app.Screenshot(shot);
-        QStringList overflow;
-        CollectOverflow(app.Window().contentItem(), overflow);
-        EXPECT_TRUE(overflow.isEmpty()) << shot.toStdString() << ": " << overflow.join(" | ").toStdString();
+        Testing::ExpectTextsWhole(app, shot);
     };
     check("home");
     for (const char* page : {"Options", "Credits", "Achievements", "Rulebook", "Offline"}) {
