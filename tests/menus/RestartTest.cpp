@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/App.h"
+#include "app/MenuSteps.h"
 #include "harness/AppHarness.h"
 #include "match/DataManager.h"
 #include "menus/MatchOptions.h"
@@ -18,23 +19,7 @@ namespace Tav::Menus {
 namespace {
 
 using Testing::AppHarness;
-
-QQuickItem* HomeButton(const char* labelKey) {
-    for (QQuickItem* child : MenuLogic::Instance()->Element("MainButtons")->childItems()) {
-        if (child->property("labelKey").toString() == QLatin1String(labelKey)) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
-QQuickItem* PopupButton(const char* name) {
-    return MenuLogic::Instance()->CurrentPopup()->findChild<QQuickItem*>(name);
-}
-
-int SaveCount(const AppHarness& app) {
-    return static_cast<int>(QDir(app.DataDir() + "/SaveFiles").entryList({"*.tvs"}).size());
-}
+namespace MenuSteps = Testing::MenuSteps;
 
 class Restart : public ::testing::TestWithParam<QSize> {};
 
@@ -51,54 +36,25 @@ TEST_P(Restart, GamesOptionsAndLanguageOfOneRunAreThereInTheNext) {
         app.StepFrames(2);
         // Two games set up and each left through the match's own options panel.
         for (int game = 0; game < 2; ++game) {
-            app.Tap(HomeButton("MENU_BTN_LOCAL"));
-            app.StepFrames(2);
-            if (game == 0) {
-                app.Tap(PopupButton("cancelButton"));  // no lessons
-                app.StepFrames(2);
-                app.Tap(PopupButton("confirmButton"));
-                app.StepFrames(2);
-            }
-            app.Tap("newGameButton");
-            app.StepFrames(2);
-            app.Tap("addComputerButton");
-            if (game == 1) {
-                app.Tap("addComputerButton");
-            }
-            app.Tap("playButton");
-            app.StepFrames(2);
-            ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
-            app.Tap("matchOptionsButton");
-            app.StepFrames(2);
-            app.Tap("leaveMatchButton");
-            app.StepFrames(2);
-            auto* panel =
-                app.Find("matchOptionsPanel")->parentItem()->property("controller").value<MatchOptions*>();
-            ASSERT_NE(panel, nullptr);
-            app.Tap(panel->Question()->findChild<QQuickItem*>("confirmButton"));
-            app.StepFrames(2);
-            ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kMenuScene));
+            ASSERT_TRUE(MenuSteps::OpenLocalGames(app, game == 0));  // no lessons
+            ASSERT_TRUE(MenuSteps::StartNewGame(app, game + 1));
+            ASSERT_TRUE(MenuSteps::LeaveMatch(app));
         }
-        EXPECT_EQ(SaveCount(app), 2);
+        EXPECT_EQ(Testing::AppSteps(app).SaveCount(), 2);
         // Sound off and the language German, both by taps.
-        MenuLogic::Instance()->GoTo("Options");
-        app.StepFrames(2);
-        app.Tap("soundToggleSwitch");
-        for (int press = 0; press < 3; ++press) {
-            app.Tap("languageButton");
-        }
-        app.StepFrames(1);
-        EXPECT_EQ(app.Find("languageText")->property("text").toString(), "Deutsch");
+        EXPECT_TRUE(MenuSteps::SoundOffInGerman(app));
     }
 
     AppHarness app(options);
     app.StepFrames(2);
     EXPECT_EQ(Services::LocalizationManager::Instance()->CurrentLanguage(), Services::Language::German);
     EXPECT_FALSE(Services::AudioManager::Instance()->SoundOn());
-    EXPECT_EQ(HomeButton("MENU_BTN_LOCAL")->findChild<QQuickItem*>("label")->property("text").toString(),
+    EXPECT_EQ(Testing::AppSteps::HomeButton("MENU_BTN_LOCAL")
+                  ->findChild<QQuickItem*>("label")
+                  ->property("text")
+                  .toString(),
               QString::fromUtf8("Auf diesem Gerät spielen"));
-    app.Tap(HomeButton("MENU_BTN_LOCAL"));
-    app.StepFrames(2);
+    ASSERT_TRUE(MenuSteps::OpenLocalGames(app, false));
     MenuLogic* menu = MenuLogic::Instance();
     EXPECT_FALSE(menu->HasPopup()) << "the lessons were offered once, in the first run";
     app.Screenshot("saved-games-after-restart");
@@ -106,16 +62,11 @@ TEST_P(Restart, GamesOptionsAndLanguageOfOneRunAreThereInTheNext) {
     app.Tap("savedGame0");
     app.StepFrames(2);
     EXPECT_EQ(Match::DataManager::Instance()->CurrentGame().config.playerCount, 3);
-    app.Tap("deleteButton");
-    app.StepFrames(2);
-    app.Tap(PopupButton("confirmButton"));
-    app.StepFrames(2);
-    EXPECT_EQ(SaveCount(app), 1);
+    ASSERT_TRUE(MenuSteps::DeleteChosenGame(app));
+    EXPECT_EQ(Testing::AppSteps(app).SaveCount(), 1);
     app.Tap("savedGame0");
     app.StepFrames(2);
-    app.Tap("resumeButton");
-    app.StepFrames(2);
-    ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    ASSERT_TRUE(MenuSteps::ResumeChosenGame(app));
     EXPECT_EQ(Match::DataManager::Instance()->CurrentGame().config.playerCount, 2);
     app.StepFrames(30);
     app.Screenshot("resumed");
