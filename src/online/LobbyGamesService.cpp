@@ -7,6 +7,22 @@
 
 namespace Tav::Online {
 
+namespace {
+
+// A game in which this player's clock ran out is no longer his to play.
+std::vector<AsynchGame> StillMine(std::vector<AsynchGame> games) {
+    games.erase(
+        std::remove_if(games.begin(), games.end(),
+                       [](const AsynchGame& game) {
+                           return game.me &&
+                                  game.data.orderedPlayers[static_cast<std::size_t>(*game.me)].isExpired;
+                       }),
+        games.end());
+    return games;
+}
+
+}  // namespace
+
 LobbyGamesService::LobbyGamesService(OnlineClient& onlineClient, QObject* parent)
     : QObject(parent), client(onlineClient) {
     // Each query keeps the lists as they were when its request fails.
@@ -29,15 +45,7 @@ LobbyGamesService::LobbyGamesService(OnlineClient& onlineClient, QObject* parent
             if (error) {
                 return failWith(fail, *error);
             }
-            // A game in which this player's clock ran out is no longer his to play.
-            games.erase(std::remove_if(
-                            games.begin(), games.end(),
-                            [](const AsynchGame& game) {
-                                return game.me &&
-                                       game.data.orderedPlayers[static_cast<std::size_t>(*game.me)].isExpired;
-                            }),
-                        games.end());
-            running = std::move(games);
+            running = StillMine(std::move(games));
             next();
         });
     });
@@ -68,11 +76,14 @@ LobbyGamesService::LobbyGamesService(OnlineClient& onlineClient, QObject* parent
             next();
         });
     });
-    // Between fetches, a lobby message refreshes the one list it concerns.
+    // Between fetches, a lobby message refreshes the one list it concerns, and says so even when
+    // the refresh failed (the failure goes where a fetch's would).
     connect(&client, &OnlineClient::LobbyMessage, this, [this](const QString& code) {
         if (code == Wire::MsgJoined) {
             client.GetMyWaitingGamesList([this](auto waitingGames, auto invitesOutGames, MaybeError error) {
-                if (!error) {
+                if (error) {
+                    emit FetchErrorOccurred(*error);
+                } else {
                     waiting = std::move(waitingGames);
                     invitesOut = std::move(invitesOutGames);
                 }
@@ -80,10 +91,21 @@ LobbyGamesService::LobbyGamesService(OnlineClient& onlineClient, QObject* parent
             });
         } else if (code == Wire::MsgStarted) {
             client.GetRunningGamesList([this](auto games, MaybeError error) {
-                if (!error) {
-                    running = std::move(games);
+                if (error) {
+                    emit FetchErrorOccurred(*error);
+                } else {
+                    running = StillMine(std::move(games));
                 }
                 emit RefreshAvailable(AsyncGameState::RUNNING);
+            });
+        } else if (code == Wire::MsgInvited || code == Wire::MsgDeclined) {
+            client.GetInvitesList([this](auto games, MaybeError error) {
+                if (error) {
+                    emit FetchErrorOccurred(*error);
+                } else {
+                    invites = std::move(games);
+                }
+                emit RefreshAvailable(AsyncGameState::INVITE_IN);
             });
         }
     });

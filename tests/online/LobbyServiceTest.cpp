@@ -88,3 +88,18 @@ TEST_F(LobbyServiceTest, ADeclinedInvitationEndsThePrivateGame) {
     EXPECT_TRUE(lobby.InvitesOutList().empty());
     EXPECT_TRUE(lobby.WaitingList().empty());
 }
+
+// Between fetches, the messages of the lobby refresh the list they concern and say which.
+TEST_F(LobbyServiceTest, AnInvitationThatArrivesRefreshesTheInvitesAndSaysSo) {
+    auto ann = SignedIn("annie");
+    auto ben = SignedIn("benny");
+    Online::LobbyGamesService benLobby(*ben);
+    std::vector<Online::AsyncGameState> refreshed;
+    QObject::connect(&benLobby, &Online::LobbyGamesService::RefreshAvailable,
+                     [&](Online::AsyncGameState state) { refreshed.push_back(state); });
+    const auto game = CreateWith(*ann, 2, {ben->PlayerId()});
+    ASSERT_TRUE(WaitUntil([&] { return !refreshed.empty(); })) << "the invitation refreshed nothing";
+    EXPECT_EQ(refreshed.front(), Online::AsyncGameState::INVITE_IN);
+    ASSERT_EQ(benLobby.InvitesList().size(), 1u);
+    EXPECT_EQ(benLobby.InvitesList()[0].id, game);
+}
