@@ -5,6 +5,7 @@
 
 #include "lobby/FriendList.h"
 #include "lobby/FriendListPopups.h"
+#include "lobby/OnlineGameListsPage.h"
 #include "match/DataManager.h"
 #include "menus/MenuLogic.h"
 #include "online/FriendsService.h"
@@ -249,6 +250,10 @@ void NewGameOnline::CreateDone(const std::optional<Online::AsynchGame>& made, On
     emit created(id);
     if (menuRef) {
         menuRef->GoTo(QString::fromLatin1(kOnlinePage));
+    }
+    // The new game is the player's own: their tab, fetched now rather than at the next poll.
+    if (auto* lists = OnlineGameListsPage::Current()) {
+        lists->switchTab(false);
     }
 }
 

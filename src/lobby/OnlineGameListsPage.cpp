@@ -82,22 +82,40 @@ OnlineGameListsPage* OnlineGameListsPage::Current() {
 }
 
 void OnlineGameListsPage::refresh() {
-    polling.Stop();
     if (!online.Client().HasAuthenticatedPlayer() || !menu) {
+        polling.Stop();
         loading = false;
         emit changed();
         return;
     }
-    polling = Platform::ScopedRoutine(menu->Runtime().GetScheduler().Start(this, Poll()));
+    // A request made while a fetch is under way runs once that fetch ends: several requests meanwhile
+    // make one more fetch, never none.
+    fetchAgain = true;
+    if (!polling.IsRunning()) {
+        polling = Platform::ScopedRoutine(menu->Runtime().GetScheduler().Start(this, Poll()));
+    }
 }
 
-// Only `this` is captured inside the routine: its frame keeps no objects with destructors
-// across a wait.
+// Only `this` and plain numbers are captured inside the routine: its frame keeps no objects with
+// destructors across a wait.
 Platform::Routine OnlineGameListsPage::Poll() {
+    const Platform::Clock* clock = &menu->Runtime().GetClock();
     while (online.Client().HasAuthenticatedPlayer()) {
+        // A fetch under way, this page's or another screen's, ends first: starting one now would
+        // abandon it, and its answer with it.
+        co_await Platform::Until([this] { return !online.Lobby().IsFetching(); });
+        if (!online.Client().HasAuthenticatedPlayer()) {
+            break;
+        }
+        fetchAgain = false;
         StartFetch();
         co_await Platform::Until([this] { return fetchEnded || !online.Lobby().IsFetching(); });
-        co_await Platform::Seconds(kPollSeconds);
+        if (!fetchEnded) {
+            // Another screen started a fetch over this one: this page asks again for itself.
+            fetchAgain = true;
+        }
+        const double next = clock->Time() + kPollSeconds;
+        co_await Platform::Until([this, clock, next] { return fetchAgain || clock->Time() >= next; });
     }
 }
 

@@ -56,7 +56,7 @@ class OnlineGameListsPage : public QObject {
 
     // Shows the other tab (or the same one afresh) from the lists held, and polls at once.
     Q_INVOKABLE void switchTab(bool open);
-    // Polls now, and then every kPollSeconds.
+    // Polls now, or as soon as a fetch under way ends, and then every kPollSeconds.
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void open(int index);
     // The details of the first invitation.
@@ -85,6 +85,7 @@ class OnlineGameListsPage : public QObject {
     bool loading = true;
     bool fetchedOnce = false;
     bool fetchEnded = false;
+    bool fetchAgain = false;  // asked for while a fetch was under way
     int fetchRound = 0;
 };
 

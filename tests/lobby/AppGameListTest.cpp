@@ -2,6 +2,7 @@
 // server, driven by taps and the back key: a second copy of the game, in a process of its own,
 // accepts an invitation and joins an open seat; this one sees the game start, leaves it, loses a
 // race for a seat, and keeps working with the server gone.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -242,6 +243,97 @@ TEST_F(AppGameListTest, TabsShowWhatWasFetchedPollsKeepTheRowsAndASignOutEndsThe
     // A poll without a session would be refused and say so.
     EXPECT_FALSE(lobby.IsFetching());
     EXPECT_TRUE(GameListApp::Lists()->ErrorKey().isEmpty()) << GameListApp::Lists()->ErrorKey().toStdString();
+}
+
+// A game made on the new-game page is in the player's list as soon as the server has it: the
+// lists fetch at once rather than at the next poll. The game clock stands still from the tap on
+// create, so no poll could come due meanwhile.
+TEST_F(AppGameListTest, AGameCreatedOnThePageIsListedWithoutWaitingForAPoll) {
+    GameListApp app(appFolder.path(), Url());
+    {
+        Online::OnlineClient signUp(Url());
+        ASSERT_FALSE(
+            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
+    }
+    app.SignIn("annie");
+    app.OpenLobby();
+    ASSERT_TRUE(app.Settle([] { return !GameListApp::Lists()->Loading(); }, "the first poll"));
+    EXPECT_TRUE(app.Shown("noGamesNote"));
+
+    app->Tap(app.Shown("newOnlineGameButton") ? "newOnlineGameButton" : "newOnlineGameButtonPortrait");
+    ASSERT_TRUE(app.Settle([&] { return app.Shown("addOpenSeatButton"); }, "the new-game page"));
+    app->Tap("addOpenSeatButton");
+    app->StepFrames(2);
+    auto& gameClock = app->Runtime().GetClock();
+    const double tapped = gameClock.Time();
+    app->Runtime().StepFrames(1, 0.0);
+    app->Tap("createButton");
+    const auto created = [] {
+        const auto* data = Match::DataManager::Instance();
+        return data->HasCurrentGame() && !data->CurrentGame().savePath.empty() ? data->CurrentGame().savePath
+                                                                               : std::string();
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (created().empty() || app.Row(created()) == nullptr) {
+        ASSERT_LT(waited.elapsed(), GameListApp::kSettleMs) << "the created game is never listed";
+        app->Runtime().StepFrames(1, 0.0);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    EXPECT_LT(gameClock.Time() - tapped, 0.1) << "the game clock moved";
+    EXPECT_EQ(GameListApp::Menu().LastPageIdentifier(), "Online");
+    EXPECT_FALSE(GameListApp::Lists()->ShowingOpen());
+    EXPECT_TRUE(app.Shown("listHeader_ONLINE_LIST_WAITING"));
+    EXPECT_FALSE(app.Shown("noGamesNote"));
+}
+
+// Asked for while another screen's fetch of the same lists is under way, the lists neither start
+// over it (which would abandon it) nor drop the request: they fetch once more when it ends, and
+// three requests meanwhile make that one fetch, not a loop. The game clock stands still.
+TEST_F(AppGameListTest, RequestsDuringAFetchRunOnceWhenItEnds) {
+    GameListApp app(appFolder.path(), Url());
+    {
+        Online::OnlineClient signUp(Url());
+        ASSERT_FALSE(
+            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
+    }
+    app.SignIn("annie");
+    app.OpenLobby();
+    ASSERT_TRUE(app.Settle([] { return !GameListApp::Lists()->Loading(); }, "the first poll"));
+    const std::string game = CreateGame(GameListApp::Online().Client(), 2, {});
+
+    auto& lobby = GameListApp::Online().Lobby();
+    bool othersEnded = false;
+    lobby.FetchData([&] { othersEnded = true; }, [&] { othersEnded = true; });
+    ASSERT_TRUE(lobby.IsFetching());
+    for (int ask = 0; ask < 3; ++ask) {
+        GameListApp::Lists()->refresh();
+    }
+    int fetchesAfter = 0;
+    bool fetching = true;
+    // A frame as the runtime steps one, looked at between the routines and the answers: a fetch
+    // the lists start is seen before the loopback server has answered all of it.
+    const auto frame = [&] {
+        app->Runtime().GetClock().AdvanceFrame(0.0);
+        if (othersEnded && !fetching && lobby.IsFetching()) {
+            ++fetchesAfter;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fetching = lobby.IsFetching();
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!othersEnded || fetchesAfter == 0 || lobby.IsFetching()) {
+        ASSERT_LT(waited.elapsed(), GameListApp::kSettleMs)
+            << "ended: " << othersEnded << ", fetches after it: " << fetchesAfter;
+        frame();
+    }
+    for (int more = 0; more < 60; ++more) {
+        frame();
+    }
+    EXPECT_EQ(fetchesAfter, 1);
+    EXPECT_NE(app.Row(game), nullptr);
 }
 
 // A game joined by another player and opened as a player opens it: the lobby's row, Play, the
