@@ -42,10 +42,4 @@ int AchievementList::DoneCount() const {
     return done;
 }
 
-CreditsVisit::CreditsVisit(QObject* parent) : QObject(parent) {
-    if (auto* keeper = AchievementKeeper::Instance()) {
-        keeper->AchieveProgress(AchievementIds::PRESS_F);
-    }
-}
-
 }  // namespace Tav::Menus

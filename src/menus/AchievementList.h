@@ -25,11 +25,4 @@ class AchievementList : public QObject {
     MenuLogic* menu;
 };
 
-// The credits page: a visit counts towards paying one's respects.
-class CreditsVisit : public QObject {
-    Q_OBJECT
-  public:
-    explicit CreditsVisit(QObject* parent = nullptr);
-};
-
 }  // namespace Tav::Menus

@@ -4,6 +4,7 @@
 
 #include "match/DataManager.h"
 #include "menus/BackCallback.h"
+#include "menus/CursorChange.h"
 #include "platform/Assets.h"
 #include "platform/Lifetime.h"
 #include "platform/Runtime.h"
@@ -63,6 +64,7 @@ MenuLogic::MenuLogic(QQuickItem& root, Platform::Runtime& runtime_)
         }
     }
     atlases = Widgets::Atlases::Load(runtime.GetAssets());
+    CursorChange::Ensure(runtime);
     isSteam = Services::ScreenFacts::Current().Ratio() == Services::RatioCategory::Landscape;
     runtime.GetClock().SetTimeScale(1.0);
     if (!initDone) {

@@ -1,6 +1,8 @@
 #include "menus/MenuPages.h"
 
 #include "menus/AchievementList.h"
+#include "menus/CreditsRoll.h"
+#include "menus/HomeDragon.h"
 #include "menus/MenuLogic.h"
 #include "menus/NewGame.h"
 #include "menus/Options.h"
@@ -11,13 +13,15 @@
 namespace Tav::Menus {
 
 void RegisterMenuPages() {
+    MenuLogic::RegisterPageController(QStringLiteral("MainScreen"),
+                                      [](MenuLogic& menu) -> QObject* { return new HomeDragon(menu); });
     MenuLogic::RegisterPageController(QStringLiteral("Rulebook"), [](MenuLogic&) -> QObject* {
         return new Rulebook(Platform::Runtime::Instance()->GetAssets());
     });
     MenuLogic::RegisterPageController(QStringLiteral("Achievements"),
                                       [](MenuLogic& menu) -> QObject* { return new AchievementList(&menu); });
     MenuLogic::RegisterPageController(QStringLiteral("Credits"),
-                                      [](MenuLogic&) -> QObject* { return new CreditsVisit(); });
+                                      [](MenuLogic&) -> QObject* { return new CreditsRoll(); });
     MenuLogic::RegisterPageController(QStringLiteral("Options"),
                                       [](MenuLogic& menu) -> QObject* { return new Options(&menu); });
     MenuLogic::RegisterPageController(QStringLiteral("NewGame"),

@@ -1,8 +1,12 @@
 // The menus as a player meets them: splash, home page, pages and their back keys, by taps.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QTest>
+
 #include "app/App.h"
 #include "harness/AppHarness.h"
+#include "menus/CursorChange.h"
 #include "menus/MenuLogic.h"
 #include "platform/Scenes.h"
 
@@ -91,6 +95,45 @@ TEST_P(MenuFlow, BackKeyOnHomeAsksBeforeQuittingAndClosesTheQuestionFirst) {
     app.StepFrames(2);
     EXPECT_FALSE(menu->HasPopup());
     EXPECT_EQ(menu->LastPageIdentifier(), "MainScreen");
+}
+
+TEST_P(MenuFlow, EachVisitHomeShowsOneOfTheNineDragons) {
+    AppHarness app(At(GetParam()));
+    app.StepFrames(2);
+    MenuLogic* menu = MenuLogic::Instance();
+    for (int visit = 0; visit < 3; ++visit) {
+        if (visit > 0) {
+            menu->GoTo("Options");
+            app.StepFrames(2);
+            menu->GoTo("MainScreen");
+            app.StepFrames(2);
+        }
+        QQuickItem* slot = app.Find("homeDragonSlot");
+        ASSERT_NE(slot, nullptr);
+        ASSERT_EQ(slot->childItems().size(), 1) << "one bust a visit";
+        const int dragon =
+            slot->parentItem()->property("controller").value<QObject*>()->property("dragon").toInt();
+        EXPECT_GE(dragon, 0);
+        EXPECT_LT(dragon, 9) << "the tenth dragon has no bust";
+        EXPECT_GT(slot->childItems()[0]->width(), 0);
+    }
+    app.Screenshot("home-dragon");
+}
+
+TEST(MenuPointer, IsTheGamesOwnAndPressesInWhileTheButtonIsHeld) {
+    AppHarness app(At(kPortrait));
+    app.StepFrames(2);
+    const QCursor* shown = QGuiApplication::overrideCursor();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->shape(), Qt::BitmapCursor);
+    const qint64 normal = shown->pixmap().cacheKey();
+    const QPoint somewhere(20, 20);
+    QTest::mousePress(&app.Window(), Qt::LeftButton, Qt::NoModifier, somewhere);
+    EXPECT_TRUE(CursorChange::Ensure(app.Runtime())->Pressed());
+    EXPECT_NE(QGuiApplication::overrideCursor()->pixmap().cacheKey(), normal);
+    QTest::mouseRelease(&app.Window(), Qt::LeftButton, Qt::NoModifier, somewhere);
+    EXPECT_FALSE(CursorChange::Ensure(app.Runtime())->Pressed());
+    EXPECT_EQ(QGuiApplication::overrideCursor()->pixmap().cacheKey(), normal);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, MenuFlow, ::testing::Values(kPortrait, kLandscape),

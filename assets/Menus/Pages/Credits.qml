@@ -33,20 +33,23 @@ Item {
         Flickable {
             objectName: "creditsScroll"
             anchors.fill: parent
-            anchors.margins: 70
+            // Inside the paper's gold frame, which the picture draws at these shares of its size.
+            anchors.leftMargin: parent.width * 0.042 + 30
+            anchors.rightMargin: parent.width * 0.042 + 30
+            anchors.topMargin: parent.height * 0.0625 + 24
+            anchors.bottomMargin: parent.height * 0.1 + 24
             clip: true
             contentHeight: sections.height
             boundsBehavior: Flickable.StopAtBounds
-            // The credits roll by themselves until a finger takes over, then stay where it left them.
-            NumberAnimation on contentY {
-                id: roll
-                objectName: "creditsRoll"
-                from: 0
-                to: Math.max(0, sections.height - 600)
-                duration: Math.max(1, sections.height - 600) * 25
-                running: true
+            // The credits roll by themselves (the page's logic moves them); a finger holds them.
+            Component.onCompleted: if (page.controller) page.controller.attach(this)
+            PointHandler {
+                onActiveChanged: {
+                    if (!page.controller) return
+                    if (active) page.controller.pauseScrolling()
+                    else page.controller.resumeScrolling()
+                }
             }
-            onMovementStarted: roll.stop()
             Column {
                 id: sections
                 width: parent.width

@@ -9,6 +9,15 @@ Item {
     readonly property bool portrait: height >= width
     anchors.fill: parent
 
+    // One of the dragons keeps the title company: beside it in portrait, beneath it in landscape.
+    Item {
+        objectName: "homeDragonSlot"
+        x: page.portrait ? page.width - width + 10 : logo.x + (logo.width - width) / 2
+        y: page.portrait ? 40 : logo.y + logo.height - 10
+        width: page.portrait ? 300 : 576
+        height: page.portrait ? 400 : 360
+        Component.onCompleted: if (page.controller) page.controller.place(this)
+    }
     Image {
         id: logo
         x: page.portrait ? (page.width - width) / 2 : page.width * 0.06

@@ -1,0 +1,4 @@
+// The Humility dragon's bust on the home page.
+HomeDragonFigure {
+    dragonName: "humility"
+}

@@ -1,0 +1,4 @@
+// The Tranquility dragon's bust on the home page.
+HomeDragonFigure {
+    dragonName: "tranquility"
+}

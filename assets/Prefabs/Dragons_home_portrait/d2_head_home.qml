@@ -1,0 +1,4 @@
+// The Righteousness dragon's bust on the home page.
+HomeDragonFigure {
+    dragonName: "righteousness"
+}

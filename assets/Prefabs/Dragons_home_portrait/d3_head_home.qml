@@ -1,0 +1,4 @@
+// The Bravery dragon's bust on the home page.
+HomeDragonFigure {
+    dragonName: "bravery"
+}

@@ -1,0 +1,4 @@
+// The Majesty dragon's bust on the home page.
+HomeDragonFigure {
+    dragonName: "majesty"
+}

@@ -1,0 +1,4 @@
+// The Power dragon's bust on the home page.
+HomeDragonFigure {
+    dragonName: "power"
+}

@@ -1,0 +1,4 @@
+// The Harmony dragon's bust on the home page.
+HomeDragonFigure {
+    dragonName: "harmony"
+}

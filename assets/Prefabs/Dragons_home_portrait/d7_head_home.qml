@@ -1,0 +1,4 @@
+// The Knowledge dragon's bust on the home page.
+HomeDragonFigure {
+    dragonName: "knowledge"
+}

@@ -1,0 +1,4 @@
+// The Devotion dragon's bust on the home page.
+HomeDragonFigure {
+    dragonName: "devotion"
+}
