@@ -143,9 +143,19 @@ void SavedGames::newGame() {
 
 GameDetails::GameDetails(MenuLogic* menu_, QObject* parent) : QObject(parent), menu(menu_) {
     setObjectName(QStringLiteral("gameDetails"));
-    if (auto* data = Match::DataManager::Instance(); data->HasCurrentGame()) {
-        game = data->CurrentGame();
+    auto* data = Match::DataManager::Instance();
+    if (!data->HasCurrentGame()) {
+        return;
     }
+    game = data->CurrentGame();
+    // What a player looked at last is what a new game offers first: the castle (when it is one
+    // for two), the dragon and the spirit.
+    Match::GamePrefs& choices = data->GameSetup();
+    if (game.config.playerCount <= 2) {
+        choices.SetLastChosenBoard(game.config.boardLayoutId);
+    }
+    choices.SetLastChosenDragon(DragonIndex());
+    choices.SetLastChosenSpirit(SpiritIndex());
 }
 
 QVariantList GameDetails::Seats() const {

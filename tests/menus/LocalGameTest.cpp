@@ -106,6 +106,32 @@ TEST(NewGameChoices, EachPickerKeepsItsOwnKeyAndStoredNonsenseGivesTheDefaults) 
     EXPECT_EQ(again.Game().config.availableSpirit, 2);
 }
 
+TEST(NewGameChoices, ASavedGamesDetailsLeaveItsSettingsAsTheNextChoices) {
+    struct Case {
+        int seats;
+        int layout;
+        int storedBoard;  // the castle is remembered only for two seats
+    };
+    for (const Case& shown : {Case{2, 1, 1}, Case{3, 4, 0}}) {
+        AppHarness app(At({390, 844}));
+        auto& store = app.Runtime().GetPreferences();
+        store.SetInt("BOARD", 0);
+        Rules::GameInstance saved;
+        saved.config = Rules::TavRulesConfig::Make(5, shown.seats, -1, 0, shown.layout, 4, 16);
+        for (int seat = 0; seat < shown.seats; ++seat) {
+            saved.playerInstanceList.push_back({"Ann", PlayerType::Human, 0, 0});
+        }
+        Match::DataManager::Instance()->SetCurrentGame(saved);
+        GameDetails details(MenuLogic::Instance());
+        EXPECT_EQ(store.GetInt("BOARD", -1), shown.storedBoard) << shown.seats << " seats";
+        EXPECT_EQ(store.GetInt("DRAGON", -1), 3) << "Righteousness is the third dragon";
+        EXPECT_EQ(store.GetInt("SPIRIT", -1), 5) << "Strength is the fifth spirit";
+        NewGame next(MenuLogic::Instance());
+        EXPECT_EQ(next.DragonIndex(), 3);
+        EXPECT_EQ(next.SpiritIndex(), 5);
+    }
+}
+
 TEST(NewGameChoices, TheCastlePickerOffersOnlyTheCastlesForTheSeats) {
     AppHarness app(At({390, 844}));
     app.Runtime().GetPreferences().SetInt("BOARD", 9);  // a castle for four, stored by an older build
