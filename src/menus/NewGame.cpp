@@ -180,6 +180,7 @@ void NewGame::addComputer() {
     }
     ++game.config.playerCount;
     SetDefaultPlayerBoard();
+    // The key, not its text of the moment: the name then follows the language wherever it shows.
     game.playerInstanceList.push_back({ComputerName(PlayerType::AI_EASY), PlayerType::AI_EASY, -1, 0});
     emit changed();
 }

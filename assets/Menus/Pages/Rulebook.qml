@@ -95,7 +95,13 @@ Item {
                     width: parent.width
                     // Links are bold and coloured, not underlined: the text renderer draws some link
                     // underlines out of place, across other words.
-                    text: page.controller ? "<style>a { color: #17524f; text-decoration: none; font-weight: bold; }</style>" + page.controller.description : ""
+                    id: description
+                    // The link under a finger shows pressed until it lets go.
+                    property string pressedLink: ""
+                    text: page.controller ? "<style>a { color: #17524f; text-decoration: none; font-weight: bold; }</style>"
+                          + (pressedLink === "" ? page.controller.description
+                             : page.controller.description.split('<a href="' + pressedLink + '">')
+                                   .join('<a href="' + pressedLink + '" style="color: #b5832a">')) : ""
                     textFormat: Text.RichText
                     // Rich text leaves the spacing of the last line out of its implicit height.
                     height: contentHeight
@@ -104,6 +110,10 @@ Item {
                     font.family: "Lato"
                     font.pixelSize: 44
                     lineHeight: 1.2
+                    PointHandler {
+                        onActiveChanged: description.pressedLink = active
+                            ? description.linkAt(point.position.x, point.position.y) : ""
+                    }
                     onLinkActivated: (link) => {
                         Sound.playOneShot("ButtonClick")
                         if (page.controller.openLink(link))

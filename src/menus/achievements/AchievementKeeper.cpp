@@ -85,8 +85,15 @@ void AchievementKeeper::ReportAll() {
 void AchievementKeeper::AchieveProgress(AchievementIds id, int qty) {
     progress[static_cast<std::size_t>(id)] += qty;
     Store(id);
-    qCInfo(achievementLog).noquote() << "Achievement" << NameOf(id) << "by" << qty << "now" << Progress(id)
-                                     << "of" << InfoOf(id).maxValue << (IsDone(id) ? "(done)" : "");
+    qCInfo(achievementLog).noquote()
+        << QStringLiteral(
+               "#ACHIEVEMENTS# Update Achievement %1 by qty %2, progress equals to %3 "
+               "of %4 completed equals to %5")
+               .arg(NameOf(id))
+               .arg(qty)
+               .arg(Progress(id))
+               .arg(InfoOf(id).maxValue)
+               .arg(IsDone(id) ? QStringLiteral("True") : QStringLiteral("False"));
     if (service->IsSignedIn()) {
         Report(id);
     } else {
