@@ -33,7 +33,7 @@ std::optional<DetailsView> BuildDetails(const Online::AsynchGame& game, const st
         shown.name = entry.playerName;
         shown.avatar = entry.avatarIndex;
         shown.me = entry.playerType == Rules::PlayerType::Human;
-        shown.nameKey = player.state == AsyncGamePlayer::State::OPEN || player.IsBot();
+        shown.nameKey = player.state == AsyncGamePlayer::State::OPEN || PlayedByComputer(player);
         shown.invited = player.state == AsyncGamePlayer::State::INVITED;
         shown.open = player.state == AsyncGamePlayer::State::OPEN;
         const bool playing = !shown.invited && player.state != AsyncGamePlayer::State::OPEN;
@@ -290,6 +290,10 @@ void GameDetailsOnline::SendWithdraw() {
         }
         self->SetBusy(false);
         if (error) {
+            // The player may not know whether the game was left: the lists say how it stands.
+            if (auto* lists = OnlineGameListsPage::Current()) {
+                lists->refresh();
+            }
             return self->ShowError(*error);
         }
         self->BackToLobby();

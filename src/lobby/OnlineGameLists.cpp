@@ -12,6 +12,10 @@ namespace Tav::Lobby {
 using Online::AsyncGamePlayer;
 using Online::AsyncGameState;
 
+bool PlayedByComputer(const AsyncGamePlayer& player) {
+    return player.IsBot() || player.hasWithdrawn || player.isExpired;
+}
+
 int AvatarFromCode(std::string_view code) {
     return OnlineLobby::ParseAvatarCode(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())))
         .value_or(0);
@@ -48,7 +52,7 @@ std::optional<Rules::GameInstance> GameRecordFor(const Online::AsynchGame& game,
             !myId.empty() && player.id == myId ? Rules::PlayerType::Human : Rules::PlayerType::Online;
         if (player.state == AsyncGamePlayer::State::OPEN) {
             entry.playerName = names == SeatNames::OpenSeat ? kOpenSlotKey : std::string();
-        } else if (player.IsBot()) {
+        } else if (PlayedByComputer(player)) {
             entry.playerName = kBotNameKey;
             entry.avatarIndex = kBotAvatar;
         } else {
@@ -110,7 +114,6 @@ const Online::AsynchGame* LobbyLists::Find(const std::string& id) const {
 
 namespace {
 
-// Adds the list's games that can be shown; returns how many.
 // The player left this game, or their clock ran out: it goes on without them.
 bool LeftBy(const Online::AsynchGame& game, const std::string& myId) {
     return std::any_of(
@@ -119,6 +122,7 @@ bool LeftBy(const Online::AsynchGame& game, const std::string& myId) {
         });
 }
 
+// Adds the list's games that can be shown; returns how many.
 int AddShown(std::vector<OnlineGameInfo>& items, const std::vector<Online::AsynchGame>& list,
              AsyncGameState state, SeatNames names, const std::string& myId) {
     int added = 0;

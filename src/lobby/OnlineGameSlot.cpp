@@ -35,7 +35,7 @@ QVariantMap OnlineGameSlot::Row(const OnlineGameInfo& info, const Widgets::Atlas
         const auto& entry = record.playerInstanceList[static_cast<std::size_t>(seat)];
         const auto& player = game.expectedPlayers[static_cast<std::size_t>(seat)];
         // Decided by the seat's state and id: a person may call themselves anything.
-        const bool nameKey = player.state == AsyncGamePlayer::State::OPEN || player.IsBot();
+        const bool nameKey = player.state == AsyncGamePlayer::State::OPEN || PlayedByComputer(player);
         const QString name = QString::fromStdString(entry.playerName);
         const bool turn =
             game.state == AsyncGameState::RUNNING && game.activePlayer && *game.activePlayer == seat;

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "LobbyFixtures.h"
+#include "lobby/GameDetailsOnline.h"
 #include "lobby/OnlineGameLists.h"
 #include "lobby/OnlineGameSlot.h"
+#include "match/online/OnlineMatch.h"
 #include "platform/Assets.h"
 #include "widgets/Atlases.h"
 
@@ -167,6 +169,59 @@ TEST(OnlineGameListTest, SeatsAreMatchedByIdAndStateNeverByName) {
             << seat;
         EXPECT_EQ(rowSeats[seat].toMap().value("me").toBool(), me[static_cast<std::size_t>(seat)]) << seat;
         EXPECT_FALSE(rowSeats[seat].toMap().value("turn").toBool()) << "nobody moves in a waiting game";
+    }
+}
+
+// A seat shows who plays it, in the row, the details and the match alike: a person by name and
+// picture; a computer, from the start or since its player left the game or ran out of time, as
+// the medium computer that plays it.
+TEST(OnlineGameListTest, ASeatShowsWhoPlaysItInTheRowTheDetailsAndTheMatch) {
+    const auto flagged = [](bool withdrew, bool expired) {
+        auto player = Player("b", "Ben", AsyncGamePlayer::State::JOINED, "5");
+        player.hasWithdrawn = withdrew;
+        player.isExpired = expired;
+        return player;
+    };
+    struct Case {
+        const char* what;
+        AsyncGamePlayer player;
+        std::string name;
+        bool nameKey;
+        int avatar;
+    };
+    const Case cases[] = {
+        {"playing", flagged(false, false), "Ben", false, 5},
+        {"withdrew", flagged(true, false), Lobby::kBotNameKey, true, Lobby::kBotAvatar},
+        {"timed out", flagged(false, true), Lobby::kBotNameKey, true, Lobby::kBotAvatar},
+        {"a computer from the start", Player(Wire::BotId, "BOT_1", AsyncGamePlayer::State::BOT),
+         Lobby::kBotNameKey, true, Lobby::kBotAvatar},
+    };
+    for (const Case& test : cases) {
+        for (const auto state : {AsyncGameState::RUNNING, AsyncGameState::COMPLETE}) {
+            ChallengeSketch sketch{"g", state, {Player(kMe, "Me"), test.player}, kDay, 0, 0};
+            auto game = sketch.Make();
+            game.data.orderedPlayers = game.expectedPlayers;
+            const auto record = Lobby::GameRecordFor(game, kMe, Lobby::SeatNames::Display);
+            ASSERT_TRUE(record) << test.what;
+            const auto row = Lobby::OnlineGameSlot::Row({state, *record, game}, Widgets::Atlases{});
+            const auto seat = row.value("seats").toList().value(1).toMap();
+            EXPECT_EQ(seat.value("name").toString().toStdString(), test.name) << test.what;
+            EXPECT_EQ(seat.value("nameKey").toBool(), test.nameKey) << test.what;
+            EXPECT_EQ(record->playerInstanceList[1].avatarIndex, test.avatar) << test.what;
+
+            const auto details = Lobby::BuildDetails(game, kMe);
+            ASSERT_TRUE(details) << test.what;
+            EXPECT_EQ(details->seats[1].name, test.name) << test.what;
+            EXPECT_EQ(details->seats[1].nameKey, test.nameKey) << test.what;
+            EXPECT_EQ(details->seats[1].avatar, test.avatar) << test.what;
+            EXPECT_FALSE(details->seats[1].me) << test.what;
+
+            const auto match = Match::GameFromChallenge(game);
+            ASSERT_TRUE(match) << test.what;
+            EXPECT_EQ(match->playerInstanceList[1].playerName, test.name) << test.what;
+            EXPECT_EQ(match->playerInstanceList[1].avatarIndex, test.avatar) << test.what;
+            EXPECT_EQ(match->playerInstanceList[0].playerName, "Me") << test.what;
+        }
     }
 }
 
