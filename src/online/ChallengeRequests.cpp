@@ -32,7 +32,7 @@ std::vector<AsynchGame> Games(const QJsonObject& data, const std::string& me) {
 
 void OnlineClient::CreateGame(const NewGameConfig& config, const std::vector<std::string>& invites,
                               const DedicatedMetadata* customMeta, GameDone done) {
-    QJsonObject fields{{Wire::Version, "1"},
+    QJsonObject fields{{Wire::Version, OnlineSettings::kVersion},
                        {Wire::PlayerCount, config.playerCount},
                        {Wire::StartingPlayer, config.startingPlayer},
                        {Wire::BotCount, config.botCount},

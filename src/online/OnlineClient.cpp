@@ -114,6 +114,7 @@ MaybeError OnlineClient::RegisterPlayer(const QString& userName, const QString& 
         done(check);
         return check;
     }
+    // Signing up makes an account, not a session: whoever is signed in stays so, also on failure.
     connection.Send(Wire::OpRegister,
                     {{Wire::UserName, userName}, {Wire::Password, password}, {Wire::Email, email}},
                     [done = std::move(done)](const QJsonObject&, MaybeError error) { done(error); });
@@ -206,6 +207,7 @@ void OnlineClient::ResetPassword(const QString& token, const QString& newPasswor
 void OnlineClient::DeleteAccount(Done done) {
     connection.Send(Wire::OpDeleteAccount, {},
                     [this, done = std::move(done)](const QJsonObject&, MaybeError error) {
+                        // A refused deletion leaves the account, and so its session, as it was.
                         if (!error) {
                             connection.SetResumeToken({});
                             DropSession();

@@ -16,6 +16,9 @@ struct OnlineSettings {
         QString password;
     };
     static constexpr char kGameTag[] = "TAV";
+    // The build's version as a new challenge records it: environment, then major, minor, build,
+    // revision and patch.
+    static constexpr char kVersion[] = "PROD_1_0_0_0_0";
 
     QUrl backend;
     QString gameTag = kGameTag;
