@@ -4,6 +4,8 @@
 
 #include "MatchOnScreen.h"
 #include "ai/SimpleEngines.h"
+#include "platform/Animator.h"
+#include "presentation/castle/TavCentralBoardAdditionals.h"
 #include "presentation/director/TavGraphicManager.h"
 
 namespace Tav::Testing {
@@ -44,14 +46,26 @@ bool PickUntilPlacing(MatchOnScreen& match) {
                             : !cause.cellIndexes.empty() ? cause.cellIndexes[0]
                                                          : TavInteractionManager::kDiscardPick;
         input.SendIndexToCauseMaker(target);
+        if (shrine) {
+            // The chosen slot shows itself chosen until the second tap sends the pick.
+            auto* slot = match.director->Views()->Additionals()->ShrinePick();
+            match.app->Step(0.4);
+            EXPECT_TRUE(slot && slot->GetAnimator() && slot->GetAnimator()->GetBool("select"));
+            match.app->Screenshot(match.director->Views()->IsLandscape() ? "shrine-chosen-landscape"
+                                                                         : "shrine-chosen-portrait");
+        }
         input.SendIndexToCauseMaker(target);
+        if (shrine) {
+            auto* slot = match.director->Views()->Additionals()->ShrinePick();
+            EXPECT_FALSE(slot && slot->GetAnimator() && slot->GetAnimator()->GetBool("select"));
+        }
     }
     return false;
 }
 
-// A chosen ghost draws the waiting tile over to it; choosing another moves it there, and letting
-// go brings it back to its slot. In portrait, with the castle on screen while the move waits on
-// the person's board, the "My board" plaque takes them there.
+// A chosen side slot shows itself chosen. A chosen ghost draws the waiting tile over to it; choosing another
+// moves it there, and letting go brings it back to its slot. In portrait, with the castle on screen while the
+// move waits on the person's board, the "My board" plaque takes them there.
 TEST(PlacementPreviewTest, AChosenGhostDrawsTheWaitingTileAndMyBoardLeadsBack) {
     for (const QSize window : {QSize(390, 844), QSize(1024, 768)}) {
         const bool portrait = window.height() > window.width();

@@ -399,7 +399,9 @@ void TavInteractionManager::SendIndexToCauseMaker(CellIndex cell) {
             return;
         }
         const auto id = cell == kShrinePick ? CauseId::ShrinePickClosure : CauseId::DiscardPickClosure;
-        FirstOrSecondTap(cell, GeneralCause::Plain(seat, id, {0}), nullptr, true);
+        // The chosen slot shows itself chosen, as a chosen tile does.
+        FirstOrSecondTap(cell, GeneralCause::Plain(seat, id, {0}),
+                         hooks.sideSlotTile ? hooks.sideSlotTile(cell) : nullptr, true);
         return;
     }
     const bool castleStep = modes.spiritStep && IsNextInteractionMainBoard(true);

@@ -49,6 +49,8 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
         Enqueue enqueue;
         SeatTest isLocalSeat;
         TileAt castleTile;
+        // The view of a side slot, by its sentinel: the shrine pick or the discard pick.
+        TileAt sideSlotTile;
         SeatTileAt ghostAt;
         // Told of every refusal, after its feedback.
         Refusal refused;

@@ -40,6 +40,14 @@ TavGraphicManager::TavGraphicManager(QQuickItem& sceneRoot) : QObject(&sceneRoot
     hooks.castleTile = [self](Rules::CellIndex cell) -> BoardView::TavTileGraphic* {
         return self && self->views ? self->views->Castle().TileAt(cell) : nullptr;
     };
+    hooks.sideSlotTile = [self](Rules::CellIndex sentinel) -> BoardView::TavTileGraphic* {
+        auto* side = self && self->views ? self->views->Additionals() : nullptr;
+        if (!side) {
+            return nullptr;
+        }
+        const bool shrine = sentinel == BoardView::TavInteractionManager::kShrinePick;
+        return shrine ? side->ShrinePick() : side->DiscardPick();
+    };
     hooks.ghostAt = [self](int seat, Rules::CellIndex cell) -> BoardView::TavTileGraphic* {
         (void)seat;
         if (!self || !self->views) {
