@@ -35,6 +35,9 @@ TEST_P(GameListScreens, ListsAndDetailsWithTheServerUpAndDown) {
     Joined(*cid, CreateGame(*annie, 3, {}, false, 0, 16));
     const std::string fourSeats = Joined(*benny, CreateGame(*cid, 4, {}, true, 1, 0));
     CreateGame(*benny, 2, {annie->PlayerId()}, true, 0, 0);
+    // Cidny leaves a running game: the computer plays her seat.
+    const std::string left = Joined(*benny, Joined(*cid, CreateGame(*annie, 3, {}, false, 0, 0)));
+    EXPECT_FALSE(Await([&](auto done) { cid->WithdrawChallenge(left, done); }));
     annie.reset();
 
     GameListApp app(appFolder.path(), Url(), GetParam().window);
@@ -62,6 +65,16 @@ TEST_P(GameListScreens, ListsAndDetailsWithTheServerUpAndDown) {
     app->Tap(app.Row(running));
     ASSERT_TRUE(app.Settle([] { return GameListApp::Details() != nullptr; }, "the running game's details"));
     app->Screenshot("details-running");
+    app->PressKey(Qt::Key_Escape);
+    app->StepFrames(2);
+    ASSERT_TRUE(app.Settle([&] { return app.Row(left) != nullptr; }, "the game left by cidny"));
+    app->Tap(app.Row(left));
+    ASSERT_TRUE(app.Settle([] { return GameListApp::Details() != nullptr; }, "the left game's details"));
+    app->Screenshot("details-seat-left");
+    app->PressKey(Qt::Key_Escape);
+    app->StepFrames(2);
+    app->Tap(app.Row(running));
+    ASSERT_TRUE(app.Settle([] { return GameListApp::Details() != nullptr; }, "the running game again"));
     app->Tap("withdrawButton");
     app->Screenshot("withdraw-question");
     app.TapPopup("cancelButton");
