@@ -103,7 +103,8 @@ TEST(PlacementPreviewTest, AChosenGhostDrawsTheWaitingTileAndMyBoardLeadsBack) {
             continue;
         }
         EXPECT_FALSE(goToMove->isVisible()) << "the board with the move is on screen";
-        app.Tap(app.Find("castleButton"));
+        // Back to the castle, as the Castle plaque does.
+        input.BackToCastle();
         app.Step(1.0);
         ASSERT_FALSE(boards.IsBoardShown());
         EXPECT_TRUE(goToMove->isVisible()) << "the move waits on the board, the castle shows";

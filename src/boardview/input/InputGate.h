@@ -70,7 +70,8 @@ struct Gate {
     bool dragonPopup = false;
     bool avatars = false;  // portrait: the avatars that choose a seat's board
     bool cancelDiscard = false;
-    bool goToMove = false;  // portrait: the move waits on the seat's own board while the castle shows
+    bool shrinePayment = false;  // a shrine instead of a tile pays the spirit; never in a lesson
+    bool goToMove = false;       // portrait: the move waits on the seat's own board while the castle shows
 };
 
 struct GateFacts {

@@ -61,6 +61,7 @@ void TavInteractionManager::Bind(const Rules::TavRules& matchRules) {
 void TavInteractionManager::SetScene(QQuickItem* sceneRoot) {
     scene = sceneRoot;
     sceneButtons.clear();
+    shrinePaymentButtons.clear();
     if (!scene) {
         return;
     }
@@ -269,6 +270,20 @@ void TavInteractionManager::ApplyScene() {
         summonWidget->Shut();
     }
     set("cancelDiscardButton", CanCancelDiscard());
+    if (shown && shown->MatchStateConfig().availableSpirit != 0) {
+        // Both spirit panels, the castle's and the board's, offer the shrine payment.
+        if (shrinePaymentButtons.isEmpty()) {
+            for (auto* button :
+                 scene->findChildren<Platform::TapArea*>(QStringLiteral("shrinePaymentButton"))) {
+                shrinePaymentButtons.append(button);
+            }
+        }
+        for (const auto& button : shrinePaymentButtons) {
+            if (button) {
+                button->SetInteractable(armed && gate.shrinePayment);
+            }
+        }
+    }
 }
 
 Platform::TapArea* TavInteractionManager::SceneButton(const char* name) {
@@ -566,7 +581,7 @@ void TavInteractionManager::SummonDragon() {
 }
 
 void TavInteractionManager::ActivateSpiritWithShrine() {
-    if (!armed || !modes.tileDiscarding || paymentSent) {
+    if (!armed || !gate.shrinePayment) {
         return;
     }
     FirstOrSecondTap(kShrinePayment, GeneralCause::Plain(Seat(), CauseId::ActivateSpirit, {0}), nullptr,

@@ -161,6 +161,7 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
     const Rules::TavRules* rules = nullptr;
     QPointer<QQuickItem> scene;
     QHash<QString, QPointer<Platform::TapArea>> sceneButtons;
+    QList<QPointer<Platform::TapArea>> shrinePaymentButtons;
     QPointer<TavSummonTheDragonGraphic> summonWidget;
     std::shared_ptr<const Rules::TavMatchState> shown;
     Gate gate;

@@ -23,17 +23,25 @@ CellIndex Above(CellIndex cell) {
     return {cell.x, cell.y, cell.z + 1};
 }
 
-// The Spirit of Change after its tile is chosen: a tap on a tile of a candidate set lights the
-// set, and a tap on any lit tile, the first one or another, sends one step for the tapped tile.
-TEST(ChangeSetTest, ATapOnAnyTileOfTheLitSetConfirmsIt) {
-    auto config = Presentation::MatchPreview::DefaultConfig();
-    config.availableSpirit = static_cast<int>(Rules::SpiritType::Change);
-    InputFixture f(config);
-    const auto shrinePaid = [&f](const Rules::TavMatchState& state) {
+// Plays until the seat to move may pay its spirit with a shrine.
+bool PlayUntilShrineCanPay(InputFixture& f) {
+    return f.PlayUntil([&f](const Rules::TavMatchState& state) {
         return state.IsPossible(CauseId::ActivateSpirit) &&
                Accepted(f.rules, GeneralCause::Plain(state.ActivePlayer(), CauseId::ActivateSpirit, {0}));
-    };
-    ASSERT_TRUE(f.PlayUntil(shrinePaid)) << "no turn could call the spirit";
+    });
+}
+
+Rules::TavRulesConfig WithSpirit(Rules::SpiritType spirit) {
+    auto config = Presentation::MatchPreview::DefaultConfig();
+    config.availableSpirit = static_cast<int>(spirit);
+    return config;
+}
+
+// The Spirit of Change after its tile is chosen: a tap on a tile of a candidate set lights the
+// set, and a tap on any lit tile, the first one or another, sends one step for the tapped tile.
+TEST(SpiritInputTest, ATapOnAnyTileOfTheLitChangeSetConfirmsIt) {
+    InputFixture f(WithSpirit(Rules::SpiritType::Change));
+    ASSERT_TRUE(PlayUntilShrineCanPay(f)) << "no turn could call the spirit";
     const int seat = f.Live().ActivePlayer();
     f.Apply(GeneralCause::Plain(seat, CauseId::ActivateSpirit, {0}));
     const auto& change = std::get<SpiritOfChange>(f.Live().ActiveSpirit());
@@ -60,6 +68,30 @@ TEST(ChangeSetTest, ATapOnAnyTileOfTheLitSetConfirmsIt) {
     EXPECT_EQ(f.sent[0].parameters, std::vector<std::int32_t>{0});
     EXPECT_EQ(f.sent[0].cellIndexes, std::vector<CellIndex>{second});
     EXPECT_EQ(f.input.LastClicked(), BoardView::TavInteractionManager::kNothing);
+}
+
+// While a spirit waits for its payment the shrine pays it on two taps, except in a lesson, whose
+// script pays with the tile it names.
+TEST(SpiritInputTest, AShrinePaysTheSpiritOutsideALessonOnly) {
+    for (const bool lesson : {false, true}) {
+        InputFixture f(WithSpirit(Rules::SpiritType::Destruction));
+        ASSERT_TRUE(PlayUntilShrineCanPay(f)) << "no turn could call the spirit";
+        f.input.Arm(f.Live());
+        if (lesson) {
+            BoardView::TutorialGate step;
+            step.filters = static_cast<unsigned>(BoardView::InteractionFilter::SpiritSacrifice);
+            f.input.SetTutorialStep(step);
+        }
+        ASSERT_TRUE(f.input.EnterDiscardMode());
+        EXPECT_EQ(f.input.CurrentGate().shrinePayment, !lesson);
+        f.input.ActivateSpiritWithShrine();
+        f.input.ActivateSpiritWithShrine();
+        ASSERT_EQ(f.sent.size(), lesson ? 0u : 1u) << "in a lesson " << lesson;
+        if (!lesson) {
+            EXPECT_EQ(f.sent[0].causeId, CauseId::ActivateSpirit);
+            EXPECT_EQ(f.sent[0].parameters, std::vector<std::int32_t>{0});
+        }
+    }
 }
 
 }  // namespace
