@@ -103,7 +103,7 @@ QVariantList NewGame::CastleChoices() const {
     for (int layout : SettingChoices::LayoutsFor(PlayerCount())) {
         choices.append(QVariantMap{
             {QStringLiteral("value"), layout},
-            {QStringLiteral("nameKey"), QStringLiteral("CASTLE_NAME_%1").arg(layout)},
+            {QStringLiteral("nameKey"), QStringLiteral("CASTLE_%1").arg(layout)},
             {QStringLiteral("picture"), ArtUrl(menu->Atlas().menu.GetCastleSprite(layout, false))},
         });
     }

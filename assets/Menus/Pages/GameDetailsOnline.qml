@@ -88,7 +88,7 @@ Item {
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    LocalizedLabel.key: "CASTLE_NAME_" + (page.controller ? page.controller.layoutId : 12)
+                    LocalizedLabel.key: "CASTLE_" + (page.controller ? page.controller.layoutId : 12)
                     color: "#17524f"
                     font.family: "Vollkorn"
                     font.pixelSize: 48

@@ -109,7 +109,7 @@ Item {
                         anchors.margins: 14
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        LocalizedLabel.key: "LANGUAGE_NAME"
+                        LocalizedLabel.key: "CURRENT_LANGUAGE_EXT"
                         color: "#fdf7ea"
                         font.family: "Vollkorn"
                         font.pixelSize: 46
