@@ -6,11 +6,7 @@
 #include <QProcess>
 #include <QSettings>
 
-#include "ClientFixture.h"
-#include "ai/SimpleEngines.h"
-#include "app/App.h"
-#include "app/OnlinePlay.h"
-#include "harness/AppHarness.h"
+#include "OnlineAppSteps.h"
 #include "match/DataManager.h"
 #include "match/MatchController.h"
 #include "match/online/OnlineMatch.h"
@@ -38,66 +34,21 @@ constexpr char kPeerBackend[] = "TAV_PEER_BACKEND";
 constexpr char kPeerGame[] = "TAV_PEER_GAME";
 constexpr char kPeerOut[] = "TAV_PEER_OUT";
 
-// The app in `folder`, signed in later as the developer account of its settings file.
-std::unique_ptr<AppHarness> StartApp(const QTemporaryDir& folder, const QUrl& backend,
-                                     const QString& userName) {
-    EXPECT_TRUE(folder.isValid());
-    QSettings file(folder.filePath(App::OnlinePlay::kSettingsFile), QSettings::IniFormat);
-    file.beginGroup("online");
-    file.setValue("backend", backend.toString());
-    file.beginWriteArray("testPlayers");
-    file.setArrayIndex(0);
-    file.setValue("userName", userName);
-    file.setValue("password", "secret-" + userName);
-    file.endArray();
-    file.endGroup();
-    file.sync();
-    AppHarness::Options launch;
-    launch.dataDir = folder.path();
-    launch.wire = [](Platform::Runtime& runtime) { App::Wire(runtime); };
-    return std::make_unique<AppHarness>(launch);
-}
-
-Match::MatchController* Controller(AppHarness& app) {
-    auto* root = app.Runtime().GetScenes().Root(App::kGameplayScene);
-    return root != nullptr ? root->findChild<Match::MatchController*>() : nullptr;
-}
-
 bool Over(AppHarness& app) {
-    auto* controller = Controller(app);
+    auto* controller = OnlineController(app);
     return controller != nullptr && controller->Rulebook()->GetReadonlySnapshot().IsOver();
 }
 
 // Signs the app in, opens the game and starts its match past the turn-order intro.
 void OpenMatch(AppHarness& app, const std::string& id) {
-    auto& online = *App::OnlinePlay::Instance();
-    ASSERT_FALSE(ClientFixture::Await([&](auto done) { online.SignInTestPlayer(0, done); }));
-    ASSERT_FALSE(ClientFixture::Await([&](auto done) { online.OpenGame(id, done); }));
-    ASSERT_TRUE(app.StepUntil([&] { return online.CurrentMatch() != nullptr; }, 10, "the match is bound"));
-    app.Step(1);
-    if (auto* start = app.Window().contentItem()->findChild<QQuickItem*>("introStartButton")) {
-        app.Tap(start);
+    SignInAndOpenGame(app, id);
+    if (!::testing::Test::HasFatalFailure()) {
+        BeginOnlineMatch(app);
     }
 }
 
-// One frame of the app's player: a random legal cause when its own rules hand it the turn and
-// what it sent so far has been answered.
 void PlayAFrame(AppHarness& app, std::int32_t& draws) {
-    auto* controller = Controller(app);
-    auto* match = App::OnlinePlay::Instance()->CurrentMatch();
-    ASSERT_NE(controller, nullptr);
-    ASSERT_NE(match, nullptr) << "the match scene lost its binding";
-    if (!Over(app) && controller->IsLocalPlayerActive() && !match->Exchange().SendInFlight()) {
-        auto copy = controller->Rulebook()->CopyRulebook();
-        const int seat = copy->GetReadonlySnapshot().ActivePlayer();
-        AI::RandomAIEngine engine(seat, *copy, kSeed + seat * 1000 + draws++);
-        engine.Prepare(*copy);
-        const auto chosen = engine.ChooseCauses();
-        ASSERT_FALSE(chosen.empty());
-        controller->EnqueueCause(chosen.front());
-    }
-    app.Step(kFrame);
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    PlayAnOnlineFrame(app, kSeed, draws, kFrame);
 }
 
 bool AllSent(AppHarness& app) {
@@ -113,7 +64,7 @@ bool AllSent(AppHarness& app) {
 class AppMatchTest : public ClientFixture {
   protected:
     std::unique_ptr<AppHarness> StartApp(const QString& userName) {
-        return ::StartApp(appFolder, Url(), userName);
+        return StartOnlineApp(appFolder, Url(), userName);
     }
 
     QTemporaryDir appFolder;
@@ -128,7 +79,7 @@ TEST(AppMatchPeer, DISABLED_PlaysItsSeatOfTheNamedGameToTheEnd) {
     const std::string id = qEnvironmentVariable(kPeerGame).toStdString();
     ASSERT_FALSE(backend.isEmpty() || id.empty());
     QTemporaryDir folder;
-    auto app = StartApp(folder, backend, "benny");
+    auto app = StartOnlineApp(folder, backend, "benny");
     OpenMatch(*app, id);
     std::int32_t draws = 0;
     QElapsedTimer timer;
@@ -295,7 +246,7 @@ TEST_F(AppMatchTest, AWithdrawnSeatIsPlayedHereToTheEndAndRanksLast) {
     std::int32_t draws = 0;
     QElapsedTimer timer;
     timer.start();
-    auto* controller = Controller(*app);
+    auto* controller = OnlineController(*app);
     ASSERT_NE(controller, nullptr);
     while (!controller->Rulebook()->GetReadonlySnapshot().IsOver() && timer.elapsed() < kWholeMatchWaitMs) {
         ASSERT_NE(online.CurrentMatch(), nullptr);

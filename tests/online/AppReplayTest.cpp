@@ -9,17 +9,14 @@
 #include <set>
 #include <thread>
 
-#include "ClientFixture.h"
-#include "ai/SimpleEngines.h"
-#include "app/App.h"
-#include "app/OnlinePlay.h"
+#include "OnlineAppSteps.h"
 #include "boardview/boards/TavPlayerBoardManager.h"
 #include "boardview/turnorder/TavTurnOrderManager.h"
-#include "harness/AppHarness.h"
 #include "match/DataManager.h"
 #include "match/MatchController.h"
 #include "match/online/OnlineMatch.h"
 #include "match/online/OnlineTurnExchange.h"
+#include "presentation/ScreenTiles.h"
 #include "presentation/castle/TavCentralBoardManager.h"
 #include "presentation/director/MatchViews.h"
 #include "presentation/director/TavGraphicManager.h"
@@ -36,6 +33,7 @@ constexpr int kSeed = 57;
 constexpr int kAnnie = 0;
 constexpr int kBenny = 1;
 constexpr double kFrame = 0.05;
+constexpr QSize kWindow(720, 1280);
 constexpr double kSendWait = 30;
 constexpr double kReplayWait = 240;
 constexpr int kTurnWaitMs = 120000;
@@ -47,26 +45,6 @@ constexpr char kPeerMode[] = "TAV_REPLAY_MODE";
 constexpr char kPeerOut[] = "TAV_REPLAY_OUT";
 constexpr char kPlayMode[] = "play";
 constexpr char kWatchMode[] = "watch";
-
-std::unique_ptr<AppHarness> StartApp(const QTemporaryDir& folder, const QUrl& backend,
-                                     const QString& userName) {
-    EXPECT_TRUE(folder.isValid());
-    QSettings file(folder.filePath(App::OnlinePlay::kSettingsFile), QSettings::IniFormat);
-    file.beginGroup("online");
-    file.setValue("backend", backend.toString());
-    file.beginWriteArray("testPlayers");
-    file.setArrayIndex(0);
-    file.setValue("userName", userName);
-    file.setValue("password", "secret-" + userName);
-    file.endArray();
-    file.endGroup();
-    file.sync();
-    AppHarness::Options launch;
-    launch.dataDir = folder.path();
-    launch.window = QSize(720, 1280);
-    launch.wire = [](Platform::Runtime& runtime) { App::Wire(runtime); };
-    return std::make_unique<AppHarness>(launch);
-}
 
 struct OnScreen {
     Match::MatchController* controller = nullptr;
@@ -81,39 +59,8 @@ OnScreen Match(AppHarness& app) {
     return {root->findChild<Match::MatchController*>(), root->findChild<Presentation::TavGraphicManager*>()};
 }
 
-// Signs in and opens the game; the match waits on its turn-order intro.
-void OpenGame(AppHarness& app, const std::string& id) {
-    auto& online = *App::OnlinePlay::Instance();
-    ASSERT_FALSE(ClientFixture::Await([&](auto done) { online.SignInTestPlayer(0, done); }));
-    ASSERT_FALSE(ClientFixture::Await([&](auto done) { online.OpenGame(id, done); }));
-    ASSERT_TRUE(app.StepUntil([&] { return online.CurrentMatch() != nullptr; }, 10, "the match is bound"));
-}
-
-void BeginMatch(AppHarness& app) {
-    app.Step(1);
-    if (auto* start = app.Window().contentItem()->findChild<QQuickItem*>("introStartButton")) {
-        app.Tap(start);
-    }
-}
-
-// One frame: a random legal cause when the rules hand this device's player the turn and what
-// it sent so far has been answered.
 void PlayAFrame(AppHarness& app, std::int32_t& draws) {
-    auto* controller = Match(app).controller;
-    auto* match = App::OnlinePlay::Instance()->CurrentMatch();
-    ASSERT_TRUE(controller != nullptr && match != nullptr);
-    if (!controller->Rulebook()->GetReadonlySnapshot().IsOver() && controller->IsLocalPlayerActive() &&
-        !match->Exchange().SendInFlight()) {
-        auto copy = controller->Rulebook()->CopyRulebook();
-        const int seat = copy->GetReadonlySnapshot().ActivePlayer();
-        AI::RandomAIEngine engine(seat, *copy, kSeed + seat * 1000 + draws++);
-        engine.Prepare(*copy);
-        const auto chosen = engine.ChooseCauses();
-        ASSERT_FALSE(chosen.empty());
-        controller->EnqueueCause(chosen.front());
-    }
-    app.Step(kFrame);
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    PlayAnOnlineFrame(app, kSeed, draws, kFrame);
 }
 
 bool AllSent() {
@@ -125,31 +72,6 @@ int Passes(const std::vector<Rules::GeneralCause>& causes, int seat) {
     return static_cast<int>(std::count_if(causes.begin(), causes.end(), [seat](const auto& cause) {
         return cause.playerId == seat && cause.causeId == Rules::CauseId::TurnPassed;
     }));
-}
-
-// Tiles on screen that the given state does not hold, or that it holds and the screen lacks.
-int Mismatches(Presentation::MatchViews& views, const Rules::TavMatchState& state) {
-    int wrong = 0;
-    for (int x = 0; x < views.Castle().SizeX(); ++x) {
-        for (int y = 0; y < views.Castle().SizeY(); ++y) {
-            for (int z = 0; z < 3; ++z) {
-                wrong += (views.Castle().TileAt({x, y, z}) != nullptr) !=
-                         !state.CentralBoard().IsCellNull({x, y, z});
-            }
-        }
-    }
-    for (int seat = 0; seat < state.PlayerCount(); ++seat) {
-        for (int x = 0; x < 6; ++x) {
-            for (int y = 0; y < 6; ++y) {
-                for (int z = 0; z < 6; ++z) {
-                    const bool holds = Rules::TavPlayer::IsCellInPlayerLayout({x, y, 0}) &&
-                                       !state.Player(seat).IsCellNull({x, y, z});
-                    wrong += (views.Boards().TileAt(seat, {x, y, z}) != nullptr) != holds;
-                }
-            }
-        }
-    }
-    return wrong;
 }
 
 // Benny's first turn, then out.
@@ -193,14 +115,15 @@ void WatchTheReplay(AppHarness& app, QFile& out) {
                          if (consequence.consequenceId == Rules::ConsequenceId::Reload) {
                              reloaded = true;
                              // The board opens as benny left it: annie's tiles still on the castle.
-                             startMismatches = Mismatches(*director->Views(), *consequence.linkedSnapshot);
+                             startMismatches =
+                                 TileMismatches(*director->Views(), *consequence.linkedSnapshot);
                          } else if (reloaded) {
                              replayed.insert(consequence.linkedSnapshot.get());
                              foreign += consequence.playerId != kAnnie ? 1 : 0;
                          }
                          lastShown = consequence.linkedSnapshot;
                      });
-    BeginMatch(app);
+    BeginOnlineMatch(app);
     auto* flights = app.Find("flightLayer");
     ASSERT_NE(flights, nullptr);
     int flightFrames = 0;
@@ -224,7 +147,7 @@ void WatchTheReplay(AppHarness& app, QFile& out) {
     EXPECT_EQ(replayed.size(), expected) << "not every move of annie's was played";
     EXPECT_EQ(foreign, 0) << "benny's own moves were played again";
     EXPECT_GT(flightFrames, 0) << "no tile flew";
-    EXPECT_EQ(Mismatches(*director->Views(), live), 0) << "the screen does not show the rules' tiles";
+    EXPECT_EQ(TileMismatches(*director->Views(), live), 0) << "the screen does not show the rules' tiles";
     for (int seat = 0; seat < live.PlayerCount(); ++seat) {
         EXPECT_EQ(director->Views()->TurnOrder().ShownScore(seat), live.Player(seat).PlayerScore())
             << "seat " << seat;
@@ -245,12 +168,12 @@ TEST(AppReplayPeer, DISABLED_PlaysOrWatchesBennysSeat) {
     const QString mode = qEnvironmentVariable(kPeerMode);
     ASSERT_FALSE(backend.isEmpty() || id.empty());
     QTemporaryDir folder;
-    auto app = StartApp(folder, backend, "benny");
-    OpenGame(*app, id);
+    auto app = StartOnlineApp(folder, backend, "benny", kWindow);
+    SignInAndOpenGame(*app, id);
     QFile out(qEnvironmentVariable(kPeerOut));
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     if (mode == QLatin1String(kPlayMode)) {
-        BeginMatch(*app);
+        BeginOnlineMatch(*app);
         PlayOneTurn(*app);
     } else {
         WatchTheReplay(*app, out);
@@ -265,7 +188,7 @@ TEST_F(AppReplayTest, ReopenedMidwayTheOtherDeviceSeesTheOpponentsTurnPlayedOnTh
     }
     auto ben = SignedIn("benny");
     QTemporaryDir annieFolder;
-    auto app = StartApp(annieFolder, Url(), "annie");
+    auto app = StartOnlineApp(annieFolder, Url(), "annie", kWindow);
     auto& online = *App::OnlinePlay::Instance();
     ASSERT_FALSE(Await([&](auto done) { online.SignInTestPlayer(0, done); }));
     Online::NewGameConfig config;
@@ -299,8 +222,8 @@ TEST_F(AppReplayTest, ReopenedMidwayTheOtherDeviceSeesTheOpponentsTurnPlayedOnTh
     };
 
     // Annie opens and plays her first turn while benny's copy plays his.
-    OpenGame(*app, id);
-    BeginMatch(*app);
+    SignInAndOpenGame(*app, id);
+    BeginOnlineMatch(*app);
     auto& data = *Match::DataManager::Instance();
     QProcess first;
     runBenny(kPlayMode, first);

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "MatchSceneFixture.h"
+#include "ScreenTiles.h"
 #include "match/AIPlanner.h"
 #include "match/DataManager.h"
 #include "match/MatchController.h"
 #include "platform/Preferences.h"
 #include "presentation/director/MatchPreview.h"
-#include "presentation/director/MatchViews.h"
 #include "presentation/director/TavGraphicManager.h"
 
 namespace Tav::Testing {
@@ -80,34 +80,12 @@ struct ScreenMatch {
         return controller->Rulebook()->GetReadonlySnapshot();
     }
 
-    // Castle places where the screen shows a tile and the rules hold none, or the other way round.
+    // Tiles the screen shows unlike the rules, on the castle and on the board of `seat`.
     [[nodiscard]] int CastleMismatches() const {
-        auto& castle = director->Views()->Castle();
-        int wrong = 0;
-        for (int x = 0; x < castle.SizeX(); ++x) {
-            for (int y = 0; y < castle.SizeY(); ++y) {
-                for (int z = 0; z < Rules::TavCentralBoard::Floors; ++z) {
-                    wrong +=
-                        (castle.TileAt({x, y, z}) != nullptr) != !Live().CentralBoard().IsCellNull({x, y, z});
-                }
-            }
-        }
-        return wrong;
+        return Testing::CastleMismatches(*director->Views(), Live());
     }
-    // The same for the board of `seat`.
     [[nodiscard]] int BoardMismatches(int seat) const {
-        auto& boards = director->Views()->Boards();
-        int wrong = 0;
-        for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
-            for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
-                for (int z = 0; z < TavConstants::MaxStackHeight; ++z) {
-                    const bool holds = Rules::TavPlayer::IsCellInPlayerLayout({x, y, 0}) &&
-                                       !Live().Player(seat).IsCellNull({x, y, z});
-                    wrong += (boards.TileAt(seat, {x, y, z}) != nullptr) != holds;
-                }
-            }
-        }
-        return wrong;
+        return Testing::BoardMismatches(*director->Views(), Live(), seat);
     }
 };
 

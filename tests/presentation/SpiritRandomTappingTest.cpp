@@ -43,13 +43,7 @@ struct SpiritMatchOnScreen : ScreenMatch {
     }
 
     // Tiles on screen against the rules, on the castle and on every board.
-    int Mismatches() const {
-        int wrong = CastleMismatches();
-        for (int seat = 0; seat < Live().PlayerCount(); ++seat) {
-            wrong += BoardMismatches(seat);
-        }
-        return wrong;
-    }
+    int Mismatches() const { return TileMismatches(*director->Views(), Live()); }
 };
 
 // A second tap confirms a choice; a button the first tap has hidden or removed gets none, and a
