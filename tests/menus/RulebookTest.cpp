@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 #include <optional>
 
 #include "app/App.h"
@@ -136,9 +137,18 @@ TEST_P(RulebookPage, ChaptersLinksAndTheArrowsLeadThroughTheBook) {
         }
     }
     ASSERT_TRUE(linkPoint.has_value());
-    app.TapAt(*linkPoint);
+    // Held, the link shows pressed; let go, it leads to its page.
+    const auto pressedLook = [description] {
+        return description->property("text").toString().contains(QLatin1String("href=\"1\" style="));
+    };
+    QTest::mousePress(&app.Window(), Qt::LeftButton, Qt::NoModifier, linkPoint->toPoint());
+    app.StepFrames(1);
+    EXPECT_TRUE(pressedLook());
+    app.Screenshot("link-pressed");
+    QTest::mouseRelease(&app.Window(), Qt::LeftButton, Qt::NoModifier, linkPoint->toPoint());
     app.StepFrames(1);
     EXPECT_EQ(book->CurrentPage(), 1);
+    EXPECT_FALSE(pressedLook());
     book->showPage(0);
     app.StepFrames(1);
     app.Tap("nextPageButton");
