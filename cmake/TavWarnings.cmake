@@ -6,5 +6,8 @@ function(tav_warnings target)
     -Wimplicit-fallthrough)
   if(TAV_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12 at -O3 warns of overlapping copies inside std::string that cannot happen.
+    target_compile_options(${target} PRIVATE
+      $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-error=restrict>)
   endif()
 endfunction()
