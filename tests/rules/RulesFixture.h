@@ -83,4 +83,17 @@ std::vector<GeneralCause> CandidateCauses(const TavMatchState& state);
 // The valid ones among them, found by trying each on a sandbox copy.
 std::vector<GeneralCause> LegalCauses(const TavRules& rules);
 
+// One of `legal`, drawn from the power's own causes (its activation and its steps) whenever
+// there are any, so that random play works the power as often as it can.
+inline GeneralCause DrawPreferringThePower(const std::vector<GeneralCause>& legal, std::mt19937& random) {
+    std::vector<GeneralCause> power;
+    for (const auto& cause : legal) {
+        if (cause.causeId == CauseId::ActivateSpirit || cause.causeId == CauseId::SpiritStep) {
+            power.push_back(cause);
+        }
+    }
+    const auto& pool = power.empty() ? legal : power;
+    return pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(random)];
+}
+
 }  // namespace Tav::Rules::Testing

@@ -306,14 +306,7 @@ TEST(SpiritOfWind, MatchesThatUseThePowerKeepTheirTurnsAndScores) {
             auto legal = LegalCauses(*rules);
             ASSERT_FALSE(legal.empty())
                 << "stuck at " << rules->GetReadonlySnapshot().GetPossibleCausesAsString();
-            std::vector<GeneralCause> power;
-            for (const auto& cause : legal) {
-                if (cause.causeId == CauseId::ActivateSpirit || cause.causeId == CauseId::SpiritStep) {
-                    power.push_back(cause);
-                }
-            }
-            const auto& pool = power.empty() ? legal : power;
-            auto cause = pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(random)];
+            auto cause = DrawPreferringThePower(legal, random);
             runs += cause.causeId == CauseId::ActivateSpirit ? 1 : 0;
             auto consequences = Send(*rules, cause);
             ASSERT_FALSE(ContainsInvalid(consequences)) << cause.ToString();
