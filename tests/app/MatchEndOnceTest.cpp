@@ -83,11 +83,7 @@ TEST(MatchEndOnce, AFinishedMatchAwardsOnceThoughTheAppQuitsBeforeItsSummary) {
     const auto expected = Expected(record.awards);
 
     QTemporaryDir data;
-    AppHarness::Options options;
-    options.wire = App::Wire;
-    options.scene = App::kMenuScene;
-    options.window = QSize(720, 1280);
-    options.dataDir = data.path();
+    const auto options = MenuSteps::MenuAppOptions(QSize(720, 1280), data.path());
     {
         AppHarness app(options);
         AppSteps steps(app);

@@ -7,6 +7,17 @@
 
 namespace Tav::Testing::MenuSteps {
 
+// The whole app, opened on its menus in a window of `window` over the data folder `dataDir`,
+// which a second start may open again.
+inline AppHarness::Options MenuAppOptions(QSize window, const QString& dataDir) {
+    AppHarness::Options options;
+    options.wire = App::Wire;
+    options.scene = App::kMenuScene;
+    options.window = window;
+    options.dataDir = dataDir;
+    return options;
+}
+
 inline bool TapFound(AppHarness& app, QQuickItem* item, const char* what) {
     AppSteps(app).TapFound(item, what);
     app.StepFrames(2);

@@ -17,11 +17,7 @@ class WholeGame : public ::testing::TestWithParam<QSize> {};
 TEST_P(WholeGame, SetUpLeftResumedAfterARestartAndFinishedWhileAnotherIsDeleted) {
     QTemporaryDir data;
     ASSERT_TRUE(data.isValid());
-    AppHarness::Options options;
-    options.wire = App::Wire;
-    options.scene = App::kMenuScene;
-    options.window = GetParam();
-    options.dataDir = data.path();
+    const auto options = MenuSteps::MenuAppOptions(GetParam(), data.path());
     {
         AppHarness app(options);
         AppSteps steps(app);

@@ -26,11 +26,7 @@ class Restart : public ::testing::TestWithParam<QSize> {};
 TEST_P(Restart, GamesOptionsAndLanguageOfOneRunAreThereInTheNext) {
     QTemporaryDir data;
     ASSERT_TRUE(data.isValid());
-    AppHarness::Options options;
-    options.wire = App::Wire;
-    options.scene = App::kMenuScene;
-    options.window = GetParam();
-    options.dataDir = data.path();
+    const auto options = MenuSteps::MenuAppOptions(GetParam(), data.path());
     {
         AppHarness app(options);
         app.StepFrames(2);
