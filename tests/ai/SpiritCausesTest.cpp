@@ -129,6 +129,20 @@ TEST_F(SpiritCausesTest, StrengthWithNoTopOfTheMovedKindOffersEveryPlace) {
     EXPECT_EQ(Steps(), everyPlace);
 }
 
+TEST_F(SpiritCausesTest, WindFlipsThenLiftsAShrineAndSetsItDownAnywhereButWhereItStood) {
+    Lay(SpiritType::Wind, {{2, 2, TileId::Army1, false},
+                           {2, 2, TileId::Shrine},
+                           {3, 3, TileId::Farmer1, false},
+                           {2, 0, TileId::Merchant1}});
+    Activate();
+    EXPECT_EQ(Steps(), (std::vector{StepAt(2, 0), Closing})) << "the face-up tops to flip";
+    ASSERT_FALSE(ContainsInvalid(Step({2, 0, 0})));
+    EXPECT_EQ(Steps(), (std::vector{StepAt(2, 2, 1), Closing})) << "the shrine tops to lift";
+    ASSERT_FALSE(ContainsInvalid(Step({2, 2, 1})));
+    EXPECT_EQ(Steps(), (std::vector{StepAt(2, 0, 1), StepAt(3, 3, 1), Closing}));
+    EXPECT_TRUE(Effects().empty());
+}
+
 // Through whole matches with each stepped power: whenever the power leaves nothing else
 // to send, one of the causes offered is accepted.
 TEST(SpiritCauses, APaidPowerAlwaysOffersAWayThrough) {
