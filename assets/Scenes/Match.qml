@@ -34,6 +34,8 @@ Item {
     property bool summonShown: false
     property int summonTokensLeft: 0
     property int seatCount: 2
+    // The way back from the boards is offered a moment after they show.
+    property bool backToCastleOffered: false
 
     Item {
         id: castleScreen
@@ -486,7 +488,7 @@ Item {
         ActionPlaque { visible: scene.canQuitConsolidation; textKey: "MATCH_DONE"; tapName: "doneButton" }
         ActionPlaque { visible: scene.discardMode; enabled: scene.canCancelDiscard; opacity: enabled ? 1 : 0.5; textKey: "MATCH_CANCEL_PAYMENT"; tapName: "cancelDiscardButton" }
         // Portrait: from a seat's board back to the castle.
-        ActionPlaque { visible: scene.portrait && scene.boardsShown > 0.5; textKey: "MATCH_TO_CASTLE"; tapName: "castleButton" }
+        ActionPlaque { visible: scene.portrait && scene.boardsShown > 0.5 && scene.backToCastleOffered; textKey: "MATCH_TO_CASTLE"; tapName: "castleButton" }
         // Portrait: from the castle to the seat's own board, when its move waits there.
         ActionPlaque { visible: scene.portrait && scene.canGoToMove; textKey: "MATCH_GO_TO_MOVE"; tapName: "goToMoveButton" }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "boardview/boards/MatchArt.h"
+#include "boardview/turnorder/SwipeManager.h"
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
 #include "platform/Lifetime.h"
@@ -244,12 +245,25 @@ void TavPlayerBoardManager::HideSprites(const Rules::TavMatchState& snapshot) {
     }
 }
 
+void TavPlayerBoardManager::SetSwipeManager(SwipeManager* swipes) {
+    swipeManager = swipes;
+    if (swipeManager) {
+        swipeManager->SetEnabled(IsBoardShown() && !isLandscape);
+    }
+}
+
 void TavPlayerBoardManager::GoToPlayerCastle(bool playerBoard, int switchPlayer) {
     if (switchPlayer != -1 && playerBoard) {
         InstantSwitchPlayerBoard(switchPlayer);
     }
+    if (swipeManager) {
+        swipeManager->SetEnabled(playerBoard);
+    }
     if (parts.switchAnimator) {
         parts.switchAnimator->SetBool("playerBoard", playerBoard);
+    }
+    if (onSwitch) {
+        onSwitch(playerBoard, playerBoard ? switchPlayer : -1);
     }
 }
 
@@ -357,6 +371,9 @@ void TavPlayerBoardManager::SetSpiritMode(bool enabled) {
         if (auto* animator = panel ? panel->SpiritModeAnimator() : nullptr) {
             animator->SetBool("spirit", enabled);
         }
+    }
+    if (onSpiritMode) {
+        onSpiritMode(enabled);
     }
 }
 

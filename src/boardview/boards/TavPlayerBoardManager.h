@@ -23,6 +23,8 @@ class Animator;
 
 namespace Tav::BoardView {
 
+class SwipeManager;
+
 // Every seat's own board of stacks and its side panel. In portrait one board shows at a time and
 // the player pages between them; in landscape they stand side by side. It reads snapshots only
 // and passes taps on its tiles, as the place above the tapped tile, to the tap handler.
@@ -61,6 +63,14 @@ class TavPlayerBoardManager : public QObject {
     void HideSprites(const Rules::TavMatchState& snapshot);
 
     void GoToPlayerCastle(bool playerBoard, int switchPlayer);
+    // Portrait: the swipes, on only while the boards show; and who hears of every switch between
+    // the castle and the boards (the seat shown, or -1 when it stays) and of every change of the
+    // spirit mode, so that the turn order follows.
+    void SetSwipeManager(SwipeManager* swipes);
+    void OnSwitch(std::function<void(bool playerBoard, int seat)> listener) {
+        onSwitch = std::move(listener);
+    }
+    void OnSpiritMode(std::function<void(bool enabled)> listener) { onSpiritMode = std::move(listener); }
     void InstantSwitchPlayerBoard(int index);
     void SwitchPlayerBoard(bool right);
     void ChangeActivePlayerInDots(const Rules::TavMatchState& snapshot);
@@ -169,6 +179,9 @@ class TavPlayerBoardManager : public QObject {
     TapHandler onTap;
     QPointer<QQuickItem> flightLayer;
     std::function<void()> updateTurnOrderScores;
+    QPointer<SwipeManager> swipeManager;
+    std::function<void(bool, int)> onSwitch;
+    std::function<void(bool)> onSpiritMode;
 };
 
 }  // namespace Tav::BoardView

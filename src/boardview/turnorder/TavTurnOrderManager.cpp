@@ -221,10 +221,6 @@ void TavTurnOrderManager::InstantSwitchPlayer(int index) {
     SetDirect(index);
 }
 
-void TavTurnOrderManager::ShowCastle() {
-    SetDirect(-1);
-}
-
 void TavTurnOrderManager::SetSeatChoice(std::function<void(int seat)> choose) {
     for (int i = 0; i < playerCount; ++i) {
         auto* slot = Slot(i);
@@ -241,6 +237,8 @@ void TavTurnOrderManager::SetSeatChoice(std::function<void(int seat)> choose) {
 }
 
 void TavTurnOrderManager::SwitchPlayerBoard(bool right) {
+    // A finger moving right brings in the board on the left, the seat before: the board strip's
+    // pages run that way, and the shown seat must stay the one on screen.
     currentlyVisualized =
         ((currentlyVisualized + (right ? -1 : 1)) % playerCount + playerCount) % playerCount;
     if (centralAnimator) {

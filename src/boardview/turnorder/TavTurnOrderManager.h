@@ -18,7 +18,8 @@
 
 namespace Tav::Platform {
 class Animator;
-}
+class TapArea;
+}  // namespace Tav::Platform
 
 namespace Tav::BoardView {
 
@@ -37,6 +38,9 @@ class TavTurnOrderManager : public QObject {
     static constexpr double kSelectSeconds = 0.5;
     // After the way back the avatars wait this long before they take taps again.
     static constexpr double kBackRest = 0.4;
+    // Seconds after a switch between the castle and the boards before the strip follows the
+    // boards (and swipes page them) and before the way back is offered or withdrawn.
+    static constexpr double kSwitchDelay = 1.1;
 
     struct Seat {
         QString name;
@@ -59,8 +63,6 @@ class TavTurnOrderManager : public QObject {
     void SwitchPlayerBoard(bool right);
     // The board of seat index is shown (portrait); its flag alone stands.
     void InstantSwitchPlayer(int index);
-    // Back to the castle: no seat's board flag stands.
-    void ShowCastle();
     // Portrait, a tap on seat's avatar: the avatar slides to the front, then the strip shows the
     // boards one seat at a time (board mode). Kept so that the way back can stop it.
     void ChooseAvatar(int seat);
@@ -71,6 +73,16 @@ class TavTurnOrderManager : public QObject {
     // and the shown seat's avatar slides from the front to its place in the ring.
     void ReturnToRing();
     Platform::Routine SetRelativePositionAndScaleChoosedReversedAvatar();
+    // The strip's side of a switch between the castle and a seat's board (playerSelected, -1
+    // keeps the shown seat): the strip enters board mode kSwitchDelay after the boards show, and
+    // the way back is offered as long after; a return withdraws it at once. At the match's end
+    // the way back is left as it is.
+    void GoToPlayerCastle(bool playerBoard, int playerSelected, bool gameOver);
+    // The button that leads from the boards back to the castle, and the item whose
+    // "backToCastleOffered" says whether it shows (portrait).
+    void SetBackToCentral(Platform::TapArea* button, QObject* holder);
+    Platform::Routine EnableSwipeAnimator(bool enable);
+    Platform::Routine EnableBackToCentral(bool enable);
     // Ring mode (movers on) or board mode (movers off, swipes honoured).
     void SetActiveSplineControllers(bool enabled);
     [[nodiscard]] bool ReadyToSwipe() const { return readyToSwipe; }
@@ -118,8 +130,11 @@ class TavTurnOrderManager : public QObject {
     void DragonTakeStrike();
     // What a tap on the dragon's head or body does.
     void OnDragonTap(const std::function<void()>& tapped);
-    // A spirit's discard mode: the dragon slips aside and back.
+    // A person's spirit, from its payment to its effect: the dragon slips aside; in portrait the
+    // ring stops turning, and on the boards' side every avatar leaves the strip until it ends.
     void SetSpiritMode(bool playerBoard, bool active);
+    [[nodiscard]] bool IsSpiritMode() const { return spiritMode; }
+    [[nodiscard]] bool IsBackToCentralOffered() const { return backOffered; }
 
     [[nodiscard]] static double RingPosition(int playerCount, int ringIndex);
     [[nodiscard]] int CurrentPlayer() const { return currentPlayer; }
@@ -138,6 +153,10 @@ class TavTurnOrderManager : public QObject {
     void ApplyAvatarButtons();
     void StopChoice();
     void InitDragon(const Rules::TavMatchState& snapshot);
+    void ApplySpiritSide(bool playerBoard);
+    void SetBackToCentralOffered(bool on);
+    void OfferBackToCentral();
+    [[nodiscard]] bool IsPortrait() const { return path != nullptr; }
 
     QPointer<Platform::SplinePath> path;
     std::array<QQuickItem*, 4> anchors{};
@@ -154,6 +173,14 @@ class TavTurnOrderManager : public QObject {
     bool avatarsResting = false;
     Platform::RoutineHandle chooseMove;
     Platform::RoutineHandle returnMove;
+    Platform::RoutineHandle swipeEntry;
+    Platform::RoutineHandle backToCentral;
+    bool boardShown = false;
+    bool spiritMode = false;
+    QPointer<Platform::TapArea> backButton;
+    QPointer<QObject> backHolder;
+    bool backOffered = false;
+    bool backWanted = false;
 
     QPointer<QQuickItem> dragonParent;
     Platform::ViewRef<QQuickItem> dragonObject;

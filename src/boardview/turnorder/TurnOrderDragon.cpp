@@ -184,14 +184,4 @@ void TavTurnOrderManager::OnDragonTap(const std::function<void()>& tapped) {
     }
 }
 
-void TavTurnOrderManager::SetSpiritMode(bool playerBoard, bool active) {
-    // The strip itself keeps its ring here; only the dragon answers, toggled on and off.
-    (void)playerBoard;
-    (void)active;
-    auto* track = dragonObject.Get();
-    if (auto* animator = track ? Platform::FindChild<Platform::Animator>(track, "dragonAnimator") : nullptr) {
-        animator->SetBool("out", !animator->GetBool("out"));
-    }
-}
-
 }  // namespace Tav::BoardView

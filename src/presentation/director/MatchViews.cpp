@@ -6,6 +6,7 @@
 #include "platform/ItemTools.h"
 #include "platform/Runtime.h"
 #include "platform/Scheduler.h"
+#include "platform/TapArea.h"
 #include "platform/Templates.h"
 #include "widgets/GraphicPaths.h"
 
@@ -106,14 +107,29 @@ void MatchViews::Init(const Rules::TavMatchState& snapshot, int castleSizeX, int
         QPointer<BoardView::TavPlayerBoardManager> view(boards);
         QPointer<BoardView::TavTurnOrderManager> ring(turnOrder);
         swipes->OnEndSwipe([view, ring](bool right) {
-            if (view) {
-                view->SwitchPlayerBoard(right);
+            // The boards page only once the turn order follows them.
+            if (!view || !ring || !ring->ReadyToSwipe()) {
+                return;
             }
-            if (ring) {
-                ring->SwitchPlayerBoard(right);
-            }
+            view->SwitchPlayerBoard(right);
+            ring->SwitchPlayerBoard(right);
         });
+        boards->SetSwipeManager(swipes);
+        turnOrder->SetBackToCentral(Platform::FindChild<Platform::TapArea>(&root, "castleButton"), &root);
     }
+    QPointer<BoardView::TavTurnOrderManager> ring(turnOrder);
+    boards->OnSwitch([ring](bool playerBoard, int seat) {
+        if (ring) {
+            ring->GoToPlayerCastle(playerBoard, seat, false);
+        }
+    });
+    // Only a person's spirit sets the turn order aside; another seat's is told on its avatar.
+    QPointer<BoardView::TavPlayerBoardManager> view(boards);
+    boards->OnSpiritMode([ring, view, isHumanSeat](bool on) {
+        if (ring && view && (!on || (isHumanSeat && isHumanSeat(ring->CurrentPlayer())))) {
+            ring->SetSpiritMode(view->IsBoardShown(), on);
+        }
+    });
 }
 
 void MatchViews::Redraw(const Rules::TavMatchState& snapshot) {
