@@ -288,12 +288,18 @@ void Server::LeaveChallenge(Connection& connection, const QJsonObject& request, 
     if (c->state == Wire::StateIssued && c->owner == connection.playerId) {
         c->state = "WITHDRAWN";
     }
+    const bool nobodyLeft = c->state == Wire::StateRunning && NextLiveSeat(*c, c->currentSeat) < 0;
+    if (nobodyLeft) {
+        c->state = Wire::StateExpired;
+    }
     if (!store->SaveGame(*c)) {
         Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
         return;
     }
     Answer(connection.socket, requestId, {});
-    if (c->state == Wire::StateRunning) {
+    if (nobodyLeft) {
+        AnnounceExpired(*c);
+    } else if (c->state == Wire::StateRunning) {
         AnnounceTurn(*c);
     }
 }

@@ -36,14 +36,18 @@ void Server::Sweep() {
             Push(other.playerId, Wire::MsgTimerExpired, news);
         }
         if (nobodyLeft) {
-            // The game is over without a result: an open match must stop waiting for a move.
-            const QJsonObject over{{Wire::Challenge, ChallengeView(*c)}};
-            for (const auto& other : c->seats) {
-                Push(other.playerId, Wire::MsgExpired, over);
-            }
+            AnnounceExpired(*c);
             continue;
         }
         AnnounceTurn(*c);
+    }
+}
+
+void Server::AnnounceExpired(const ChallengeRow& c) {
+    // An open match must stop waiting for a move that nobody will make.
+    const QJsonObject over{{Wire::Challenge, ChallengeView(c)}};
+    for (const auto& seat : c.seats) {
+        Push(seat.playerId, Wire::MsgExpired, over);
     }
 }
 

@@ -97,6 +97,8 @@ class Server : public QObject {
     // Turns (TurnOps.cpp).
     void TurnEvent(Connection& connection, const QJsonObject& request, int requestId, bool endTurn);
     void AnnounceTurn(const ChallengeRow& challenge);
+    // A running game that no live seat is left to move ends without a result; every player hears.
+    void AnnounceExpired(const ChallengeRow& challenge);
     void FinishMatch(ChallengeRow& challenge);
     [[nodiscard]] int NextLiveSeat(const ChallengeRow& challenge, int seat) const;
     [[nodiscard]] bool PlayedByComputer(const ChallengeRow& challenge, int seat) const;

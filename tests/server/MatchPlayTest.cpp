@@ -160,6 +160,35 @@ TEST_F(MatchPlayTest, ExpiredAndWithdrawnSeatsArePlayedByTheNextLiveDeviceAndRan
     EXPECT_EQ(rating(*alice) + rating(*bruno) + carlaElo, 4500);
 }
 
+// When the last live player leaves, nobody is left to move the game: it ends as expired and
+// every player hears so, instead of staying a running game for ever.
+TEST_F(MatchPlayTest, AGameThatEveryPlayerLeavesExpires) {
+    auto alice = Player("alice");
+    auto bruno = Player("bruno");
+    const auto id = Create(*alice, 2, 0, false, 53);
+    ASSERT_TRUE(Join(*bruno, id));
+    const auto leave = [&](WireClient& client) {
+        return client.Request({{Wire::Operation, Wire::OpLeaveChallenge},
+                               {Wire::ChallengeInstanceId, QString::fromStdString(id)}});
+    };
+    ASSERT_TRUE(leave(*alice).contains(Wire::Data));
+    const auto state = [&] {
+        return Fetch(*bruno, id)
+            .value(Wire::Data)
+            .toObject()
+            .value(Wire::Challenge)
+            .toObject()
+            .value(Wire::ChallengeState);
+    };
+    EXPECT_EQ(state(), Wire::StateRunning) << "a live seat is left";
+    ASSERT_TRUE(leave(*bruno).contains(Wire::Data));
+    for (auto* client : {alice.get(), bruno.get()}) {
+        const auto over = client->WaitMessage(Wire::MsgExpired);
+        EXPECT_EQ(over.value(Wire::Challenge).toObject().value(Wire::ChallengeState), Wire::StateExpired);
+    }
+    EXPECT_EQ(state(), Wire::StateExpired);
+}
+
 TEST_F(MatchPlayTest, ThreeAndFourPlayersFinishRankedMatchesAndRatingsKeepTheirSum) {
     for (const int seats : {3, 4}) {
         std::vector<std::unique_ptr<WireClient>> players;
