@@ -110,8 +110,10 @@ QStringList SaveFolder::List() const {
     }
     const QDir dir(folder);
     const auto names = dir.entryList({QLatin1String("*") + QLatin1String(kExtension)}, QDir::Files);
+    // Only names in the form the game creates: a file it did not make is never listed, read,
+    // overwritten nor deleted, even when its name holds "Save".
     for (const QString& name : names) {
-        if (name.contains(QLatin1String(kPrefix))) {
+        if (SaveNamePattern().match(name).hasMatch()) {
             saves.append(dir.filePath(name));
         }
     }

@@ -35,7 +35,8 @@ class SaveFolder {
     std::optional<QString> Write(const QString& path, const std::string& text) const;
     std::optional<std::string> Read(const QString& path) const;
     bool Delete(const QString& path) const;
-    // The save files in the folder, in the order the folder lists them.
+    // The save files in the folder, in the order the folder lists them: "Save", the stamp and
+    // ".tvs", as the game names them.
     QStringList List() const;
     // Removes what writes cut short by a crash left beside the saves: never a save itself.
     int RemoveUnfinishedWrites() const;
