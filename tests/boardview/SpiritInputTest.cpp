@@ -70,28 +70,25 @@ TEST(SpiritInputTest, ATapOnAnyTileOfTheLitChangeSetConfirmsIt) {
     EXPECT_EQ(f.input.LastClicked(), BoardView::TavInteractionManager::kNothing);
 }
 
-// While a spirit waits for its payment the shrine pays it on two taps, except in a lesson, whose
-// script pays with the tile it names.
-TEST(SpiritInputTest, AShrinePaysTheSpiritOutsideALessonOnly) {
-    for (const bool lesson : {false, true}) {
-        InputFixture f(WithSpirit(Rules::SpiritType::Destruction));
-        ASSERT_TRUE(PlayUntilShrineCanPay(f)) << "no turn could call the spirit";
-        f.input.Arm(f.Live());
-        if (lesson) {
-            BoardView::TutorialGate step;
-            step.filters = static_cast<unsigned>(BoardView::InteractionFilter::SpiritSacrifice);
-            f.input.SetTutorialStep(step);
-        }
-        ASSERT_TRUE(f.input.EnterDiscardMode());
-        EXPECT_EQ(f.input.CurrentGate().shrinePayment, !lesson);
-        f.input.ActivateSpiritWithShrine();
-        f.input.ActivateSpiritWithShrine();
-        ASSERT_EQ(f.sent.size(), lesson ? 0u : 1u) << "in a lesson " << lesson;
-        if (!lesson) {
-            EXPECT_EQ(f.sent[0].causeId, CauseId::ActivateSpirit);
-            EXPECT_EQ(f.sent[0].parameters, std::vector<std::int32_t>{0});
-        }
-    }
+// While a spirit waits for its payment a shrine pays it on two taps; once sent, the payment
+// button is shut and a further tap sends nothing.
+TEST(SpiritInputTest, AShrinePaysTheSpiritOnceOnTwoTaps) {
+    InputFixture f(WithSpirit(Rules::SpiritType::Destruction));
+    ASSERT_TRUE(PlayUntilShrineCanPay(f)) << "no turn could call the spirit";
+    f.input.Arm(f.Live());
+    ASSERT_TRUE(f.input.EnterDiscardMode());
+    EXPECT_TRUE(f.input.CurrentGate().shrinePayment);
+    f.input.ActivateSpiritWithShrine();
+    EXPECT_TRUE(f.sent.empty()) << "a first tap only chooses";
+    f.input.ActivateSpiritWithShrine();
+    ASSERT_EQ(f.sent.size(), 1u);
+    EXPECT_EQ(f.sent[0].causeId, CauseId::ActivateSpirit);
+    EXPECT_EQ(f.sent[0].parameters, std::vector<std::int32_t>{0});
+    f.input.Arm(f.Live());
+    EXPECT_FALSE(f.input.CurrentGate().shrinePayment) << "the activation is played";
+    f.input.ActivateSpiritWithShrine();
+    f.input.ActivateSpiritWithShrine();
+    EXPECT_EQ(f.sent.size(), 1u);
 }
 
 }  // namespace

@@ -126,8 +126,7 @@ Gate ComputeGate(const GateFacts& facts) {
     gate.dragonPopup = hasDragon && allows(InteractionFilter::DragonPopup);
     gate.avatars = facts.navigation && !discarding && !step;
     gate.cancelDiscard = local && discarding && !facts.paymentSent && !step;
-    // A lesson's script pays its spirit with the tile it names.
-    gate.shrinePayment = local && discarding && !facts.paymentSent && !step;
+    gate.shrinePayment = local && discarding && !facts.paymentSent;
     // The way back to the castle is the Castle plaque; this one leads to the seat's own board.
     gate.goToMove = facts.castleShown && local && !onCastle && facts.expected != CauseId::TurnPassed &&
                     !shown.IsPossible(CauseId::TurnPassed);

@@ -70,7 +70,7 @@ struct Gate {
     bool dragonPopup = false;
     bool avatars = false;  // portrait: the avatars that choose a seat's board
     bool cancelDiscard = false;
-    bool shrinePayment = false;  // a shrine instead of a tile pays the spirit; never in a lesson
+    bool shrinePayment = false;  // a shrine instead of a tile pays the spirit, until one is sent
     bool goToMove = false;       // portrait: the move waits on the seat's own board while the castle shows
 };
 
