@@ -142,15 +142,8 @@ void TavPlayerBoardManager::FlyIn(TavTileGraphic& view, QQuickItem* from, int se
         button->SetInteractable(false);
     }
     // The view waits unseen where it will stand; the stand-in carries it there.
-    QPointer<QQuickItem> target(view.Item());
-    target->setOpacity(0);
     Platform::Scheduler::Current()->Start(
-        this, [](QPointer<QQuickItem> air, FlightEnd start, QPointer<QQuickItem> land) -> Platform::Routine {
-            co_await FlyStandIn(air, start, land, kBoardFlight);
-            if (land) {
-                land->setOpacity(1);
-            }
-        }(flying->Item(), FlightEndOf(from), target));
+        this, FlyStandInToHidden(flying->Item(), FlightEndOf(from), view.Item(), kBoardFlight));
 }
 
 Platform::Routine TavPlayerBoardManager::PlaceTileToPlayerBoard(CellIndex cell, int playerId,

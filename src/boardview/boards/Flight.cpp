@@ -78,4 +78,15 @@ Platform::Routine FlyStandIn(QPointer<QQuickItem> standIn, FlightEnd from, QPoin
     }
 }
 
+Platform::Routine FlyStandInToHidden(QPointer<QQuickItem> standIn, FlightEnd from, QPointer<QQuickItem> to,
+                                     double seconds) {
+    if (to) {
+        to->setOpacity(0);
+    }
+    co_await FlyStandIn(standIn, from, to, seconds);
+    if (to) {
+        to->setOpacity(1);
+    }
+}
+
 }  // namespace Tav::BoardView

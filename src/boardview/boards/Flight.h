@@ -26,5 +26,8 @@ struct FlightEnd {
 // the target goes, or when the routine is stopped.
 Platform::Routine FlyStandIn(QPointer<QQuickItem> standIn, FlightEnd from, QPointer<QQuickItem> to,
                              double seconds);
+// The same with the target unseen until the stand-in reaches it, so only one of them shows.
+Platform::Routine FlyStandInToHidden(QPointer<QQuickItem> standIn, FlightEnd from, QPointer<QQuickItem> to,
+                                     double seconds);
 
 }  // namespace Tav::BoardView

@@ -320,15 +320,9 @@ void TavPlayerBoardManager::PreviewPlacement(int slot, TavTileGraphic* target) {
     SetBoolIfKnown(*flying, "selected", true);
     previewFlight = standIn;
     // The ghost waits unseen until the tile reaches it, then stands whole where it would go.
-    QPointer<QQuickItem> land(target->Item());
-    land->setOpacity(0);
     Platform::Scheduler::Current()->Start(
-        this, [](QPointer<QQuickItem> air, FlightEnd start, QPointer<QQuickItem> to) -> Platform::Routine {
-            co_await FlyStandIn(air, start, to, kPreviewFlight);
-            if (to) {
-                to->setOpacity(1);
-            }
-        }(flying->Item(), FlightEndOf(waiting->Item()), land));
+        this,
+        FlyStandInToHidden(flying->Item(), FlightEndOf(waiting->Item()), target->Item(), kPreviewFlight));
 }
 
 void TavPlayerBoardManager::SwitchGhostTile(Rules::TileId value) {
