@@ -4,7 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "LocalMatch.h"
 #include "MatchOnScreen.h"
+#include "platform/Animator.h"
 #include "platform/Scheduler.h"
 #include "presentation/director/DirectorWaits.h"
 #include "rules/Powers.h"
@@ -14,8 +16,8 @@ namespace {
 
 using Rules::ConsequenceId;
 
-// The stated length of each storyboard, in the match's scaled seconds, before the beat that
-// follows every consequence; a set's length grows with its tiles.
+// The stated length of each storyboard, in the match's scaled seconds; a set's length grows with
+// its tiles.
 double StatedLength(const Rules::GeneralConsequence& consequence) {
     switch (consequence.consequenceId) {
         case ConsequenceId::SetConsolidated:
@@ -29,6 +31,11 @@ double StatedLength(const Rules::GeneralConsequence& consequence) {
             return Presentation::kCountdownShown;
         case ConsequenceId::PlayerBoardTilePlaced:
             return 1.0;  // another seat's tile is given a second on its board
+        case ConsequenceId::TurnPassed:
+            // In landscape, without a dragon to tell its points: the new turn is announced.
+            return consequence.linkedSnapshot->MatchStateConfig().availableDragons == 0
+                       ? Presentation::kTurnAnnounce
+                       : -1;
         default:
             return -1;
     }
@@ -81,7 +88,7 @@ TEST(DirectorSequenceTest, StoryboardsTakeTheirStatedTimeAndNumbersWaitForTheirL
         if (stated < 0 || !othersTile) {
             return;
         }
-        const double length = clock.Time() - started - Presentation::kConsequenceBeat;
+        const double length = clock.Time() - started;
         // Each wait ends on the frame that reaches it.
         const double slack = static_cast<double>(consequence.cellIndexes.size() + 4) * frame;
         EXPECT_GE(length, stated - frame) << consequence.ToString();
@@ -130,6 +137,108 @@ TEST(DirectorSequenceTest, AComputersPassInPortraitHoldsTheScreen) {
     EXPECT_TRUE(frozen());
     match.app->Step(0.4);
     EXPECT_FALSE(frozen());
+}
+
+// The castle takes the colour of the seat to move half a second into a consequence; a computer's
+// pass in portrait recolours only after three seconds, under the held screen.
+TEST(DirectorSequenceTest, TheCastleTakesTheNextSeatsColourAfterItsDelay) {
+    for (const QSize window : {QSize(1920, 1080), QSize(1080, 1920)}) {
+        SCOPED_TRACE(window.width() > window.height() ? "landscape" : "portrait");
+        MatchOnScreen match(12, 2, window);
+        const double delay = window.width() > window.height() ? Presentation::kBackgroundDelay
+                                                              : Presentation::kBackgroundAfterOthersPass;
+        const auto colour = [&] {
+            auto* castle = match.director->Views()->Castle().Castle();
+            auto* animator =
+                castle ? castle->findChild<Platform::Animator*>("backgroundColorAnimator") : nullptr;
+            return animator ? animator->GetInt(QStringLiteral("activePlayer")) : -2;
+        };
+        std::vector<int> seen;
+        int next = -1;
+        match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
+            if (played || next >= 0 || consequence.consequenceId != ConsequenceId::TurnPassed) {
+                return;
+            }
+            next = consequence.linkedSnapshot->ActivePlayer();
+            struct Probe {
+                static Platform::Routine At(double seconds, std::function<int()> read,
+                                            std::vector<int>& into) {
+                    into.push_back(read());
+                    co_await Platform::Seconds(seconds - Platform::Clock::kFrameSeconds);
+                    into.push_back(read());
+                    co_await Platform::Seconds(3 * Platform::Clock::kFrameSeconds);
+                    into.push_back(read());
+                }
+            };
+            Platform::Scheduler::Current()->Start(match.director, Probe::At(delay, colour, seen));
+        });
+        ASSERT_TRUE(match.app->StepUntil(
+            [&] {
+                if (match.controller->IsThinking()) {
+                    std::this_thread::sleep_for(kThinkingPause);
+                }
+                return seen.size() == 3;
+            },
+            300, "a computer's pass and its delay"));
+        EXPECT_NE(seen[0], next) << "the seat that passed keeps its colour at first";
+        EXPECT_NE(seen[1], next) << "not before the delay";
+        EXPECT_EQ(seen[2], next);
+    }
+}
+
+// While a person may take a first tile, the free top floor shakes at once and every five seconds,
+// the floors below never; taking the tile ends it.
+TEST(DirectorSequenceTest, TheTopFloorShakesWhileAPersonMayTakeAFirstTile) {
+    LocalMatch match;
+    ASSERT_TRUE(match.StepUntilLocalTurn());
+    auto& castle = match.director->Views()->Castle();
+    std::map<int, int> shakes;  // by floor
+    for (const auto& cell : match.Live().CentralBoard().GetAllCellReadOnly()) {
+        auto* tile = castle.TileAt(cell.Index());
+        if (auto* animator = tile ? tile->GetAnimator() : nullptr) {
+            QObject::connect(animator, &Platform::Animator::stateChanged,
+                             [&shakes, z = cell.Index().z](const QString& state) {
+                                 if (state == QLatin1String("shake")) {
+                                     ++shakes[z];
+                                 }
+                             });
+        }
+    }
+    const auto tiles = [&](int z) {
+        int n = 0;
+        for (const auto& cell : match.Live().CentralBoard().GetAllCellReadOnly()) {
+            n += cell.Index().z == z ? 1 : 0;
+        }
+        return n;
+    };
+    const int top = tiles(2);
+    ASSERT_GT(top, 0);
+    struct Wait {
+        static Platform::Routine For(double seconds, bool& done) {
+            co_await Platform::Seconds(seconds);
+            done = true;
+        }
+    };
+    bool waited = false;
+    Platform::Scheduler::Current()->Start(match.director,
+                                          Wait::For(2 * Presentation::kFirstPickGlowEvery + 0.5, waited));
+    ASSERT_TRUE(match.app->StepUntil([&] { return waited; }, 60, "two glows"));
+    EXPECT_EQ(shakes[2], 2 * top) << "every free top tile, every five seconds";
+    EXPECT_EQ(shakes[1] + shakes[0], 0);
+    // The first pick: the shaking stops with it.
+    for (const auto& cell : match.Live().CentralBoard().GetAllCellReadOnly()) {
+        if (cell.Index().z == 2 && match.Live().PickedList().empty()) {
+            match.Input().SendIndexToCauseMaker(cell.Index());
+            match.Input().SendIndexToCauseMaker(cell.Index());
+        }
+    }
+    ASSERT_EQ(match.Live().PickedList().size(), 1U);
+    shakes.clear();
+    waited = false;
+    Platform::Scheduler::Current()->Start(match.director,
+                                          Wait::For(2 * Presentation::kFirstPickGlowEvery, waited));
+    ASSERT_TRUE(match.app->StepUntil([&] { return waited; }, 60, "time after the pick"));
+    EXPECT_EQ(shakes[2], 0);
 }
 
 class SetOnScreenTest : public ::testing::TestWithParam<QSize> {};

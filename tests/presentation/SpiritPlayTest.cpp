@@ -231,6 +231,7 @@ void PlayStepsByTaps(SpiritMatch& match, bool skip, const QString& name) {
         const auto plain = std::find_if(options.begin(), options.end(), isPlain);
         const auto placed = std::find_if(options.begin(), options.end(), std::not_fn(isPlain));
         const bool useDone = placed == options.end() || (skip && plain != options.end());
+        const auto sent = match.data->saveList.size();
         if (useDone) {
             ASSERT_NE(plain, options.end());
             ASSERT_TRUE(match.director->Input().CanQuitConsolidation()) << "Done ends the optional part";
@@ -245,7 +246,8 @@ void PlayStepsByTaps(SpiritMatch& match, bool skip, const QString& name) {
         } else {
             match.TapTwice(match.Target(*placed));
         }
-        ASSERT_FALSE(match.director->Input().IsArmed()) << "the step went to the rules";
+        // A step whose storyboard takes no time is played, and the input armed again, at once.
+        ASSERT_GT(match.data->saveList.size(), sent) << "the step went to the rules";
         ASSERT_TRUE(app.StepUntil([&] { return match.controller->PendingConsequences() == 0; }, 20,
                                   "the step to play"));
     }

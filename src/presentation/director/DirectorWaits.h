@@ -2,8 +2,14 @@
 
 namespace Tav::Presentation {
 
-// A beat after a consequence's sequence, so one move reads apart from the next.
-inline constexpr double kConsequenceBeat = 0.15;
+// The castle and boards take the colour of the seat to move this long into a consequence; another
+// seat's pass in portrait waits until the held screen covers the boards changing.
+inline constexpr double kBackgroundDelay = 0.5;
+inline constexpr double kBackgroundAfterOthersPass = 3.0;
+// While a person may take a first tile, the free top floor shakes this often.
+inline constexpr double kFirstPickGlowEvery = 5.0;
+// The start of a match: the side slots are laid out for this long before they settle.
+inline constexpr double kStartSettles = 1.0;
 
 // Picks. Another seat's pick is held this long, so the player can follow it.
 inline constexpr double kOthersPick = 2.0;

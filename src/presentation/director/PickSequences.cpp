@@ -23,6 +23,7 @@ Platform::Routine TavGraphicManager::ApplyCentralBoardTilePickedConsequence(
     Play("TilePick");
     co_await views->Castle().RemoveCellFromCentralBoard(snapshot, consequence.cellIndexes[0], local,
                                                         std::max(picked, 1), false);
+    StopFirstPickGlow();
     auto* side = views->Additionals();
     if (picked == 1) {
         if (!local) {

@@ -17,6 +17,7 @@
 #include "presentation/overlays/ProblemPopup.h"
 #include "rules/TavRules.h"
 #include "services/audio/AudioManager.h"
+#include "services/localization/LocalizationManager.h"
 #include "services/localization/PlayerNames.h"
 #include "widgets/Atlases.h"
 
@@ -114,6 +115,7 @@ TavGraphicManager::TavGraphicManager(QQuickItem& sceneRoot) : QObject(&sceneRoot
     hooks.discardMode = [self](bool on) {
         if (self && self->spirits && self->rules) {
             self->spirits->DiscardMode(on, self->rules->GetReadonlySnapshot());
+            self->views->TurnOrder().SetSpiritMode(false, on);
         }
     };
     hooks.showBoard = [self](int seat) {
@@ -125,12 +127,13 @@ TavGraphicManager::TavGraphicManager(QQuickItem& sceneRoot) : QObject(&sceneRoot
     };
     hooks.showCastle = [self] {
         if (self && self->views && !self->views->IsLandscape()) {
-            auto& ring = self->views->TurnOrder();
-            // The shown avatar slides back to its place in the ring once the strip has left it.
-            const bool followed = ring.ReadyToSwipe() || ring.IsChoosing();
             self->views->Boards().GoToPlayerCastle(false, -1);
-            if (followed) {
+            auto& ring = self->views->TurnOrder();
+            // A chosen avatar goes back to its place in the ring; a board shown otherwise left it there.
+            if (ring.ReadyToSwipe() || ring.IsChoosing()) {
                 ring.ReturnToRing();
+            } else {
+                ring.ShowCastle();
             }
         }
     };
@@ -220,8 +223,14 @@ void TavGraphicManager::Init(const Rules::TavRules& matchRules, bool isNewGame) 
         const auto seat = static_cast<std::size_t>(i);
         const auto& player = seat < seats.size() ? seats[seat] : Rules::PlayerInstance{};
         static const Widgets::Atlases atlases = {BoardView::Atlas(), {}};
-        shown.push_back({Services::ShownPlayerName(player.playerName),
-                         Widgets::GetPlayerAvatar(atlases, player.avatarIndex, i, false, false, false)});
+        QString name = Services::ShownPlayerName(player.playerName);
+        // People at this device are told apart from the computer seats on the ring and the panels.
+        if (player.playerType == Rules::PlayerType::Human && Platform::Runtime::Instance() != nullptr) {
+            const auto* texts = Services::LocalizationManager::Instance();
+            name += QStringLiteral(" (%1)").arg(texts->Text(QStringLiteral("TUTORIAL_NAME_HUMAN")));
+        }
+        shown.push_back(
+            {name, Widgets::GetPlayerAvatar(atlases, player.avatarIndex, i, false, false, false)});
     }
     views = new MatchViews(root, this);
     const auto& layout = matchRules.BoardLayout();
@@ -394,8 +403,10 @@ void TavGraphicManager::ApplyMatchStateSnapshot(const Rules::TavMatchState& stat
     views->Castle().SkipAnimation();
     castleBuilt = true;
     views->Redraw(*current);
+    ChangeBackgroundColor(*current);
     ArmIndicators(*current);
     ArmInput(*current);
+    ArmFirstPickGlow(*current);
     if (spirits) {
         spirits->Rebuild(*current);
     }
@@ -434,12 +445,66 @@ void TavGraphicManager::LandPoints() {
     views->TurnOrder().EventUpdateScores();
 }
 
-void TavGraphicManager::ArmIndicators(const Rules::TavMatchState& snapshot) {
+void TavGraphicManager::ChangeBackgroundColor(const Rules::TavMatchState& snapshot) {
     const auto next =
         snapshot.GetPossibleCauses().empty() ? Rules::CauseId::TurnPassed : snapshot.GetPossibleCauses()[0];
     const bool onCastle = next == Rules::CauseId::FirstTilePick || next == Rules::CauseId::PairPickClosure;
     views->Castle().ChangeBackgroundColor(snapshot.ActivePlayer(), next, onCastle);
     views->Boards().ChangeBackgroundColor(snapshot.ActivePlayer(), next, onCastle);
+}
+
+Platform::Routine TavGraphicManager::ChangeBackgroundColorDelay(double delay) {
+    co_await Platform::Seconds(delay);
+    // The state shown when the wait ends: a later consequence may have come meanwhile.
+    if (views && current) {
+        ChangeBackgroundColor(*current);
+    }
+}
+
+void TavGraphicManager::ArmFirstPickGlow(const Rules::TavMatchState& snapshot) {
+    glowRoutine.Stop();
+    isGlowing = snapshot.IsPossible(Rules::CauseId::FirstTilePick) && IsLocal(snapshot);
+    if (isGlowing) {
+        glowRoutine = Platform::Scheduler::Current()->Start(this, FirstPickGlow());
+    }
+}
+
+void TavGraphicManager::StopFirstPickGlow() {
+    isGlowing = false;
+    glowRoutine.Stop();
+}
+
+Platform::Routine TavGraphicManager::FirstPickGlow() {
+    auto& clock = Platform::Runtime::Instance()->GetClock();
+    double timer = kFirstPickGlowEvery;
+    double last = clock.Time();
+    while (isGlowing && views && rules) {
+        const double now = clock.Time();
+        timer += now - last;
+        last = now;
+        if (timer >= kFirstPickGlowEvery) {
+            timer = 0;
+            // The live castle, not the one on screen: the tiles a first pick may take now.
+            const auto& castle = rules->GetReadonlySnapshot().CentralBoard();
+            int top = 0;
+            for (int floor = 0; floor < 3; ++floor) {
+                if (castle.FloorCounter()[static_cast<std::size_t>(floor)] >= 1) {
+                    top = floor;
+                }
+            }
+            if (top > 0) {
+                for (const auto& cell : castle.GetAllCellReadOnly()) {
+                    if (cell.Index().z == top) {
+                        views->Castle().CentralBoardGlow(cell.Index());
+                    }
+                }
+            }
+        }
+        co_await Platform::NextFrame();
+    }
+}
+
+void TavGraphicManager::ArmIndicators(const Rules::TavMatchState& snapshot) {
     views->Castle().SetShadows(snapshot);
     views->Castle().HideSprites(snapshot);
     if (auto* side = views->Additionals()) {
@@ -454,6 +519,7 @@ Platform::Routine TavGraphicManager::StartSequence(std::shared_ptr<const Rules::
     views->TurnOrder().InstantSwitchPlayerBoard(snapshot->ActivePlayer());
     castleBuilt = true;
     co_await views->Castle().ApplyCentralBoardGraphic(snapshot, true);
+    co_await Platform::Seconds(kStartSettles);
 }
 
 Platform::Routine TavGraphicManager::Sequence(const Rules::GeneralConsequence& consequence,
@@ -536,6 +602,12 @@ Platform::Routine TavGraphicManager::ApplyConsequence(Rules::GeneralConsequence 
         }
         current = snapshot;
         Prologue(*snapshot);
+        // Another seat's pass over the castle in portrait recolours only once the held screen has
+        // hidden the boards changing.
+        const bool othersPass = consequence.consequenceId == ConsequenceId::TurnPassed &&
+                                !IsHumanSeat(consequence.playerId) && !views->IsLandscape();
+        Platform::Scheduler::Current()->Start(
+            this, ChangeBackgroundColorDelay(othersPass ? kBackgroundAfterOthersPass : kBackgroundDelay));
         co_await Sequence(consequence, snapshot);
         ArmIndicators(*snapshot);
         views->Boards().SetShadows(*snapshot);
@@ -550,8 +622,8 @@ Platform::Routine TavGraphicManager::ApplyConsequence(Rules::GeneralConsequence 
                     snapshot->Player(snapshot->ActivePlayer()).PlayerScoreRef().DragonScore();
             }
         }
-        co_await Platform::Seconds(kConsequenceBeat);
         ArmInput(*snapshot);
+        ArmFirstPickGlow(*snapshot);
         if (spirits) {
             spirits->Arm(*snapshot);
         }

@@ -10,6 +10,7 @@
 #include "boardview/spirits/TavSummonTheDragonGraphic.h"
 #include "boardview/turnorder/YourTurnBanner.h"
 #include "match/IGraphicManager.h"
+#include "platform/Scheduler.h"
 #include "presentation/castle/CastleZoom.h"
 #include "presentation/director/MatchViews.h"
 #include "presentation/flow/MatchFlow.h"
@@ -92,6 +93,7 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     Platform::Routine ApplyDragonVictoryPointAnimation(Rules::GeneralConsequence consequence,
                                                        Snapshot snapshot);
     Platform::Routine ApplyTurnPassedConsequence(Rules::GeneralConsequence consequence, Snapshot snapshot);
+    void RotateRing(int next);
     // Holds the screen as it is while the portrait boards switch behind it.
     Platform::Routine PrepareEndTurn();
     // Score flights: after the wait, points (or a shrine) fly from `from` to the seat's number,
@@ -106,6 +108,12 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     void StartFlow();
     void Prologue(const Rules::TavMatchState& snapshot);
     void LandPoints();
+    void ChangeBackgroundColor(const Rules::TavMatchState& snapshot);
+    Platform::Routine ChangeBackgroundColorDelay(double delay);
+    // The free top floor shakes now and then while a person may take a first tile there.
+    void ArmFirstPickGlow(const Rules::TavMatchState& snapshot);
+    void StopFirstPickGlow();
+    Platform::Routine FirstPickGlow();
     void ArmIndicators(const Rules::TavMatchState& snapshot);
     void ArmInput(const Rules::TavMatchState& snapshot);
     void ShowPairHints(const Rules::TavMatchState& snapshot);
@@ -130,6 +138,8 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     // Each seat's dragon points when its current or last turn began.
     std::vector<int> initialRoundActivePlayerDragonPoint;
     Watcher watch;
+    Platform::RoutineHandle glowRoutine;
+    bool isGlowing = false;
     bool initDone = false;
     bool castleBuilt = false;
     int played = 0;

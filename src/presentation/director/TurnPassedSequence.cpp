@@ -32,6 +32,12 @@ Platform::Routine TavGraphicManager::PrepareEndTurn() {
     }
 }
 
+void TavGraphicManager::RotateRing(int next) {
+    // The ring turns on its own while the turn is announced; the announcement is what is waited.
+    auto& ring = views->TurnOrder();
+    Platform::Scheduler::Current()->Start(&ring, ring.RotateAvatar(true, next));
+}
+
 Platform::Routine TavGraphicManager::ApplyTurnPassedConsequence(Rules::GeneralConsequence consequence,
                                                                 Snapshot snapshot) {
     auto& boards = views->Boards();
@@ -51,7 +57,7 @@ Platform::Routine TavGraphicManager::ApplyTurnPassedConsequence(Rules::GeneralCo
         co_await ApplyDragonVictoryPointAnimation(consequence, snapshot);
         views->Castle().SetCurrentPlayerUI(*snapshot);
         views->Castle().SetCentralBoardShrineCounter(*snapshot);
-        co_await views->TurnOrder().RotateAvatar(true, next);
+        RotateRing(next);
         co_await Platform::Seconds(kTurnAnnounce);
     } else {
         boards.ChangeActivePlayerInDots(*snapshot);
@@ -71,7 +77,7 @@ Platform::Routine TavGraphicManager::ApplyTurnPassedConsequence(Rules::GeneralCo
         if (boardLeaves > 0) {
             co_await Platform::Seconds(boardLeaves);
         }
-        co_await views->TurnOrder().RotateAvatar(true, next);
+        RotateRing(next);
         co_await Platform::Seconds(kTurnAnnounce);
     }
     if (local) {
