@@ -9,6 +9,7 @@
 #include "presentation/director/MatchViews.h"
 #include "presentation/flow/FlowWaits.h"
 #include "rules/Powers.h"
+#include "services/audio/AudioManager.h"
 
 namespace Tav::Presentation {
 
@@ -136,14 +137,20 @@ Platform::Routine MatchFlow::Reload(Rules::GeneralConsequence consequence,
         // for whatever else the spirit side keeps.
         if (local && hooks.resumeSpiritStep) {
             hooks.resumeSpiritStep(state);
-        } else if (!local) {
-            views->TurnOrder().SetSpiritModeNotification(consequence.playerId, true);
         }
         if (faith) {
             co_await Platform::Seconds(kReloadSpiritNotice);
             views->Boards().SetShrinesToPlace(state, 1);
         }
         if (!local) {
+            // Another seat is in the middle of its spirit: told as when it called it.
+            views->TurnOrder().SetSpiritModeNotification(consequence.playerId, true);
+            if (auto* audio = Services::AudioManager::Instance()) {
+                audio->PlayCustomParallel(QStringLiteral("spiritNotification"),
+                                          Rules::SpiritEnumExt::GetSpiritIndex(static_cast<Rules::SpiritType>(
+                                              state.MatchStateConfig().availableSpirit)) -
+                                              1);
+            }
             co_await Platform::Seconds(kReloadSpiritNotice);
         }
     }

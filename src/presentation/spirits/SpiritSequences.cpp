@@ -16,6 +16,7 @@
 #include "platform/Scheduler.h"
 #include "platform/TapArea.h"
 #include "platform/Templates.h"
+#include "presentation/director/DirectorWaits.h"
 #include "presentation/director/MatchViews.h"
 #include "services/audio/AudioManager.h"
 #include "widgets/GraphicPaths.h"
@@ -32,7 +33,7 @@ namespace {
 
 // Waits of the spirit's storyboards, in the match's scaled seconds.
 constexpr double kStepBeat = 1.0;           // after a step has shown what it did
-constexpr double kShrinePaid = 0.6;         // the paying shrine leaves the panel
+constexpr double kShrinePaid = 1.0;         // the paying shrine leaves the panel
 constexpr double kTileLeaves = 0.45;        // a lifted or paying tile plays its way out
 constexpr double kPickedTravel = 1.3;       // a castle tile taken by the spirit reaches its slot
 constexpr double kOtherSeatExtra = 0.5;     // another seat's pick is followed a little longer
@@ -677,9 +678,6 @@ Platform::Routine SpiritSequences::Activated(Rules::GeneralConsequence consequen
     const bool local = IsLocal(seat);
     const bool paidWithTile =
         !consequence.parameters.empty() && consequence.parameters[0] == 1 && !consequence.cellIndexes.empty();
-    if (auto* audio = Services::AudioManager::Instance()) {
-        audio->PlayCustomParallel(QStringLiteral("spiritNotification"), spiritIndex - 1);
-    }
     if (local) {
         // The input now plays the spirit's steps; paying is over.
         discarding = false;
@@ -702,12 +700,28 @@ Platform::Routine SpiritSequences::Activated(Rules::GeneralConsequence consequen
         if (auto* board = views->Boards().Panel(seat)) {
             board->AnimationEntry().FireShrineEvent();
         }
-        co_await Platform::Seconds(kShrinePaid);
+        // The person sees the paying shrine go; another seat's payment is told by its notice.
+        if (local) {
+            co_await Platform::Seconds(kShrinePaid);
+        }
     }
     if (!views) {
         co_return;
     }
+    const bool faith = BoardView::Spirits::MatchSpirit(*snapshot) == SpiritType::Faith;
     if (!local) {
+        if (faith) {
+            // Faith's shrine waits beside the board for the seat to place it.
+            co_await Platform::Seconds(kStepBeat);
+            if (!views) {
+                co_return;
+            }
+            views->Boards().SetShrinesToPlace(*snapshot, 1);
+        }
+        // Another seat's spirit is announced; a person's own needs no telling.
+        if (auto* audio = Services::AudioManager::Instance()) {
+            audio->PlayCustomParallel(QStringLiteral("spiritNotification"), spiritIndex - 1);
+        }
         views->TurnOrder().SetSpiritModeNotification(seat, true);
         EnterSpiritMode(*snapshot, false);
         co_await Platform::Seconds(kStepBeat);
@@ -718,6 +732,14 @@ Platform::Routine SpiritSequences::Activated(Rules::GeneralConsequence consequen
         side->ActivateShrine(snapshot->IsPossible(CauseId::ShrinePickClosure));
     }
     EnterSpiritMode(*snapshot, true);
+    if (faith) {
+        // The shrine Faith gives comes to the board a moment after the spirit is called.
+        co_await Platform::Seconds(kStepBeat);
+        if (!views) {
+            co_return;
+        }
+        views->Boards().SetShrinesToPlace(*snapshot, 1);
+    }
     ArmGhosts(*snapshot);
 }
 
@@ -753,6 +775,29 @@ Platform::Routine SpiritSequences::Step(Rules::GeneralConsequence consequence, S
             } else if (picked == 2) {
                 if (!local) {
                     co_await Platform::Seconds(kElegancePairOther);
+                } else {
+                    // As a closed pair: the board comes up, then its ghosts, then the side slots go.
+                    if (Portrait()) {
+                        views->Boards().GoToPlayerCastle(true, seat);
+                        views->TurnOrder().InstantSwitchPlayer(seat);
+                    }
+                    co_await Platform::Seconds(kBoardComesUp);
+                    if (!views) {
+                        co_return;
+                    }
+                    views->Boards().SetPlacingMode(*snapshot, true, false, false, false);
+                    if (auto* side = views->Additionals()) {
+                        side->ActivateDiscard(false);
+                        side->ActivateShrine(false);
+                    }
+                    co_await Platform::Seconds(kPairSettles);
+                    if (!views) {
+                        co_return;
+                    }
+                    if (auto* side = views->Additionals()) {
+                        side->ActivateDiscardSpline(false);
+                        side->ActivateShrineSpline(false);
+                    }
                 }
                 views->Boards().SetTilesToPlace(*snapshot);
                 views->Boards().SetPlacingMode(*snapshot, local, false, false, false);
@@ -882,7 +927,16 @@ Platform::Routine SpiritSequences::Effect(Rules::GeneralConsequence consequence,
         case SpiritType::Change:
         case SpiritType::Cunning:
             co_await BoardChange({-1, -1, -1}, seat, Change::Settle, snapshot);
-            if (local) {
+            if (local && views) {
+                // The spirit ends the person's consolidation: the waiting tiles go, as at its end.
+                auto& boards = views->Boards();
+                boards.SetPlacingMode(*snapshot, false, false, false, false);
+                for (int slot = 0; slot < 2; ++slot) {
+                    if (boards.ToPlace(slot)) {
+                        Platform::Scheduler::Current()->Start(this, boards.RemoveTileToPlace(slot));
+                    }
+                }
+                co_await Platform::Seconds(kConsolidationEnds);
                 co_await Platform::Seconds(kStepBeat);
             }
             break;
