@@ -78,6 +78,32 @@ class AppInMatchGameListTest : public ClientFixture, public ::testing::WithParam
         return panel;
     }
 
+    // A local match against the computer, saved before its first move; its save's path.
+    static QString SaveALocalGame() {
+        auto& data = *Match::DataManager::Instance();
+        Rules::GameInstance local;
+        local.config = Rules::TavRulesConfig::Make(5, 2, 0, 0, 0, 0, 0);
+        local.playerInstanceList = {{"Annie", Rules::PlayerType::Human, 1, 0},
+                                    {"AI_NAME_MEDIUM", Rules::PlayerType::AI_MEDIUM, -2, 0}};
+        const QString path = data.Saves().NewSavePath(QDateTime::currentDateTime());
+        EXPECT_FALSE(data.Saves().Write(path, Rules::MatchText::SaveString(local, {})).has_value());
+        return path;
+    }
+
+    // Signs in as Annie, opens the online match `id` and begins it by the order of play's button.
+    static void OpenAndBegin(AppHarness& app, const std::string& id) {
+        auto& online = *App::OnlinePlay::Instance();
+        ASSERT_FALSE(Await([&](auto done) { online.SignInTestPlayer(0, done); }));
+        ASSERT_FALSE(Await([&](auto done) { online.OpenGame(id, done); }));
+        ASSERT_TRUE(
+            app.StepUntil([&] { return online.CurrentMatch() != nullptr; }, 10, "the match is bound"));
+        app.Step(1);
+        if (auto* start = app.Window().contentItem()->findChild<QQuickItem*>("introStartButton")) {
+            app.Tap(start);
+        }
+        app.Step(2);
+    }
+
     QTemporaryDir folder;
 };
 
@@ -90,23 +116,9 @@ TEST_P(AppInMatchGameListTest, ListsTheOtherGamesTellsOfNewsAndSwitchesByATap) {
 
     auto app = StartApp();
     auto& data = *Match::DataManager::Instance();
-    // A local match against the computer, saved before its first move.
-    Rules::GameInstance local;
-    local.config = Rules::TavRulesConfig::Make(5, 2, 0, 0, 0, 0, 0);
-    local.playerInstanceList = {{"Annie", Rules::PlayerType::Human, 1, 0},
-                                {"AI_NAME_MEDIUM", Rules::PlayerType::AI_MEDIUM, -2, 0}};
-    const QString localPath = data.Saves().NewSavePath(QDateTime::currentDateTime());
-    ASSERT_FALSE(data.Saves().Write(localPath, Rules::MatchText::SaveString(local, {})).has_value());
-
+    const QString localPath = SaveALocalGame();
     auto& online = *App::OnlinePlay::Instance();
-    ASSERT_FALSE(Await([&](auto done) { online.SignInTestPlayer(0, done); }));
-    ASSERT_FALSE(Await([&](auto done) { online.OpenGame(onScreen, done); }));
-    ASSERT_TRUE(app->StepUntil([&] { return online.CurrentMatch() != nullptr; }, 10, "the match is bound"));
-    app->Step(1);
-    if (auto* start = app->Window().contentItem()->findChild<QQuickItem*>("introStartButton")) {
-        app->Tap(start);
-    }
-    app->Step(2);
+    OpenAndBegin(*app, onScreen);
 
     // Benny plays his turn in the other match: its news shows on the button, not on this match.
     MatchDriver driver(Rules::TavRulesConfig::Make(kSeed, 2, 1, 0, 0, 0, 0), 11);
@@ -239,21 +251,9 @@ TEST_P(AppInMatchGameListTest, TheBackKeyClosesTheListAndASwitchWaitsForTheLastM
     ann.reset();
     auto app = StartApp();
     auto& data = *Match::DataManager::Instance();
-    Rules::GameInstance local;
-    local.config = Rules::TavRulesConfig::Make(5, 2, 0, 0, 0, 0, 0);
-    local.playerInstanceList = {{"Annie", Rules::PlayerType::Human, 1, 0},
-                                {"AI_NAME_MEDIUM", Rules::PlayerType::AI_MEDIUM, -2, 0}};
-    const QString localPath = data.Saves().NewSavePath(QDateTime::currentDateTime());
-    ASSERT_FALSE(data.Saves().Write(localPath, Rules::MatchText::SaveString(local, {})).has_value());
+    const QString localPath = SaveALocalGame();
     auto& online = *App::OnlinePlay::Instance();
-    ASSERT_FALSE(Await([&](auto done) { online.SignInTestPlayer(0, done); }));
-    ASSERT_FALSE(Await([&](auto done) { online.OpenGame(onScreen, done); }));
-    ASSERT_TRUE(app->StepUntil([&] { return online.CurrentMatch() != nullptr; }, 10, "the match is bound"));
-    app->Step(1);
-    if (auto* start = app->Window().contentItem()->findChild<QQuickItem*>("introStartButton")) {
-        app->Tap(start);
-    }
-    app->Step(2);
+    OpenAndBegin(*app, onScreen);
     auto* root = app->Runtime().GetScenes().Root(App::kGameplayScene);
     auto* matchOptions = root->findChild<Menus::MatchOptions*>();
     ASSERT_NE(matchOptions, nullptr);

@@ -42,6 +42,24 @@ class OnlineMatchTest : public ClientFixture {
         return true;
     }
 
+    // A screenless match of `record` bound to the server for `client`, once it has caught up.
+    struct BoundMatch {
+        Match::Testing::MatchRig rig;
+        std::unique_ptr<Match::OnlineMatch> match;
+    };
+    std::unique_ptr<BoundMatch> BindAndCatchUp(Online::OnlineClient& client,
+                                               const Rules::GameInstance& record) {
+        auto bound = std::make_unique<BoundMatch>();
+        bound->rig.computerPlayers = false;
+        bound->rig.Open(record);
+        bound->rig.controller->TriggerGameStart();
+        bound->match = std::make_unique<Match::OnlineMatch>(client, *bound->rig.controller, bound->rig.view,
+                                                            *bound->rig.data, Hooks());
+        bound->match->Start();
+        EXPECT_TRUE(Until(bound->rig, [&] { return !bound->rig.view.clocks.empty(); })) << "the catch-up";
+        return bound;
+    }
+
     // A running two-seat game that `owner` began and `joiner` joined, as `owner` fetches it.
     Online::AsynchGame RunningGame(Online::OnlineClient& owner, Online::OnlineClient& joiner) {
         Online::NewGameConfig config;
@@ -169,13 +187,9 @@ TEST_F(OnlineMatchTest, LeavingWaitsUntilTheServerHasTheMoveThroughADroppedConne
     const auto game = RunningGame(*ann, *ben);
     const auto record = Match::GameFromChallenge(game);
     ASSERT_TRUE(record);
-    Match::Testing::MatchRig rig;
-    rig.computerPlayers = false;
-    rig.Open(*record);
-    rig.controller->TriggerGameStart();
-    Match::OnlineMatch match(*ann, *rig.controller, rig.view, *rig.data, Hooks());
-    match.Start();
-    ASSERT_TRUE(Until(rig, [&] { return !rig.view.clocks.empty(); })) << "the catch-up";
+    auto bound = BindAndCatchUp(*ann, *record);
+    auto& rig = bound->rig;
+    auto& match = *bound->match;
 
     int left = 0;
     match.LeaveWhenSent([&] { ++left; });
@@ -215,13 +229,9 @@ TEST_F(OnlineMatchTest, AMoveTheServerRefusesKeepsThePlayerInTheMatchAndSaysSo) 
     auto record = Match::GameFromChallenge(fetched);
     ASSERT_TRUE(record);
     std::swap(record->playerInstanceList[0].playerType, record->playerInstanceList[1].playerType);
-    Match::Testing::MatchRig rig;
-    rig.computerPlayers = false;
-    rig.Open(*record);
-    rig.controller->TriggerGameStart();
-    Match::OnlineMatch match(*ann, *rig.controller, rig.view, *rig.data, Hooks());
-    match.Start();
-    ASSERT_TRUE(Until(rig, [&] { return !rig.view.clocks.empty(); })) << "the catch-up";
+    auto bound = BindAndCatchUp(*ann, *record);
+    auto& rig = bound->rig;
+    auto& match = *bound->match;
 
     rig.controller->EnqueueCause(Rules::Testing::LegalCauses(*rig.controller->Rulebook()).front());
     int left = 0;
