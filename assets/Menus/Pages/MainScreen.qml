@@ -13,7 +13,8 @@ Item {
     Item {
         objectName: "homeDragonSlot"
         x: page.portrait ? page.width - width + 10 : logo.x + (logo.width - width) / 2
-        y: page.portrait ? 40 : logo.y + logo.height - 10
+        // In landscape the bust's lower edge never shows above the screen's: it rises from below.
+        y: page.portrait ? 40 : Math.max(logo.y + logo.height - 10, page.height - height)
         width: page.portrait ? 300 : 576
         height: page.portrait ? 400 : 360
         Component.onCompleted: if (page.controller) page.controller.place(this)
