@@ -76,6 +76,15 @@ OnlineLobby::OnlineLobby(Menus::MenuLogic& menu_, OnlineAccess& access_, QObject
         emit sessionChanged();
         emit avatarChanged();
     });
+    // The badge follows the friends' lists whoever fetched them: an answer on the profile page
+    // takes it away at once.
+    connect(&access.Friends(), &Online::FriendsService::ListsChanged, this, [this] {
+        const bool pending = !access.Friends().ReceivedRequests().empty();
+        if (pending != pendingRequests) {
+            pendingRequests = pending;
+            emit pendingRequestsChanged();
+        }
+    });
     MakeParts();
     Platform::Preferences& store = menu.Runtime().GetPreferences();
     if (store.GetInt(kFirstTimeKey, 1) == 1) {
@@ -185,17 +194,9 @@ void OnlineLobby::ChangeAvatar(int index) {
     emit avatarChanged();
 }
 
+// The lists that arrive set the badge.
 void OnlineLobby::RefreshPendingRequests() {
-    QPointer<OnlineLobby> self(this);
-    Online::FriendsService& friends = access.Friends();
-    friends.FetchData(
-        [self, &friends] {
-            if (self) {
-                self->pendingRequests = !friends.ReceivedRequests().empty();
-                emit self->pendingRequestsChanged();
-            }
-        },
-        [] {});
+    access.Friends().FetchData([] {}, [] {});
 }
 
 void OnlineLobby::SetPanel(const QString& name) {

@@ -2,6 +2,7 @@
 // what its answer does, the request by name, and the invitation panel of a new game.
 #include "FriendsFixture.h"
 #include "lobby/FriendList.h"
+#include "lobby/OnlineLobby.h"
 #include "lobby/ProfileAccount.h"
 #include "platform/TapArea.h"
 #include "services/localization/LocalizationManager.h"
@@ -144,6 +145,26 @@ TEST_F(FriendListTest, EachQuestionActsOnItsOwnEntryAndTheListsFollowTheServer) 
     }));
     ASSERT_EQ(bobs.friends.size(), 1u);
     EXPECT_EQ(bobs.friends[0].displayName, "annie");
+}
+
+// The lobby's badge of received requests follows the lists wherever they were fetched: answering
+// the last request on the profile takes it away.
+TEST_F(FriendListTest, TheLobbysRequestBadgeGoesWithTheLastAnsweredRequest) {
+    StartApp();
+    SignInApp("annie");
+    auto bob = SignedIn("bobby");
+    ASSERT_FALSE(Await([&](auto done) { bob->SendFriendshipRequestWithUserName("annie", done); }));
+    Menu().GoTo("Online");
+    ASSERT_TRUE(Settle(
+        [] { return Lobby::OnlineLobby::Instance() && Lobby::OnlineLobby::Instance()->PendingRequests(); },
+        "the badge"));
+    auto list = Profile();
+    list->tapRow(RowOf(*list, "bobby"));
+    QQuickItem* accept = PopupItem("confirmButton");
+    ASSERT_NE(accept, nullptr);
+    app->Tap(accept);
+    EXPECT_TRUE(Settle([] { return !Lobby::OnlineLobby::Instance()->PendingRequests(); },
+                       "the badge goes with the last request"));
 }
 
 TEST_F(FriendListTest, ARefusedAnswerIsShownOverTheQuestionWhichStaysForAnotherTry) {
