@@ -306,6 +306,49 @@ TEST_P(AppInMatchGameListTest, TheBackKeyClosesTheListAndASwitchWaitsForTheLastM
     }));
 }
 
+// The options' way back to the menus waits for the last move as the list's rows do.
+TEST_P(AppInMatchGameListTest, LeavingByTheOptionsWaitsForTheLastMoveToo) {
+    auto ann = SignedIn("annie");
+    auto ben = SignedIn("benny");
+    const std::string onScreen = NewGame(*ann, *ben, 0);
+    ann.reset();
+    auto app = StartApp();
+    auto& online = *App::OnlinePlay::Instance();
+    OpenAndBegin(*app, onScreen);
+    auto* root = app->Runtime().GetScenes().Root(App::kGameplayScene);
+    auto* controller = root->findChild<Match::MatchController*>();
+    auto* matchOptions = root->findChild<Menus::MatchOptions*>();
+    ASSERT_TRUE(controller != nullptr && matchOptions != nullptr);
+
+    controller->EnqueueCause(Rules::Testing::LegalCauses(*controller->Rulebook()).front());
+    ASSERT_TRUE(online.CurrentMatch()->Exchange().SendInFlight());
+    const quint16 port = server->Port();
+    server.reset();
+    app->Tap("matchOptionsButton");
+    app->StepFrames(2);
+    app->Tap("leaveMatchButton");
+    app->StepFrames(2);
+    ASSERT_NE(matchOptions->Question(), nullptr);
+    app->Tap(matchOptions->Question()->findChild<QQuickItem*>("confirmButton"));
+    app->Step(1);
+    EXPECT_TRUE(app->Runtime().GetScenes().IsLoaded(App::kGameplayScene)) << "left while the move was lost";
+    EXPECT_TRUE(app->Find("sendingNotice")->isVisible());
+    EXPECT_FALSE(matchOptions->IsOpen()) << "the options stay open over the wait";
+
+    options.port = port;
+    StartServer();
+    ASSERT_TRUE(app->StepUntil([&] { return app->Runtime().GetScenes().IsLoaded(App::kMenuScene); }, 30,
+                               "the menus once the move has arrived"));
+    EXPECT_FALSE(Match::DataManager::Instance()->HasCurrentGame());
+    ASSERT_FALSE(Await([&](auto done) {
+        ben->GetChallenge(onScreen, [&, done](auto game, Online::MaybeError error) {
+            EXPECT_TRUE(game && Rules::MatchText::StringToCauses(game->data.snapshot).size() == 1u)
+                << "the server lacks the move";
+            done(error);
+        });
+    }));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BothOrientations, AppInMatchGameListTest,
     ::testing::Values(QSize(720, 1280), QSize(1024, 768), QSize(390, 844), QSize(1920, 1080)),
