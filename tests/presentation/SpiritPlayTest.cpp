@@ -280,6 +280,31 @@ struct Play {
 
 class SpiritPlayTest : public ::testing::TestWithParam<Play> {};
 
+// How long the person's call and the spirit's effect hold the match, in scaled seconds, where
+// their storyboards fix it: a paying tile plays its way out (1.7 s) and a paying shrine is seen
+// going (1 s), Faith's shrine comes a second later; a spirit that ends the consolidation takes its
+// waiting tiles away (1 s) and rests a second, one that works on the castle's pick holds nothing.
+std::optional<double> StatedSpiritLength(SpiritType spirit, Payment payment, Rules::ConsequenceId id) {
+    if (id == Rules::ConsequenceId::SpiritActivated) {
+        return (payment == Payment::Tile ? 1.7 : 1.0) + (spirit == SpiritType::Faith ? 1.0 : 0.0);
+    }
+    if (id != Rules::ConsequenceId::SpiritEffect) {
+        return std::nullopt;
+    }
+    switch (spirit) {
+        case SpiritType::Beauty:
+        case SpiritType::Strength:
+        case SpiritType::Change:
+        case SpiritType::Cunning:
+            return 2.0;
+        case SpiritType::Elegance:
+        case SpiritType::Wind:
+            return 0.0;
+        default:
+            return std::nullopt;
+    }
+}
+
 // The person calls the match's spirit from its button and card, pays with a tile or a shrine,
 // makes its steps by taps on the castle, the board, the ghosts and Done, and the screen settles
 // to the rules with no spirit look left behind.
@@ -294,6 +319,22 @@ TEST_P(SpiritPlayTest, EachSpiritIsPlayedByTaps) {
     ASSERT_TRUE(match.WaitForPerson());
     app.Step(1);
     ASSERT_TRUE(match.Live().IsPossible(CauseId::ActivateSpirit));
+    auto& clock = app.Runtime().GetClock();
+    double started = 0;
+    int timed = 0;
+    match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
+        if (!played) {
+            started = clock.Time();
+            return;
+        }
+        if (const auto stated = StatedSpiritLength(play.spirit, play.payment, consequence.consequenceId)) {
+            const double frame = Platform::Clock::kFrameSeconds;
+            const double length = clock.Time() - started;
+            EXPECT_GE(length, *stated - frame) << consequence.ToString();
+            EXPECT_LE(length, *stated + 4 * frame) << consequence.ToString();
+            ++timed;
+        }
+    });
     auto& spirits = match.Spirits();
     ASSERT_NE(spirits.Popup(), nullptr);
 
@@ -337,6 +378,8 @@ TEST_P(SpiritPlayTest, EachSpiritIsPlayedByTaps) {
         5, "the payment to be taken"));
 
     PlayStepsByTaps(match, play.skip, QString::fromLatin1(play.name));
+    EXPECT_GE(timed, 1) << "the call was timed";
+    match.director->WatchConsequences({});
 }
 
 INSTANTIATE_TEST_SUITE_P(
