@@ -4,6 +4,7 @@
 
 #include "ControlledMatch.h"
 #include "LocalMatch.h"
+#include "MatchSceneFixture.h"
 #include "boardview/spirits/TavSpiritPopup.h"
 #include "boardview/turnorder/TavTurnOrderManager.h"
 #include "platform/Animator.h"
@@ -137,6 +138,39 @@ TEST(BoardModeSwipeTest, TheWayBackWaitsForTheBoardsAndShutsWhenTaken) {
         ASSERT_TRUE(app.StepUntil([&] { return avatar->IsInteractable(); }, 2, "the avatars back"));
     }
     EXPECT_TRUE(match.Input().IsArmed()) << "looking round takes nothing from the turn";
+}
+
+// A step of the ring fades only the avatar that crosses its far side (from the last place before
+// the front, or the front itself with two seats), and that one is whole again from mid-move on.
+TEST(BoardModeSwipeTest, TheRingsStepFadesOnlyTheAvatarCrossingItsFarSide) {
+    for (const int seats : {2, 3, 4}) {
+        auto app = OpenMatchScene(12, seats);
+        auto& ring = PreviewOf(*app).TurnOrder();
+        const int first = ring.CurrentPlayer();
+        const int crossing = seats == 2 ? first : (first + seats - 1) % seats;
+        const auto faded = [&](int seat) {
+            return ring.Slot(seat)->property("boolInOut").toBool() ||
+                   ring.Slot(seat)->parentItem()->opacity() < 1;
+        };
+        const double start = Now(*app);
+        auto step =
+            app->Runtime().GetScheduler().Start(nullptr, ring.RotateAvatar(true, (first + 1) % seats));
+        const auto until = [&](double part) {
+            while (Now(*app) - start < part * TavTurnOrderManager::kRotateSeconds) {
+                app->StepFrames(1);
+            }
+        };
+        until(0.3);
+        for (int seat = 0; seat < seats; ++seat) {
+            EXPECT_EQ(faded(seat), seat == crossing)
+                << seats << " seats, seat " << seat << " early in the step";
+        }
+        until(0.6);
+        for (int seat = 0; seat < seats; ++seat) {
+            EXPECT_FALSE(faded(seat)) << seats << " seats, seat " << seat << " after mid-move";
+        }
+        ASSERT_TRUE(app->RunToEnd(step, 2));
+    }
 }
 
 Rules::TavRulesConfig WithSpiritAndDragon() {

@@ -23,6 +23,27 @@ constexpr std::array<std::array<double, 4>, 3> kRing = {{
     {1.0, 0.8, 0.6, 0.2},
 }};
 
+// The ring's far side, drawn behind the other avatars, and its near side, drawn in front.
+constexpr double kFarFrom = 0.59;
+constexpr double kFarTo = 0.69;
+constexpr double kNearTo = 0.4;
+// The last place before the front: from here the ring's next step crosses its far side.
+constexpr double kLastBeforeFront = 0.2;
+
+// Drawing order of an avatar by its place on the ring; the front above all.
+double RingZ(double position, double current) {
+    if (position >= 1.0) {
+        return 2;
+    }
+    if (position >= kFarFrom && position <= kFarTo) {
+        return -1;
+    }
+    if (position >= 0 && position <= kNearTo) {
+        return 1;
+    }
+    return current;
+}
+
 }  // namespace
 
 TavTurnOrderManager::TavTurnOrderManager(Platform::SplinePath* ring, std::array<QQuickItem*, 4> seatAnchors,
@@ -114,7 +135,7 @@ void TavTurnOrderManager::Place(int seat, double position, double scale) {
     movers[index]->SetPosition(front ? 0.0 : position);
     movers[index]->Apply();
     anchors[index]->setScale(scale);
-    anchors[index]->setZ(front ? 2 : position);
+    anchors[index]->setZ(RingZ(position, anchors[index]->z()));
 }
 
 void TavTurnOrderManager::InstantSwitchPlayerBoard(int activePlayer) {
@@ -135,7 +156,7 @@ void TavTurnOrderManager::InstantSwitchPlayerBoard(int activePlayer) {
     }
 }
 
-Platform::Routine TavTurnOrderManager::Move(int seat, double to, double scale) {
+Platform::Routine TavTurnOrderManager::Move(int seat, double to, double scale, bool fade) {
     const auto index = static_cast<std::size_t>(seat);
     QPointer<Platform::SplineMover> mover = index < movers.size() ? movers[index] : nullptr;
     QPointer<QQuickItem> anchor = anchors[index];
@@ -144,38 +165,36 @@ Platform::Routine TavTurnOrderManager::Move(int seat, double to, double scale) {
     }
     const double from = mover->Position();
     const double fromScale = anchor->scale();
+    anchor->setZ(RingZ(to, anchor->z()));
+    // The avatar crossing the ring's far side fades out for the first half of the move and is
+    // whole again from its middle on.
+    bool faded = fade;
+    if (faded) {
+        SetSlotFlag(seat, "boolInOut", true);
+    }
     const QEasingCurve ease(QEasingCurve::InOutCubic);
     const auto& clock = Platform::Runtime::Instance()->GetClock();
+    const double half = kRotateSeconds / 2;
     for (double t = 0; t < kRotateSeconds && mover && anchor; t += clock.DeltaTime()) {
         const double k = ease.valueForProgress(t / kRotateSeconds);
         mover->SetPosition(from + (to - from) * k);
         mover->Apply();
         anchor->setScale(fromScale + (scale - fromScale) * k);
+        if (faded && t > half) {
+            faded = false;
+            anchor->setOpacity(1);
+            SetSlotFlag(seat, "boolInOut", false);
+        } else if (faded) {
+            anchor->setOpacity(1 - ease.valueForProgress(t / half));
+        }
         co_await Platform::NextFrame();
     }
     if (mover && anchor) {
-        Place(seat, to, scale);
-    }
-}
-
-Platform::Routine TavTurnOrderManager::FadeRound(int seat, double to, double scale) {
-    QPointer<QQuickItem> anchor = anchors[static_cast<std::size_t>(seat)];
-    if (!anchor) {
-        co_return;
-    }
-    const auto& clock = Platform::Runtime::Instance()->GetClock();
-    const double half = kRotateSeconds / 2;
-    for (double t = 0; t < half && anchor; t += clock.DeltaTime()) {
-        anchor->setOpacity(1 - t / half);
-        co_await Platform::NextFrame();
-    }
-    Place(seat, to, scale);
-    for (double t = 0; t < half && anchor; t += clock.DeltaTime()) {
-        anchor->setOpacity(t / half);
-        co_await Platform::NextFrame();
-    }
-    if (anchor) {
         anchor->setOpacity(1);
+        if (faded) {
+            SetSlotFlag(seat, "boolInOut", false);
+        }
+        Place(seat, to, scale);
     }
 }
 
@@ -184,7 +203,6 @@ Platform::Routine TavTurnOrderManager::RotateAvatar(bool right, int activePlayer
     if (readyToSwipe || IsChoosing() || IsReturning()) {
         InstantSwitchPlayerBoard(currentPlayer);
     }
-    const int leaving = currentPlayer;
     currentPlayer = activePlayer;
     currentlyVisualized = activePlayer;
     SetSplinePoint(activePlayer);
@@ -194,9 +212,10 @@ Platform::Routine TavTurnOrderManager::RotateAvatar(bool right, int activePlayer
         const int k = ((i - currentPlayer) % playerCount + playerCount) % playerCount;
         const double to = RingPosition(playerCount, k);
         const double scale = k == 0 ? kActivePlayerScale : kOtherPlayerScale;
-        // The seat that just moved goes round the back rather than through the others.
-        moves.push_back(i == leaving ? scheduler->Start(this, FadeRound(i, to, scale))
-                                     : scheduler->Start(this, Move(i, to, scale)));
+        // Round the far side: from the near right to the near left (the front itself with two).
+        const double from = PositionOf(i);
+        const bool fade = from == kLastBeforeFront || (playerCount == 2 && from == 0);
+        moves.push_back(scheduler->Start(this, Move(i, to, scale, fade)));
     }
     for (const auto& move : moves) {
         co_await move;

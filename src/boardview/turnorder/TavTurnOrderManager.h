@@ -144,8 +144,7 @@ class TavTurnOrderManager : public QObject {
     [[nodiscard]] int ShownScore(int seat) const;
 
   private:
-    Platform::Routine Move(int seat, double to, double scale);
-    Platform::Routine FadeRound(int seat, double to, double scale);
+    Platform::Routine Move(int seat, double to, double scale, bool fade);
     void Place(int seat, double position, double scale);
     void DrawScore(int seat, int score);
     void SetDirect(int seat);
