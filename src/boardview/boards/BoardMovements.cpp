@@ -25,12 +25,6 @@ constexpr double kLocalDiscard = 1.7;
 constexpr double kOtherDiscard = 1.0;
 constexpr double kOut = 1.0;
 
-void SetBoolIfKnown(Platform::Animator* animator, const char* name, bool value) {
-    if (animator && animator->HasBool(name)) {
-        animator->SetBool(name, value);
-    }
-}
-
 int ShrineLevel(int z) {
     return std::min(z, 3);
 }
@@ -172,11 +166,11 @@ Platform::Routine TavPlayerBoardManager::PlaceTileToPlayerBoard(CellIndex cell, 
         co_return;
     }
     if (auto* animator = view->GetAnimator()) {
-        SetBoolIfKnown(animator, "select", true);
+        view->SetAnimatorBool("select", true);
         animator->SetTrigger("place_tile");
         animator->AdvanceFrame();
-        SetBoolIfKnown(animator, "select", false);
-        SetBoolIfKnown(animator, "place", false);
+        view->SetAnimatorBool("select", false);
+        view->SetAnimatorBool("place", false);
     }
     view->Item()->setOpacity(1);
     SettleOnBoard(*view, playerId, cell, true, false);
@@ -221,11 +215,11 @@ void TavPlayerBoardManager::PlaceShrineToPlayerBoard(CellIndex cell, int playerI
     view->SetDrapes(playerId, std::max(h, 1));
     view->SetShrineScore(h);
     if (auto* animator = view->GetAnimator()) {
-        SetBoolIfKnown(animator, "select", true);
+        view->SetAnimatorBool("select", true);
         animator->SetTrigger(QStringLiteral("place_shrine_%1").arg(std::max(h, 1)));
         animator->AdvanceFrame();
-        SetBoolIfKnown(animator, "select", false);
-        SetBoolIfKnown(animator, "place", false);
+        view->SetAnimatorBool("select", false);
+        view->SetAnimatorBool("place", false);
     }
     view->Item()->setOpacity(1);
     SettleOnBoard(*view, playerId, cell, true, true);
@@ -273,7 +267,7 @@ Platform::Routine TavPlayerBoardManager::RemoveCell(CellIndex cell, int playerId
     Platform::ViewRef<TavTileGraphic> view = TileAt(playerId, cell);
     if (auto* leaving = view.Get(); leaving && leaving->GetAnimator()) {
         if (isTileDiscaring && !local) {
-            SetBoolIfKnown(leaving->GetAnimator(), "select_discard", true);
+            leaving->SetAnimatorBool("select_discard", true);
         }
         leaving->GetAnimator()->SetTrigger(isTileDiscaring ? "discard" : "out");
     }

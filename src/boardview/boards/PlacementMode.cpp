@@ -28,12 +28,6 @@ constexpr double kToPlaceOut = 1.0;
 // A chosen ghost draws the waiting tile over to it.
 constexpr double kPreviewFlight = 0.3;
 
-void SetBoolIfKnown(TavTileGraphic& view, const char* name, bool value) {
-    if (auto* animator = view.GetAnimator(); animator && animator->HasBool(name)) {
-        animator->SetBool(name, value);
-    }
-}
-
 }  // namespace
 
 void TavPlayerBoardManager::SetPlacementParts(std::array<QQuickItem*, 2> toPlace,
@@ -60,7 +54,7 @@ TavTileGraphic* TavPlayerBoardManager::ToPlace(int slot) const {
 }
 
 void TavPlayerBoardManager::RetireGhost(TavTileGraphic& ghost) const {
-    SetBoolIfKnown(ghost, "place", false);
+    ghost.SetAnimatorBool("place", false);
     if (auto* button = ghost.Button()) {
         button->SetInteractable(false);
     }
@@ -119,7 +113,7 @@ void TavPlayerBoardManager::SetPlacingMode(const Rules::TavMatchState& snapshot,
             continue;
         }
         ghosts.emplace_back(ghost);
-        SetBoolIfKnown(*ghost, "place", true);
+        ghost->SetAnimatorBool("place", true);
         ghost->SetPlaceTargetGrahic();
         ghost->index = cell;
         if (tiles) {
@@ -163,7 +157,7 @@ void TavPlayerBoardManager::SetTilesToPlace(const Rules::TavMatchState& snapshot
                                  : centralCastleSlots[static_cast<std::size_t>(s)];
             if (auto* view = MakeView(Widgets::TavGraphicHelper::GetCellTemplate(), parent)) {
                 entry = view;
-                SetBoolIfKnown(*view, "noSound", true);
+                view->SetAnimatorBool("noSound", true);
                 if (auto* button = view->Button()) {
                     button->SetInteractable(false);
                     button->ClearTapListeners();
@@ -178,7 +172,7 @@ void TavPlayerBoardManager::SetTilesToPlace(const Rules::TavMatchState& snapshot
                 }
             }
         } else if (auto* first = ToPlace(0)) {
-            SetBoolIfKnown(*first, "select", false);
+            first->SetAnimatorBool("select", false);
         }
         if (auto* view = entry.Get()) {
             const auto& tile = picked[static_cast<std::size_t>(k == 1 ? 0 : s)];
@@ -190,7 +184,7 @@ void TavPlayerBoardManager::SetTilesToPlace(const Rules::TavMatchState& snapshot
     }
     selectedSlot = 0;
     if (auto* first = ToPlace(0)) {
-        SetBoolIfKnown(*first, "select", true);
+        first->SetAnimatorBool("select", true);
     }
 }
 
@@ -211,7 +205,7 @@ void TavPlayerBoardManager::SetShrinesToPlace(const Rules::TavMatchState& snapsh
             continue;
         }
         view->Item()->setProperty("seat", snapshot.ActivePlayer());
-        SetBoolIfKnown(*view, "noSound", true);
+        view->SetAnimatorBool("noSound", true);
         if (auto* button = view->Button()) {
             button->SetInteractable(false);
             QPointer<TavPlayerBoardManager> self(this);
@@ -224,7 +218,7 @@ void TavPlayerBoardManager::SetShrinesToPlace(const Rules::TavMatchState& snapsh
     }
     selectedSlot = 0;
     if (auto* first = ToPlace(0)) {
-        SetBoolIfKnown(*first, "select", true);
+        first->SetAnimatorBool("select", true);
     }
 }
 
@@ -238,7 +232,7 @@ void TavPlayerBoardManager::SelectedTileToPlace(int index) {
     selectedSlot = 0;
     for (int s = 0; s < 2; ++s) {
         if (auto* view = ToPlace(s)) {
-            SetBoolIfKnown(*view, "select", s == index);
+            view->SetAnimatorBool("select", s == index);
         }
     }
 }
@@ -273,7 +267,7 @@ Platform::Routine TavPlayerBoardManager::RemoveTileToPlace(int index) {
         // after this one must find the other slot, not this leaving view again.
         Platform::ViewRef<TavTileGraphic> leaving = view;
         toPlaceTiles[static_cast<std::size_t>(index)].Reset();
-        SetBoolIfKnown(*view, "select", false);
+        view->SetAnimatorBool("select", false);
         if (auto* animator = view->GetAnimator()) {
             animator->SetTrigger("out");
         }
@@ -284,7 +278,7 @@ Platform::Routine TavPlayerBoardManager::RemoveTileToPlace(int index) {
     }
     for (int s = 0; s < 2; ++s) {
         if (auto* view = ToPlace(s)) {
-            SetBoolIfKnown(*view, "select", true);
+            view->SetAnimatorBool("select", true);
         }
     }
 }
@@ -317,7 +311,7 @@ void TavPlayerBoardManager::PreviewPlacement(int slot, TavTileGraphic* target) {
     if (auto* button = flying->Button()) {
         button->SetInteractable(false);
     }
-    SetBoolIfKnown(*flying, "selected", true);
+    flying->SetAnimatorBool("selected", true);
     previewFlight = standIn;
     // The ghost waits unseen until the tile reaches it, then stands whole where it would go.
     Platform::Scheduler::Current()->Start(

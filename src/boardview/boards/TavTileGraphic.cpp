@@ -71,6 +71,12 @@ bool TavTileGraphic::IsActiveSelf() const {
     return item && item->property("active").toBool();
 }
 
+void TavTileGraphic::SetAnimatorBool(const char* name, bool value) const {
+    if (auto* known = GetAnimator(); known && known->HasBool(name)) {
+        known->SetBool(name, value);
+    }
+}
+
 void TavTileGraphic::SetActive(bool active) {
     if (auto* item = root.Get()) {
         item->setProperty("active", active);

@@ -50,6 +50,8 @@ class TavTileGraphic : public QObject {
     [[nodiscard]] Platform::TapArea* Button() const { return button; }
     // Whether the animator was ever handed out; until then it rests in its initial state.
     [[nodiscard]] bool IsAnimatorUsed() const { return animatorUsed; }
+    // Sets a bool that its animator knows; a template whose clips have no such bool is left alone.
+    void SetAnimatorBool(const char* name, bool value) const;
 
     // The object's own active flag, whatever its parents show.
     [[nodiscard]] bool IsActiveSelf() const;
