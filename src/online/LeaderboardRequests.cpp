@@ -45,6 +45,8 @@ void OnlineClient::GetLeaderboardAroundMe(int entryCount, EntriesDone done) {
 void OnlineClient::GetLeaderboardSize(std::function<void(int, MaybeError)> done) {
     connection.Send(Wire::OpLeaderboardSize, {{Wire::LeaderboardShortCode, Wire::LeaderboardElo}},
                     [done = std::move(done)](const QJsonObject& data, MaybeError error) {
+                        // An unknown size reads as an empty board: no page to move to, and no −1
+                        // for a screen to show.
                         done(error ? 0 : data.value(Wire::Size).toInt(0), error);
                     });
 }
