@@ -12,9 +12,10 @@ Item {
     // One of the dragons keeps the title company: beside it in portrait, beneath it in landscape.
     Item {
         objectName: "homeDragonSlot"
-        x: page.portrait ? page.width - width + 10 : logo.x + (logo.width - width) / 2
-        // In landscape the bust's lower edge never shows above the screen's: it rises from below.
-        y: page.portrait ? 40 : Math.max(logo.y + logo.height - 10, page.height - height)
+        // The bust's lower edge is never seen: in portrait its tail goes behind the first button,
+        // in landscape it rises from below the screen's edge.
+        x: page.portrait ? buttons.x + buttons.width - width / 2 - 70 : logo.x + (logo.width - width) / 2
+        y: page.portrait ? buttons.y + 30 - height : Math.max(logo.y + logo.height - 10, page.height - height)
         width: page.portrait ? 300 : 576
         height: page.portrait ? 400 : 360
         Component.onCompleted: if (page.controller) page.controller.place(this)
@@ -29,6 +30,7 @@ Item {
         sourceSize: Qt.size(width, height)
     }
     Column {
+        id: buttons
         objectName: "mainButtons"
         property string menuId: "MainButtons"
         width: page.portrait ? 760 : 900
