@@ -1,11 +1,16 @@
 #include "boardview/turnorder/SwipeManager.h"
 
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QTouchEvent>
 
 #include "platform/Runtime.h"
 
 namespace Tav::BoardView {
+namespace {
+// Quiet unless asked for: every touch on the boards would be told.
+Q_LOGGING_CATEGORY(LogSwipe, "tav.swipe", QtInfoMsg)
+}  // namespace
 
 SwipeManager::SwipeManager(QWindow& shown, double maxDrag, QObject* parent)
     : QObject(parent), window(&shown), maxDragDistance(maxDrag) {
@@ -14,6 +19,8 @@ SwipeManager::SwipeManager(QWindow& shown, double maxDrag, QObject* parent)
 
 void SwipeManager::Init() {
     recognizer.emplace(window ? window->width() : 0, maxDragDistance);
+    qCDebug(LogSwipe) << "swipe distance" << recognizer->SwipeDistance() << "drag distance"
+                      << recognizer->DragDistance();
     enabled = false;
 }
 
@@ -55,7 +62,13 @@ bool SwipeManager::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::TouchEnd:
             if (touching) {
                 touching = false;
-                if (const auto right = recognizer->Ended(x, FrameTime()); right && onEndSwipe) {
+                const auto right = recognizer->Ended(x, FrameTime());
+                qCDebug(LogSwipe) << recognizer->StartX() << recognizer->EndX();
+                qCDebug(LogSwipe).nospace() << "VELOCITY = " << recognizer->Velocity();
+                qCDebug(LogSwipe).nospace() << "DISTANCE = " << recognizer->Distance();
+                if (!right) {
+                    qCDebug(LogSwipe) << "NOT ENOUGH";
+                } else if (onEndSwipe) {
                     onEndSwipe(*right);
                 }
             }

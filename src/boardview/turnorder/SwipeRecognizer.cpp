@@ -32,9 +32,9 @@ void SwipeRecognizer::Stationary(double frameTime) {
 std::optional<bool> SwipeRecognizer::Ended(double x, double frameTime) {
     time += frameTime;
     lp = x;
-    const double distance = std::abs(lp - fp);
+    distance = std::abs(lp - fp);
     // A touch that lasted no time at all has no speed to speak of.
-    const double velocity = time > 0 ? std::abs((fp - lp) / time) : 0;
+    velocity = time > 0 ? std::abs((fp - lp) / time) : 0;
     const bool swipe = distance > dragDistance || (velocity > velocityGap && distance > swipeDistance);
     if (!swipe) {
         return std::nullopt;

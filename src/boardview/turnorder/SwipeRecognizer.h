@@ -22,6 +22,11 @@ class SwipeRecognizer {
 
     [[nodiscard]] double SwipeDistance() const { return swipeDistance; }
     [[nodiscard]] double DragDistance() const { return dragDistance; }
+    // What the last touch measured, in pixels per second and pixels.
+    [[nodiscard]] double Velocity() const { return velocity; }
+    [[nodiscard]] double Distance() const { return distance; }
+    [[nodiscard]] double StartX() const { return fp; }
+    [[nodiscard]] double EndX() const { return lp; }
 
   private:
     double velocityGap;
@@ -30,6 +35,8 @@ class SwipeRecognizer {
     double fp = 0;
     double lp = 0;
     double time = 0;
+    double velocity = 0;
+    double distance = 0;
 };
 
 }  // namespace Tav::BoardView
