@@ -114,7 +114,7 @@ TEST(BoardModeSwipeTest, SwipesPageTheBoardsOnlyOnceTheStripFollowsThem) {
 // The way back to the castle is offered 1.1 s after the boards show, shut the moment it is
 // used, and offered again only as long after the next showing.
 TEST(BoardModeSwipeTest, TheWayBackWaitsForTheBoardsAndShutsWhenTaken) {
-    LocalMatch match;
+    LocalMatch match({390, 844});
     auto& app = *match.app;
     auto* scene = app.Find("matchScene");
     auto* back = qobject_cast<Platform::TapArea*>(app.Find("castleButton"));
@@ -131,6 +131,9 @@ TEST(BoardModeSwipeTest, TheWayBackWaitsForTheBoardsAndShutsWhenTaken) {
         ASSERT_TRUE(app.StepUntil([&] { return back->isVisible(); }, 2, "the way back"));
         EXPECT_GE(Now(app) - shown, TavTurnOrderManager::kSwitchDelay - 0.02);
         app.Step(0.3);
+        if (showing == 0) {
+            app.Screenshot("board-with-the-way-back");
+        }
         app.Tap(back);
         EXPECT_FALSE(back->IsInteractable()) << "a second tap on the way back is refused";
         ASSERT_TRUE(
