@@ -140,23 +140,40 @@ void TavPlayerBoardManager::FlyIn(TavTileGraphic& view, QQuickItem* from, int se
         this, FlyStandInToHidden(flying->Item(), FlightEndOf(from), view.Item(), kBoardFlight));
 }
 
-Platform::Routine TavPlayerBoardManager::PlaceTileToPlayerBoard(CellIndex cell, int playerId,
-                                                                Rules::TileId tileId) {
+TavTileGraphic* TavPlayerBoardManager::GhostToBoardView(int seat, CellIndex cell, Rules::TileId tileId) {
     auto ghost = TakeGhost(cell);
-    auto* entry = GridEntry(playerId, cell);
+    auto* entry = GridEntry(seat, cell);
     TavTileGraphic* view = ghost.Get();
-    if (view && entry) {
-        if (auto* stale = entry->Get()) {
-            Platform::Destroy(stale->Item());
-        }
-        *entry = ghost;
-        view->SetNormalTargetGraphic();
+    if (!view || !entry) {
+        // No ghost stood there (a tap raced a rebuild): the tile is drawn all the same.
+        return MakeBoardView(seat, cell, tileId);
+    }
+    if (auto* stale = entry->Get()) {
+        Platform::Destroy(stale->Item());
+    }
+    *entry = ghost;
+    view->SetNormalTargetGraphic();
+    if (tileId != Rules::TileId::Shrine) {
         // The ghost showed the tile first picked; the board shows the tile placed.
         view->Init(tileId, false);
-    } else {
-        // No ghost stood there (a tap raced a rebuild): the tile is drawn all the same.
-        view = MakeBoardView(playerId, cell, tileId);
     }
+    return view;
+}
+
+void TavPlayerBoardManager::PressDown(TavTileGraphic& view, const QString& trigger) {
+    if (auto* animator = view.GetAnimator()) {
+        view.SetAnimatorBool("select", true);
+        animator->SetTrigger(trigger);
+        animator->AdvanceFrame();
+        view.SetAnimatorBool("select", false);
+        view.SetAnimatorBool("place", false);
+    }
+    view.Item()->setOpacity(1);
+}
+
+Platform::Routine TavPlayerBoardManager::PlaceTileToPlayerBoard(CellIndex cell, int playerId,
+                                                                Rules::TileId tileId) {
+    auto* view = GhostToBoardView(playerId, cell, tileId);
     for (auto& preview : ghosts) {
         if (auto* shown = preview.Get()) {
             shown->SetActive(false);
@@ -165,14 +182,7 @@ Platform::Routine TavPlayerBoardManager::PlaceTileToPlayerBoard(CellIndex cell, 
     if (!view) {
         co_return;
     }
-    if (auto* animator = view->GetAnimator()) {
-        view->SetAnimatorBool("select", true);
-        animator->SetTrigger("place_tile");
-        animator->AdvanceFrame();
-        view->SetAnimatorBool("select", false);
-        view->SetAnimatorBool("place", false);
-    }
-    view->Item()->setOpacity(1);
+    PressDown(*view, QStringLiteral("place_tile"));
     SettleOnBoard(*view, playerId, cell, true, false);
     co_await Platform::NextFrame();
 }
@@ -195,18 +205,7 @@ Platform::Routine TavPlayerBoardManager::PlaceTileToPlayerBoardNotification(Cell
 }
 
 void TavPlayerBoardManager::PlaceShrineToPlayerBoard(CellIndex cell, int playerId) {
-    auto ghost = TakeGhost(cell);
-    auto* entry = GridEntry(playerId, cell);
-    TavTileGraphic* view = ghost.Get();
-    if (view && entry) {
-        if (auto* stale = entry->Get()) {
-            Platform::Destroy(stale->Item());
-        }
-        *entry = ghost;
-        view->SetNormalTargetGraphic();
-    } else {
-        view = MakeBoardView(playerId, cell, Rules::TileId::Shrine);
-    }
+    auto* view = GhostToBoardView(playerId, cell, Rules::TileId::Shrine);
     if (!view) {
         return;
     }
@@ -214,14 +213,7 @@ void TavPlayerBoardManager::PlaceShrineToPlayerBoard(CellIndex cell, int playerI
     view->Item()->setProperty("seat", playerId);
     view->SetDrapes(playerId, std::max(h, 1));
     view->SetShrineScore(h);
-    if (auto* animator = view->GetAnimator()) {
-        view->SetAnimatorBool("select", true);
-        animator->SetTrigger(QStringLiteral("place_shrine_%1").arg(std::max(h, 1)));
-        animator->AdvanceFrame();
-        view->SetAnimatorBool("select", false);
-        view->SetAnimatorBool("place", false);
-    }
-    view->Item()->setOpacity(1);
+    PressDown(*view, QStringLiteral("place_shrine_%1").arg(std::max(h, 1)));
     SettleOnBoard(*view, playerId, cell, true, true);
     Platform::Scheduler::Current()->Start(view, view->ActivateAlternateDrapes(true));
 }

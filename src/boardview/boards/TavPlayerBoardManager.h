@@ -158,6 +158,10 @@ class TavPlayerBoardManager : public QObject {
     [[nodiscard]] TavTileGraphic* MakeBoardView(int seat, Rules::CellIndex cell, Rules::TileId tileId);
     [[nodiscard]] Platform::ViewRef<TavTileGraphic>* GridEntry(int seat, Rules::CellIndex cell);
     Platform::ViewRef<TavTileGraphic> TakeGhost(Rules::CellIndex cell);
+    // A person's placement: the ghost at the cell becomes the seat's board view there (or, with
+    // no ghost, a view is made from the tile), then is pressed down with `trigger`.
+    TavTileGraphic* GhostToBoardView(int seat, Rules::CellIndex cell, Rules::TileId tileId);
+    static void PressDown(TavTileGraphic& view, const QString& trigger);
     void FlyIn(TavTileGraphic& view, QQuickItem* from, int seat, bool shrine);
 
     SceneParts parts;
