@@ -280,18 +280,38 @@ struct Play {
 
 class SpiritPlayTest : public ::testing::TestWithParam<Play> {};
 
-// How long the person's call and the spirit's effect hold the match, in scaled seconds, where
-// their storyboards fix it: a paying tile plays its way out (1.7 s) and a paying shrine is seen
-// going (1 s), Faith's shrine comes a second later; a spirit that ends the consolidation takes its
-// waiting tiles away (1 s) and rests a second, one that works on the castle's pick holds nothing.
-std::optional<double> StatedSpiritLength(SpiritType spirit, Payment payment, Rules::ConsequenceId id) {
+// How long the person's call, steps and the spirit's effect hold the match, in scaled seconds,
+// where their storyboards fix it: a paying tile plays its way out (1.7 s) and a paying shrine is
+// seen going (1 s), Faith's shrine comes a second later; Beauty's and Change's steps hold nothing
+// (a shrine they place flies its points on its own), Cunning's and the Wind's a second, the Wind's
+// lift a second more for the shrine to leave; Faith's crown a second; a spirit that ends the
+// consolidation takes its waiting tiles away (1 s) and rests a second, one that works on the
+// castle's pick holds nothing.
+std::optional<double> StatedSpiritLength(SpiritType spirit, Payment payment,
+                                         const Rules::GeneralConsequence& consequence) {
+    const auto id = consequence.consequenceId;
     if (id == Rules::ConsequenceId::SpiritActivated) {
         return (payment == Payment::Tile ? 1.7 : 1.0) + (spirit == SpiritType::Faith ? 1.0 : 0.0);
+    }
+    if (id == Rules::ConsequenceId::SpiritStep) {
+        switch (spirit) {
+            case SpiritType::Beauty:
+            case SpiritType::Change:
+                return 0.0;
+            case SpiritType::Cunning:
+                return 1.0;
+            case SpiritType::Wind:
+                return consequence.FirstParameter() == Rules::SpiritOfWind::LiftedConsequence ? 2.0 : 1.0;
+            default:
+                return std::nullopt;
+        }
     }
     if (id != Rules::ConsequenceId::SpiritEffect) {
         return std::nullopt;
     }
     switch (spirit) {
+        case SpiritType::Faith:
+            return 1.0;
         case SpiritType::Beauty:
         case SpiritType::Strength:
         case SpiritType::Change:
@@ -327,7 +347,7 @@ TEST_P(SpiritPlayTest, EachSpiritIsPlayedByTaps) {
             started = clock.Time();
             return;
         }
-        if (const auto stated = StatedSpiritLength(play.spirit, play.payment, consequence.consequenceId)) {
+        if (const auto stated = StatedSpiritLength(play.spirit, play.payment, consequence)) {
             const double frame = Platform::Clock::kFrameSeconds;
             const double length = clock.Time() - started;
             EXPECT_GE(length, *stated - frame) << consequence.ToString();

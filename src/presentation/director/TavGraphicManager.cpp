@@ -331,6 +331,11 @@ void TavGraphicManager::Init(const Rules::TavRules& matchRules, bool isNewGame) 
             self->ShowPairHints(state);
         }
     };
+    spiritLinks.placeShrine = [self](const Rules::GeneralConsequence& placed, const Snapshot& state) {
+        if (self) {
+            self->ApplyPlayerBoardShrinePlacedConsequence(placed, state);
+        }
+    };
     spirits = new SpiritSequences(root, *views, std::move(spiritLinks), this);
     spirits->Init(*current);
     StartFlow();

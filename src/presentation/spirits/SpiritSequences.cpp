@@ -565,8 +565,8 @@ Platform::Routine SpiritSequences::BoardChange(CellIndex cell, int seat, Change 
             break;
         }
         case Change::Flip:
+            // The turn plays during the step's own beat.
             boards.FlipTileDownInPlayerBoard(cell, seat);
-            co_await Platform::Seconds(kTileLeaves);
             break;
         case Change::PlaceTile:
             if (auto value = snapshot->Player(seat).GetCellReadOnly(cell)) {
@@ -578,8 +578,16 @@ Platform::Routine SpiritSequences::BoardChange(CellIndex cell, int seat, Change 
             }
             break;
         case Change::PlaceShrine:
-            if (auto* audio = Services::AudioManager::Instance()) {
-                audio->PlayOneShot(QStringLiteral("ShrinePlace"));
+            if (links.placeShrine) {
+                // As any placed shrine: its points fly to the score and land there, no wait here.
+                Rules::GeneralConsequence placed;
+                placed.playerId = seat;
+                placed.consequenceId = ConsequenceId::PlayerBoardShrinePlaced;
+                placed.linkedSnapshot = snapshot;
+                placed.cellIndexes = {cell};
+                links.placeShrine(placed, snapshot);
+                SettleBoard(seat, *snapshot);
+                co_return;
             }
             if (local) {
                 boards.PlaceShrineToPlayerBoard(cell, seat);
@@ -895,9 +903,6 @@ Platform::Routine SpiritSequences::Effect(Rules::GeneralConsequence consequence,
             co_await CastleRemoval(consequence, snapshot, false);
             break;
         case SpiritType::Faith:
-            if (auto* audio = Services::AudioManager::Instance()) {
-                audio->PlayOneShot(QStringLiteral("ShrinePlace"));
-            }
             if (!consequence.cellIndexes.empty()) {
                 co_await BoardChange(consequence.cellIndexes[0], seat, Change::PlaceShrine, snapshot);
             } else {

@@ -37,6 +37,8 @@ class SpiritSequences : public QObject {
         std::function<void(bool)> setTileDiscarding;
         std::function<void()> clearHints;
         std::function<void(const Rules::TavMatchState&)> showPairHints;
+        // A shrine the spirit puts on a board, shown as any placed shrine: its points fly.
+        std::function<void(const Rules::GeneralConsequence&, const Snapshot&)> placeShrine;
     };
 
     SpiritSequences(QQuickItem& sceneRoot, MatchViews& views, Links links, QObject* parent);
