@@ -6,6 +6,7 @@
 
 #include "ClientFixture.h"
 #include "MatchDriver.h"
+#include "OnlineAppSteps.h"
 #include "RulesFixture.h"
 #include "app/App.h"
 #include "app/OnlinePlay.h"
@@ -28,23 +29,7 @@ constexpr double kFetchWait = 20;
 
 class AppInMatchGameListTest : public ClientFixture, public ::testing::WithParamInterface<QSize> {
   protected:
-    std::unique_ptr<AppHarness> StartApp() {
-        QSettings file(folder.filePath(App::OnlinePlay::kSettingsFile), QSettings::IniFormat);
-        file.beginGroup("online");
-        file.setValue("backend", Url().toString());
-        file.beginWriteArray("testPlayers");
-        file.setArrayIndex(0);
-        file.setValue("userName", "annie");
-        file.setValue("password", "secret-annie");
-        file.endArray();
-        file.endGroup();
-        file.sync();
-        AppHarness::Options launch;
-        launch.dataDir = folder.path();
-        launch.window = GetParam();
-        launch.wire = [](Platform::Runtime& runtime) { App::Wire(runtime); };
-        return std::make_unique<AppHarness>(launch);
-    }
+    std::unique_ptr<AppHarness> StartApp() { return StartOnlineApp(folder, Url(), "annie", GetParam()); }
 
     std::string NewGame(Online::OnlineClient& owner, Online::OnlineClient& joiner, int startingPlayer) {
         Online::NewGameConfig config;
@@ -92,15 +77,8 @@ class AppInMatchGameListTest : public ClientFixture, public ::testing::WithParam
 
     // Signs in as Annie, opens the online match `id` and begins it by the order of play's button.
     static void OpenAndBegin(AppHarness& app, const std::string& id) {
-        auto& online = *App::OnlinePlay::Instance();
-        ASSERT_FALSE(Await([&](auto done) { online.SignInTestPlayer(0, done); }));
-        ASSERT_FALSE(Await([&](auto done) { online.OpenGame(id, done); }));
-        ASSERT_TRUE(
-            app.StepUntil([&] { return online.CurrentMatch() != nullptr; }, 10, "the match is bound"));
-        app.Step(1);
-        if (auto* start = app.Window().contentItem()->findChild<QQuickItem*>("introStartButton")) {
-            app.Tap(start);
-        }
+        SignInAndOpenGame(app, id);
+        BeginOnlineMatch(app);
         app.Step(2);
     }
 
