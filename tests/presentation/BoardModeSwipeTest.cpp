@@ -164,6 +164,7 @@ TEST(BoardModeSwipeTest, TheRingsStepFadesOnlyTheAvatarCrossingItsFarSide) {
             }
         };
         until(0.3);
+        app->Screenshot(QStringLiteral("ring-step-%1-seats").arg(seats));
         for (int seat = 0; seat < seats; ++seat) {
             EXPECT_EQ(faded(seat), seat == crossing)
                 << seats << " seats, seat " << seat << " early in the step";
