@@ -115,7 +115,6 @@ TavGraphicManager::TavGraphicManager(QQuickItem& sceneRoot) : QObject(&sceneRoot
     hooks.discardMode = [self](bool on) {
         if (self && self->spirits && self->rules) {
             self->spirits->DiscardMode(on, self->rules->GetReadonlySnapshot());
-            self->views->TurnOrder().SetSpiritMode(false, on);
         }
     };
     hooks.showBoard = [self](int seat) {
@@ -127,13 +126,12 @@ TavGraphicManager::TavGraphicManager(QQuickItem& sceneRoot) : QObject(&sceneRoot
     };
     hooks.showCastle = [self] {
         if (self && self->views && !self->views->IsLandscape()) {
-            self->views->Boards().GoToPlayerCastle(false, -1);
             auto& ring = self->views->TurnOrder();
-            // A chosen avatar goes back to its place in the ring; a board shown otherwise left it there.
-            if (ring.ReadyToSwipe() || ring.IsChoosing()) {
+            // The shown avatar slides back to its place in the ring once the strip has left it.
+            const bool followed = ring.ReadyToSwipe() || ring.IsChoosing();
+            self->views->Boards().GoToPlayerCastle(false, -1);
+            if (followed) {
                 ring.ReturnToRing();
-            } else {
-                ring.ShowCastle();
             }
         }
     };
