@@ -1,5 +1,7 @@
 // A saved match reopens in whatever phase it was cut, looks as it did, and plays on.
 #include "FlowFixture.h"
+#include "platform/Animator.h"
+#include "platform/ItemTools.h"
 #include "platform/TapArea.h"
 #include "presentation/director/MatchPreview.h"
 
@@ -132,6 +134,10 @@ TEST(ReloadTest, TheRingFrontsTheSeatToMove) {
     scene.app->Step(0.5);
     auto& ring = scene.Director()->Views()->TurnOrder();
     EXPECT_EQ(ring.CurrentPlayer(), person);
+    // The boards' page follows: a look at the boards starts at the seat to move.
+    auto* strip = Platform::FindChild<Platform::Animator>(scene.Root(), "boardStripAnimator");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->CurrentState(), QStringLiteral("page%1").arg(person));
     for (int seat = 0; seat < dealt.PlayerCount(); ++seat) {
         auto* slot = ring.Slot(seat);
         ASSERT_NE(slot, nullptr);

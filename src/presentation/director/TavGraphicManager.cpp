@@ -520,6 +520,10 @@ Platform::Routine TavGraphicManager::StartSequence(std::shared_ptr<const Rules::
     views->Castle().Clear();
     views->Redraw(*snapshot);
     views->TurnOrder().InstantSwitchPlayerBoard(snapshot->ActivePlayer());
+    if (!views->IsLandscape()) {
+        // The boards' page follows the ring: the first seat's board is the one a look goes to.
+        views->Boards().InstantSwitchPlayerBoard(snapshot->ActivePlayer());
+    }
     castleBuilt = true;
     co_await views->Castle().ApplyCentralBoardGraphic(snapshot, true);
     co_await Platform::Seconds(kStartSettles);

@@ -125,6 +125,9 @@ Platform::Routine MatchFlow::Reload(Rules::GeneralConsequence consequence,
     MarkDealer(state);
     // The ring was laid out for the dealt match; a resumed one may be at another seat's turn.
     views->TurnOrder().InstantSwitchPlayerBoard(active);
+    if (!views->IsLandscape()) {
+        views->Boards().InstantSwitchPlayerBoard(active);
+    }
     // Tiles picked and not yet placed wait beside the board with their ghosts, as after the pick.
     if (state.IsPossible(CauseId::TilePlaced) || state.IsPossible(CauseId::ShrinePlaced)) {
         views->Boards().SetTilesToPlace(state);
