@@ -82,7 +82,36 @@ class AppInMatchGameListTest : public ClientFixture, public ::testing::WithParam
         app.Step(2);
     }
 
+    // Annie's move goes on the wire and every connection drops before the server has read it.
+    void MoveThenDrop(AppHarness& app) {
+        auto* controller = OnlineController(app);
+        ASSERT_NE(controller, nullptr);
+        controller->EnqueueCause(Rules::Testing::LegalCauses(*controller->Rulebook()).front());
+        ASSERT_TRUE(App::OnlinePlay::Instance()->CurrentMatch()->Exchange().SendInFlight());
+        droppedPort = server->Port();
+        server.reset();
+    }
+
+    // The server comes back on the same port and database.
+    void BringServerBack() {
+        options.port = droppedPort;
+        StartServer();
+    }
+
+    // The number of causes the server holds for `id`, as `reader` fetches them.
+    static std::size_t StoredCauses(Online::OnlineClient& reader, const std::string& id) {
+        std::size_t count = 0;
+        EXPECT_FALSE(Await([&](auto done) {
+            reader.GetChallenge(id, [&, done](auto game, Online::MaybeError error) {
+                count = game ? Rules::MatchText::StringToCauses(game->data.snapshot).size() : 0;
+                done(error);
+            });
+        }));
+        return count;
+    }
+
     QTemporaryDir folder;
+    quint16 droppedPort = 0;
 };
 
 TEST_P(AppInMatchGameListTest, ListsTheOtherGamesTellsOfNewsAndSwitchesByATap) {
@@ -249,13 +278,7 @@ TEST_P(AppInMatchGameListTest, TheBackKeyClosesTheListAndASwitchWaitsForTheLastM
     app->StepFrames(2);
     ASSERT_FALSE(matchOptions->IsOpen());
 
-    // Annie's move is on the wire when every connection drops, before the server has read it.
-    auto* controller = root->findChild<Match::MatchController*>();
-    ASSERT_NE(controller, nullptr);
-    controller->EnqueueCause(Rules::Testing::LegalCauses(*controller->Rulebook()).front());
-    ASSERT_TRUE(online.CurrentMatch()->Exchange().SendInFlight());
-    const quint16 port = server->Port();
-    server.reset();
+    MoveThenDrop(*app);
     app->Tap("gameListButton");
     app->StepFrames(2);
     ASSERT_TRUE(panel->IsOpen());
@@ -270,18 +293,11 @@ TEST_P(AppInMatchGameListTest, TheBackKeyClosesTheListAndASwitchWaitsForTheLastM
     app->Screenshot("still-sending-german");
     Services::LocalizationManager::Instance()->SetCurrentLanguage(Services::Language::English);
 
-    options.port = port;
-    StartServer();
+    BringServerBack();
     ASSERT_TRUE(app->StepUntil([&] { return online.CurrentMatch() == nullptr && Panel(*app) != nullptr; }, 30,
                                "the switch once the move has arrived"));
     EXPECT_EQ(data.CurrentGame().savePath, localPath.toStdString());
-    ASSERT_FALSE(Await([&](auto done) {
-        ben->GetChallenge(onScreen, [&, done](auto game, Online::MaybeError error) {
-            EXPECT_TRUE(game && Rules::MatchText::StringToCauses(game->data.snapshot).size() == 1u)
-                << "the server lacks the move";
-            done(error);
-        });
-    }));
+    EXPECT_EQ(StoredCauses(*ben, onScreen), 1u) << "the server lacks the move";
 }
 
 // The options' way back to the menus waits for the last move as the list's rows do.
@@ -294,14 +310,10 @@ TEST_P(AppInMatchGameListTest, LeavingByTheOptionsWaitsForTheLastMoveToo) {
     auto& online = *App::OnlinePlay::Instance();
     OpenAndBegin(*app, onScreen);
     auto* root = app->Runtime().GetScenes().Root(App::kGameplayScene);
-    auto* controller = root->findChild<Match::MatchController*>();
     auto* matchOptions = root->findChild<Menus::MatchOptions*>();
-    ASSERT_TRUE(controller != nullptr && matchOptions != nullptr);
+    ASSERT_NE(matchOptions, nullptr);
 
-    controller->EnqueueCause(Rules::Testing::LegalCauses(*controller->Rulebook()).front());
-    ASSERT_TRUE(online.CurrentMatch()->Exchange().SendInFlight());
-    const quint16 port = server->Port();
-    server.reset();
+    MoveThenDrop(*app);
     app->Tap("matchOptionsButton");
     app->StepFrames(2);
     app->Tap("leaveMatchButton");
@@ -313,18 +325,11 @@ TEST_P(AppInMatchGameListTest, LeavingByTheOptionsWaitsForTheLastMoveToo) {
     EXPECT_TRUE(app->Find("sendingNotice")->isVisible());
     EXPECT_FALSE(matchOptions->IsOpen()) << "the options stay open over the wait";
 
-    options.port = port;
-    StartServer();
+    BringServerBack();
     ASSERT_TRUE(app->StepUntil([&] { return app->Runtime().GetScenes().IsLoaded(App::kMenuScene); }, 30,
                                "the menus once the move has arrived"));
     EXPECT_FALSE(Match::DataManager::Instance()->HasCurrentGame());
-    ASSERT_FALSE(Await([&](auto done) {
-        ben->GetChallenge(onScreen, [&, done](auto game, Online::MaybeError error) {
-            EXPECT_TRUE(game && Rules::MatchText::StringToCauses(game->data.snapshot).size() == 1u)
-                << "the server lacks the move";
-            done(error);
-        });
-    }));
+    EXPECT_EQ(StoredCauses(*ben, onScreen), 1u) << "the server lacks the move";
 }
 
 INSTANTIATE_TEST_SUITE_P(
