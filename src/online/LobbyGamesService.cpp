@@ -9,15 +9,19 @@ namespace Tav::Online {
 
 namespace {
 
-// A game in which this player's clock ran out is no longer his to play.
+// A game in which this player's clock ran out, or which the player left, is no longer theirs to
+// play: the server keeps a dropped player among the seats, so it lists the game as running.
 std::vector<AsynchGame> StillMine(std::vector<AsynchGame> games) {
-    games.erase(
-        std::remove_if(games.begin(), games.end(),
-                       [](const AsynchGame& game) {
-                           return game.me &&
-                                  game.data.orderedPlayers[static_cast<std::size_t>(*game.me)].isExpired;
-                       }),
-        games.end());
+    games.erase(std::remove_if(games.begin(), games.end(),
+                               [](const AsynchGame& game) {
+                                   if (!game.me) {
+                                       return false;
+                                   }
+                                   const auto& seat =
+                                       game.data.orderedPlayers[static_cast<std::size_t>(*game.me)];
+                                   return seat.isExpired || seat.hasWithdrawn;
+                               }),
+                games.end());
     return games;
 }
 

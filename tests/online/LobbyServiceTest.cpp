@@ -56,6 +56,28 @@ TEST_F(LobbyServiceTest, OneFetchFillsEveryListFromTheServer) {
     EXPECT_EQ(benLobby.AvailableList()[0].id, waiting);
 }
 
+TEST_F(LobbyServiceTest, AGameThePlayerLeftIsNoLongerAmongTheirRunningGames) {
+    auto ann = SignedIn("annie");
+    auto ben = SignedIn("benny");
+    const auto game = CreateWith(*ann, 2, {});
+    ASSERT_FALSE(Await([&](auto done) { ben->JoinChallenge(game, [done](auto, auto e) { done(e); }); }));
+    ASSERT_FALSE(Await([&](auto done) { ben->WithdrawChallenge(game, done); }));
+
+    const auto running = [&](Online::OnlineClient& client) {
+        Online::LobbyGamesService lobby(client);
+        bool completed = false;
+        lobby.FetchData([&] { completed = true; }, {});
+        EXPECT_TRUE(WaitUntil([&] { return completed; }));
+        std::vector<std::string> ids;
+        for (const auto& listed : lobby.RunningList()) {
+            ids.push_back(listed.id);
+        }
+        return ids;
+    };
+    EXPECT_TRUE(running(*ben).empty()) << "the player who left";
+    EXPECT_EQ(running(*ann), std::vector<std::string>{game}) << "the one who plays on";
+}
+
 TEST_F(LobbyServiceTest, AFailingQueryAbortsTheFetchAndKeepsTheLists) {
     auto ann = SignedIn("annie");
     Online::LobbyGamesService lobby(*ann);
