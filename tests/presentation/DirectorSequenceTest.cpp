@@ -108,9 +108,13 @@ TEST(DirectorSequenceTest, StoryboardsTakeTheirStatedTimeAndNumbersWaitForTheirL
 }
 
 // In portrait, a computer's pass holds the screen as it stood for four seconds while the boards
-// change behind it; then the picture goes and the ring turns to the next seat.
+// change behind it; then the picture goes and the ring turns to the next seat. A panel the player
+// has open above the table is not frozen into the picture: it stays live above it.
 TEST(DirectorSequenceTest, AComputersPassInPortraitHoldsTheScreen) {
     MatchOnScreen match(12, 2, {1080, 1920});
+    QQuickItem panel(match.app->Find("matchScene"));
+    panel.setZ(1000);
+    panel.setSize({400, 400});
     std::optional<double> passed;
     auto& clock = match.app->Runtime().GetClock();
     match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
@@ -132,6 +136,8 @@ TEST(DirectorSequenceTest, AComputersPassInPortraitHoldsTheScreen) {
         300, "a computer's pass"));
     match.app->Step(0.5);
     EXPECT_TRUE(frozen());
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_GT(panel.z(), match.app->Find("matchScene")->findChild<QQuickItem*>("screenFreeze")->z());
     match.app->Screenshot("held");
     match.app->Step(Presentation::kScreenFrozen - 0.5 - 0.2);
     EXPECT_TRUE(frozen());

@@ -49,8 +49,8 @@ inline constexpr double kDragonSettles = 2.0;
 inline constexpr double kBoardLeaves = 1.0;
 inline constexpr double kTurnAnnounce = 1.0;
 // Another seat's pass in portrait: the screen is held this long while the boards change behind it,
-// above everything else.
+// above the table and below the options, pop-ups and flights, which stay live.
 inline constexpr double kScreenFrozen = 4.0;
-inline constexpr double kScreenFreezeZ = 2000;
+inline constexpr double kScreenFreezeZ = 998;
 
 }  // namespace Tav::Presentation

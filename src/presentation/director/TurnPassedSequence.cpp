@@ -1,5 +1,8 @@
 // The director's storyboard for a turn passed: the picked slots clear, the boards give way to the
 // castle, the dragon's points of the turn that ends are shown, and the ring turns to the next seat.
+#include <QPointer>
+#include <vector>
+
 #include "match/MatchController.h"
 #include "platform/Animator.h"
 #include "platform/Lifetime.h"
@@ -20,7 +23,21 @@ const QString kScreenFreeze = QStringLiteral("Prefabs/PlayerBoard/screenFreeze")
 Platform::Routine TavGraphicManager::PrepareEndTurn() {
     co_await Platform::NextFrame();
     auto& runtime = *Platform::Runtime::Instance();
+    // What the player works in above the table (options, pop-ups, the list of games, flights) is
+    // left out of the picture and stays live above it.
+    std::vector<QPointer<QQuickItem>> hidden;
+    for (auto* child : root.childItems()) {
+        if (child->isVisible() && child->z() > kScreenFreezeZ) {
+            child->setVisible(false);
+            hidden.emplace_back(child);
+        }
+    }
     const QString source = runtime.Capture().CaptureTo(QStringLiteral("endTurnFreeze"));
+    for (const auto& child : hidden) {
+        if (child) {
+            child->setVisible(true);
+        }
+    }
     auto freeze = runtime.GetTemplates().Instantiate(kScreenFreeze, &root, {{"source", source}});
     if (auto* shown = freeze.Get()) {
         shown->setZ(kScreenFreezeZ);
