@@ -4,6 +4,7 @@
 #include "lobby/OnlineGameListsPage.h"
 #include "match/DataManager.h"
 #include "menus/MenuLogic.h"
+#include "menus/SettingChoices.h"
 #include "online/LobbyGamesService.h"
 #include "online/OnlineClient.h"
 #include "online/WireNames.h"
@@ -111,6 +112,9 @@ void GameDetailsOnline::Show(const Online::AsynchGame& shown) {
 
 void GameDetailsOnline::Refresh() {
     view = game ? BuildDetails(*game, online.Client().PlayerId()) : std::nullopt;
+    if (view) {
+        Menus::SettingChoices::RememberShown(view->record.config);
+    }
     emit changed();
 }
 

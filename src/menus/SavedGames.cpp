@@ -8,6 +8,7 @@
 #include "match/DataManager.h"
 #include "menus/GameRow.h"
 #include "menus/MenuLogic.h"
+#include "menus/SettingChoices.h"
 #include "platform/Preferences.h"
 #include "platform/Runtime.h"
 #include "rules/Powers.h"
@@ -148,14 +149,7 @@ GameDetails::GameDetails(MenuLogic* menu_, QObject* parent) : QObject(parent), m
         return;
     }
     game = data->CurrentGame();
-    // What a player looked at last is what a new game offers first: the castle (when it is one
-    // for two), the dragon and the spirit.
-    Match::GamePrefs& choices = data->GameSetup();
-    if (game.config.playerCount <= 2) {
-        choices.SetLastChosenBoard(game.config.boardLayoutId);
-    }
-    choices.SetLastChosenDragon(DragonIndex());
-    choices.SetLastChosenSpirit(SpiritIndex());
+    SettingChoices::RememberShown(game.config);
 }
 
 QVariantList GameDetails::Seats() const {

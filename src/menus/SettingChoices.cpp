@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "match/DataManager.h"
+#include "rules/Powers.h"
 
 namespace Tav::Menus::SettingChoices {
 
@@ -40,6 +41,15 @@ int StoredDragon() {
 }
 int StoredSpirit() {
     return ClampPower(Match::DataManager::Instance()->GameSetup().LastChosenSpirit());
+}
+
+void RememberShown(const Rules::TavRulesConfig& config) {
+    Match::GamePrefs& choices = Match::DataManager::Instance()->GameSetup();
+    if (config.playerCount <= 2) {
+        choices.SetLastChosenBoard(config.boardLayoutId);
+    }
+    choices.SetLastChosenDragon(Rules::SpiritEnumExt::IndexOfFlag(config.availableDragons));
+    choices.SetLastChosenSpirit(Rules::SpiritEnumExt::IndexOfFlag(config.availableSpirit));
 }
 
 }  // namespace Tav::Menus::SettingChoices

@@ -2,6 +2,10 @@
 
 #include <vector>
 
+namespace Tav::Rules {
+struct TavRulesConfig;
+}
+
 namespace Tav::Menus {
 
 // The stored picker choices, read back safely: a value out of its list (an older or damaged
@@ -20,6 +24,9 @@ std::vector<int> LayoutsFor(int playerCount);
 int StoredLayout();
 int StoredDragon();
 int StoredSpirit();
+// A game's details leave its settings as the next new game's first offer: the dragon, the
+// spirit, and the castle when it is one for two (a castle for more would not fit the default).
+void RememberShown(const Rules::TavRulesConfig& config);
 }  // namespace SettingChoices
 
 }  // namespace Tav::Menus

@@ -287,6 +287,55 @@ TEST_F(AppGameListTest, AGameCreatedOnThePageIsListedWithoutWaitingForAPoll) {
     EXPECT_FALSE(app.Shown("noGamesNote"));
 }
 
+// What the player looked at last is what a new game offers first: an online game's details leave
+// its dragon and spirit, and its castle when it is one for two, for the local and the online
+// new-game pages alike.
+TEST_F(AppGameListTest, AGamesDetailsLeaveItsSettingsAsTheNextNewGamesChoices) {
+    GameListApp app(appFolder.path(), Url());
+    {
+        Online::OnlineClient signUp(Url());
+        ASSERT_FALSE(
+            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
+    }
+    app.SignIn("annie");
+    auto& store = app->Runtime().GetPreferences();
+    store.SetInt("BOARD", 2);
+    // Dragon flag 16 and spirit flag 64 sit at positions 5 and 7; 2 and 256 at 2 and 9.
+    const std::string forThree = CreateGame(GameListApp::Online().Client(), 3, {}, false, 16, 64);
+    const std::string forTwo = CreateGame(GameListApp::Online().Client(), 2, {}, false, 2, 256);
+    app.OpenLobby();
+
+    struct Case {
+        const std::string& id;
+        int board, dragon, spirit;
+    };
+    for (const Case& shown : {Case{forThree, 2, 5, 7}, Case{forTwo, 0, 2, 9}}) {
+        ASSERT_TRUE(app.Settle([&] { return app.Row(shown.id) != nullptr; }, "the game is listed"));
+        app->Tap(app.Row(shown.id));
+        ASSERT_TRUE(app.Settle([] { return GameListApp::Details() && GameListApp::Details()->Found(); },
+                               "its details"));
+        EXPECT_EQ(store.GetInt("BOARD", -1), shown.board) << "a castle for three is not kept";
+        app->PressKey(Qt::Key_Escape);
+        app->StepFrames(2);
+        ASSERT_EQ(GameListApp::Menu().LastPageIdentifier(), "Online");
+
+        app->Tap(app.Shown("newOnlineGameButton") ? "newOnlineGameButton" : "newOnlineGameButtonPortrait");
+        ASSERT_TRUE(app.Settle([&] { return app.Shown("addOpenSeatButton"); }, "the new-game page"));
+        QQuickItem* page = GameListApp::Menu().Element("NewGameOnline");
+        auto* online = qobject_cast<Lobby::NewGameOnline*>(page->property("controller").value<QObject*>());
+        ASSERT_NE(online, nullptr);
+        EXPECT_EQ(online->LayoutId(), shown.board);
+        EXPECT_EQ(online->DragonIndex(), shown.dragon);
+        EXPECT_EQ(online->SpiritIndex(), shown.spirit);
+        Menus::NewGame local(&GameListApp::Menu());
+        EXPECT_EQ(local.LayoutId(), shown.board);
+        EXPECT_EQ(local.DragonIndex(), shown.dragon);
+        EXPECT_EQ(local.SpiritIndex(), shown.spirit);
+        GameListApp::Menu().GoTo("Online");
+        app->StepFrames(2);
+    }
+}
+
 // Asked for while another screen's fetch of the same lists is under way, the lists neither start
 // over it (which would abandon it) nor drop the request: they fetch once more when it ends, and
 // three requests meanwhile make that one fetch, not a loop. The game clock stands still.
