@@ -40,16 +40,6 @@ void AddFirstPlaceOfEachSet(int seat, const SetList& sets, std::vector<GeneralCa
     }
 }
 
-template <typename Set>
-bool SetHolds(const Set& set, CellIndex place) {
-    for (const auto& member : set) {
-        if (IndexOf(member) == place) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void AddWindSteps(const TavMatchState& state, int seat, const SpiritOfWind& wind,
                   std::vector<GeneralCause>& out) {
     auto add = [&](CellIndex place) { out.push_back(StepAt(seat, place)); };
@@ -147,11 +137,11 @@ std::vector<GeneralCause> AIHelper::ExtractSpiritTileSelectionCauses(const TavMa
             const auto& player = state.Player(seat);
             for (std::size_t set = 0; set < change->consolidable.size(); ++set) {
                 const auto members = change->consolidable[set];
-                if (!SetHolds(members, change->choosenIndex)) {
+                if (!Rules::SetCandidates::Holds(members, change->choosenIndex)) {
                     continue;
                 }
                 ForEachSurroundingTop(player, change->choosenIndex, [&](const Cell& neighbour) {
-                    if (SetHolds(members, neighbour.index)) {
+                    if (Rules::SetCandidates::Holds(members, neighbour.index)) {
                         out.push_back(StepAt(seat, neighbour.index));
                     }
                 });

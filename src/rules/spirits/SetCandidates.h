@@ -116,6 +116,16 @@ PackedPlaceList FillFrom(const CellGrid& grid, const Cell& start, SeenPlaces& se
 // Compared at full width, so that no index of a cause can alias a board place.
 bool Holds(std::span<const PackedPlace> set, CellIndex place);
 bool Holds(const PackedPlaceList& places, CellIndex place);
+// Whether any of the candidate sets holds `place`.
+template <typename SetList>
+bool AnyHolds(const SetList& sets, CellIndex place) {
+    for (std::size_t set = 0; set < sets.size(); ++set) {
+        if (Holds(sets[set], place)) {
+            return true;
+        }
+    }
+    return false;
+}
 void EraseOnce(PlaceList& places, CellIndex place);
 void AppendOnce(PlaceList& places, std::span<const PackedPlace> set);
 

@@ -121,13 +121,7 @@ bool SpiritOfChange::ResolveChoiceStep(TavRules& rules, const GeneralCause& caus
         return false;
     }
     const CellIndex named = cause.cellIndexes[0];
-    bool matched = false;
-    if (SetCandidates::Holds(changeable, named)) {
-        for (std::size_t set = 0; set < consolidable.size() && !matched; ++set) {
-            matched = SetCandidates::Holds(consolidable[set], named);
-        }
-    }
-    if (!matched) {
+    if (!SetCandidates::Holds(changeable, named) || !SetCandidates::AnyHolds(consolidable, named)) {
         // The turn machine refuses it; the highlighted tiles stay as they were.
         return false;
     }
@@ -152,10 +146,7 @@ bool SpiritOfChange::ResolveSetStep(TavRules& rules, const GeneralCause& cause, 
     }
     const CellIndex named = cause.cellIndexes[0];
     const auto& player = rules.State().Player(cause.playerId);
-    bool candidate = false;
-    for (std::size_t set = 0; set < consolidable.size() && !candidate; ++set) {
-        candidate = SetCandidates::Holds(consolidable[set], named);
-    }
+    const bool candidate = SetCandidates::AnyHolds(consolidable, named);
     // The named tile gives the kind the chosen tile takes; the group must reach it.
     PlaceList group;
     auto chosen = player.GetCellReadOnly(choosenIndex);

@@ -46,10 +46,7 @@ bool SpiritOfCunning::ResolveSetStep(TavRules& rules, const GeneralCause& cause,
     }
     const CellIndex named = cause.cellIndexes[0];
     const auto& player = rules.State().Player(cause.playerId);
-    bool candidate = false;
-    for (std::size_t set = 0; set < consolidable.size() && !candidate; ++set) {
-        candidate = SetCandidates::Holds(consolidable[set], named);
-    }
+    const bool candidate = SetCandidates::AnyHolds(consolidable, named);
     PlaceList group;
     auto tile = player.GetCellReadOnly(named);
     if (candidate && tile) {
