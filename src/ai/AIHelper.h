@@ -33,10 +33,6 @@ inline constexpr int EmptyColorIndex = 6;
 inline constexpr int ShrineColorIndex = 7;
 inline constexpr int MaxScoreHeight = 2;
 inline constexpr float HeightScoreUnit = 1.8F;
-// The causes that close a pick.
-inline constexpr std::array<CauseId, 4> ClosurePickCauses = {
-    CauseId::PairPickClosure, CauseId::DiscardPickClosure, CauseId::ShrinePickClosure,
-    CauseId::SummonTheDragon};
 
 int GetTileTypeIndex(TileId id);
 inline int GetTileTypeIndex(const Cell& cell) {
@@ -64,9 +60,6 @@ inline bool IsSpiritCause(CauseId id) {
 }
 inline bool IsCellIndexInPlayerLayout(CellIndex index) {
     return TavPlayer::IsSlot(index.x, index.y);
-}
-inline bool StateHasPossibleCause(const TavMatchState& state, CauseId id) {
-    return state.IsPossible(id);
 }
 
 // A place from a power's compact lists, whatever form they keep it in.

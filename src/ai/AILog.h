@@ -25,7 +25,6 @@ class AILog {
     // the personality's own verbose switches ask for. The console keeps no levels.
     void Line(std::string_view text) const;
 
-    [[nodiscard]] Rules::IRulebookConsole* Console() const { return console; }
     [[nodiscard]] bool Verbose() const { return verbose; }
 
     // Shortest decimal form of a value, as the lines write numbers.

@@ -30,7 +30,6 @@ class TurnJob {
     // Asks a running search to stop; its result is then empty.
     void Cancel() { cancel.store(true, std::memory_order_relaxed); }
     [[nodiscard]] bool IsDone() const { return done.load(std::memory_order_acquire); }
-    [[nodiscard]] bool Cancelled() const { return cancel.load(std::memory_order_relaxed); }
     // The causes of the seat's turn, once IsDone(); each is the seat's own.
     std::vector<Rules::GeneralCause> TakeResult();
     [[nodiscard]] int Seat() const { return seat; }

@@ -117,10 +117,6 @@ std::string SimulationAIEngine::PlanText(const Plan& plan, int seat) {
     return text + "Value: " + AILog::Number(plan.value);
 }
 
-int SimulationAIEngine::NextSeat(int seat) const {
-    return seat + 1 < origin.PlayerCount() ? seat + 1 : 0;
-}
-
 Plan SimulationAIEngine::EvaluateOpponentBlocking(const Plan& best) {
     if (!personality.evaluateOpponentBlocking) {
         return best;
@@ -186,7 +182,6 @@ Plan SimulationAIEngine::EvaluateOpponentBlocking(const Plan& best) {
             log.Line("We chose to sacrifice " + AILog::Number(sacrifice) + " value, so that opponent loses " +
                      AILog::Number(loss));
         }
-        ++steals;
         return *steal;
     }
     return best;

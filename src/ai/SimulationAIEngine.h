@@ -60,11 +60,7 @@ class SimulationAIEngine final : public IAIEngine {
     std::optional<Plan> ChooseBestSample(const TavMatchState& state, bool useSpirit, int seat);
     // Every cause the prepared state's active seat may send now.
     std::vector<Move> LegalMoves();
-    void SetEvaluatingSeat(int seat) { evaluatingPlayerId = seat; }
     [[nodiscard]] const AIPersonality& Personality() const { return personality; }
-    [[nodiscard]] const AIHelper& Helper() const { return helper; }
-    // Turns on which the steal check replaced the best plan.
-    [[nodiscard]] int Steals() const { return steals; }
 
   private:
     struct CastleColorCounts {
@@ -131,7 +127,6 @@ class SimulationAIEngine final : public IAIEngine {
 
     std::optional<Plan> ChooseMyBestSample(bool useSpirit);
     Plan EvaluateOpponentBlocking(const Plan& best);
-    int NextSeat(int seat) const;
     // "Causes:\n", one compact cause a line, then "Value: " and the plan's value.
     [[nodiscard]] static std::string PlanText(const Plan& plan, int seat);
     void LogResult(const SimResult& result) const;
@@ -157,7 +152,6 @@ class SimulationAIEngine final : public IAIEngine {
     TavMatchState beforePass;
     mutable std::mutex statusMutex;
     std::string statusText;
-    int steals = 0;
     mutable std::unique_ptr<CastleCache> castleCache;
     mutable std::optional<float> stageStartBoard;
     mutable std::array<std::unique_ptr<BoardCache>, TavConstants::MaxPlayerCount> boardCache;

@@ -49,7 +49,6 @@ class LayoutRepository {
 
     // Throws RulesDataError for a missing or malformed layout.
     [[nodiscard]] std::shared_ptr<const CastleLayout> Load(int layoutId) const;
-    [[nodiscard]] const std::filesystem::path& AssetsRoot() const { return assetsRoot; }
 
     // The repository the rules use unless given another; its root is the source
     // assets folder unless SetDefaultRoot changes it.

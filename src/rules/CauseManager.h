@@ -62,7 +62,6 @@ class TavCauseManager {
     void SetAfterShrineClosurePossibleCauses();
     void SetPassTurnPossibleCauses();
     void SetPlaceShrineOrQuitConsolidationCauses();
-    void SetPlaceShrineOrPassTurnPossibleCauses();
     void SetSpiritStepOrQuitConsolidationCauses();
     void SetSpiritStepOrSpiritEffectCauses();
     void SetSpiritOfWindStep();
@@ -73,7 +72,6 @@ class TavCauseManager {
     void SetGameOverPossibleCauses();
     void SavePreSpiritPossibleCauses();
     void RestorePreSpiritPossibleCauses();
-    [[nodiscard]] std::string PossibleCausesAsString() const;
 
     // The winner, or nothing on an unbroken tie.
     [[nodiscard]] std::vector<int> GetWinners() const;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "CellIndex.h"
@@ -79,9 +78,6 @@ enum class InvalidType : std::int32_t {
 std::string CauseIdName(CauseId id);
 std::string ConsequenceIdName(ConsequenceId id);
 std::string InvalidTypeName(InvalidType type);
-// The CauseId whose member name is `name`, or false.
-bool ParseCauseId(std::string_view name, CauseId& id);
-bool IsCauseIdMember(std::int32_t value);
 
 // One seat's request to the rules. `hasIndexes` tells the record kinds apart: a cause
 // that must name a place is refused when it was sent without cell indexes at all.

@@ -113,28 +113,6 @@ std::string_view TileIdName(TileId id) {
                                     : std::string_view{};
 }
 
-std::string_view TileTypeName(TileType type) {
-    switch (type) {
-        case TileType::Empty:
-            return "Empty";
-        case TileType::Merchant:
-            return "Merchant";
-        case TileType::Soldier:
-            return "Soldier";
-        case TileType::Farmer:
-            return "Farmer";
-        case TileType::Season:
-            return "Season";
-        case TileType::Wind:
-            return "Wind";
-        case TileType::Dragon:
-            return "Dragon";
-        case TileType::Shrine:
-            return "Shrine";
-    }
-    return {};
-}
-
 std::string_view SpiritTypeName(SpiritType spirit) {
     return SpiritNames[static_cast<std::size_t>(SpiritEnumExt::GetSpiritIndex(spirit))];
 }
@@ -150,25 +128,6 @@ std::string CauseIdName(CauseId id) {
         }
     }
     return std::to_string(static_cast<std::int32_t>(id));
-}
-
-bool ParseCauseId(std::string_view name, CauseId& id) {
-    for (const auto& entry : CauseNames) {
-        if (entry.name == name) {
-            id = entry.id;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool IsCauseIdMember(std::int32_t value) {
-    for (const auto& entry : CauseNames) {
-        if (static_cast<std::int32_t>(entry.id) == value) {
-            return true;
-        }
-    }
-    return false;
 }
 
 std::string ConsequenceIdName(ConsequenceId id) {

@@ -50,7 +50,6 @@ class TavPlayer {
     [[nodiscard]] const TavPlayerScore& PlayerScoreRef() const { return playerScore; }
     [[nodiscard]] TavPlayerScore& MutableScore() { return playerScore; }
     [[nodiscard]] bool ExaustedSpirit() const { return exaustedSpirit; }
-    [[nodiscard]] int CountdownTokenQuantity() const { return countdownTokenQuantity; }
     [[nodiscard]] int ShrinesQuantity() const { return shrinesQuantity; }
     [[nodiscard]] const PlaceList& JustConsolidated() const { return justConsolidated; }
     [[nodiscard]] int AvailableToPlaceShrines() const { return availableToPlaceShrine; }

@@ -22,7 +22,6 @@ class TavPlayerScore {
     [[nodiscard]] int DragonTokenTaken() const { return dragonTokenTaken; }
     [[nodiscard]] int DragonScoreRO() const { return dragonScore; }
     [[nodiscard]] const std::array<int, 3>& ShrinePlacedByheight() const { return shrinePlacedByheight; }
-    [[nodiscard]] const SetSizeList& ConsolidationSizeCounter() const { return consolidationSizeCounter; }
 
     [[nodiscard]] int DiscardScore() const { return discardCounter; }
     [[nodiscard]] int DragonConsolidationScore() const { return dragonConsolidation; }

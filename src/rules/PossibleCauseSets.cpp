@@ -81,14 +81,6 @@ void TavCauseManager::SetPlaceShrineOrQuitConsolidationCauses() {
     OfferPower();
 }
 
-void TavCauseManager::SetPlaceShrineOrPassTurnPossibleCauses() {
-    auto& state = rules.State();
-    state.possibleCauses.clear();
-    state.possibleCauses.push_back(CauseId::TurnPassed);
-    state.possibleCauses.push_back(CauseId::ShrinePlaced);
-    OfferPower();
-}
-
 void TavCauseManager::SetSpiritStepOrQuitConsolidationCauses() {
     auto& state = rules.State();
     state.possibleCauses.clear();
@@ -183,14 +175,6 @@ void TavCauseManager::RestorePreSpiritPossibleCauses() {
     if (found != state.possibleCauses.end()) {
         state.possibleCauses.erase(found);
     }
-}
-
-std::string TavCauseManager::PossibleCausesAsString() const {
-    std::string text;
-    for (auto cause : rules.GetReadonlySnapshot().possibleCauses) {
-        text += CauseIdName(cause) + " / ";
-    }
-    return text;
 }
 
 }  // namespace Tav::Rules

@@ -55,7 +55,6 @@ class TextFileLogger final : public IRulebookConsole {
     void Write(std::string_view format, const std::vector<std::string>& parameters = {}) override;
 
     [[nodiscard]] std::string* Output() const { return output; }
-    void SetOutput(std::string* buffer) { output = buffer; }
 
   private:
     void Emit(std::string_view text);

@@ -6,7 +6,6 @@ namespace Tav::Rules {
 
 // Everything that defines a match: equal records deal identical matches.
 struct TavRulesConfig {
-    static constexpr std::int32_t AvailableDragons_All = 1023;
     static constexpr std::int32_t InvalidRandomSeed = -1;
     static constexpr std::int32_t RandomStartingPlayer = -1;
 
@@ -32,7 +31,6 @@ struct TavRulesConfig {
         return dragon == availableDragons;
     }
     [[nodiscard]] constexpr bool IsSpiritUsed(std::int32_t spirit) const { return spirit == availableSpirit; }
-    [[nodiscard]] constexpr std::int32_t GetSpiritUsed() const { return availableSpirit; }
     [[nodiscard]] constexpr bool IsHintActive() const { return hintActive == 1; }
 
     friend constexpr bool operator==(const TavRulesConfig&, const TavRulesConfig&) = default;

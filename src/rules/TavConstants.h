@@ -2,21 +2,16 @@
 
 namespace Tav {
 
-// The game's fixed numbers. The castle grid itself takes its x and y extent from the
-// layout asset; the nominal extents are kept for readers that size views.
+// The game's fixed numbers. The castle grid takes its x and y extent from the layout
+// asset; only its height is fixed.
 namespace TavConstants {
-inline constexpr int CentralBoardSizeX = 10;
-inline constexpr int CentralBoardSizeY = 10;
 inline constexpr int CentralBoardSizeZ = 3;
 inline constexpr int StartingShrines = 40;
 inline constexpr int PlayerBoardSizeX = 6;
 inline constexpr int PlayerBoardSizeY = 6;
 inline constexpr int TotalTilesNumber = 116;
-inline constexpr int TileTypesEmptyAndShrines = 31;
 inline constexpr int TileTypes = 29;
 inline constexpr int IdenticalTiles = 4;
-inline constexpr int SurroundingCellSize = 6;
-inline constexpr int IdenticalCellSize = 3;
 inline constexpr int MinPlayerCount = 2;
 inline constexpr int MaxPlayerCount = 4;
 

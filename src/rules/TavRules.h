@@ -29,7 +29,6 @@ class TavRules {
     // Deals the match and returns the start consequence. Throws RulesDataError for a
     // configuration that cannot be dealt (unknown layout, bad player count...).
     ConsequenceList Prepare();
-    void PrepareSimulation(IRulebookConsole* simulatorLogger) { loggerRef = simulatorLogger; }
 
     [[nodiscard]] const TavRulesConfig& Config() const { return config; }
     [[nodiscard]] int AvailableDragons() const { return config.availableDragons; }

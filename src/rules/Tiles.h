@@ -73,7 +73,6 @@ constexpr std::uint32_t Bits(TileValue value) {
 
 // Tiles are stored compactly as a code: 0 Empty, 1..29 the playing kinds in bit
 // order, 30 Shrine.
-inline constexpr int ShrineCode = 30;
 constexpr TileId TileFromCode(int code) {
     return code == 0 ? TileId::Empty : static_cast<TileId>(1u << (code - 1));
 }
@@ -138,8 +137,7 @@ constexpr int GetTileValue(TileId id) {
 }
 }  // namespace TileEnumExt
 
-// Member names, as used in logs and texts ("Merchant3", "Shrine").
+// Member names, as used in logs and texts ("Merchant3").
 std::string_view TileIdName(TileId id);
-std::string_view TileTypeName(TileType type);
 
 }  // namespace Tav::Rules

@@ -7,7 +7,6 @@
 #include "rules/Causes.h"
 #include "rules/Cell.h"
 #include "rules/RulebookConsole.h"
-#include "rules/util/CollectionExt.h"
 #include "rules/util/ElementQueue.h"
 
 using Brimwick::Utils::ElementQueue;
@@ -60,13 +59,6 @@ TEST(ElementQueue, WithoutAHandlerElementsWait) {
     EXPECT_TRUE(seen.empty());
     queue.GiveClearance();
     EXPECT_EQ(seen, (std::vector{1, 2}));
-}
-
-TEST(CollectionExt, RemoveAndShiftKeepsTheLength) {
-    std::vector<char> data{'a', 'b', 'c'};
-    EXPECT_EQ(Brimwick::Ext::RemoveAndShift(data, 0, 'e'), 'a');
-    EXPECT_EQ(data, (std::vector<char>{'b', 'c', 'e'}));
-    EXPECT_EQ(Brimwick::Ext::Last(data, 1), 'c');
 }
 
 TEST(RulebookConsole, SilentUntilEnabledThenFormatsPlaceholders) {

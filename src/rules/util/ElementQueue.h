@@ -16,7 +16,6 @@ template <typename T>
 class ElementQueue {
   public:
     using Handler = std::function<void(const T&)>;
-    using HandlerId = std::size_t;
 
     explicit ElementQueue(Handler dequeuingFunc = {}, bool giveClearance = true) : clearance(giveClearance) {
         if (dequeuingFunc) {
@@ -24,16 +23,9 @@ class ElementQueue {
         }
     }
 
-    // Handlers may be added and removed from any thread: the set is swapped atomically.
-    HandlerId AddHandler(Handler handler) {
-        auto id = nextHandlerId.fetch_add(1);
-        UpdateHandlers([&](HandlerList& list) { list.push_back({id, std::move(handler)}); });
-        return id;
-    }
-    void RemoveHandler(HandlerId id) {
-        UpdateHandlers([&](HandlerList& list) {
-            std::erase_if(list, [id](const Entry& entry) { return entry.id == id; });
-        });
+    // Handlers may be added from any thread: the set is swapped atomically.
+    void AddHandler(Handler handler) {
+        UpdateHandlers([&](HandlerList& list) { list.push_back(std::move(handler)); });
     }
 
     void EnqueueElement(T element) {
@@ -46,16 +38,10 @@ class ElementQueue {
     }
     void RevokeClearance() { clearance = false; }
 
-    [[nodiscard]] bool HasClearance() const { return clearance; }
     [[nodiscard]] std::size_t Count() const { return queue.size(); }
-    [[nodiscard]] bool IsDequeuing() const { return dequeuing; }
 
   private:
-    struct Entry {
-        HandlerId id;
-        Handler handler;
-    };
-    using HandlerList = std::vector<Entry>;
+    using HandlerList = std::vector<Handler>;
 
     template <typename Change>
     void UpdateHandlers(Change change) {
@@ -89,8 +75,8 @@ class ElementQueue {
             T element = std::move(queue.front());
             queue.pop_front();
             if (current) {
-                for (const auto& entry : *current) {
-                    entry.handler(element);
+                for (const auto& handler : *current) {
+                    handler(element);
                 }
             }
         }
@@ -100,7 +86,6 @@ class ElementQueue {
     bool dequeuing = false;
     bool clearance = true;
     std::shared_ptr<const HandlerList> handlers;
-    std::atomic<HandlerId> nextHandlerId{1};
 };
 
 }  // namespace Brimwick::Utils

@@ -26,14 +26,6 @@ class InlineVector {
             push_back(item);
         }
     }
-    template <typename Range>
-    static InlineVector FromRange(const Range& range) {
-        InlineVector result;
-        for (const auto& item : range) {
-            result.push_back(item);
-        }
-        return result;
-    }
 
     constexpr void push_back(const T& item) {
         if (count == Capacity) {
