@@ -290,10 +290,6 @@ void Animator::OnEvent(const QString& event, EventHandler handler) {
     eventHandlers[event].push_back(std::move(handler));
 }
 
-void Animator::ClearEventHandlers(const QString& event) {
-    eventHandlers.remove(event);
-}
-
 void Animator::FireEvent(const QString& event) {
     const auto found = eventHandlers.constFind(event);
     const bool handled = found != eventHandlers.constEnd() && !found->empty();

@@ -80,7 +80,6 @@ class Animator : public QObject, public QQmlParserStatus {
 
     // Handlers of an animation event; several may listen to one name.
     void OnEvent(const QString& event, EventHandler handler);
-    void ClearEventHandlers(const QString& event);
     void FireEvent(const QString& event);
 
     void classBegin() override {}

@@ -30,9 +30,8 @@ class Canvas : public QQuickItem {
     QQuickItem* SceneLayer() const { return sceneLayer; }
     QQuickItem* OverlayLayer() const { return overlayLayer; }
 
-    // A window (scene) point in canvas units, and back.
+    // A window (scene) point in canvas units.
     QPointF FromWindow(QPointF windowPoint) const { return mapFromScene(windowPoint); }
-    QPointF ToWindow(QPointF canvasPoint) const { return mapToScene(canvasPoint); }
     // Where the last touch went down, in canvas units.
     QPointF LastTouch() const { return lastTouch; }
 

@@ -19,10 +19,4 @@ QString DataFolder::File(const QString& relative) const {
     return QDir(path).filePath(relative);
 }
 
-QString DataFolder::Folder(const QString& relative) const {
-    const QString folder = File(relative);
-    QDir().mkpath(folder);
-    return folder;
-}
-
 }  // namespace Tav::Platform

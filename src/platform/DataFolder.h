@@ -13,8 +13,6 @@ class DataFolder {
     const QString& Path() const { return path; }
     // A file or folder inside it, by relative path ("SaveFiles/Save20260101120000.tvs").
     QString File(const QString& relative) const;
-    // Makes a sub-folder if needed and returns its path.
-    QString Folder(const QString& relative) const;
 
   private:
     QString path;

@@ -41,16 +41,8 @@ void Preferences::SetBool(const QString& key, bool value) {
     SetInt(key, value ? 1 : 0);
 }
 
-bool Preferences::HasKey(const QString& key) const {
-    return settings->contains(key);
-}
-
 void Preferences::DeleteKey(const QString& key) {
     settings->remove(key);
-}
-
-void Preferences::DeleteAll() {
-    settings->clear();
 }
 
 void Preferences::Save() {

@@ -21,9 +21,7 @@ class Preferences {
     bool GetBool(const QString& key, bool fallback = false) const;
     void SetBool(const QString& key, bool value);
 
-    bool HasKey(const QString& key) const;
     void DeleteKey(const QString& key);
-    void DeleteAll();
     // Writes pending changes to disk now (they are also written on exit).
     void Save();
     QString FilePath() const;

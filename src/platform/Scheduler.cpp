@@ -110,11 +110,6 @@ void Scheduler::StopAllUnder(const QObject* owner) {
     }
 }
 
-int Scheduler::RunningCount() const {
-    return static_cast<int>(
-        std::count_if(entries.begin(), entries.end(), [](const auto& e) { return !e->finished; }));
-}
-
 void Scheduler::Suspend(RoutineEntry& entry, std::coroutine_handle<> where, RoutineWait wait) {
     entry.resumePoint = where;
     entry.wait = std::move(wait);

@@ -77,7 +77,6 @@ class Scheduler : public QObject {
     void StopAll(const QObject* owner);
     // Stops the routines of owner and of every object under it.
     void StopAllUnder(const QObject* owner);
-    int RunningCount() const;
 
     const Clock& GetClock() const { return clock; }
     void Suspend(RoutineEntry& entry, std::coroutine_handle<> where, RoutineWait wait);

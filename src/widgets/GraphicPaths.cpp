@@ -39,12 +39,6 @@ QString GetSpiritGraphic(int spiritIndex) {
 QString GetSpiritButtonGraphic(int spiritIndex) {
     return QString("Prefabs/Spirits_button/s%1_button").arg(spiritIndex);
 }
-QString GetTutorialGesture() {
-    return "Prefabs/Tutorial/Beacon_Gesture";
-}
-QString GetTutorialInteractionGesture() {
-    return "Prefabs/Tutorial/Beacon_Gesture_Interaction";
-}
 QString GetPlayerCastleTemplate() {
     return "Prefabs/PlayerBoard/playerCastle";
 }
@@ -54,14 +48,8 @@ QString GetPortaitPlayerSeasonTemplate(int seat) {
 QString GetLandscapePlayerSeasonTemplate(int seat) {
     return "Prefabs/PlayerBoard/seasons/" + SeasonName(seat) + "_landscape";
 }
-QString GetSeasonAnimatorController(int playerCount) {
-    return QString("AnimatorControllers/playersSeasons_rotate_%1").arg(playerCount);
-}
 QString GetPlayerBoardAnimatorController(int playerCount) {
     return QString("AnimatorControllers/playersCastles_rotate_%1").arg(playerCount);
-}
-QString GetPlayerBoardTileAnimatorController(int playerCount) {
-    return QString("AnimatorControllers/collectedTiles_rotate_%1").arg(playerCount);
 }
 QString GetTurnOrderPlayerAnimatorController(int playerCount) {
     return QString("AnimatorControllers/avatars_%1_personal").arg(playerCount);
@@ -82,10 +70,6 @@ QString GetDragonObject(int dragonIndex, bool isHead, bool isLandscape) {
 QString GetMenuDragonTemplate(int index, bool isPortrait) {
     return isPortrait ? QString("Prefabs/Dragons_home_portrait/d%1_head_home").arg(index)
                       : QString("Prefabs/Dragons_home_landscape/d%1_head_home_l").arg(index);
-}
-
-QString GetAchievementTemplate(bool isPopup) {
-    return isPopup ? "Prefabs/Achievements/AchievementPopup" : "Prefabs/Achievements/AchievementSlot";
 }
 
 }  // namespace TavGraphicHelper

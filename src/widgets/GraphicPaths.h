@@ -19,20 +19,15 @@ QString GetCentralBoard(int layoutId);
 QString GetAdditionals();
 QString GetSpiritGraphic(int spiritIndex);
 QString GetSpiritButtonGraphic(int spiritIndex);
-QString GetTutorialGesture();
-QString GetTutorialInteractionGesture();
 QString GetPlayerCastleTemplate();
 QString GetPortaitPlayerSeasonTemplate(int seat);
 QString GetLandscapePlayerSeasonTemplate(int seat);
-QString GetSeasonAnimatorController(int playerCount);
 QString GetPlayerBoardAnimatorController(int playerCount);
-QString GetPlayerBoardTileAnimatorController(int playerCount);
 QString GetTurnOrderPlayerAnimatorController(int playerCount);
 QString GetTurnOrderCentralAnimatorController(int playerCount);
 QString GetTurnOrderTemplate(int seat);
 QString GetDragonObject(int dragonIndex, bool isHead, bool isLandscape);
 QString GetMenuDragonTemplate(int index, bool isPortrait);
-QString GetAchievementTemplate(bool isPopup);
 }  // namespace TavGraphicHelper
 
 }  // namespace Tav::Widgets

@@ -94,12 +94,4 @@ QStringList SpriteTables::AllPaths() const {
     return paths;
 }
 
-QStringList SpriteTables::TableNames() const {
-    QStringList names = lists.keys() + maps.keys();
-    for (auto grid = grids.begin(); grid != grids.end(); ++grid) {
-        names.append(grid.key());
-    }
-    return names;
-}
-
 }  // namespace Tav::Widgets

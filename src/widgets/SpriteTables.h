@@ -23,7 +23,6 @@ class SpriteTables {
 
     // Every path any lookup can answer, for checks that all art is there.
     [[nodiscard]] QStringList AllPaths() const;
-    [[nodiscard]] QStringList TableNames() const;
 
   private:
     QHash<QString, QStringList> lists;

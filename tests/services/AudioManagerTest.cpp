@@ -58,9 +58,9 @@ TEST_F(AudioManagerTest, SwitchesStartOnAndAreKeptInThePreferenceStore) {
     EXPECT_TRUE(audio->MusicOn());
     EXPECT_TRUE(audio->SoundOn());
 
-    EXPECT_FALSE(audio->SwitchSoundState());
+    audio->SetSoundOn(false);
     EXPECT_EQ(Preferences().GetInt("SFX", -1), 0);
-    EXPECT_TRUE(audio->SwitchSoundState());
+    audio->SetSoundOn(true);
     EXPECT_EQ(Preferences().GetInt("SFX", -1), 1);
 
     audio->SetMusicOn(false);

@@ -87,31 +87,11 @@ void AudioManager::SetSoundOn(bool on) {
     }
 }
 
-bool AudioManager::SwitchMusicState() {
-    SetMusicOn(!musicOn);
-    return musicOn;
-}
-
-bool AudioManager::SwitchSoundState() {
-    SetSoundOn(!soundOn);
-    return soundOn;
-}
-
 void AudioManager::SetBackgroundMusicPlay(bool play) {
     backgroundMusicPlay = play;
     if (!play) {
         StopMainMusic();
     }
-}
-
-void AudioManager::AdjustMusicVolume(float volume) {
-    musicVolume = volume;
-    music->SetGain(volume);
-}
-
-void AudioManager::AdjustSoundVolume(float volume) {
-    soundVolume = volume;
-    ApplyEffectGain();
 }
 
 void AudioManager::ApplyEffectGain() {

@@ -74,13 +74,8 @@ class AudioManager : public QObject {
     bool SoundOn() const { return soundOn; }
     // Off mutes what plays and starts nothing new until it is on again.
     void SetSoundOn(bool on);
-    bool SwitchMusicState();
-    bool SwitchSoundState();
-    bool BackgroundMusicPlay() const { return backgroundMusicPlay; }
     // False fades the music out.
     void SetBackgroundMusicPlay(bool play);
-    void AdjustMusicVolume(float volume);
-    void AdjustSoundVolume(float volume);
 
     // Effects by key of the configuration. A missing key, index or clip plays nothing and takes no
     // source. The callback of a parallel sound runs when its source is free again, or at once when
@@ -127,7 +122,7 @@ class AudioManager : public QObject {
     void ReturnSource(std::unique_ptr<AudioSource> source);
     void Recycle(AudioSource* source);
     void FinishLoop(AudioSource* source);
-    float EffectGain() const { return soundOn ? soundVolume : 0.0f; }
+    float EffectGain() const { return soundOn ? 1.0f : 0.0f; }
     void ApplyEffectGain();
 
     // One fade per source: a new fade of a source replaces its own older one and nothing else.
@@ -151,8 +146,6 @@ class AudioManager : public QObject {
     bool musicOn = true;
     bool soundOn = true;
     bool backgroundMusicPlay = true;
-    float musicVolume = 1;
-    float soundVolume = 1;
 };
 
 }  // namespace Tav::Services
