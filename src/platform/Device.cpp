@@ -1,7 +1,5 @@
 #include "platform/Device.h"
 
-#include <cmath>
-
 namespace Tav::Platform {
 
 Device::Device(QQuickWindow& shown) : window(&shown) {}
@@ -13,12 +11,6 @@ QSize Device::WindowSize() const {
 bool Device::IsPortrait() const {
     const QSize size = WindowSize();
     return size.height() > size.width();
-}
-
-float Device::Dpi() const {
-    const QSize size = WindowSize();
-    const double diagonalPixels = std::hypot(size.width(), size.height());
-    return static_cast<float>(diagonalPixels / (IsPortrait() ? kPhoneDiagonalInches : kTabletDiagonalInches));
 }
 
 }  // namespace Tav::Platform

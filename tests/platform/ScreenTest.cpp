@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cmath>
 
 #include "TestApp.h"
 #include "platform/ArtImageProvider.h"
@@ -50,12 +49,7 @@ TEST(ScreenTest, CanvasPicksItsOrientationAndScalesTheDesignToTheWindow) {
         // The canvas covers the window exactly, whatever its shape.
         EXPECT_NEAR(canvas.width() * canvas.CanvasScale(), c.window.width(), 0.5);
         EXPECT_NEAR(canvas.height() * canvas.CanvasScale(), c.window.height(), 0.5);
-        // The window stands in for a whole phone or tablet.
-        const Device& device = app.Runtime().GetDevice();
-        EXPECT_EQ(device.DisplayResolution(), c.window);
-        const double inches =
-            std::hypot(c.window.width(), c.window.height()) / static_cast<double>(device.Dpi());
-        EXPECT_NEAR(inches, c.portrait ? Device::kPhoneDiagonalInches : Device::kTabletDiagonalInches, 0.01);
+        EXPECT_EQ(app.Runtime().GetDevice().WindowSize(), c.window);
         const QSizeF design = c.portrait ? Canvas::kPortraitDesign : Canvas::kLandscapeDesign;
         EXPECT_GT(canvas.width() * canvas.height(), design.width() * design.height() * 0.8);
     }

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
-
 #include "harness/AppHarness.h"
 #include "services/layout/ScreenFacts.h"
 
@@ -10,7 +7,7 @@ namespace Tav::Services {
 namespace {
 
 ScreenFacts Window(int width, int height) {
-    return {QSize(width, height), QSize(width, height), 0};
+    return {QSize(width, height)};
 }
 
 TEST(ScreenFactsTest, RatioCategoriesFollowTheWindowsShape) {
@@ -39,55 +36,15 @@ TEST(ScreenFactsTest, RatioCategoriesFollowTheWindowsShape) {
     }
 }
 
-TEST(ScreenFactsTest, DeviceCategoryComesFromTheDiagonalInInches) {
-    struct Case {
-        QSize display;
-        float dpi;
-        DeviceCategory expected;
-    };
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const Case cases[] = {
-        {{1080, 1920}, 440, DeviceCategory::Phone},   // about 5 inches
-        {{1536, 2048}, 264, DeviceCategory::Tablet},  // 9.7 inches
-        {{699, 0}, 100, DeviceCategory::Phone},       // exactly 6.99 is still a phone
-        {{700, 0}, 100, DeviceCategory::Tablet},
-        {{1080, 1920}, 0, DeviceCategory::Tablet},  // no density: an infinite diagonal
-        {{0, 0}, 0, DeviceCategory::Unknown},       // nothing known: not a number
-        {{1080, 1920}, nan, DeviceCategory::Unknown},
-    };
-    for (const Case& test : cases) {
-        const ScreenFacts facts{test.display, test.display, test.dpi};
-        EXPECT_EQ(facts.Category(), test.expected) << test.display.width() << "x" << test.display.height();
+TEST(ScreenFactsTest, TheCurrentFactsAreThoseOfTheWindow) {
+    {
+        Testing::AppHarness phone;
+        EXPECT_NE(ScreenFacts::Current().Ratio(), RatioCategory::Landscape);
     }
-    const ScreenFacts phone{{1080, 1920}, {1080, 1920}, 440};
-    EXPECT_NEAR(phone.PhysicalDiagonal(), 5.0, 0.01);
-    EXPECT_NEAR(phone.PhysicalSize().width(), 1080.0 / 440.0, 1e-4);
-    EXPECT_TRUE(phone.IsPhoneStyle());
-}
-
-TEST(ScreenFactsTest, ThePlatformsWindowsStandForAPhoneAndATablet) {
-    Testing::AppHarness phone;
-    EXPECT_EQ(ScreenFacts::Current().Category(), DeviceCategory::Phone);
-    EXPECT_NE(ScreenFacts::Current().Ratio(), RatioCategory::Landscape);
-}
-
-TEST(ScreenFactsTest, LandscapeWindowIsATablet) {
     Testing::AppHarness::Options options;
     options.window = QSize(1024, 768);
     Testing::AppHarness tablet(options);
-    EXPECT_EQ(ScreenFacts::Current().Category(), DeviceCategory::Tablet);
     EXPECT_EQ(ScreenFacts::Current().Ratio(), RatioCategory::Landscape);
-}
-
-TEST(ScreenFactsTest, DeviceDependentPathsGiveEveryNonPhoneTheTabletVariant) {
-    EXPECT_EQ(DeviceDependentTemplatePath("Prefabs/Menu", "Options", DeviceCategory::Phone),
-              "Prefabs/Menu/Phone/Options_phone");
-    for (DeviceCategory other : {DeviceCategory::Tablet, DeviceCategory::Unknown, DeviceCategory::Phablet}) {
-        EXPECT_EQ(DeviceDependentTemplatePath("Prefabs/Menu", "Options", other),
-                  "Prefabs/Menu/Tablet/Options_tablet");
-        EXPECT_EQ(AppendDeviceDependentSuffix("Sprites/Board", other), "Sprites/Board_tablet");
-    }
-    EXPECT_EQ(AppendDeviceDependentSuffix("Sprites/Board", DeviceCategory::Phone), "Sprites/Board_phone");
 }
 
 TEST(ScreenFactsTest, RatioNamesReadBack) {

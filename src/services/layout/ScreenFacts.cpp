@@ -1,7 +1,6 @@
 #include "services/layout/ScreenFacts.h"
 
 #include <array>
-#include <cmath>
 
 #include "platform/Device.h"
 #include "platform/Runtime.h"
@@ -43,7 +42,7 @@ std::optional<RatioCategory> RatioCategoryFromName(const QString& name) {
 }
 
 ScreenFacts ScreenFacts::FromDevice(const Platform::Device& device) {
-    return {device.WindowSize(), device.DisplayResolution(), device.Dpi()};
+    return {device.WindowSize()};
 }
 
 ScreenFacts ScreenFacts::Current() {
@@ -54,28 +53,6 @@ float ScreenFacts::Aspect() const {
     return static_cast<float>(window.width()) / static_cast<float>(window.height());
 }
 
-QSizeF ScreenFacts::PhysicalSize() const {
-    return {static_cast<double>(static_cast<float>(display.width()) / dpi),
-            static_cast<double>(static_cast<float>(display.height()) / dpi)};
-}
-
-float ScreenFacts::PhysicalDiagonal() const {
-    const float width = static_cast<float>(display.width()) / dpi;
-    const float height = static_cast<float>(display.height()) / dpi;
-    return std::sqrt(width * width + height * height);
-}
-
-DeviceCategory ScreenFacts::Category() const {
-    const float diagonal = PhysicalDiagonal();
-    if (diagonal > kTabletDiagonalInches) {
-        return DeviceCategory::Tablet;
-    }
-    if (diagonal > 0) {
-        return DeviceCategory::Phone;
-    }
-    return DeviceCategory::Unknown;  // zero, or not a number for an unknown screen
-}
-
 RatioCategory ScreenFacts::Ratio() const {
     const float ratio = Aspect();
     for (const RatioBound& bound : kPortraitBounds) {
@@ -84,23 +61,6 @@ RatioCategory ScreenFacts::Ratio() const {
         }
     }
     return ratio > kLandscapeAbove ? RatioCategory::Landscape : RatioCategory::Unknown;
-}
-
-bool ScreenFacts::IsPhoneStyle() const {
-    const DeviceCategory category = Category();
-    return category == DeviceCategory::Phone || category == DeviceCategory::Phablet;
-}
-
-QString DeviceDependentTemplatePath(const QString& commonPath, const QString& namePrefix,
-                                    DeviceCategory category) {
-    if (category == DeviceCategory::Phone) {
-        return commonPath + QStringLiteral("/Phone/") + namePrefix + QStringLiteral("_phone");
-    }
-    return commonPath + QStringLiteral("/Tablet/") + namePrefix + QStringLiteral("_tablet");
-}
-
-QString AppendDeviceDependentSuffix(const QString& path, DeviceCategory category) {
-    return path + (category == DeviceCategory::Phone ? QStringLiteral("_phone") : QStringLiteral("_tablet"));
 }
 
 }  // namespace Tav::Services
