@@ -178,7 +178,7 @@ Plan SimulationAIEngine::EvaluateOpponentBlocking(const Plan& best) {
     if (sacrifice <= personality.maxValueWeMaySacrifice && loss >= personality.minValueWeMaySteal &&
         loss >= sacrifice + personality.minValueDifferenceForSteal) {
         if (log.On()) {
-            // Always written: a steal is rare and worth seeing.
+            // Written without the verbose switch: a steal is rare and worth seeing.
             log.Line("We chose to sacrifice " + AILog::Number(sacrifice) + " value, so that opponent loses " +
                      AILog::Number(loss));
         }
