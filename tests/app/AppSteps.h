@@ -90,18 +90,27 @@ class AppSteps {
             if (Controller()->IsThinking()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
-            if (!MyMoveArmed()) {
-                app.StepFrames(2);
-                continue;
-            }
-            app.Step(0.3);
-            if (!TapOneMove()) {
+            if (!TapWhenArmed()) {
                 return false;
             }
-            app.StepFrames(2);
         }
         return app.StepUntil([this] { return Controller()->PendingConsequences() == 0; }, 30,
                              "the end to play out");
+    }
+
+    // One move by taps if the seat at this device may move now, else two frames of waiting for
+    // the others. Returns false when a move was due and nothing on screen could make it.
+    bool TapWhenArmed() {
+        if (!MyMoveArmed()) {
+            app.StepFrames(2);
+            return true;
+        }
+        app.Step(0.3);
+        if (!TapOneMove()) {
+            return false;
+        }
+        app.StepFrames(2);
+        return true;
     }
 
     int movesTapped = 0;
@@ -240,6 +249,17 @@ class AppSteps {
                 return false;
             }
             TapTwice(CastleTile(*first));
+            return true;
+        }
+        if (state.IsPossible(CauseId::SummonTheDragon)) {
+            // The castle's upper floors are bare: the plaque takes the turn once its delay opens it.
+            auto* summon = Platform::FindItem(MatchRoot(), "summonButton");
+            if (summon == nullptr || !summon->property("interactable").toBool()) {
+                app.StepFrames(2);
+                return true;
+            }
+            Picture(QStringLiteral("summoning"));
+            TapTwice(summon);
             return true;
         }
         if (Director()->Input().CanQuitConsolidation()) {
