@@ -407,7 +407,7 @@ Item {
                 x: card.x + 90
                 width: card.width - 180
                 anchors.bottom: card.bottom
-                anchors.bottomMargin: 70
+                anchors.bottomMargin: 105
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: page.controller ? page.controller.error : ""

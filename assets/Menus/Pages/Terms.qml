@@ -38,8 +38,8 @@ Item {
             // Inside the paper's inner border.
             anchors.leftMargin: page.portrait ? 90 : 110
             anchors.rightMargin: page.portrait ? 90 : 110
-            anchors.topMargin: 90
-            anchors.bottomMargin: 90
+            anchors.topMargin: 150
+            anchors.bottomMargin: 150
             contentHeight: body.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
