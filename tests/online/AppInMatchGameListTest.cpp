@@ -307,7 +307,6 @@ TEST_P(AppInMatchGameListTest, LeavingByTheOptionsWaitsForTheLastMoveToo) {
     const std::string onScreen = NewGame(*ann, *ben, 0);
     ann.reset();
     auto app = StartApp();
-    auto& online = *App::OnlinePlay::Instance();
     OpenAndBegin(*app, onScreen);
     auto* root = app->Runtime().GetScenes().Root(App::kGameplayScene);
     auto* matchOptions = root->findChild<Menus::MatchOptions*>();
