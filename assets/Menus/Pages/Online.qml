@@ -113,7 +113,7 @@ Item {
                 Flickable {
                     id: form
                     x: page.portrait ? 90 : 120
-                    y: tabs.visible ? tabs.y + tabs.height + 30 : (page.portrait ? 100 : 105)
+                    y: tabs.visible ? tabs.y + tabs.height + 30 : (page.portrait ? 135 : 125)
                     width: card.width - 2 * x
                     height: card.height - y - (page.portrait ? 200 : 160)
                     contentHeight: forms.height

@@ -39,7 +39,7 @@ Item {
             anchors.leftMargin: page.portrait ? 90 : 110
             anchors.rightMargin: page.portrait ? 90 : 110
             anchors.topMargin: 150
-            anchors.bottomMargin: 150
+            anchors.bottomMargin: page.portrait ? 210 : 150
             contentHeight: body.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
