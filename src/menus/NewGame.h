@@ -34,7 +34,6 @@ class NewGame : public QObject {
     static constexpr int kMaxSeats = 4;
     static constexpr int kBaseLayout3p = 13;
     static constexpr int kBaseLayout4p = 14;
-    static constexpr int kLayoutCount = 15;
     static constexpr int kPowerCount = 11;  // none, then the ten
 
     explicit NewGame(MenuLogic* menu, QObject* parent = nullptr);

@@ -12,7 +12,7 @@ int Wrap(int value, int count) {
 }
 
 int ClampLayout(int layoutId) {
-    return layoutId >= 0 && layoutId < kLayoutCount ? layoutId : kDefaultLayout;
+    return layoutId >= 0 && layoutId < LayoutCount ? layoutId : kDefaultLayout;
 }
 
 int ClampPower(int listPosition) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "rules/TavConstants.h"
+
 namespace Tav::Rules {
 struct TavRulesConfig;
 }
@@ -11,7 +13,6 @@ namespace Tav::Menus {
 // The stored picker choices, read back safely: a value out of its list (an older or damaged
 // store) gives the default, never a castle or power that does not exist.
 namespace SettingChoices {
-inline constexpr int kLayoutCount = 15;
 inline constexpr int kDefaultLayout = 12;
 inline constexpr int kPowerPositions = 11;
 

@@ -115,6 +115,9 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: slot.playerName
         textFormat: Text.PlainText
+        // A long name, or one with its "(player)" tag, gets smaller before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 22
         elide: Text.ElideRight
         font.family: "Lato"
         font.pixelSize: 34

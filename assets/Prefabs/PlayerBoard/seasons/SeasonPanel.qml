@@ -103,6 +103,9 @@ Item {
         width: 260
         text: panel.playerName
         textFormat: Text.PlainText
+        // A long name, or one with its "(player)" tag, gets smaller before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 26
         elide: Text.ElideRight
         font.family: "Lato"
         font.pixelSize: 40
