@@ -129,15 +129,11 @@ class AppSteps {
             return;
         }
         QPointer<QQuickItem> view(item);
-        app.Polish();
-        const QPointF at = Platform::SceneCentre(item);
-        app.Tap(item);
+        // A taller stack in front can hide the middle of a place: the finger goes where it shows.
+        const QPointF at = app.VisiblePoint(item);
+        app.TapAt(at);
         app.Step(0.3);
-        if (view) {
-            app.Tap(view.data());
-        } else {
-            app.TapAt(at);
-        }
+        app.TapAt(view ? app.VisiblePoint(view.data()) : at);
         ++movesTapped;
     }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTest>
+#include <algorithm>
 
 #include "platform/ItemTools.h"
 
@@ -127,6 +128,58 @@ bool AppHarness::CheckTappable(QQuickItem* item, QPointF windowPoint) {
         return false;
     }
     return true;
+}
+
+namespace {
+
+// The item a press at the scene point reaches: children before their parent, the higher z first,
+// and only items that take mouse buttons, as the window delivers it.
+QQuickItem* TouchedAt(QQuickItem* item, QPointF scenePoint) {
+    if (!item->isVisible() || !item->isEnabled()) {
+        return nullptr;
+    }
+    auto children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (auto* hit = TouchedAt(*child, scenePoint)) {
+            return hit;
+        }
+    }
+    const bool takesPresses = item->acceptedMouseButtons() != Qt::NoButton;
+    return takesPresses && item->contains(item->mapFromScene(scenePoint)) ? item : nullptr;
+}
+
+bool IsWithin(const QQuickItem* hit, const QQuickItem* item) {
+    for (; hit != nullptr; hit = hit->parentItem()) {
+        if (hit == item) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QPointF AppHarness::VisiblePoint(QQuickItem* item) {
+    Polish();
+    const QPointF centre = Platform::SceneCentre(item);
+    auto* content = Window().contentItem();
+    if (IsWithin(TouchedAt(content, centre), item)) {
+        return centre;
+    }
+    constexpr int kSteps = 8;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (int row = 1; row < kSteps; ++row) {
+        for (int column = 1; column < kSteps; ++column) {
+            const QPointF at(box.left() + box.width() * column / kSteps,
+                             box.top() + box.height() * row / kSteps);
+            if (IsWithin(TouchedAt(content, at), item)) {
+                return at;
+            }
+        }
+    }
+    return centre;
 }
 
 void AppHarness::Tap(QQuickItem* item) {

@@ -57,6 +57,9 @@ class AppHarness {
     void Tap(const QString& name);
     void Tap(QQuickItem* item);
     void TapAt(QPointF windowPoint);
+    // A point of the item that a finger there would touch: its centre when nothing is drawn over
+    // that, else the first such point from its top; the centre when the item is wholly covered.
+    QPointF VisiblePoint(QQuickItem* item);
     // The same with a touch screen's finger instead of the mouse.
     void TouchTap(QQuickItem* item);
     void PressKey(Qt::Key key);
