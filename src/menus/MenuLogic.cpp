@@ -95,15 +95,6 @@ void MenuLogic::Prepare() {
     currentPlatform |= window.height() > window.width() ? PortaitAndroid : LandscapeAndroid;
 }
 
-QQuickItem* MenuLogic::LayoutElement(const QString& id) const {
-    if (isSteam) {
-        if (QQuickItem* copy = registry.Find(QLatin1Char('@') + id)) {
-            return copy;
-        }
-    }
-    return registry.Find(id);
-}
-
 void MenuLogic::GoTo(const QString& destination) {
     const bool overlay = destination.contains(QLatin1Char('#'));
     QString pageId = destination;

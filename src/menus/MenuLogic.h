@@ -57,8 +57,6 @@ class MenuLogic : public QObject {
     QQuickItem* Element(const QString& id) const { return registry.Find(id); }
     const Widgets::Atlases& Atlas() const { return atlases; }
     Platform::Runtime& Runtime() const { return runtime; }
-    // The landscape copy of an element when that layout is in use and has one.
-    QQuickItem* LayoutElement(const QString& id) const;
 
     // Pop-ups: the last opened is the one tracked; closing it tracks the one beneath again.
     GenericPopup* OpenPopup(const QString& popupTemplate, const PopupSetup& setup, PopupEvent confirmEvent,
@@ -68,7 +66,6 @@ class MenuLogic : public QObject {
     bool HasPopup() const;
     QQuickItem* CurrentPopup() const;
     void OpenInfoStringPopup(const QString& info);
-    void OpenNetworkingStringPopup(const QString& error);
     void OpenQuitPopup();
 
     Q_INVOKABLE void startTutorial() { StartTutorial(); }

@@ -4,7 +4,6 @@
 #include <QLoggingCategory>
 #include <QUrl>
 
-#include "match/DataManager.h"
 #include "menus/BackCallback.h"
 #include "menus/MenuLogic.h"
 #include "platform/Lifetime.h"
@@ -92,17 +91,6 @@ void MenuLogic::OpenInfoStringPopup(const QString& info) {
     ShowDismissablePopup(QStringLiteral("DEBUG"), info, [self] {
         if (self) {
             self->ClosePopup();
-        }
-    });
-}
-
-void MenuLogic::OpenNetworkingStringPopup(const QString& error) {
-    QPointer<MenuLogic> self(this);
-    ShowDismissablePopup(QStringLiteral("POPUP_ERROR_TITLE"), error, [self] {
-        if (self) {
-            Match::DataManager::Instance()->ClearCurrentGame();
-            self->ClosePopup();
-            self->LoadSceneAfterThisEvent(kMenuScene);
         }
     });
 }

@@ -116,12 +116,4 @@ void AchievementKeeper::AchieveWorldTourProgress(int layoutId) {
     AchieveProgress(AchievementIds::WORLD_TOUR, 1);
 }
 
-void AchievementKeeper::ResetAllAchievements() {
-    progress.fill(0);
-    for (int index = 0; index < kAchievementCount; ++index) {
-        Store(IdAt(index));
-        emit ProgressChanged(index);
-    }
-}
-
 }  // namespace Tav::Menus

@@ -29,7 +29,6 @@ class AchievementKeeper : public QObject {
     void AchieveProgress(AchievementIds id, int qty = 1);
     // A finished match on a layout counts once towards the world tour.
     void AchieveWorldTourProgress(int layoutId);
-    void ResetAllAchievements();
 
     int Progress(AchievementIds id) const { return progress[static_cast<std::size_t>(id)]; }
     bool IsDone(AchievementIds id) const { return Progress(id) >= InfoOf(id).maxValue; }
