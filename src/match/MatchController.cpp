@@ -405,12 +405,6 @@ bool MatchController::IsActivePlayerIA() const {
     return rulebook && !IsHumanSeat(rulebook->GetReadonlySnapshot().ActivePlayer());
 }
 
-void MatchController::RefreshGraphics() {
-    if (rulebook) {
-        scene.view.ApplyMatchStateSnapshot(rulebook->GetReadonlySnapshot());
-    }
-}
-
 void MatchController::Save() {
     if (data.isTutorialMode || savingBlocked || !data.HasCurrentGame()) {
         return;

@@ -87,7 +87,6 @@ class MatchController : public QObject {
     bool IsLocalPlayerActive() const;
     // The live active seat is not a person at this device.
     bool IsActivePlayerIA() const;
-    void RefreshGraphics();
 
     // An online match binds its sender once the scene has dealt the match.
     void SetTurnSender(std::function<void(const Rules::TavMatchState&, bool)> sender) {

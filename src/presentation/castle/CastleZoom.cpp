@@ -26,10 +26,6 @@ void CastleZoom::Zoom(bool zoomIn, bool sideSlot) {
     }
 }
 
-void CastleZoom::OptionChanged(bool somethingSelected, bool selectionOnSideSlot) {
-    Start(somethingSelected && enabled && enabled(), selectionOnSideSlot);
-}
-
 void CastleZoom::Start(bool zoomIn, bool sideSlot) {
     if (!holder || !Transform()) {
         return;

@@ -29,8 +29,6 @@ class CastleZoom : public QObject {
     // Towards the last touch (zoomIn) or back; a side slot's request only zooms out, after the
     // same moment. Nothing happens with the option off.
     void Zoom(bool zoomIn, bool sideSlot = false);
-    // The option was switched: back out when nothing is selected, else as the option says.
-    void OptionChanged(bool somethingSelected, bool selectionOnSideSlot);
 
     [[nodiscard]] bool IsZoomed() const { return zoomed; }
     // The castle's scale now (1 at rest).

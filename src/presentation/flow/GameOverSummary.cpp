@@ -110,12 +110,6 @@ int GameOverSummary::ShownTotal(int index) const {
                : -1;
 }
 
-void GameOverSummary::Hide() {
-    if (auto* item = overlay.Get()) {
-        item->setVisible(false);
-    }
-}
-
 void GameOverSummary::ToggleShown(bool landscape) {
     auto* item = overlay.Get();
     if (!item || !finished) {

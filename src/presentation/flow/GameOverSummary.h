@@ -37,7 +37,6 @@ class GameOverSummary : public QObject {
     Platform::Routine Show(std::vector<PlayerScoreInfo> rows, Dragon dragon, bool landscape);
     // The rest of the counting happens at once.
     void Skip() { yielding = false; }
-    void Hide();
 
     [[nodiscard]] QQuickItem* Item() const { return overlay.Get(); }
     [[nodiscard]] bool IsCounting() const { return counting; }
