@@ -319,12 +319,4 @@ void TavPlayerBoardManager::PreviewPlacement(int slot, TavTileGraphic* target) {
         FlyStandInToHidden(flying->Item(), FlightEndOf(waiting->Item()), target->Item(), kPreviewFlight));
 }
 
-void TavPlayerBoardManager::SwitchGhostTile(Rules::TileId value) {
-    for (auto& ghost : ghosts) {
-        if (auto* view = ghost.Get()) {
-            view->Init(value, false);
-        }
-    }
-}
-
 }  // namespace Tav::BoardView

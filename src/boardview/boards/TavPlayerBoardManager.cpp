@@ -358,13 +358,6 @@ void TavPlayerBoardManager::PersonalNotIncludedInSpirit(CellIndex cell, int play
     }
 }
 
-void TavPlayerBoardManager::BlockPlayerBoardInteractions(int player, bool active) {
-    auto* board = Board(player);
-    if (auto* blocker = board ? Platform::FindItem(board, "playerBoardBlocker") : nullptr) {
-        blocker->setVisible(active);
-    }
-}
-
 void TavPlayerBoardManager::SetSpiritMode(bool enabled) {
     for (int i = 0; i < SeatCount(); ++i) {
         auto* panel = Panel(i);

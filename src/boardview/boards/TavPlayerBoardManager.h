@@ -79,7 +79,6 @@ class TavPlayerBoardManager : public QObject {
     void PersonalBoardError(Rules::CellIndex cell, int playerIndex);
     void PersonalBoardGlow(Rules::CellIndex cell, int playerIndex);
     void PersonalNotIncludedInSpirit(Rules::CellIndex cell, int playerIndex, bool enable);
-    void BlockPlayerBoardInteractions(int player, bool active);
     void SetSpiritMode(bool enabled);
 
     void SetPlayerBoardScores(const Rules::TavMatchState& snapshot);
@@ -96,7 +95,6 @@ class TavPlayerBoardManager : public QObject {
     void SelectedTileToPlace(int index);
     void UpdateTileToPlaceInteractions(const Rules::TavMatchState& snapshot);
     Platform::Routine RemoveTileToPlace(int index);
-    void SwitchGhostTile(Rules::TileId value);
     void SetTapHandler(TapHandler handler) { onTap = std::move(handler); }
     void SetGhostTapHandler(TapHandler handler) { onGhostTap = std::move(handler); }
     void SetDeselectHandler(std::function<void()> handler) { onDeselect = std::move(handler); }
