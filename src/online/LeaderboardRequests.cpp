@@ -34,14 +34,6 @@ void OnlineClient::GetLeaderboardPage(int offset, int entryCount, EntriesDone do
                     });
 }
 
-void OnlineClient::GetLeaderboardAroundMe(int entryCount, EntriesDone done) {
-    connection.Send(Wire::OpLeaderboardAroundMe,
-                    {{Wire::LeaderboardShortCode, Wire::LeaderboardElo}, {Wire::EntryCount, entryCount}},
-                    [done = std::move(done)](const QJsonObject& data, MaybeError error) {
-                        done(error ? std::vector<PlayerEntry>{} : Entries(data), error);
-                    });
-}
-
 void OnlineClient::GetLeaderboardSize(std::function<void(int, MaybeError)> done) {
     connection.Send(Wire::OpLeaderboardSize, {{Wire::LeaderboardShortCode, Wire::LeaderboardElo}},
                     [done = std::move(done)](const QJsonObject& data, MaybeError error) {

@@ -143,8 +143,6 @@ class OnlineClient : public QObject {
     // Leaderboard (LeaderboardRequests.cpp).
     using EntriesDone = std::function<void(std::vector<PlayerEntry>, MaybeError)>;
     void GetLeaderboardPage(int offset, int entryCount, EntriesDone done);
-    // The page of `entryCount` rows that holds this player; empty while unranked.
-    void GetLeaderboardAroundMe(int entryCount, EntriesDone done);
     void GetLeaderboardSize(std::function<void(int, MaybeError)> done);
     void GetPlayerEloInfo(std::function<void(EloInfo, MaybeError)> done);
 
