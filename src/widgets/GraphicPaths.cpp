@@ -36,9 +36,6 @@ QString GetAdditionals() {
 QString GetSpiritGraphic(int spiritIndex) {
     return QString("Prefabs/Spirits/s%1").arg(spiritIndex);
 }
-QString GetSpiritButtonGraphic(int spiritIndex) {
-    return QString("Prefabs/Spirits_button/s%1_button").arg(spiritIndex);
-}
 QString GetPlayerCastleTemplate() {
     return "Prefabs/PlayerBoard/playerCastle";
 }

@@ -18,7 +18,6 @@ QString GetStrengthUnavailableTemplate();
 QString GetCentralBoard(int layoutId);
 QString GetAdditionals();
 QString GetSpiritGraphic(int spiritIndex);
-QString GetSpiritButtonGraphic(int spiritIndex);
 QString GetPlayerCastleTemplate();
 QString GetPortaitPlayerSeasonTemplate(int seat);
 QString GetLandscapePlayerSeasonTemplate(int seat);

@@ -132,7 +132,6 @@ TEST(GraphicPaths, NamesFollowLayoutsSeatsAndIndexes) {
     EXPECT_EQ(TavGraphicHelper::GetPortaitPlayerSeasonTemplate(0),
               "Prefabs/PlayerBoard/seasons/spring_portrait");
     EXPECT_EQ(TavGraphicHelper::GetDragonObject(3, true, true), "Prefabs/Dragons_landscape/d3_head_l");
-    EXPECT_EQ(TavGraphicHelper::GetSpiritButtonGraphic(9), "Prefabs/Spirits_button/s9_button");
     EXPECT_EQ(TavGraphicHelper::GetTurnOrderPlayerAnimatorController(3),
               "AnimatorControllers/avatars_3_personal");
 }

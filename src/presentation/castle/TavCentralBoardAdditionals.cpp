@@ -48,8 +48,6 @@ void TavCentralBoardAdditionals::Init(int spiritIndex) {
     if (!parent) {
         return;
     }
-    Platform::Runtime::Instance()->GetTemplates().Instantiate(
-        Widgets::TavGraphicHelper::GetSpiritButtonGraphic(spiritIndex), parent);
     if (auto* icon = Platform::FindItem(item, "spiritButtonIcon")) {
         icon->setProperty("source", BoardView::ArtUrl(BoardView::Atlas().Tables().At("spiritButtIconSprites",
                                                                                      spiritIndex)));
