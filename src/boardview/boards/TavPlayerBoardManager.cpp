@@ -213,21 +213,8 @@ void TavPlayerBoardManager::SetShadows(const Rules::TavMatchState& snapshot) {
                    !player.IsCellNull(c) && player.GetCellValue(c) != Rules::TileId::Shrine;
         };
         for (auto& view : smartPlayerBoardListTiles[p]) {
-            auto* tile = view.Get();
-            if (!tile) {
-                continue;
-            }
-            const auto at = tile->index;
-            tile->SetShadow("groundShadow", true);
-            if (tile->HasShadow("upperShadow")) {
-                const bool on = castsShadow({at.x, at.y - 1, at.z + 1});
-                tile->SetShadow("upperShadow", on);
-                tile->SetShadow("bothShadow", on);
-            }
-            if (tile->HasShadow("righterShadow")) {
-                const bool on = castsShadow({at.x - 1, at.y, at.z + 1});
-                tile->SetShadow("righterShadow", on);
-                tile->SetShadow("bothShadow2", on);
+            if (auto* tile = view.Get()) {
+                tile->CastShadows(castsShadow);
             }
         }
     }

@@ -231,6 +231,20 @@ void TavTileGraphic::SetShadow(const char* name, bool on) {
     }
 }
 
+void TavTileGraphic::CastShadows(const std::function<bool(Rules::CellIndex)>& casts) {
+    SetShadow("groundShadow", true);
+    if (HasShadow("upperShadow")) {
+        const bool on = casts({index.x, index.y - 1, index.z + 1});
+        SetShadow("upperShadow", on);
+        SetShadow("bothShadow", on);
+    }
+    if (HasShadow("righterShadow")) {
+        const bool on = casts({index.x - 1, index.y, index.z + 1});
+        SetShadow("righterShadow", on);
+        SetShadow("bothShadow2", on);
+    }
+}
+
 bool TavTileGraphic::IsShadowOn(const char* name) const {
     auto* part = Part(name);
     return part && part->property("visible").toBool();

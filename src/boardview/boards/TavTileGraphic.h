@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,9 @@ class TavTileGraphic : public QObject {
     [[nodiscard]] bool HasShadow(const char* name) const;
     void SetShadow(const char* name, bool on);
     [[nodiscard]] bool IsShadowOn(const char* name) const;
+    // The ground shadow always shows; the upper and righter ones show when `casts` says the
+    // place one floor up behind or to the right holds a tile that throws one.
+    void CastShadows(const std::function<bool(Rules::CellIndex)>& casts);
 
     void SetDrapes(int playerId, int z);
     void InstaActivateAlternateDrapes(bool enable);

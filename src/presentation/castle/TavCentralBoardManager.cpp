@@ -415,21 +415,8 @@ void TavCentralBoardManager::SetShadows(const Rules::TavMatchState& snapshot) {
     }
     const auto holds = [&](CellIndex cell) { return InCastle(cell) && !board.IsCellNull(cell); };
     for (auto& view : smartCentralBoardTiles) {
-        auto* tile = view.Get();
-        if (!tile) {
-            continue;
-        }
-        const auto at = tile->index;
-        tile->SetShadow("groundShadow", true);
-        if (tile->HasShadow("upperShadow")) {
-            const bool on = holds({at.x, at.y - 1, at.z + 1});
-            tile->SetShadow("upperShadow", on);
-            tile->SetShadow("bothShadow", on);
-        }
-        if (tile->HasShadow("righterShadow")) {
-            const bool on = holds({at.x - 1, at.y, at.z + 1});
-            tile->SetShadow("righterShadow", on);
-            tile->SetShadow("bothShadow2", on);
+        if (auto* tile = view.Get()) {
+            tile->CastShadows(holds);
         }
     }
 }
