@@ -272,12 +272,20 @@ void Server::GetChallenge(Connection& connection, const QJsonObject& request, in
     Answer(connection.socket, requestId, QJsonObject{{Wire::Challenge, ChallengeView(*c)}});
 }
 
-void Server::LeaveChallenge(Connection& connection, const QJsonObject& request, int requestId) {
-    const std::string id = request.value(Wire::ChallengeInstanceId).toString().toStdString();
-    auto c = store->Challenge(id);
+std::optional<ChallengeRow> Server::SeatedChallenge(Connection& connection, const QJsonValue& id,
+                                                    int requestId) {
+    auto c = store->Challenge(id.toString().toStdString());
     if (!c || c->SeatOf(connection.playerId) == nullptr) {
         Refuse(connection.socket, requestId,
                ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "not a player of this game"));
+        return std::nullopt;
+    }
+    return c;
+}
+
+void Server::LeaveChallenge(Connection& connection, const QJsonObject& request, int requestId) {
+    auto c = SeatedChallenge(connection, request.value(Wire::ChallengeInstanceId), requestId);
+    if (!c) {
         return;
     }
     for (auto& seat : c->seats) {
@@ -305,11 +313,8 @@ void Server::LeaveChallenge(Connection& connection, const QJsonObject& request, 
 }
 
 void Server::AckResults(Connection& connection, const QJsonObject& request, int requestId) {
-    const std::string id = request.value(Wire::AckChallengeId).toString().toStdString();
-    auto c = store->Challenge(id);
-    if (!c || c->SeatOf(connection.playerId) == nullptr) {
-        Refuse(connection.socket, requestId,
-               ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "not a player of this game"));
+    auto c = SeatedChallenge(connection, request.value(Wire::AckChallengeId), requestId);
+    if (!c) {
         return;
     }
     for (auto& seat : c->seats) {

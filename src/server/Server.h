@@ -93,6 +93,9 @@ class Server : public QObject {
     void AckResults(Connection& connection, const QJsonObject& request, int requestId);
     QJsonObject ChallengeView(const ChallengeRow& challenge);
     QJsonObject GameData(const ChallengeRow& challenge);
+    // The challenge when this connection's player holds a seat in it; otherwise the request is
+    // refused here and nothing comes back.
+    std::optional<ChallengeRow> SeatedChallenge(Connection& connection, const QJsonValue& id, int requestId);
 
     // Turns (TurnOps.cpp).
     void TurnEvent(Connection& connection, const QJsonObject& request, int requestId, bool endTurn);
