@@ -2,6 +2,7 @@
 // last pass on screen: the game itself in two processes, over real sockets, against the real
 // server. One copy plays annie here; benny's copy runs twice as a process of its own, once to
 // play his first turn and once, after annie's next turn, to open the match again and watch.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -37,6 +38,8 @@ constexpr QSize kWindow(720, 1280);
 constexpr double kSendWait = 30;
 constexpr double kReplayWait = 240;
 constexpr int kTurnWaitMs = 120000;
+constexpr int kAnswerWaitMs = 500;
+constexpr int kAnswerPollMs = 5;
 
 // What the test hands benny's process.
 constexpr char kPeerBackend[] = "TAV_REPLAY_BACKEND";
@@ -60,6 +63,16 @@ OnScreen Match(AppHarness& app) {
 }
 
 void PlayAFrame(AppHarness& app, std::int32_t& draws) {
+    // The server here answers in real time while the clock is stepped: a move on its way gets
+    // that time before the clock moves on towards the request's deadline, or a busy machine
+    // would see every try of it time out.
+    if (auto* match = App::OnlinePlay::Instance()->CurrentMatch(); match != nullptr) {
+        QElapsedTimer waited;
+        waited.start();
+        while (match->Exchange().SendInFlight() && waited.elapsed() < kAnswerWaitMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, kAnswerPollMs);
+        }
+    }
     PlayAnOnlineFrame(app, kSeed, draws, kFrame);
 }
 
