@@ -87,6 +87,13 @@ TEST(AppGameListPeer, DISABLED_AcceptsTheInvitationJoinsTheOpenSeatAndPlays) {
 
 class AppGameListTest : public ClientFixture {
   protected:
+    // The account the app signs in with, made as the sign-up page makes one.
+    void SignUpAnnie() {
+        Online::OnlineClient signUp(Url());
+        ASSERT_FALSE(
+            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
+    }
+
     QTemporaryDir appFolder;
     QTemporaryDir outFolder;
 };
@@ -100,11 +107,7 @@ TEST_F(AppGameListTest, InvitationsOpenSeatsPlayAndLeavingByTaps) {
     auto dee = SignedIn("deedee");
 
     GameListApp app(appFolder.path(), Url());
-    {
-        Online::OnlineClient signUp(Url());
-        ASSERT_FALSE(
-            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
-    }
+    ASSERT_NO_FATAL_FAILURE(SignUpAnnie());
     app.SignIn("annie");
     const std::string invitation = CreateGame(GameListApp::Online().Client(), 2, {bennyId}, true, 4, 2);
     app.OpenLobby();
@@ -208,11 +211,7 @@ TEST_F(AppGameListTest, TabsShowWhatWasFetchedPollsKeepTheRowsAndASignOutEndsThe
     auto cid = SignedIn("cidny");
     const std::string open = CreateGame(*cid, 2, {});
     GameListApp app(appFolder.path(), Url());
-    {
-        Online::OnlineClient signUp(Url());
-        ASSERT_FALSE(
-            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
-    }
+    ASSERT_NO_FATAL_FAILURE(SignUpAnnie());
     app.SignIn("annie");
     app.OpenLobby();
     ASSERT_TRUE(app.Settle([] { return !GameListApp::Lists()->Loading(); }, "the first poll"));
@@ -250,11 +249,7 @@ TEST_F(AppGameListTest, TabsShowWhatWasFetchedPollsKeepTheRowsAndASignOutEndsThe
 // create, so no poll could come due meanwhile.
 TEST_F(AppGameListTest, AGameCreatedOnThePageIsListedWithoutWaitingForAPoll) {
     GameListApp app(appFolder.path(), Url());
-    {
-        Online::OnlineClient signUp(Url());
-        ASSERT_FALSE(
-            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
-    }
+    ASSERT_NO_FATAL_FAILURE(SignUpAnnie());
     app.SignIn("annie");
     app.OpenLobby();
     ASSERT_TRUE(app.Settle([] { return !GameListApp::Lists()->Loading(); }, "the first poll"));
@@ -292,11 +287,7 @@ TEST_F(AppGameListTest, AGameCreatedOnThePageIsListedWithoutWaitingForAPoll) {
 // new-game pages alike.
 TEST_F(AppGameListTest, AGamesDetailsLeaveItsSettingsAsTheNextNewGamesChoices) {
     GameListApp app(appFolder.path(), Url());
-    {
-        Online::OnlineClient signUp(Url());
-        ASSERT_FALSE(
-            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
-    }
+    ASSERT_NO_FATAL_FAILURE(SignUpAnnie());
     app.SignIn("annie");
     auto& store = app->Runtime().GetPreferences();
     store.SetInt("BOARD", 2);
@@ -341,11 +332,7 @@ TEST_F(AppGameListTest, AGamesDetailsLeaveItsSettingsAsTheNextNewGamesChoices) {
 // three requests meanwhile make that one fetch, not a loop. The game clock stands still.
 TEST_F(AppGameListTest, RequestsDuringAFetchRunOnceWhenItEnds) {
     GameListApp app(appFolder.path(), Url());
-    {
-        Online::OnlineClient signUp(Url());
-        ASSERT_FALSE(
-            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
-    }
+    ASSERT_NO_FATAL_FAILURE(SignUpAnnie());
     app.SignIn("annie");
     app.OpenLobby();
     ASSERT_TRUE(app.Settle([] { return !GameListApp::Lists()->Loading(); }, "the first poll"));
@@ -390,11 +377,7 @@ TEST_F(AppGameListTest, RequestsDuringAFetchRunOnceWhenItEnds) {
 // reaches the other player.
 TEST_F(AppGameListTest, AMatchOpenedByPlayTakesTheFirstTileByTwoTaps) {
     GameListApp app(appFolder.path(), Url(), {390, 844});
-    {
-        Online::OnlineClient signUp(Url());
-        ASSERT_FALSE(
-            Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
-    }
+    ASSERT_NO_FATAL_FAILURE(SignUpAnnie());
     app.SignIn("annie");
     std::string game;
     {
