@@ -25,6 +25,16 @@ class ProfileScreens : public FriendsFixture, public ::testing::WithParamInterfa
         // Player names elide by design.
         ExpectTextsWhole(*app, shot, {"friendName", "seatName"});
     }
+    // Each picker's strip rests on its chosen choice, whatever width the window gave it: a strip
+    // left between two choices shows no name at all.
+    void ExpectChoicesShown() {
+        for (const char* name : {"castleChoiceStrip", "dragonChoiceStrip", "spiritChoiceStrip"}) {
+            QQuickItem* strip = app->Find(name);
+            auto* shown = strip->property("currentItem").value<QQuickItem*>();
+            ASSERT_NE(shown, nullptr) << name;
+            EXPECT_NEAR(shown->x() - strip->property("contentX").toDouble(), 0, 1.0) << name;
+        }
+    }
     template <class T>
     T* Controller(const char* page) {
         QQuickItem* view = Menu().Element(page);
@@ -81,6 +91,7 @@ TEST_P(ProfileScreens, ShowTheirTextsWholeWithTheServerUpAndDown) {
     auto* setup = Controller<Lobby::NewGameOnline>("NewGameOnline");
     ASSERT_NE(setup, nullptr);
     Check("new-game");
+    ExpectChoicesShown();
     setup->showFriends(true);
     auto* invite = qobject_cast<Lobby::FriendList*>(setup->FriendListObject());
     ASSERT_TRUE(Settle([&] { return !invite->Loading(); }, "the friends"));
@@ -89,6 +100,7 @@ TEST_P(ProfileScreens, ShowTheirTextsWholeWithTheServerUpAndDown) {
     setup->nextTimer();
     setup->SetRanked(true);
     Check("new-game-invited");
+    ExpectChoicesShown();
     setup->removeOnlineSeat(1);
     setup->addOpenSeat();
     setup->addOpenSeat();
@@ -109,8 +121,9 @@ TEST_P(ProfileScreens, ShowTheirTextsWholeWithTheServerUpAndDown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ProfileScreens,
-    ::testing::Values(Screen{Language::English, {390, 844}}, Screen{Language::English, {1920, 1080}},
-                      Screen{Language::English, {1024, 768}}, Screen{Language::German, {390, 844}},
+    ::testing::Values(Screen{Language::English, {390, 844}}, Screen{Language::English, {844, 390}},
+                      Screen{Language::English, {1920, 1080}}, Screen{Language::English, {1024, 768}},
+                      Screen{Language::German, {390, 844}}, Screen{Language::German, {844, 390}},
                       Screen{Language::German, {1920, 1080}}, Screen{Language::German, {1024, 768}}),
     [](const auto& param) {
         return Services::LanguageName(param.param.language).toStdString() + "_" +

@@ -92,6 +92,9 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: row.choices
         Component.onCompleted: currentIndex = row.indexOfValue()
+        // The choices are as wide as the strip: when it grows or shrinks with the window, the view
+        // would rest between two of them, showing neither, until it is told where the choice is.
+        onWidthChanged: positionViewAtIndex(currentIndex, ListView.Beginning)
         onMovementEnded: {
             const choice = row.choices[currentIndex]
             if (choice !== undefined && choice.value !== row.value) {
