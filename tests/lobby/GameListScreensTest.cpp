@@ -38,10 +38,31 @@ TEST_P(GameListScreens, ListsAndDetailsWithTheServerUpAndDown) {
     // Cidny leaves a running game: the computer plays her seat.
     const std::string left = Joined(*benny, Joined(*cid, CreateGame(*annie, 3, {}, false, 0, 0)));
     EXPECT_FALSE(Await([&](auto done) { cid->WithdrawChallenge(left, done); }));
+    // Benny and cidny fill a game of two: nobody else has a seat in it.
+    const std::string full = Joined(*cid, CreateGame(*benny, 2, {}, false, 0, 0));
+    Online::AsynchGame fullGame;
+    ASSERT_FALSE(Await([&](auto done) {
+        benny->GetChallenge(full, [&, done](auto game, auto e) {
+            if (game) {
+                fullGame = *game;
+            }
+            done(e);
+        });
+    }));
     annie.reset();
+    SignedIn("nomad").reset();
 
     GameListApp app(appFolder.path(), Url(), GetParam().window);
     Services::LocalizationManager::Instance()->SetCurrentLanguage(GetParam().language);
+    // A newcomer has no games of their own yet.
+    app.SignIn("nomad");
+    app.OpenLobby();
+    ASSERT_TRUE(app.Settle([&] { return app.Shown("noGamesNote"); }, "the note on an empty list"));
+    app->Screenshot("my-no-games");
+    ASSERT_FALSE(Await([&](auto done) { GameListApp::Online().Client().Logout(done); }));
+    GameListApp::Menu().GoTo("MainScreen");
+    app->StepFrames(2);
+
     app.SignIn("annie");
     app.OpenLobby();
     ASSERT_TRUE(app.Settle([&] { return app.Row(running) != nullptr && app.Shown("invitationsButton"); },
@@ -53,6 +74,9 @@ TEST_P(GameListScreens, ListsAndDetailsWithTheServerUpAndDown) {
     app->Tap(app.Row(fourSeats));
     ASSERT_TRUE(app.Settle([] { return GameListApp::Details() != nullptr; }, "the open game's details"));
     app->Screenshot("details-four-seats");
+    GameListApp::Details()->Show(fullGame);
+    app->StepFrames(2);
+    app->Screenshot("details-full");
     app->PressKey(Qt::Key_Escape);
     app->StepFrames(2);
     app->Tap("invitationsButton");
@@ -92,6 +116,7 @@ TEST_P(GameListScreens, ListsAndDetailsWithTheServerUpAndDown) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, GameListScreens,
     ::testing::Values(Screen{{390, 844}, Language::English}, Screen{{390, 844}, Language::German},
+                      Screen{{844, 390}, Language::English}, Screen{{844, 390}, Language::German},
                       Screen{{1920, 1080}, Language::English}, Screen{{1920, 1080}, Language::German},
                       Screen{{1024, 768}, Language::English}, Screen{{1024, 768}, Language::German}),
     [](const auto& test) {

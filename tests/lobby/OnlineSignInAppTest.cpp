@@ -142,6 +142,16 @@ class Visitor {
         }
     }
 
+    // Fills the sign-up panel, accepts the terms and sends it.
+    void SignUp(const QString& name, const QString& email) {
+        Type("signupUsername", name);
+        Type("signupPassword", "secret-" + name);
+        Type("signupEmail", email);
+        TapUntil("privacyToggle", [&] { return Interactable("signupButton"); });
+        TapUntil("signupButton",
+                 [&] { return Lobby::OnlineLobby::Instance()->Busy() || !ErrorShown().isEmpty(); });
+    }
+
     void SignIn(const QString& name, const QString& password) {
         Type("loginUsername", name);
         Type("loginPassword", password);
@@ -441,11 +451,13 @@ TEST_F(OnlineSignInAppTest, TheLeaderboardPagesAndAFriendRequestReachesTheOtherD
 }
 
 TEST_F(OnlineSignInAppTest, WithTheServerDownTheSignInSaysSoAndStaysUsable) {
+    Register("annie");
     auto app = StartApp(Url(), appFolder.path());
     Visitor player(*app);
     player.OpenOnlinePage();
+    const quint16 port = server->Port();
     server.reset();
-    player.SignIn("nobody", "secret-nobody");
+    player.SignIn("annie", "secret-annie");
     ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "the failure"));
     EXPECT_FALSE(player.ErrorShown().startsWith("ONLINE_ERROR_")) << player.ErrorShown().toStdString();
     EXPECT_FALSE(Page().Busy());
@@ -453,6 +465,28 @@ TEST_F(OnlineSignInAppTest, WithTheServerDownTheSignInSaysSoAndStaysUsable) {
     app->Tap("signupTab");
     EXPECT_TRUE(player.Visible("signupPanel"));
     EXPECT_TRUE(player.ErrorShown().isEmpty()) << "another panel starts without the last error";
+
+    // Each of the other requests fails in words too, and leaves its panel with its way out.
+    player.SignUp("newcomer", "newcomer@example.org");
+    ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "the sign-up's failure"));
+    EXPECT_FALSE(player.ErrorShown().startsWith("ONLINE_ERROR_"));
+    EXPECT_TRUE(player.Interactable("signupButton"));
+    app->Tap("loginTab");
+    app->Tap("forgotPasswordButton");
+    player.Type("recoveryEmail", "annie@example.org");
+    app->Tap("sendEmailButton");
+    ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "the recovery's failure"));
+    EXPECT_FALSE(player.ErrorShown().startsWith("ONLINE_ERROR_"));
+    EXPECT_TRUE(player.Visible("recoveryEmailPanel"));
+    EXPECT_TRUE(player.Interactable("quitRecoveryEmailButton"));
+    app->Tap("quitRecoveryEmailButton");
+    ASSERT_TRUE(player.Visible("loginPanel"));
+
+    // The server back where it was: the same tap signs in.
+    options.port = port;
+    StartServer();
+    player.SignIn("annie", "secret-annie");
+    ASSERT_TRUE(player.WaitVisible("lobbySide", "the lobby once the server is back"));
 }
 
 namespace {
@@ -495,6 +529,19 @@ TEST_P(OnlineSignInLooks, EveryPageShowsItsTextsWhole) {
     menu->GoTo("Online");
     Page().goRecovery();
     check("recovery-mail");
+    player.Type("recoveryEmail", "annie@example.org");
+    app->Tap("sendEmailButton");
+    ASSERT_TRUE(player.WaitVisible("recoveryTokenPanel", "the code step"));
+    check("recovery-code");
+    player.Type("recoveryToken", "0000");
+    player.Type("recoveryPassword", "fresh-password");
+    app->Tap("changePasswordButton");
+    ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "a wrong code"));
+    check("recovery-code-refused");
+    Page().goSignup();
+    player.SignUp("annie", "annie@example.org");
+    ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "a taken name"));
+    check("sign-up-refused");
     Page().goLogin();
     player.SignIn("annie", "wrong-password");
     ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "the refusal"));
@@ -528,13 +575,24 @@ TEST_P(OnlineSignInLooks, EveryPageShowsItsTextsWhole) {
     player.SignIn("annie", "secret-annie");
     ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "the failure"));
     check("sign-in-offline");
+    Page().goSignup();
+    player.SignUp("newcomer", "newcomer@example.org");
+    ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "the sign-up's failure"));
+    check("sign-up-offline");
+    Page().goRecovery();
+    player.Type("recoveryEmail", "annie@example.org");
+    app->Tap("sendEmailButton");
+    ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "the recovery's failure"));
+    check("recovery-offline");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OnlineSignInLooks,
                          ::testing::Values(Look{Services::Language::English, {390, 844}},
                                            Look{Services::Language::English, {1920, 1080}},
                                            Look{Services::Language::English, {1024, 768}},
+                                           Look{Services::Language::English, {844, 390}},
                                            Look{Services::Language::German, {390, 844}},
+                                           Look{Services::Language::German, {844, 390}},
                                            Look{Services::Language::German, {1920, 1080}},
                                            Look{Services::Language::German, {1024, 768}}),
                          [](const auto& param) {
