@@ -16,6 +16,7 @@
 #include "menus/GenericPopup.h"
 #include "menus/MenuLogic.h"
 #include "platform/ItemTools.h"
+#include "platform/SceneIds.h"
 #include "presentation/director/MatchViews.h"
 #include "presentation/director/TavGraphicManager.h"
 #include "rules/TavRules.h"
@@ -51,7 +52,7 @@ class AppSteps {
         return static_cast<int>(QDir(app.DataDir() + "/SaveFiles").entryList({"*.tvs"}).size());
     }
 
-    QQuickItem* MatchRoot() { return app.Runtime().GetScenes().Root(App::kGameplayScene); }
+    QQuickItem* MatchRoot() { return app.Runtime().GetScenes().Root(Platform::kGameplayScene); }
     Presentation::TavGraphicManager* Director() {
         auto* root = MatchRoot();
         return root ? root->findChild<Presentation::TavGraphicManager*>() : nullptr;

@@ -8,6 +8,7 @@
 #include "match/AIPlanner.h"
 #include "match/DataManager.h"
 #include "menus/achievements/AchievementKeeper.h"
+#include "platform/SceneIds.h"
 #include "presentation/director/MatchPreview.h"
 #include "presentation/flow/MatchEndAwards.h"
 #include "rules/MatchText.h"
@@ -110,7 +111,8 @@ TEST(MatchEndOnce, AFinishedMatchAwardsOnceThoughTheAppQuitsBeforeItsSummary) {
     app.StepFrames(2);
     EXPECT_EQ(Held(), expected) << "stored, and nothing left to earn them again";
     ASSERT_TRUE(MenuSteps::OpenLocalGames(app, false));
-    EXPECT_EQ(Platform::FindItem(app.Runtime().GetScenes().Root(App::kMenuScene), "savedGame0"), nullptr);
+    EXPECT_EQ(Platform::FindItem(app.Runtime().GetScenes().Root(Platform::kMenuScene), "savedGame0"),
+              nullptr);
 }
 
 }  // namespace

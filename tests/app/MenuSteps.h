@@ -4,6 +4,7 @@
 // where it leads; an item it cannot find fails the test instead of crashing it.
 #include "AppSteps.h"
 #include "menus/MatchOptions.h"
+#include "platform/SceneIds.h"
 
 namespace Tav::Testing::MenuSteps {
 
@@ -12,7 +13,7 @@ namespace Tav::Testing::MenuSteps {
 inline AppHarness::Options MenuAppOptions(QSize window, const QString& dataDir) {
     AppHarness::Options options;
     options.wire = App::Wire;
-    options.scene = App::kMenuScene;
+    options.scene = Platform::kMenuScene;
     options.window = window;
     options.dataDir = dataDir;
     return options;
@@ -43,7 +44,7 @@ inline bool StartNewGame(AppHarness& app, int computers) {
     }
     app.Tap("playButton");
     app.StepFrames(2);
-    return app.Runtime().GetScenes().IsLoaded(App::kGameplayScene);
+    return app.Runtime().GetScenes().IsLoaded(Platform::kGameplayScene);
 }
 
 // Out of the running match through its options panel, the question confirmed.
@@ -59,7 +60,7 @@ inline bool LeaveMatch(AppHarness& app) {
         return false;
     }
     TapFound(app, panel->Question()->findChild<QQuickItem*>("confirmButton"), "confirmButton");
-    return app.Runtime().GetScenes().IsLoaded(App::kMenuScene);
+    return app.Runtime().GetScenes().IsLoaded(Platform::kMenuScene);
 }
 
 // On the options page, the sound off and the language stepped on to German.
@@ -85,7 +86,7 @@ inline bool DeleteChosenGame(AppHarness& app) {
 inline bool ResumeChosenGame(AppHarness& app) {
     app.Tap("resumeButton");
     app.StepFrames(2);
-    return app.Runtime().GetScenes().IsLoaded(App::kGameplayScene);
+    return app.Runtime().GetScenes().IsLoaded(Platform::kGameplayScene);
 }
 
 }  // namespace Tav::Testing::MenuSteps

@@ -6,6 +6,7 @@
 #include "MenuSteps.h"
 #include "match/DataManager.h"
 #include "menus/achievements/AchievementKeeper.h"
+#include "platform/SceneIds.h"
 #include "services/audio/AudioManager.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -71,7 +72,7 @@ TEST_P(WholeGame, SetUpLeftResumedAfterARestartAndFinishedWhileAnotherIsDeleted)
     app.Screenshot("summary-german");
     app.Tap("closeButton");
     app.StepFrames(3);
-    ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kMenuScene));
+    ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(Platform::kMenuScene));
     // Real play shows in the achievements.
     auto* keeper = Menus::AchievementKeeper::Instance();
     EXPECT_EQ(keeper->Progress(Menus::AchievementIds::WORLD_TOUR), 1);

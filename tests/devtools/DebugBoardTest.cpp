@@ -18,6 +18,7 @@
 #include "harness/AppHarness.h"
 #include "match/MatchController.h"
 #include "menus/MenuLogic.h"
+#include "platform/SceneIds.h"
 #include "platform/Scenes.h"
 #include "rules/Powers.h"
 
@@ -32,7 +33,7 @@ using Rules::SpiritType;
 using Rules::TavMatchState;
 using Testing::AppHarness;
 
-AppHarness::Options Scene(int scene, QSize window = {1920, 1080}) {
+AppHarness::Options Scene(Platform::SceneId scene, QSize window = {1920, 1080}) {
     AppHarness::Options options;
     options.wire = App::Wire;
     options.scene = scene;
@@ -46,7 +47,7 @@ struct Board {
     DebugBoard* board = nullptr;
     std::vector<Rules::GeneralConsequence> played;
 
-    explicit Board(QSize window = {1920, 1080}) : app(Scene(App::kDeveloperScene, window)) {
+    explicit Board(QSize window = {1920, 1080}) : app(Scene(Platform::kDeveloperScene, window)) {
         app.Step(0.2);
         board = app.Find("developerScene")->findChild<DebugBoard*>();
         app.Tap("tabBoard");
@@ -535,7 +536,7 @@ TEST(DebugBoard, PointerClicksInEveryShape) {
 // Five quick taps on the credits' title open the developer scene; fewer do nothing, and an action
 // naming no scene leaves the player in the menus.
 TEST(DebugBoard, HiddenRouteFromTheCredits) {
-    AppHarness app(Scene(App::kMenuScene, {390, 844}));
+    AppHarness app(Scene(Platform::kMenuScene, {390, 844}));
     app.StepFrames(2);
     auto* menu = Menus::MenuLogic::Instance();
     ASSERT_NE(menu, nullptr);

@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "devtools/DeveloperBench.h"
 #include "harness/AppHarness.h"
+#include "platform/SceneIds.h"
 
 using Tav::DevTools::DeveloperBench;
 using Tav::Testing::AppHarness;
@@ -18,7 +19,7 @@ namespace {
 AppHarness::Options Bench(QSize window) {
     AppHarness::Options options;
     options.wire = Tav::App::Wire;
-    options.scene = Tav::App::kDeveloperScene;
+    options.scene = Tav::Platform::kDeveloperScene;
     options.window = window;
     return options;
 }

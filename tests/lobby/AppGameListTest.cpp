@@ -13,6 +13,7 @@
 #include "match/MatchController.h"
 #include "match/online/OnlineMatch.h"
 #include "online/LobbyGamesService.h"
+#include "platform/SceneIds.h"
 #include "presentation/director/MatchViews.h"
 #include "presentation/director/TavGraphicManager.h"
 #include "services/localization/LocalizationManager.h"
@@ -405,7 +406,7 @@ TEST_F(AppGameListTest, AMatchOpenedByPlayTakesTheFirstTileByTwoTaps) {
     app->Tap("detailsActionButton");
     ASSERT_TRUE(
         app.Settle([] { return GameListApp::Online().CurrentMatch() != nullptr; }, "the match opens"));
-    auto* root = app->Runtime().GetScenes().Root(App::kGameplayScene);
+    auto* root = app->Runtime().GetScenes().Root(Platform::kGameplayScene);
     ASSERT_NE(root, nullptr);
     auto* controller = root->findChild<Match::MatchController*>();
     auto* director = root->findChild<Presentation::TavGraphicManager*>();

@@ -9,6 +9,7 @@
 #include "harness/AppHarness.h"
 #include "menus/MenuLogic.h"
 #include "online/FriendsService.h"
+#include "platform/SceneIds.h"
 
 namespace Tav::Testing {
 
@@ -25,7 +26,7 @@ class FriendsFixture : public ClientFixture {
         launch.dataDir = appFolder.path();
         launch.window = window;
         launch.wire = [](Platform::Runtime& runtime) { App::Wire(runtime); };
-        launch.scene = App::kMenuScene;
+        launch.scene = Platform::kMenuScene;
         app = std::make_unique<AppHarness>(launch);
         // The lobby's first-visit offer of the lessons is not what these tests are about.
         app->Runtime().GetPreferences().SetInt("FirstTime", 0);

@@ -16,6 +16,7 @@
 #include "online/WireNames.h"
 #include "platform/ItemTools.h"
 #include "platform/Preferences.h"
+#include "platform/SceneIds.h"
 #include "rules/MatchText.h"
 
 namespace Tav::Testing {
@@ -33,7 +34,7 @@ class GameListApp {
         launch.dataDir = folder;
         launch.window = window;
         launch.wire = [](Platform::Runtime& runtime) { App::Wire(runtime); };
-        launch.scene = App::kMenuScene;
+        launch.scene = Platform::kMenuScene;
         harness = std::make_unique<AppHarness>(launch);
         // The lessons were offered on an earlier visit.
         harness->Runtime().GetPreferences().SetInt("FirstTime", 0);

@@ -21,6 +21,7 @@
 #include "lobby/SocialSignIn.h"
 #include "match/DataManager.h"
 #include "menus/MenuLogic.h"
+#include "platform/SceneIds.h"
 #include "server/SignInProvider.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -72,7 +73,7 @@ std::unique_ptr<AppHarness> StartApp(const QUrl& backend, const QString& dataDir
     AppHarness::Options launch;
     launch.dataDir = dataDir;
     launch.window = window;
-    launch.scene = App::kMenuScene;
+    launch.scene = Platform::kMenuScene;
     launch.wire = [](Platform::Runtime& runtime) { App::Wire(runtime); };
     auto app = std::make_unique<AppHarness>(launch);
     app->StepFrames(2);

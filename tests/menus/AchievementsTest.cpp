@@ -13,6 +13,7 @@
 #include "menus/achievements/AchievementKeeper.h"
 #include "menus/achievements/PlayAwards.h"
 #include "platform/Preferences.h"
+#include "platform/SceneIds.h"
 #include "rules/Powers.h"
 
 namespace Tav::Menus {
@@ -207,7 +208,7 @@ TEST(PlayAwards, AMatchWithNobodyAtTheDeviceEarnsNothing) {
 TEST(AchievementList, VisitingTheCreditsWinsAnAchievementTheListShows) {
     Testing::AppHarness::Options options;
     options.wire = App::Wire;
-    options.scene = App::kMenuScene;
+    options.scene = Platform::kMenuScene;
     Testing::AppHarness app(options);
     app.StepFrames(2);
     MenuLogic* menu = MenuLogic::Instance();

@@ -9,6 +9,7 @@
 #include "menus/MenuLogic.h"
 #include "menus/achievements/AchievementKeeper.h"
 #include "platform/ItemTools.h"
+#include "platform/SceneIds.h"
 
 namespace Tav::Menus {
 namespace {
@@ -30,7 +31,7 @@ struct CreditsPage {
     static AppHarness::Options Options(QSize window) {
         AppHarness::Options options;
         options.wire = App::Wire;
-        options.scene = App::kMenuScene;
+        options.scene = Platform::kMenuScene;
         options.window = window;
         return options;
     }

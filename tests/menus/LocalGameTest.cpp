@@ -11,6 +11,7 @@
 #include "menus/NewGame.h"
 #include "menus/SavedGames.h"
 #include "platform/Preferences.h"
+#include "platform/SceneIds.h"
 #include "platform/Scenes.h"
 
 namespace Tav::Menus {
@@ -22,7 +23,7 @@ using Testing::AppHarness;
 AppHarness::Options At(QSize window) {
     AppHarness::Options options;
     options.wire = App::Wire;
-    options.scene = App::kMenuScene;
+    options.scene = Platform::kMenuScene;
     options.window = window;
     return options;
 }
@@ -265,7 +266,7 @@ TEST_P(LocalGame, AYesToTheFirstVisitsOfferStartsTheFirstLesson) {
     AppHarness::Options options = At(GetParam());
     options.wire = [](Platform::Runtime& runtime) {
         App::Wire(runtime);
-        runtime.GetScenes().Register(App::kGameplayScene, "Scenes/Splash");
+        runtime.GetScenes().Register(Platform::kGameplayScene, "Scenes/Splash");
     };
     AppHarness app(options);
     app.StepFrames(2);
@@ -273,7 +274,7 @@ TEST_P(LocalGame, AYesToTheFirstVisitsOfferStartsTheFirstLesson) {
     app.StepFrames(2);
     app.Tap(PopupButton("confirmButton"));
     app.StepFrames(2);
-    EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(Platform::kGameplayScene));
     EXPECT_TRUE(Match::DataManager::Instance()->isTutorialMode);
 }
 
@@ -296,10 +297,10 @@ TEST_P(LocalGame, SetUpByTapsStartsAMatchThenTheListResumesOneAndDeletesAnother)
         app.Screenshot(QStringLiteral("new-game-%1").arg(match));
         app.Tap("playButton");
         app.StepFrames(2);
-        ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+        ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(Platform::kGameplayScene));
         EXPECT_EQ(QDir(app.DataDir() + "/SaveFiles").entryList({"*.tvs"}).size(), match + 1);
         // Back to the menus, as leaving a match does.
-        app.Runtime().GetScenes().Load(App::kMenuScene);
+        app.Runtime().GetScenes().Load(Platform::kMenuScene);
         app.StepFrames(2);
     }
     app.Tap(HomeButton("MENU_BTN_LOCAL"));
@@ -322,7 +323,7 @@ TEST_P(LocalGame, SetUpByTapsStartsAMatchThenTheListResumesOneAndDeletesAnother)
     app.StepFrames(2);
     app.Tap("resumeButton");
     app.StepFrames(2);
-    EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(Platform::kGameplayScene));
     EXPECT_TRUE(Match::DataManager::Instance()->HasCurrentGame());
     EXPECT_EQ(Match::DataManager::Instance()->CurrentGame().config.playerCount, 2);
 }
@@ -332,7 +333,7 @@ TEST_P(LocalGame, TheTutorialOfferStartsTheFirstLessonOrLeavesTheHomePageWhole) 
     // A bare stand-in for the match screen: what it does with a lesson is not the menus' business.
     options.wire = [](Platform::Runtime& runtime) {
         App::Wire(runtime);
-        runtime.GetScenes().Register(App::kGameplayScene, "Scenes/Splash");
+        runtime.GetScenes().Register(Platform::kGameplayScene, "Scenes/Splash");
     };
     AppHarness app(options);
     app.StepFrames(2);
@@ -349,8 +350,8 @@ TEST_P(LocalGame, TheTutorialOfferStartsTheFirstLessonOrLeavesTheHomePageWhole) 
     bool tutorialLoaded = false;
     QObject::connect(&app.Runtime().GetScenes(), &Platform::Scenes::SceneLoaded, [&](int scene) {
         auto* data = Match::DataManager::Instance();
-        tutorialLoaded = scene == App::kGameplayScene && data->isTutorialMode && !data->HasCurrentGame() &&
-                         data->tutorialStep == Match::TutorialStep::Intro;
+        tutorialLoaded = scene == Platform::kGameplayScene && data->isTutorialMode &&
+                         !data->HasCurrentGame() && data->tutorialStep == Match::TutorialStep::Intro;
     });
     app.Tap(menu->CurrentPopup()->findChild<QQuickItem*>("confirmButton"));
     app.StepFrames(1);

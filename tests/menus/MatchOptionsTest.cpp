@@ -10,6 +10,7 @@
 #include "menus/MatchOptions.h"
 #include "menus/MenuLogic.h"
 #include "menus/NewGame.h"
+#include "platform/SceneIds.h"
 #include "platform/Scenes.h"
 
 namespace Tav::Menus {
@@ -22,7 +23,7 @@ class MatchOptionsPanel : public ::testing::TestWithParam<QSize> {};
 TEST_P(MatchOptionsPanel, SwitchesApplyAtOnceAndLeavingAsksFirstAndKeepsTheSave) {
     AppHarness::Options options;
     options.wire = App::Wire;
-    options.scene = App::kMenuScene;
+    options.scene = Platform::kMenuScene;
     options.window = GetParam();
     AppHarness app(options);
     app.StepFrames(2);
@@ -32,7 +33,7 @@ TEST_P(MatchOptionsPanel, SwitchesApplyAtOnceAndLeavingAsksFirstAndKeepsTheSave)
         setup.start();
     }
     app.StepFrames(2);
-    ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(Platform::kGameplayScene));
     auto& clock = app.Runtime().GetClock();
     EXPECT_DOUBLE_EQ(clock.TimeScale(), Options::kMatchTimeScale) << "a match runs at its own pace";
 
@@ -62,7 +63,7 @@ TEST_P(MatchOptionsPanel, SwitchesApplyAtOnceAndLeavingAsksFirstAndKeepsTheSave)
     app.TapAt(QPointF(10, GetParam().height() - 10));
     app.StepFrames(2);
     EXPECT_FALSE(app.Find("matchOptionsPanel")->isVisible());
-    EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(Platform::kGameplayScene));
 
     // A yes goes to the menus at their own pace; the match stays among the saved games.
     app.Tap("matchOptionsButton");
@@ -71,8 +72,8 @@ TEST_P(MatchOptionsPanel, SwitchesApplyAtOnceAndLeavingAsksFirstAndKeepsTheSave)
     app.StepFrames(2);
     app.Tap(panel->Question()->findChild<QQuickItem*>("confirmButton"));
     app.StepFrames(2);
-    EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kMenuScene));
-    EXPECT_FALSE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(Platform::kMenuScene));
+    EXPECT_FALSE(app.Runtime().GetScenes().IsLoaded(Platform::kGameplayScene));
     EXPECT_FALSE(Match::DataManager::Instance()->HasCurrentGame());
     EXPECT_DOUBLE_EQ(clock.TimeScale(), 1.0);
     EXPECT_EQ(QDir(app.DataDir() + "/SaveFiles").entryList({"*.tvs"}).size(), 1);
@@ -83,7 +84,7 @@ TEST_P(MatchOptionsPanel, SwitchesApplyAtOnceAndLeavingAsksFirstAndKeepsTheSave)
 TEST(MatchOptionsBackKey, OpensAndClosesThePanelAndAnswersTheLeaveQuestionAsItsNo) {
     AppHarness::Options options;
     options.wire = App::Wire;
-    options.scene = App::kMenuScene;
+    options.scene = Platform::kMenuScene;
     options.window = QSize(390, 844);
     AppHarness app(options);
     app.StepFrames(2);
@@ -95,7 +96,7 @@ TEST(MatchOptionsBackKey, OpensAndClosesThePanelAndAnswersTheLeaveQuestionAsItsN
             setup.start();
         }
         app.StepFrames(2);
-        ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+        ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(Platform::kGameplayScene));
         auto* panel = app.Find("matchOptionsPanel");
         auto* controller = panel->parentItem()->property("controller").value<MatchOptions*>();
         ASSERT_NE(controller, nullptr);
@@ -116,7 +117,7 @@ TEST(MatchOptionsBackKey, OpensAndClosesThePanelAndAnswersTheLeaveQuestionAsItsN
         app.StepFrames(2);
         EXPECT_EQ(controller->Question(), nullptr) << "the question is answered no";
         EXPECT_TRUE(panel->isVisible()) << "the panel stays for another choice";
-        EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+        EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(Platform::kGameplayScene));
         app.PressKey(Qt::Key_Escape);
         app.StepFrames(1);
         EXPECT_FALSE(panel->isVisible());
@@ -128,7 +129,7 @@ TEST(MatchOptionsBackKey, OpensAndClosesThePanelAndAnswersTheLeaveQuestionAsItsN
         app.StepFrames(2);
         app.Tap(controller->Question()->findChild<QQuickItem*>("confirmButton"));
         app.StepFrames(2);
-        ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(App::kMenuScene));
+        ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(Platform::kMenuScene));
         MenuLogic::Instance()->GoTo("Options");
         app.StepFrames(2);
         app.PressKey(Qt::Key_Escape);

@@ -8,6 +8,7 @@
 #include "harness/AppHarness.h"
 #include "menus/CursorChange.h"
 #include "menus/MenuLogic.h"
+#include "platform/SceneIds.h"
 #include "platform/Scenes.h"
 
 namespace Tav::Menus {
@@ -18,7 +19,7 @@ using Testing::AppHarness;
 constexpr QSize kPortrait{390, 844};
 constexpr QSize kLandscape{1024, 768};
 
-AppHarness::Options At(QSize window, int scene = App::kMenuScene) {
+AppHarness::Options At(QSize window, Platform::SceneId scene = Platform::kMenuScene) {
     AppHarness::Options options;
     options.wire = App::Wire;
     options.scene = scene;
@@ -30,7 +31,7 @@ class MenuFlow : public ::testing::TestWithParam<QSize> {};
 
 TEST_P(MenuFlow, SplashGivesWayToTheHomePageOnATapOrByItself) {
     for (bool tap : {true, false}) {
-        AppHarness app(At(GetParam(), App::kInitScene));
+        AppHarness app(At(GetParam(), Platform::kInitScene));
         app.Screenshot("splash");
         if (tap) {
             app.Tap("splashTap");
@@ -42,7 +43,7 @@ TEST_P(MenuFlow, SplashGivesWayToTheHomePageOnATapOrByItself) {
             ASSERT_TRUE(app.StepUntil([&] { return MenuLogic::Instance() != nullptr; }, 1.0, "the menus"));
         }
         app.StepFrames(2);
-        EXPECT_FALSE(app.Runtime().GetScenes().IsLoaded(App::kInitScene));
+        EXPECT_FALSE(app.Runtime().GetScenes().IsLoaded(Platform::kInitScene));
         EXPECT_EQ(MenuLogic::Instance()->LastPageIdentifier(), "MainScreen");
     }
 }

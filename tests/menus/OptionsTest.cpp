@@ -7,6 +7,7 @@
 #include "menus/MenuLogic.h"
 #include "menus/Options.h"
 #include "platform/Preferences.h"
+#include "platform/SceneIds.h"
 #include "services/audio/AudioManager.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -18,7 +19,7 @@ class OptionsPage : public ::testing::TestWithParam<QSize> {};
 TEST_P(OptionsPage, SwitchesAndTheLanguageApplyAtOnceAndAreStoredForTheNextRun) {
     Testing::AppHarness::Options options;
     options.wire = App::Wire;
-    options.scene = App::kMenuScene;
+    options.scene = Platform::kMenuScene;
     options.window = GetParam();
     Testing::AppHarness app(options);
     app.StepFrames(2);

@@ -9,6 +9,7 @@
 #include "match/DataManager.h"
 #include "menus/MenuLogic.h"
 #include "menus/NewGame.h"
+#include "platform/SceneIds.h"
 #include "platform/Scenes.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -27,7 +28,7 @@ class PageTour : public ::testing::TestWithParam<Tour> {};
 TEST_P(PageTour, EveryPageShowsItsTextsWhole) {
     Testing::AppHarness::Options options;
     options.wire = App::Wire;
-    options.scene = App::kMenuScene;
+    options.scene = Platform::kMenuScene;
     options.window = GetParam().window;
     Testing::AppHarness app(options);
     Services::LocalizationManager::Instance()->SetCurrentLanguage(GetParam().language);
@@ -61,7 +62,7 @@ TEST_P(PageTour, EveryPageShowsItsTextsWhole) {
     check("new-game-full");
     setup->start();
     app.StepFrames(2);  // the match comes after the tap's event
-    app.Runtime().GetScenes().Load(App::kMenuScene);
+    app.Runtime().GetScenes().Load(Platform::kMenuScene);
     app.StepFrames(2);
     menu = MenuLogic::Instance();
     menu->GoTo("Offline");

@@ -5,6 +5,7 @@
 #include "harness/AppHarness.h"
 #include "menus/MenuLogic.h"
 #include "menus/Options.h"
+#include "platform/SceneIds.h"
 #include "services/localization/LocalizationManager.h"
 
 namespace Tav::Menus {
@@ -15,7 +16,7 @@ using Testing::AppHarness;
 AppHarness::Options Menu() {
     AppHarness::Options options;
     options.wire = App::Wire;
-    options.scene = App::kMenuScene;
+    options.scene = Platform::kMenuScene;
     return options;
 }
 

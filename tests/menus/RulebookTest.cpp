@@ -14,6 +14,7 @@
 #include "menus/MenuLogic.h"
 #include "menus/Rulebook.h"
 #include "platform/Assets.h"
+#include "platform/SceneIds.h"
 #include "services/localization/LocalizationManager.h"
 
 namespace Tav::Menus {
@@ -31,7 +32,7 @@ const QSet<int> kPagesWithPictures{2,  3,  6,  7,  8,  9,  11, 12, 13, 14, 15, 1
 Testing::AppHarness::Options At(QSize window) {
     Testing::AppHarness::Options options;
     options.wire = App::Wire;
-    options.scene = App::kMenuScene;
+    options.scene = Platform::kMenuScene;
     options.window = window;
     return options;
 }

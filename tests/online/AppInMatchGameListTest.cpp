@@ -15,6 +15,7 @@
 #include "match/MatchController.h"
 #include "match/online/OnlineMatch.h"
 #include "menus/MatchOptions.h"
+#include "platform/SceneIds.h"
 #include "presentation/replay/GameListPanel.h"
 #include "rules/MatchText.h"
 #include "services/localization/LocalizationManager.h"
@@ -47,7 +48,7 @@ class AppInMatchGameListTest : public ClientFixture, public ::testing::WithParam
     }
 
     Presentation::GameListPanel* Panel(AppHarness& app) {
-        auto* root = app.Runtime().GetScenes().Root(App::kGameplayScene);
+        auto* root = app.Runtime().GetScenes().Root(Platform::kGameplayScene);
         return root != nullptr ? root->findChild<Presentation::GameListPanel*>() : nullptr;
     }
 
@@ -178,7 +179,7 @@ TEST_P(AppInMatchGameListTest, ListsTheOtherGamesTellsOfNewsAndSwitchesByATap) {
                                "the saved game on screen"));
     EXPECT_FALSE(data.CurrentGame().isOnline);
     EXPECT_EQ(data.CurrentGame().savePath, localPath.toStdString());
-    EXPECT_TRUE(app->Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    EXPECT_TRUE(app->Runtime().GetScenes().IsLoaded(Platform::kGameplayScene));
 }
 
 // Signed out, the list still offers the saves and says how to see the online games.
@@ -196,7 +197,7 @@ TEST_P(AppInMatchGameListTest, SignedOutTheOnlineSectionSaysHowToSeeIt) {
                          .has_value());
     }
     data.SetCurrentGame(data.GetGameList().front());
-    app->Runtime().GetScenes().Load(App::kGameplayScene);
+    app->Runtime().GetScenes().Load(Platform::kGameplayScene);
     app->Step(1);
     auto* panel = OpenList(*app, 0);
     ASSERT_NE(panel, nullptr);
@@ -233,7 +234,7 @@ TEST_P(AppInMatchGameListTest, WithTheServerDownTheListTellsWhyAndTheMatchGoesOn
                          .has_value());
     }
     data.SetCurrentGame(data.GetGameList().front());
-    app->Runtime().GetScenes().Load(App::kGameplayScene);
+    app->Runtime().GetScenes().Load(Platform::kGameplayScene);
     app->Step(1);
     server.reset();
     app->Tap("gameListButton");
@@ -245,7 +246,7 @@ TEST_P(AppInMatchGameListTest, WithTheServerDownTheListTellsWhyAndTheMatchGoesOn
     EXPECT_TRUE(panel->OnlineNotice().startsWith("ONLINE_ERROR_")) << panel->OnlineNotice().toStdString();
     EXPECT_EQ(panel->LocalRows().size(), 1);
     app->Screenshot("server-down");
-    EXPECT_TRUE(app->Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    EXPECT_TRUE(app->Runtime().GetScenes().IsLoaded(Platform::kGameplayScene));
     EXPECT_TRUE(panel->IsOpen());
 }
 
@@ -261,7 +262,7 @@ TEST_P(AppInMatchGameListTest, TheBackKeyClosesTheListAndASwitchWaitsForTheLastM
     const QString localPath = SaveALocalGame();
     auto& online = *App::OnlinePlay::Instance();
     OpenAndBegin(*app, onScreen);
-    auto* root = app->Runtime().GetScenes().Root(App::kGameplayScene);
+    auto* root = app->Runtime().GetScenes().Root(Platform::kGameplayScene);
     auto* matchOptions = root->findChild<Menus::MatchOptions*>();
     ASSERT_NE(matchOptions, nullptr);
 
@@ -308,7 +309,7 @@ TEST_P(AppInMatchGameListTest, LeavingByTheOptionsWaitsForTheLastMoveToo) {
     ann.reset();
     auto app = StartApp();
     OpenAndBegin(*app, onScreen);
-    auto* root = app->Runtime().GetScenes().Root(App::kGameplayScene);
+    auto* root = app->Runtime().GetScenes().Root(Platform::kGameplayScene);
     auto* matchOptions = root->findChild<Menus::MatchOptions*>();
     ASSERT_NE(matchOptions, nullptr);
 
@@ -320,12 +321,13 @@ TEST_P(AppInMatchGameListTest, LeavingByTheOptionsWaitsForTheLastMoveToo) {
     ASSERT_NE(matchOptions->Question(), nullptr);
     app->Tap(matchOptions->Question()->findChild<QQuickItem*>("confirmButton"));
     app->Step(1);
-    EXPECT_TRUE(app->Runtime().GetScenes().IsLoaded(App::kGameplayScene)) << "left while the move was lost";
+    EXPECT_TRUE(app->Runtime().GetScenes().IsLoaded(Platform::kGameplayScene))
+        << "left while the move was lost";
     EXPECT_TRUE(app->Find("sendingNotice")->isVisible());
     EXPECT_FALSE(matchOptions->IsOpen()) << "the options stay open over the wait";
 
     BringServerBack();
-    ASSERT_TRUE(app->StepUntil([&] { return app->Runtime().GetScenes().IsLoaded(App::kMenuScene); }, 30,
+    ASSERT_TRUE(app->StepUntil([&] { return app->Runtime().GetScenes().IsLoaded(Platform::kMenuScene); }, 30,
                                "the menus once the move has arrived"));
     EXPECT_FALSE(Match::DataManager::Instance()->HasCurrentGame());
     EXPECT_EQ(StoredCauses(*ben, onScreen), 1u) << "the server lacks the move";

@@ -11,6 +11,7 @@
 #include "match/MatchController.h"
 #include "match/online/OnlineMatch.h"
 #include "match/online/OnlineTurnExchange.h"
+#include "platform/SceneIds.h"
 #include "rules/MatchText.h"
 #include "rules/TavRules.h"
 
@@ -191,7 +192,7 @@ TEST_F(AppMatchTest, TwoCopiesOfTheGameFinishARankedMatchWithAComputerSeatThroug
     app->Screenshot("online-match-over");
 
     // Leaving the scene unbinds the match.
-    app->Runtime().GetScenes().Load(App::kMenuScene);
+    app->Runtime().GetScenes().Load(Platform::kMenuScene);
     EXPECT_TRUE(app->StepUntil([&] { return online.CurrentMatch() == nullptr; }, 10, "the match unbound"));
 }
 
@@ -210,7 +211,7 @@ TEST_F(AppMatchTest, AGameThatCannotBeFetchedIsNotOpenedAndSaysWhy) {
     const auto noAccount = Await([&](auto done) { online.SignInTestPlayer(1, done); });
     ASSERT_TRUE(noAccount) << "the settings name one developer account only";
     app->Step(1);
-    EXPECT_FALSE(app->Runtime().GetScenes().IsLoaded(App::kGameplayScene));
+    EXPECT_FALSE(app->Runtime().GetScenes().IsLoaded(Platform::kGameplayScene));
     EXPECT_EQ(online.CurrentMatch(), nullptr);
 }
 

@@ -17,6 +17,7 @@
 #include "match/MatchController.h"
 #include "match/online/OnlineMatch.h"
 #include "match/online/OnlineTurnExchange.h"
+#include "platform/SceneIds.h"
 #include "presentation/ScreenTiles.h"
 #include "presentation/castle/TavCentralBoardManager.h"
 #include "presentation/director/MatchViews.h"
@@ -55,7 +56,7 @@ struct OnScreen {
 };
 
 OnScreen Match(AppHarness& app) {
-    auto* root = app.Runtime().GetScenes().Root(App::kGameplayScene);
+    auto* root = app.Runtime().GetScenes().Root(Platform::kGameplayScene);
     if (root == nullptr) {
         return {};
     }

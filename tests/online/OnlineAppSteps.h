@@ -14,6 +14,7 @@
 #include "match/MatchController.h"
 #include "match/online/OnlineMatch.h"
 #include "match/online/OnlineTurnExchange.h"
+#include "platform/SceneIds.h"
 
 namespace Tav::Testing {
 
@@ -42,7 +43,7 @@ inline std::unique_ptr<AppHarness> StartOnlineApp(const QTemporaryDir& folder, c
 }
 
 inline Match::MatchController* OnlineController(AppHarness& app) {
-    auto* root = app.Runtime().GetScenes().Root(App::kGameplayScene);
+    auto* root = app.Runtime().GetScenes().Root(Platform::kGameplayScene);
     return root != nullptr ? root->findChild<Match::MatchController*>() : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "RecordingBackend.h"
 #include "harness/AppHarness.h"
+#include "platform/SceneIds.h"
 #include "services/audio/AudioManager.h"
 #include "services/audio/StandaloneSound.h"
 
@@ -12,8 +13,6 @@ using Testing::AppHarness;
 using Testing::RecordingBackend;
 using Testing::VoiceRecord;
 
-constexpr int kMenuScene = 1;
-constexpr int kGameplayScene = 2;
 constexpr double kMatchSpeed = 2.0;  // the fast match option
 constexpr double kLoopFadeSeconds = 1 / AudioManager::kLoopFadeRate;
 constexpr double kMusicFadeSeconds = 1 / AudioManager::kMusicFadeRate;
@@ -23,8 +22,8 @@ AppHarness::Options WithScenes() {
     AppHarness::Options options;
     options.assetRoots << QStringLiteral(TAV_TEST_ASSETS_DIR);
     options.wire = [](Platform::Runtime& runtime) {
-        runtime.GetScenes().Register(kMenuScene, "Scenes/Empty");
-        runtime.GetScenes().Register(kGameplayScene, "Scenes/Empty");
+        runtime.GetScenes().Register(Platform::kMenuScene, "Scenes/Empty");
+        runtime.GetScenes().Register(Platform::kGameplayScene, "Scenes/Empty");
     };
     return options;
 }
@@ -73,7 +72,8 @@ TEST_F(AudioManagerTest, SwitchesStartOnAndAreKeptInThePreferenceStore) {
 TEST_F(AudioManagerTest, MusicSwitchStartsTheMusicOfTheSceneOnScreen) {
     const QString menu = audio->Configuration().menuMusic;
     const QString gameplay = audio->Configuration().gameplayMusic;
-    for (const auto& [scene, music] : {std::pair{kMenuScene, menu}, std::pair{kGameplayScene, gameplay}}) {
+    for (const auto& [scene, music] :
+         {std::pair{Platform::kMenuScene, menu}, std::pair{Platform::kGameplayScene, gameplay}}) {
         app.Runtime().GetScenes().Load(scene);
         audio->SetMusicOn(false);
         EXPECT_FALSE(audio->IsMusicPlaying());
