@@ -13,6 +13,7 @@
 #include "menus/SplashLoader.h"
 #include "menus/achievements/AchievementKeeper.h"
 #include "menus/achievements/PlayAwards.h"
+#include "platform/SceneIds.h"
 #include "presentation/director/MatchScreen.h"
 #include "presentation/replay/GameListPanel.h"
 #include "services/Services.h"
@@ -34,12 +35,12 @@ void Wire(Platform::Runtime& runtime) {
     new Menus::AchievementKeeper(runtime.GetPreferences(),
                                  std::make_unique<Menus::LocalAchievementService>(runtime.GetPreferences()),
                                  &runtime);
-    runtime.GetScenes().Register(kInitScene, "Scenes/Splash",
+    runtime.GetScenes().Register(Platform::kInitScene, "Scenes/Splash",
                                  [&runtime](QQuickItem& root) { new Menus::SplashLoader(root, runtime); });
-    runtime.GetScenes().Register(kMenuScene, "Scenes/Menu",
+    runtime.GetScenes().Register(Platform::kMenuScene, "Scenes/Menu",
                                  [&runtime](QQuickItem& root) { new Menus::MenuLogic(root, runtime); });
     // The match scene plays the current game; opened directly, a match between computer seats.
-    runtime.GetScenes().Register(kGameplayScene, "Scenes/Match", [&runtime](QQuickItem& root) {
+    runtime.GetScenes().Register(Platform::kGameplayScene, "Scenes/Match", [&runtime](QQuickItem& root) {
         auto hooks = OnlinePlay::Instance()->FlowHooks();
         // A finished match's awards come with its save's deletion, so they are given once.
         hooks.matchEndAwarded = [](const Presentation::MatchEndAwards& awards) {
@@ -59,7 +60,7 @@ void Wire(Platform::Runtime& runtime) {
         Presentation::SetUpMatchScene(
             root, *Match::DataManager::Instance(),
             [&runtime, leaveWhenSent] {
-                leaveWhenSent([&runtime] { runtime.GetScenes().Load(kMenuScene); });
+                leaveWhenSent([&runtime] { runtime.GetScenes().Load(Platform::kMenuScene); });
             },
             std::move(hooks));
         // An online match is tied to the backend once its rules are dealt.
@@ -75,7 +76,7 @@ void Wire(Platform::Runtime& runtime) {
             Presentation::GameListPanel::Hooks list;
             list.client = &online.Client();
             list.lobby = &online.Lobby();
-            list.reloadScene = [&runtime] { runtime.GetScenes().Load(kGameplayScene); };
+            list.reloadScene = [&runtime] { runtime.GetScenes().Load(Platform::kGameplayScene); };
             list.openOnline = [&online](const std::string& id, auto done) {
                 online.OpenGame(id, std::move(done));
             };
@@ -102,9 +103,9 @@ void Wire(Platform::Runtime& runtime) {
         }
     });
     // The developer bench: computer personalities tuned by hand and computer series.
-    runtime.GetScenes().Register(kDeveloperScene, "Scenes/Developer", [&runtime](QQuickItem& root) {
+    runtime.GetScenes().Register(Platform::kDeveloperScene, "Scenes/Developer", [&runtime](QQuickItem& root) {
         DevTools::SetUpDeveloperScene(root, runtime.GetDataFolder().Path(),
-                                      [&runtime] { runtime.GetScenes().Load(kMenuScene); });
+                                      [&runtime] { runtime.GetScenes().Load(Platform::kMenuScene); });
     });
 }
 

@@ -19,6 +19,7 @@
 #include "platform/Preferences.h"
 #include "platform/Routine.h"
 #include "platform/Runtime.h"
+#include "platform/SceneIds.h"
 #include "presentation/director/TavGraphicManager.h"
 
 namespace Tav::App {
@@ -164,7 +165,7 @@ void OnlinePlay::OpenGame(const std::string& challengeId, std::function<void(Onl
         }
         self->data.LeaveTutorial();
         self->data.SetCurrentGame(std::move(*record));
-        self->runtime.GetScenes().Load(kGameplayScene);
+        self->runtime.GetScenes().Load(Platform::kGameplayScene);
         if (done) {
             done(std::nullopt);
         }

@@ -2,6 +2,7 @@
 
 #include "platform/BackKey.h"
 #include "platform/Runtime.h"
+#include "platform/SceneIds.h"
 #include "platform/Scenes.h"
 
 namespace Tav::Menus {
@@ -33,7 +34,7 @@ void BackCallback::Set(QObject* newOwner, std::function<void()> newHandler) {
 
 void BackCallback::Press() {
     const Platform::Scenes& scenes = runtime.GetScenes();
-    if (!scenes.IsLoaded(kMenuScene) && !scenes.IsLoaded(kGameplayScene)) {
+    if (!scenes.IsLoaded(Platform::kMenuScene) && !scenes.IsLoaded(Platform::kGameplayScene)) {
         return;
     }
     if (!HasHandler()) {

@@ -5,13 +5,10 @@
 #include "menus/GenericPopup.h"
 #include "platform/Lifetime.h"
 #include "platform/Runtime.h"
+#include "platform/SceneIds.h"
 #include "services/audio/AudioManager.h"
 
 namespace Tav::Menus {
-
-namespace {
-constexpr int kMenuScene = 1;
-}
 
 MatchOptions::MatchOptions(Platform::Runtime& runtime_, QObject* parent)
     : Options(nullptr, parent), runtime(runtime_) {
@@ -130,7 +127,7 @@ void MatchOptions::LeaveNow() {
     // The tap that asked is still being handled by an item of this scene: load after it.
     Platform::Runtime* app = &runtime;
     QMetaObject::invokeMethod(
-        app, [app] { app->GetScenes().Load(kMenuScene); }, Qt::QueuedConnection);
+        app, [app] { app->GetScenes().Load(Platform::kMenuScene); }, Qt::QueuedConnection);
 }
 
 }  // namespace Tav::Menus

@@ -8,6 +8,7 @@
 #include "platform/Assets.h"
 #include "platform/Lifetime.h"
 #include "platform/Runtime.h"
+#include "platform/SceneIds.h"
 #include "platform/Scenes.h"
 #include "platform/TapArea.h"
 #include "platform/Templates.h"
@@ -280,14 +281,14 @@ void MenuLogic::StartTutorial() {
     data->ClearCurrentGame();
     data->isTutorialMode = true;
     data->tutorialStep = Match::TutorialStep::Intro;
-    LoadSceneAfterThisEvent(kGameplayScene);
+    LoadSceneAfterThisEvent(Platform::kGameplayScene);
 }
 
 void MenuLogic::OpenScene(const QString& parameter) {
     bool number = false;
     const int scene = parameter.toInt(&number);
     // The configuration is data: a scene that does not exist leaves the player where they are.
-    if (!number || scene == kMenuScene || !runtime.GetScenes().IsRegistered(scene)) {
+    if (!number || scene == Platform::kMenuScene || !runtime.GetScenes().IsRegistered(scene)) {
         qCInfo(menuLog) << "No scene to open for" << parameter;
         return;
     }
@@ -296,7 +297,7 @@ void MenuLogic::OpenScene(const QString& parameter) {
 
 void MenuLogic::StartMatch() {
     Services::AudioManager::Instance()->StopMainMusic();
-    LoadSceneAfterThisEvent(kGameplayScene);
+    LoadSceneAfterThisEvent(Platform::kGameplayScene);
 }
 
 void MenuLogic::LoadSceneAfterThisEvent(int scene) {

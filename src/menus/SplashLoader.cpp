@@ -1,6 +1,7 @@
 #include "menus/SplashLoader.h"
 
 #include "platform/Runtime.h"
+#include "platform/SceneIds.h"
 #include "platform/Scenes.h"
 #include "platform/Scheduler.h"
 #include "platform/TapArea.h"
@@ -37,10 +38,10 @@ Platform::Routine SplashLoader::LoadMainMenu() {
         tap->SetInteractable(false);
     }
     Platform::Runtime* app = &runtime;
-    app->GetScenes().Load(kMenuScene, Platform::SceneLoad::Additive);
+    app->GetScenes().Load(Platform::kMenuScene, Platform::SceneLoad::Additive);
     // The init scene owns this routine, so it goes once the routine has returned.
     QMetaObject::invokeMethod(
-        app, [app] { app->GetScenes().Unload(kInitScene); }, Qt::QueuedConnection);
+        app, [app] { app->GetScenes().Unload(Platform::kInitScene); }, Qt::QueuedConnection);
 }
 
 }  // namespace Tav::Menus

@@ -2,6 +2,7 @@
 #include "services/audio/AudioManager.h"
 
 #include "platform/Runtime.h"
+#include "platform/SceneIds.h"
 
 namespace Tav::Services {
 
@@ -66,7 +67,7 @@ void AudioManager::SetMusicOn(bool on) {
         StopFade(music.get());
         music->Stop();
     } else if (!music->IsPlaying()) {
-        if (runtime.GetScenes().IsLoaded(kGameplayScene)) {
+        if (runtime.GetScenes().IsLoaded(Platform::kGameplayScene)) {
             PlayGamePlayMusic();
         } else {
             PlayMainMenuMusic();
