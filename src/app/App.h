@@ -1,16 +1,10 @@
 #pragma once
 
 #include "platform/Runtime.h"
-#include "platform/SceneIds.h"
 
 // What the game adds to the platform: its scenes and services. Shared by the program and by
 // tests that start the whole app off screen.
 namespace Tav::App {
-
-using Platform::kDeveloperScene;
-using Platform::kGameplayScene;
-using Platform::kInitScene;
-using Platform::kMenuScene;
 
 // Registers the scenes and builds the services on a fresh runtime.
 void Wire(Platform::Runtime& runtime);

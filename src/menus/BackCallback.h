@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <functional>
 
-#include "platform/SceneIds.h"
-
 namespace Tav::Platform {
 class Runtime;
 }
@@ -17,9 +15,6 @@ namespace Tav::Menus {
 class BackCallback : public QObject {
     Q_OBJECT
   public:
-    static constexpr int kMenuScene = Platform::kMenuScene;
-    static constexpr int kGameplayScene = Platform::kGameplayScene;
-
     explicit BackCallback(Platform::Runtime& runtime, QObject* parent = nullptr);
     ~BackCallback() override;
 

@@ -11,7 +11,6 @@
 #include "menus/GenericPopup.h"
 #include "menus/MenuConfiguration.h"
 #include "menus/MenuRegistry.h"
-#include "platform/SceneIds.h"
 #include "widgets/Atlases.h"
 
 namespace Tav::Platform {
@@ -33,8 +32,6 @@ class MenuLogic : public QObject {
     static constexpr char kMainScreen[] = "MainScreen";
     static constexpr char kPopupTemplate[] = "Menus/Popups/GenericPopup";
     static constexpr char kAchievementsPage[] = "Achievements";
-    static constexpr int kMenuScene = Platform::kMenuScene;
-    static constexpr int kGameplayScene = Platform::kGameplayScene;
 
     // A page's own logic, made before its view so the template can bind to it at once.
     using PageController = std::function<QObject*(MenuLogic&)>;

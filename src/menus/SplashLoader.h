@@ -5,7 +5,6 @@
 #include <QQuickItem>
 
 #include "platform/Routine.h"
-#include "platform/SceneIds.h"
 
 namespace Tav::Platform {
 class Runtime;
@@ -20,8 +19,6 @@ class SplashLoader : public QObject {
   public:
     static constexpr double kSplashSeconds = 6.5;
     static constexpr double kSkipBonus = 10;  // a tap pushes the count past the end at once
-    static constexpr int kInitScene = Platform::kInitScene;
-    static constexpr int kMenuScene = Platform::kMenuScene;
 
     SplashLoader(QQuickItem& sceneRoot, Platform::Runtime& runtime);
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/Routine.h"
-#include "platform/SceneIds.h"
 #include "platform/Scheduler.h"
 #include "services/audio/AudioBackend.h"
 #include "services/audio/AudioConfiguration.h"
@@ -45,7 +44,6 @@ class AudioManager : public QObject {
     static constexpr int kMaxIdleSources = 4;
     static constexpr double kMusicFadeRate = 1.0;  // volume per second
     static constexpr double kLoopFadeRate = 1.5;
-    static constexpr int kGameplayScene = Platform::kGameplayScene;  // any other scene plays the menu music
 
     using Callback = std::function<void()>;
 
