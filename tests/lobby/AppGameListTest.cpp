@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <optional>
 
 #include "GameListFixture.h"
 #include "lobby/NewGameOnline.h"
@@ -88,15 +89,26 @@ TEST(AppGameListPeer, DISABLED_AcceptsTheInvitationJoinsTheOpenSeatAndPlays) {
 
 class AppGameListTest : public ClientFixture {
   protected:
-    // The account the app signs in with, made as the sign-up page makes one.
-    void SignUpAnnie() {
+    // The app on its menus, signed in with an account made as the sign-up page makes one.
+    void StartSignedIn(QSize window = {1080, 1920}) {
+        started.emplace(appFolder.path(), Url(), window);
         Online::OnlineClient signUp(Url());
         ASSERT_FALSE(
             Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
+        started->SignIn("annie");
+    }
+
+    // The same on the lobby, once its first poll has answered.
+    void StartOnTheLobby() {
+        ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+        started->OpenLobby();
+        ASSERT_TRUE(started->Settle([] { return !GameListApp::Lists()->Loading(); }, "the first poll"));
     }
 
     QTemporaryDir appFolder;
     QTemporaryDir outFolder;
+    // Last, so that the app goes before its folder.
+    std::optional<GameListApp> started;
 };
 
 TEST_F(AppGameListTest, InvitationsOpenSeatsPlayAndLeavingByTaps) {
@@ -107,9 +119,8 @@ TEST_F(AppGameListTest, InvitationsOpenSeatsPlayAndLeavingByTaps) {
     const std::string lastGame = CreateGame(*cid, 2, {});
     auto dee = SignedIn("deedee");
 
-    GameListApp app(appFolder.path(), Url());
-    ASSERT_NO_FATAL_FAILURE(SignUpAnnie());
-    app.SignIn("annie");
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    GameListApp& app = *started;
     const std::string invitation = CreateGame(GameListApp::Online().Client(), 2, {bennyId}, true, 4, 2);
     app.OpenLobby();
 
@@ -211,11 +222,8 @@ TEST_F(AppGameListTest, InvitationsOpenSeatsPlayAndLeavingByTaps) {
 TEST_F(AppGameListTest, TabsShowWhatWasFetchedPollsKeepTheRowsAndASignOutEndsThePolling) {
     auto cid = SignedIn("cidny");
     const std::string open = CreateGame(*cid, 2, {});
-    GameListApp app(appFolder.path(), Url());
-    ASSERT_NO_FATAL_FAILURE(SignUpAnnie());
-    app.SignIn("annie");
-    app.OpenLobby();
-    ASSERT_TRUE(app.Settle([] { return !GameListApp::Lists()->Loading(); }, "the first poll"));
+    ASSERT_NO_FATAL_FAILURE(StartOnTheLobby());
+    GameListApp& app = *started;
     EXPECT_TRUE(app.Shown("noGamesNote"));
     EXPECT_EQ(GameListApp::Lists()->OpenCount(), 1);
 
@@ -249,11 +257,8 @@ TEST_F(AppGameListTest, TabsShowWhatWasFetchedPollsKeepTheRowsAndASignOutEndsThe
 // lists fetch at once rather than at the next poll. The game clock stands still from the tap on
 // create, so no poll could come due meanwhile.
 TEST_F(AppGameListTest, AGameCreatedOnThePageIsListedWithoutWaitingForAPoll) {
-    GameListApp app(appFolder.path(), Url());
-    ASSERT_NO_FATAL_FAILURE(SignUpAnnie());
-    app.SignIn("annie");
-    app.OpenLobby();
-    ASSERT_TRUE(app.Settle([] { return !GameListApp::Lists()->Loading(); }, "the first poll"));
+    ASSERT_NO_FATAL_FAILURE(StartOnTheLobby());
+    GameListApp& app = *started;
     EXPECT_TRUE(app.Shown("noGamesNote"));
 
     app->Tap(app.Shown("newOnlineGameButton") ? "newOnlineGameButton" : "newOnlineGameButtonPortrait");
@@ -287,9 +292,8 @@ TEST_F(AppGameListTest, AGameCreatedOnThePageIsListedWithoutWaitingForAPoll) {
 // its dragon and spirit, and its castle when it is one for two, for the local and the online
 // new-game pages alike.
 TEST_F(AppGameListTest, AGamesDetailsLeaveItsSettingsAsTheNextNewGamesChoices) {
-    GameListApp app(appFolder.path(), Url());
-    ASSERT_NO_FATAL_FAILURE(SignUpAnnie());
-    app.SignIn("annie");
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    GameListApp& app = *started;
     auto& store = app->Runtime().GetPreferences();
     store.SetInt("BOARD", 2);
     // Dragon flag 16 and spirit flag 64 sit at positions 5 and 7; 2 and 256 at 2 and 9.
@@ -332,11 +336,8 @@ TEST_F(AppGameListTest, AGamesDetailsLeaveItsSettingsAsTheNextNewGamesChoices) {
 // over it (which would abandon it) nor drop the request: they fetch once more when it ends, and
 // three requests meanwhile make that one fetch, not a loop. The game clock stands still.
 TEST_F(AppGameListTest, RequestsDuringAFetchRunOnceWhenItEnds) {
-    GameListApp app(appFolder.path(), Url());
-    ASSERT_NO_FATAL_FAILURE(SignUpAnnie());
-    app.SignIn("annie");
-    app.OpenLobby();
-    ASSERT_TRUE(app.Settle([] { return !GameListApp::Lists()->Loading(); }, "the first poll"));
+    ASSERT_NO_FATAL_FAILURE(StartOnTheLobby());
+    GameListApp& app = *started;
     const std::string game = CreateGame(GameListApp::Online().Client(), 2, {});
 
     auto& lobby = GameListApp::Online().Lobby();
@@ -377,9 +378,8 @@ TEST_F(AppGameListTest, RequestsDuringAFetchRunOnceWhenItEnds) {
 // order of play's start button, then two taps on a free castle tile, which take it; the pick
 // reaches the other player.
 TEST_F(AppGameListTest, AMatchOpenedByPlayTakesTheFirstTileByTwoTaps) {
-    GameListApp app(appFolder.path(), Url(), {390, 844});
-    ASSERT_NO_FATAL_FAILURE(SignUpAnnie());
-    app.SignIn("annie");
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn({390, 844}));
+    GameListApp& app = *started;
     std::string game;
     {
         // As the new-game page makes it: an open seat, ranked.

@@ -47,9 +47,14 @@ class AppInMatchGameListTest : public ClientFixture, public ::testing::WithParam
         return id;
     }
 
-    Presentation::GameListPanel* Panel(AppHarness& app) {
+    // A controller of the match scene, or none while no match is on screen.
+    template <typename Controller>
+    static Controller* InMatch(AppHarness& app) {
         auto* root = app.Runtime().GetScenes().Root(Platform::kGameplayScene);
-        return root != nullptr ? root->findChild<Presentation::GameListPanel*>() : nullptr;
+        return root != nullptr ? root->findChild<Controller*>() : nullptr;
+    }
+    static Presentation::GameListPanel* Panel(AppHarness& app) {
+        return InMatch<Presentation::GameListPanel>(app);
     }
 
     // Opens the list by its button and waits for the online section.
@@ -76,11 +81,31 @@ class AppInMatchGameListTest : public ClientFixture, public ::testing::WithParam
         return path;
     }
 
-    // Signs in as Annie, opens the online match `id` and begins it by the order of play's button.
-    static void OpenAndBegin(AppHarness& app, const std::string& id) {
-        SignInAndOpenGame(app, id);
-        BeginOnlineMatch(app);
-        app.Step(2);
+    // The app signed in as Annie on the online match `id`, begun by the order of play's button.
+    std::unique_ptr<AppHarness> StartInMatch(const std::string& id) {
+        auto app = StartApp();
+        SignInAndOpenGame(*app, id);
+        BeginOnlineMatch(*app);
+        app->Step(2);
+        return app;
+    }
+
+    // Two saves of a local match between two people; the app opens the first.
+    static void OpenASavedMatch(AppHarness& app) {
+        auto& data = *Match::DataManager::Instance();
+        Rules::GameInstance local;
+        local.config = Rules::TavRulesConfig::Make(5, 2, 0, 0, 0, 0, 0);
+        local.playerInstanceList = {{"Annie", Rules::PlayerType::Human, 1, 0},
+                                    {"Bruno", Rules::PlayerType::Human, 2, 0}};
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_FALSE(data.Saves()
+                             .Write(data.Saves().NewSavePath(QDateTime::currentDateTime()),
+                                    Rules::MatchText::SaveString(local, {}))
+                             .has_value());
+        }
+        data.SetCurrentGame(data.GetGameList().front());
+        app.Runtime().GetScenes().Load(Platform::kGameplayScene);
+        app.Step(1);
     }
 
     // Annie's move goes on the wire and every connection drops before the server has read it.
@@ -122,11 +147,10 @@ TEST_P(AppInMatchGameListTest, ListsTheOtherGamesTellsOfNewsAndSwitchesByATap) {
     const std::string other = NewGame(*ann, *ben, 1);
     ann.reset();
 
-    auto app = StartApp();
+    auto app = StartInMatch(onScreen);
     auto& data = *Match::DataManager::Instance();
     const QString localPath = SaveALocalGame();
     auto& online = *App::OnlinePlay::Instance();
-    OpenAndBegin(*app, onScreen);
 
     // Benny plays his turn in the other match: its news shows on the button, not on this match.
     MatchDriver driver(Rules::TavRulesConfig::Make(kSeed, 2, 1, 0, 0, 0, 0), 11);
@@ -185,20 +209,7 @@ TEST_P(AppInMatchGameListTest, ListsTheOtherGamesTellsOfNewsAndSwitchesByATap) {
 // Signed out, the list still offers the saves and says how to see the online games.
 TEST_P(AppInMatchGameListTest, SignedOutTheOnlineSectionSaysHowToSeeIt) {
     auto app = StartApp();
-    auto& data = *Match::DataManager::Instance();
-    Rules::GameInstance local;
-    local.config = Rules::TavRulesConfig::Make(5, 2, 0, 0, 0, 0, 0);
-    local.playerInstanceList = {{"Annie", Rules::PlayerType::Human, 1, 0},
-                                {"Bruno", Rules::PlayerType::Human, 2, 0}};
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_FALSE(data.Saves()
-                         .Write(data.Saves().NewSavePath(QDateTime::currentDateTime()),
-                                Rules::MatchText::SaveString(local, {}))
-                         .has_value());
-    }
-    data.SetCurrentGame(data.GetGameList().front());
-    app->Runtime().GetScenes().Load(Platform::kGameplayScene);
-    app->Step(1);
+    ASSERT_NO_FATAL_FAILURE(OpenASavedMatch(*app));
     auto* panel = OpenList(*app, 0);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->OnlineNotice(), "GAMELIST_SIGN_IN");
@@ -216,26 +227,13 @@ TEST_P(AppInMatchGameListTest, SignedOutTheOnlineSectionSaysHowToSeeIt) {
 // With the server gone the list says so in words; the save stays offered and the match goes on.
 TEST_P(AppInMatchGameListTest, WithTheServerDownTheListTellsWhyAndTheMatchGoesOn) {
     auto app = StartApp();
-    auto& data = *Match::DataManager::Instance();
     {
         Online::OnlineClient signUp(Url());
         ASSERT_FALSE(
             Await([&](auto done) { signUp.RegisterPlayer("annie", "secret-annie", "a@example.org", done); }));
     }
     ASSERT_FALSE(Await([&](auto done) { App::OnlinePlay::Instance()->SignInTestPlayer(0, done); }));
-    Rules::GameInstance local;
-    local.config = Rules::TavRulesConfig::Make(5, 2, 0, 0, 0, 0, 0);
-    local.playerInstanceList = {{"Annie", Rules::PlayerType::Human, 1, 0},
-                                {"Bruno", Rules::PlayerType::Human, 2, 0}};
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_FALSE(data.Saves()
-                         .Write(data.Saves().NewSavePath(QDateTime::currentDateTime()),
-                                Rules::MatchText::SaveString(local, {}))
-                         .has_value());
-    }
-    data.SetCurrentGame(data.GetGameList().front());
-    app->Runtime().GetScenes().Load(Platform::kGameplayScene);
-    app->Step(1);
+    ASSERT_NO_FATAL_FAILURE(OpenASavedMatch(*app));
     server.reset();
     app->Tap("gameListButton");
     app->StepFrames(2);
@@ -257,13 +255,11 @@ TEST_P(AppInMatchGameListTest, TheBackKeyClosesTheListAndASwitchWaitsForTheLastM
     auto ben = SignedIn("benny");
     const std::string onScreen = NewGame(*ann, *ben, 0);
     ann.reset();
-    auto app = StartApp();
+    auto app = StartInMatch(onScreen);
     auto& data = *Match::DataManager::Instance();
     const QString localPath = SaveALocalGame();
     auto& online = *App::OnlinePlay::Instance();
-    OpenAndBegin(*app, onScreen);
-    auto* root = app->Runtime().GetScenes().Root(Platform::kGameplayScene);
-    auto* matchOptions = root->findChild<Menus::MatchOptions*>();
+    auto* matchOptions = InMatch<Menus::MatchOptions>(*app);
     ASSERT_NE(matchOptions, nullptr);
 
     auto* panel = OpenList(*app, 0);
@@ -307,10 +303,8 @@ TEST_P(AppInMatchGameListTest, LeavingByTheOptionsWaitsForTheLastMoveToo) {
     auto ben = SignedIn("benny");
     const std::string onScreen = NewGame(*ann, *ben, 0);
     ann.reset();
-    auto app = StartApp();
-    OpenAndBegin(*app, onScreen);
-    auto* root = app->Runtime().GetScenes().Root(Platform::kGameplayScene);
-    auto* matchOptions = root->findChild<Menus::MatchOptions*>();
+    auto app = StartInMatch(onScreen);
+    auto* matchOptions = InMatch<Menus::MatchOptions>(*app);
     ASSERT_NE(matchOptions, nullptr);
 
     MoveThenDrop(*app);
