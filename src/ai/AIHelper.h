@@ -172,7 +172,8 @@ class AIHelper {
             auto top = player.GetTopCellReadOnly(base);
             if (!top) {
                 visit(base);
-            } else if (!IsShrine(*top) && !top->isUpside) {
+            } else if (!IsShrine(*top) && !top->isUpside && top->index.z < TavConstants::MaxTileLevel) {
+                // A full stack takes a shrine on top, never another tile.
                 visit(CellIndex{base.x, base.y, top->index.z + 1});
             }
         }

@@ -8,7 +8,7 @@
 namespace Tav::Rules {
 namespace {
 
-constexpr int MaxTileLevel = 5;  // tiles stand on levels 0..5; a shrine may top them
+using TavConstants::MaxTileLevel;
 constexpr int MinSetSize = 4;
 
 }  // namespace

@@ -155,7 +155,7 @@ bool TavPlayer::AreThereUpperTiles() const {
 }
 
 int TavPlayer::TileRoom() const {
-    constexpr int MaxTileLevel = 5;
+    using TavConstants::MaxTileLevel;
     int room = 0;
     for (int x = 0; x < 6; ++x) {
         for (int y = 0; y < 6; ++y) {

@@ -19,7 +19,8 @@ inline constexpr int MaxPlayerCount = 4;
 // can hold (tiles on levels 0 to 5, a shrine on level 6).
 inline constexpr int MaxCastleSizeX = 12;
 inline constexpr int MaxCastleSizeY = 9;
-inline constexpr int MaxStackHeight = 7;
+inline constexpr int MaxTileLevel = 5;
+inline constexpr int MaxStackHeight = MaxTileLevel + 2;
 inline constexpr int PlayerBoardSlots = 24;
 }  // namespace TavConstants
 

@@ -41,10 +41,17 @@ TEST(MoveGenerator, StackTopsDecideWhatEachStackOffers) {
     }
     Put(*rules, 0, 1, 2, TileId::Farmer3, false);
     Put(*rules, 0, 1, 2, TileId::Shrine, true);
+    // Six face-down tiles fill a stack: the rules take no seventh.
+    for (int level = 0; level <= Tav::TavConstants::MaxTileLevel; ++level) {
+        Put(*rules, 0, 2, 3, TileId::Army1, false);
+    }
     const auto& state = rules->GetReadonlySnapshot();
     const auto placements = AIHelper::GetPossibleTilePlacements(state, 0);
     EXPECT_EQ(std::count(placements.begin(), placements.end(), CellIndex{2, 2, 1}), 0);
     EXPECT_EQ(std::count(placements.begin(), placements.end(), CellIndex{3, 3, 3}), 1);
+    EXPECT_EQ(
+        std::count_if(placements.begin(), placements.end(), [](CellIndex p) { return p.x == 2 && p.y == 3; }),
+        0);
     EXPECT_EQ(
         std::count_if(placements.begin(), placements.end(), [](CellIndex p) { return p.x == 1 && p.y == 2; }),
         0);
@@ -127,7 +134,9 @@ TEST(MoveGenerator, AgreesWithTheRulesThroughWholeMatches) {
             }
             if (state.IsPossible(Tav::Rules::CauseId::TilePlaced)) {
                 for (const auto& place : AIHelper::GetPossibleTilePlacements(state, state.ActivePlayer())) {
-                    placed.erase({place.x, place.y, place.z});
+                    EXPECT_TRUE(placed.erase({place.x, place.y, place.z}) == 1)
+                        << "spirit " << spirit << " step " << step << ": " << place.ToString()
+                        << " is refused";
                 }
                 EXPECT_TRUE(placed.empty()) << "spirit " << spirit << " step " << step;
             }

@@ -22,7 +22,6 @@
 #include "match/DataManager.h"
 #include "match/online/OnlineMatch.h"
 #include "match/online/OnlineTurnExchange.h"
-#include "platform/SceneIds.h"
 #include "presentation/flow/MatchFlow.h"
 
 using namespace Tav;
@@ -98,8 +97,8 @@ void CloseTheSummary(AppSteps& steps, AppHarness& app) {
     app.Step(1);
     app.Screenshot("summary");
     app.Tap("closeButton");
-    ASSERT_TRUE(app.StepUntil([&] { return app.Runtime().GetScenes().IsLoaded(Platform::kMenuScene); }, 10,
-                              "the menus"));
+    ASSERT_TRUE(
+        app.StepUntil([&] { return app.Runtime().GetScenes().IsLoaded(App::kMenuScene); }, 10, "the menus"));
 }
 
 void Write(const QString& file, const QByteArray& line) {
@@ -211,9 +210,7 @@ TEST(AppRankedMatchPeer, DISABLED_JoinsPlaysIsClosedAndOpenedAgain) {
     Write(out, "finished");
 }
 
-// Off until a placement ghost that is shown, open and legal takes taps again: about one run in
-// four, two taps on it select nothing and the turn never ends.
-TEST_F(AppRankedMatchTest, DISABLED_MadeInTheLobbyJoinedPlayedByTapsReopenedMidwayAndFinishedRanked) {
+TEST_F(AppRankedMatchTest, MadeInTheLobbyJoinedPlayedByTapsReopenedMidwayAndFinishedRanked) {
     for (const char* name : {"annie", "benny"}) {
         Online::OnlineClient signUp(Url());
         ASSERT_FALSE(Await([&](auto done) {

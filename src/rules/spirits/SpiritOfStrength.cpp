@@ -11,8 +11,7 @@ namespace {
 
 constexpr int SizeX = TavConstants::PlayerBoardSizeX;
 constexpr int SizeY = TavConstants::PlayerBoardSizeY;
-// As the placement handler: tiles stand on levels 0 to 5.
-constexpr int MaxTileLevel = 5;
+using TavConstants::MaxTileLevel;
 
 // A place that may name a cell of a board. Tested before any board look-up, so that a
 // received index with wild coordinates is never used in arithmetic.
