@@ -22,6 +22,7 @@
 #include "match/DataManager.h"
 #include "match/online/OnlineMatch.h"
 #include "match/online/OnlineTurnExchange.h"
+#include "platform/SceneIds.h"
 #include "presentation/flow/MatchFlow.h"
 
 using namespace Tav;
@@ -97,8 +98,8 @@ void CloseTheSummary(AppSteps& steps, AppHarness& app) {
     app.Step(1);
     app.Screenshot("summary");
     app.Tap("closeButton");
-    ASSERT_TRUE(
-        app.StepUntil([&] { return app.Runtime().GetScenes().IsLoaded(App::kMenuScene); }, 10, "the menus"));
+    ASSERT_TRUE(app.StepUntil([&] { return app.Runtime().GetScenes().IsLoaded(Platform::kMenuScene); }, 10,
+                              "the menus"));
 }
 
 void Write(const QString& file, const QByteArray& line) {
