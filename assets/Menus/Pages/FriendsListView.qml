@@ -55,7 +55,9 @@ Item {
                     opacity: parent.pressed ? 0.8 : 1
                 }
                 Image {
-                    x: 26
+                    id: friendAvatar
+                    // Clear of the row's gold edge, which stretches with the row.
+                    x: parent.width * 12 / 320 + 16
                     anchors.verticalCenter: parent.verticalCenter
                     width: 112
                     height: 112
@@ -63,7 +65,7 @@ Item {
                     sourceSize: Qt.size(width, height)
                 }
                 Column {
-                    x: 164
+                    x: friendAvatar.x + friendAvatar.width + 26
                     width: parent.width - x - 40
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4

@@ -118,7 +118,8 @@ Item {
                             }
                             Text {
                                 id: powerName
-                                x: powerIcon.visible ? 86 : 0
+                                // In line with the names beside a picture, with or without one.
+                                x: 86
                                 width: parent.width - x
                                 anchors.verticalCenter: parent.verticalCenter
                                 LocalizedLabel.key: power.modelData.key
@@ -248,6 +249,8 @@ Item {
                         width: Math.min(420, (seatsAndButtons.width - 30) / 2)
                         height: 130
                         interactable: page.controller ? page.controller.actionEnabled : false
+                        // Greyed, not faded: faded into the paper, "Game full" could not be read.
+                        opacity: interactable ? 1 : 0.85
                         labelKey: page.controller ? page.controller.actionKey : ""
                         onTapped: page.controller.act()
                     }

@@ -118,7 +118,8 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(100, rankRow.height - 12)
+            // Inside the row's drawn edge, which lies a little within the item.
+            width: Math.min(100, rankRow.height - 26)
             height: width
             onTapped: {
                 Sound.playOneShot("ButtonTap")

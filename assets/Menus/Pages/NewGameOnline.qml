@@ -56,7 +56,9 @@ Item {
                     opacity: seatRow.modelData.kind === "open" ? 0.7 : 1
                 }
                 Image {
-                    x: 24
+                    id: seatAvatar
+                    // Clear of the row's gold edge, which stretches with the row.
+                    x: parent.width * 12 / 320 + 16
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.height - 20
                     height: width
@@ -65,7 +67,7 @@ Item {
                     opacity: seatRow.modelData.kind === "open" ? 0.55 : 1
                 }
                 Column {
-                    x: parent.height + 24
+                    x: seatAvatar.x + seatAvatar.width + 24
                     width: parent.width - x - (removeButton.visible ? removeButton.width + 30 : 30)
                     anchors.verticalCenter: parent.verticalCenter
                     Text {

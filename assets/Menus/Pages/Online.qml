@@ -113,7 +113,7 @@ Item {
                 Flickable {
                     id: form
                     x: page.portrait ? 90 : 120
-                    y: tabs.visible ? tabs.y + tabs.height + 30 : (page.portrait ? 135 : 125)
+                    y: tabs.visible ? tabs.y + tabs.height + 30 : (page.portrait ? 135 : 150)
                     width: card.width - 2 * x
                     height: card.height - y - (page.portrait ? 200 : 160)
                     contentHeight: forms.height
@@ -450,7 +450,8 @@ Item {
                 OnlineAvatarButton {
                     id: avatarButton
                     objectName: "avatarButton"
-                    x: 20
+                    // Clear of the row's gold edge, which stretches with the row.
+                    x: parent.width * 12 / 320 + 16
                     anchors.verticalCenter: parent.verticalCenter
                     picture: page.controller ? page.controller.avatar : ""
                     badge: page.controller ? page.controller.pendingRequests : false

@@ -77,7 +77,8 @@ Item {
                 TapArea {
                     id: avatarButton
                     objectName: "profileAvatarButton"
-                    x: 24
+                    // Clear of the row's gold edge, which stretches with the row.
+                    x: parent.width * 12 / 320 + 16
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.height - 30
                     height: width

@@ -19,6 +19,9 @@ TapArea {
     Text {
         anchors.fill: parent
         anchors.margins: 20
+        // The art stretches with the button: its inner gold line keeps about this far from the ends.
+        anchors.leftMargin: Math.max(20, button.width * 0.08)
+        anchors.rightMargin: Math.max(20, button.width * 0.08)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         LocalizedLabel.key: button.labelKey
