@@ -265,7 +265,9 @@ void OnlineLobby::ShowErrorPopup(const Online::OnlineError& failure) {
     }
     Menus::PopupSetup setup;
     setup.title = QStringLiteral("POPUP_ERROR_TITLE");
-    setup.description = ErrorText(failure);
+    // The pop-up looks the name up itself; a text already looked up would read as a message of
+    // the server's, wrapped in the "something went wrong" sentence.
+    setup.description = QString::fromLatin1(Online::ErrorName(failure.type).data());
     setup.confirm = QStringLiteral("POPUP_BTN_OK");
     QPointer<Menus::MenuLogic> logic(&menu);
     const Menus::PopupEvent close = [logic] {

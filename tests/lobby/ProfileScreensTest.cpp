@@ -5,6 +5,7 @@
 #include "lobby/FriendList.h"
 #include "lobby/NewGameOnline.h"
 #include "lobby/ProfileAccount.h"
+#include "match/DataManager.h"
 #include "services/localization/LocalizationManager.h"
 
 using namespace Tav;
@@ -64,6 +65,10 @@ TEST_P(ProfileScreens, ShowTheirTextsWholeWithTheServerUpAndDown) {
     Check("profile");
     profile->openAddFriend();
     Check("add-friend");
+    Type("inputField", "nobody-here");
+    TapPopup("confirmButton");
+    ASSERT_TRUE(Settle([&] { return PopupItem("feedback")->isVisible(); }, "the refusal"));
+    Check("add-friend-refused");
     Menu().ClosePopup();
     auto* account = qobject_cast<Lobby::ProfileAccount*>(profile->Account());
     account->openChangePassword();
@@ -117,6 +122,23 @@ TEST_P(ProfileScreens, ShowTheirTextsWholeWithTheServerUpAndDown) {
     profile = Controller<Lobby::FriendList>("Profile");
     ASSERT_TRUE(Settle([&] { return !profile->ErrorText().isEmpty(); }, "the error"));
     Check("server-down-profile");
+    account = qobject_cast<Lobby::ProfileAccount*>(profile->Account());
+    account->openChangePassword();
+    Type("oldPassword", "secret-annie");
+    Type("newPassword", "long-enough-new");
+    TapPopup("confirmButton");
+    ASSERT_TRUE(Settle([&] { return PopupItem("feedback")->isVisible(); }, "the change's failure"));
+    Check("server-down-password");
+    Menu().ClosePopup();
+    app->Tap(app->Find("profileAvatarButton"));
+    ASSERT_TRUE(Settle([&] { return Menu().LastPageIdentifier() == "OnlineAvatar"; }, "the picker"));
+    const int pick = Match::DataManager::Instance()->GameSetup().LastAvatarOnline() == 3 ? 4 : 3;
+    app->Tap(app->Find(QString("avatarChoice%1").arg(pick)));
+    ASSERT_TRUE(Settle([&] { return Menu().CurrentPopup() != nullptr; }, "the avatar's failure"));
+    Check("server-down-avatar");
+    EXPECT_EQ(PopupText("description").toStdString(),
+              Services::LocalizationManager::Instance()->Text("ONLINE_ERROR_TIMEOUT").toStdString())
+        << "the error's own words, not wrapped in another sentence";
 }
 
 INSTANTIATE_TEST_SUITE_P(
