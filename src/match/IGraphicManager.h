@@ -9,6 +9,7 @@
 namespace Tav::Rules {
 class TavRules;
 class TavMatchState;
+struct PlayerInstance;
 }  // namespace Tav::Rules
 
 namespace Tav::Match {
@@ -46,6 +47,12 @@ class IGraphicManager {
         (void)seconds;
         (void)paused;
         (void)expired;
+    }
+    // Someone else plays a seat from now on (an online seat the computer took over): its name
+    // and picture change on every view at once, the game-over summary's included.
+    virtual void ShowSeat(int seat, const Rules::PlayerInstance& player) {
+        (void)seat;
+        (void)player;
     }
     // The developer board plays each consequence as one step and needs no pacing.
     virtual bool IsDeveloperView() const { return false; }

@@ -49,6 +49,16 @@ AsyncGamePlayer PlayerFrom(const QJsonObject& object, AsyncGamePlayer::State sta
 
 }  // namespace
 
+std::optional<int> ChosenAvatar(std::string_view code) {
+    bool number = false;
+    const int index =
+        QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())).trimmed().toInt(&number, 10);
+    if (!number || index < 0 || index >= kAvatarChoices) {
+        return std::nullopt;
+    }
+    return index;
+}
+
 bool AsyncGamePlayer::IsBot() const {
     return id == Wire::BotId;
 }

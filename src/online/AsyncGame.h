@@ -6,12 +6,18 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tav::Online {
 
 // Which lobby list a challenge belongs to.
 enum class AsyncGameState { AVAILABLE, WAITING, INVITE_OUT, INVITE_IN, RUNNING, COMPLETE };
+
+// The avatars a player can choose; a player's avatar code is the index of one of them.
+inline constexpr int kAvatarChoices = 30;
+// The avatar a player's code names, or nothing when it names none: codes come from other players.
+std::optional<int> ChosenAvatar(std::string_view code);
 
 struct AsyncGamePlayer {
     enum class State { OWNER, OPEN, INVITED, ACCEPTED, JOINED, DECLINED, BOT };

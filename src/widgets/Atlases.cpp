@@ -137,6 +137,9 @@ QString GetPlayerAvatar(const Atlases& atlases, int avatarIndex, int localId, bo
     QString chosen;
     if (isMenu && !isNewgame && isOnline) {
         chosen = tables.At("onlinePlayerAvatars", avatarIndex + 1);
+    } else if (!isNewgame && isOnline && avatarIndex >= 0) {
+        // The match's atlas holds the same pictures under the local table's name.
+        chosen = tables.At("playerAvatars", avatarIndex + 1);
     } else if (avatarIndex < 0) {
         chosen = -avatarIndex <= AiAvatarCount ? tables.At("aiAvatars", -avatarIndex - 1) : QString();
     } else if (avatarIndex > 0) {

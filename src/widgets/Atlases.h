@@ -72,8 +72,10 @@ struct Atlases {
 };
 
 // The avatar picture of a seat: computer seats carry -1 easy, -2 medium, -3 hard; 0 is
-// the seat's season picture; a chosen avatar n sits at n + 1. An index from a save or a
-// peer that names no picture falls back to the seat's season picture.
+// the seat's season picture; a chosen avatar n sits at n + 1. A person's seat of an online game
+// (isOnline, not on the new-game screen) counts from the first picture one can choose instead,
+// as online avatar codes do, so 0 is that picture. An index from a save or a peer that names no
+// picture falls back to the seat's season picture.
 QString GetPlayerAvatar(const Atlases& atlases, int avatarIndex, int localId, bool isMenu, bool isNewgame,
                         bool isOnline);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match/IGraphicManager.h"
+#include "rules/GameRecord.h"
 #include "rules/MatchState.h"
 
 namespace Tav::Match {
@@ -36,6 +37,7 @@ class RecordingView final : public IGraphicManager {
     void UpdateClock(int seat, std::int64_t seconds, bool paused, bool expired) override {
         clocks.push_back({seat, seconds, paused, expired});
     }
+    void ShowSeat(int seat, const Rules::PlayerInstance& player) override { seats.push_back({seat, player}); }
 
     int Count(Rules::ConsequenceId id) const;
     bool Saw(Rules::ConsequenceId id) const { return Count(id) > 0; }
@@ -49,6 +51,11 @@ class RecordingView final : public IGraphicManager {
         bool expired;
     };
     std::vector<ClockShown> clocks;
+    struct SeatShown {
+        int seat;
+        Rules::PlayerInstance player;
+    };
+    std::vector<SeatShown> seats;
     int inits = 0;
     int redraws = 0;
     bool initDone = true;

@@ -1,6 +1,6 @@
 // One online match bound to a match controller without a screen, against the real server: the
-// clocks follow the challenge, a seat whose player leaves is played here, a failed catch-up
-// opens the match's pop-up, and leaving waits for the last move to reach the server.
+// clocks follow the challenge, a seat whose player leaves is played and shown as the computer, a
+// failed catch-up opens the match's pop-up, and leaving waits for the last move to reach the server.
 #include <QThread>
 
 #include "ClientFixture.h"
@@ -100,7 +100,7 @@ class OnlineMatchTest : public ClientFixture {
 
 }  // namespace
 
-TEST_F(OnlineMatchTest, ClocksFollowTheChallengeAndASeatWhosePlayerLeavesIsPlayedHere) {
+TEST_F(OnlineMatchTest, ClocksFollowTheChallengeAndASeatWhosePlayerLeavesIsPlayedAndShownAsTheComputer) {
     auto ann = SignedIn("annie");
     auto ben = SignedIn("benny");
     Online::NewGameConfig config;
@@ -152,7 +152,16 @@ TEST_F(OnlineMatchTest, ClocksFollowTheChallengeAndASeatWhosePlayerLeavesIsPlaye
                            [](const auto& cause) { return cause.playerId == 1; }) &&
                match.Exchange().ServerCount() == rig.data->saveList.size();
     })) << "the computer never played the seat that was left";
-    EXPECT_EQ(rig.data->CurrentGame().playerInstanceList[1].playerType, Rules::PlayerType::AI_MEDIUM);
+    const auto& taken = rig.data->CurrentGame().playerInstanceList[1];
+    EXPECT_EQ(taken.playerType, Rules::PlayerType::AI_MEDIUM);
+    // The open screen shows the computer as the lobby does, not Ben, and leaves Ann alone.
+    EXPECT_EQ(taken.playerName, "AI_NAME_MEDIUM");
+    EXPECT_EQ(taken.avatarIndex, -2);
+    ASSERT_EQ(rig.view.seats.size(), 1u) << "the seat is shown anew once";
+    EXPECT_EQ(rig.view.seats[0].seat, 1);
+    EXPECT_EQ(rig.view.seats[0].player.playerName, taken.playerName);
+    EXPECT_EQ(rig.view.seats[0].player.avatarIndex, taken.avatarIndex);
+    EXPECT_NE(rig.data->CurrentGame().playerInstanceList[0].playerName, "AI_NAME_MEDIUM");
     const auto last = std::find_if(rig.view.clocks.rbegin(), rig.view.clocks.rend(),
                                    [](const auto& shown) { return shown.seat == 1; });
     ASSERT_NE(last, rig.view.clocks.rend());

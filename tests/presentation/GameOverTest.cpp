@@ -6,6 +6,7 @@
 #include "presentation/director/MatchPreview.h"
 #include "presentation/flow/SummaryScores.h"
 #include "services/localization/LocalizationManager.h"
+#include "services/localization/PlayerNames.h"
 
 namespace Tav::Testing {
 namespace {
@@ -158,6 +159,53 @@ TEST_P(SummaryOnScreen, CountsEveryRowNamesTheResultAndLeavesForTheMenu) {
     scene.app->StepFrames(2);
     EXPECT_EQ(scene.menuLoads, 1);
 }
+
+class SeatTakenOver : public ::testing::TestWithParam<QSize> {};
+
+// An online seat that the computer takes over midway shows the computer at once on the ring and
+// the panels, and the summary names it too.
+TEST_P(SeatTakenOver, TheComputerIsShownWhereThePlayerWas) {
+    auto config = Presentation::MatchPreview::DefaultConfig();
+    config.playerCount = 2;
+    config.randomSeed = 42;
+    auto game = ComputerGame(config);
+    const auto record = PlayRecord(game);
+    FlowScene scene;
+    game.savePath = scene.WriteSave(record, record.causes.size(), game).toStdString();
+    scene.Open(game, GetParam());
+    const Rules::PlayerInstance computer{"AI_NAME_MEDIUM", Rules::PlayerType::AI_MEDIUM, -2, 0};
+    scene.Director()->ShowSeat(1, computer);
+    const QString name = Services::ShownPlayerName(computer.playerName);
+    const auto shows = [&](QQuickItem* item, const char* where) {
+        ASSERT_NE(item, nullptr) << where;
+        EXPECT_EQ(item->property("playerName").toString().toStdString(), name.toStdString()) << where;
+        EXPECT_TRUE(item->property("avatarSource").toString().contains("computer_medium")) << where;
+    };
+    shows(scene.app->Find("panel1"), "the seat's panel");
+    if (!scene.Director()->IsLandscape()) {
+        shows(scene.app->Find("turnOrder1"), "the ring");
+    }
+    EXPECT_NE(scene.app->Find("panel0")->property("playerName").toString(), name) << "only that seat";
+
+    ASSERT_TRUE(scene.Start());
+    auto& summary = scene.Flow().Summary();
+    ASSERT_TRUE(scene.app->StepUntil([&] { return summary.IsCounting(); }, 10, "the summary"));
+    scene.app->Tap("skipButton");
+    ASSERT_TRUE(scene.app->StepUntil([&] { return summary.IsFinished(); }, 2, "the counting"));
+    QQuickItem* row = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        auto* candidate = Platform::FindItem(summary.Item(), QStringLiteral("row%1").arg(i));
+        if (candidate && candidate->property("seat").toInt() == 1) {
+            row = candidate;
+        }
+    }
+    shows(row, "the summary's row");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SeatTakenOver, ::testing::Values(QSize(390, 844), QSize(1024, 768)),
+                         [](const auto& param) {
+                             return param.param.width() < param.param.height() ? "portrait" : "landscape";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Seats, SummaryOnScreen,

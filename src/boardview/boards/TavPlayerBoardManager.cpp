@@ -115,6 +115,15 @@ void TavPlayerBoardManager::Clear() {
     smartPlayerBoardListTiles.clear();
 }
 
+void TavPlayerBoardManager::ShowSeat(int seat, const Seat& identity) {
+    if (seat < 0 || static_cast<std::size_t>(seat) >= panels.size()) {
+        return;
+    }
+    if (auto* panel = panels[static_cast<std::size_t>(seat)].Get()) {
+        panel->ShowPlayer(identity.name, identity.avatar);
+    }
+}
+
 void TavPlayerBoardManager::ApplyPlayerBoardGraphic(const Rules::TavMatchState& snapshot) {
     auto& templates = Platform::Runtime::Instance()->GetTemplates();
     smartPlayerBoardListTiles.clear();

@@ -57,6 +57,8 @@ class TavPlayerBoardManager : public QObject {
     void Init(const Rules::TavMatchState& snapshot, std::vector<Seat> seats, TapHandler onTap,
               std::function<void()> updateCentralBoardShrineCounter);
     void ApplyPlayerBoardGraphic(const Rules::TavMatchState& snapshot);
+    // Someone else plays the seat from now on: its panel's name and picture.
+    void ShowSeat(int seat, const Seat& identity);
     // Destroys every board view, before a rebuild from a snapshot.
     void Clear();
     void SetShadows(const Rules::TavMatchState& snapshot);

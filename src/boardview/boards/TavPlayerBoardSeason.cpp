@@ -155,10 +155,16 @@ QQuickItem* TavPlayerBoardSeason::ConnectionShrineSlot(int shrineCount) const {
 }
 
 void TavPlayerBoardSeason::SetIdentity(const QString& name, const QString& avatarPath, bool isDealer) {
+    ShowPlayer(name, avatarPath);
+    if (auto* item = root.Get()) {
+        item->setProperty("isDealer", isDealer);
+    }
+}
+
+void TavPlayerBoardSeason::ShowPlayer(const QString& name, const QString& avatarPath) {
     if (auto* item = root.Get()) {
         item->setProperty("playerName", name);
         item->setProperty("avatarSource", ArtUrl(avatarPath));
-        item->setProperty("isDealer", isDealer);
     }
 }
 

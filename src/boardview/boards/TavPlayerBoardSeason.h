@@ -41,6 +41,8 @@ class TavPlayerBoardSeason : public QObject {
     [[nodiscard]] QQuickItem* ConnectionShrineSlot(int shrineCount) const;
 
     void SetIdentity(const QString& name, const QString& avatarPath, bool isDealer);
+    // Someone else plays the seat from now on; the dealer's mark stays.
+    void ShowPlayer(const QString& name, const QString& avatarPath);
     void SetDragonColor(const QColor& color);
 
     [[nodiscard]] QQuickItem* Item() const { return root.Get(); }

@@ -125,6 +125,16 @@ void TavTurnOrderManager::Init(const Rules::TavMatchState& snapshot, const std::
     InitDragon(snapshot);
 }
 
+void TavTurnOrderManager::ShowSeat(int seat, const Seat& identity) {
+    if (seat < 0 || static_cast<std::size_t>(seat) >= seatSlots.size()) {
+        return;
+    }
+    if (auto* item = seatSlots[static_cast<std::size_t>(seat)].Get()) {
+        item->setProperty("playerName", identity.name);
+        item->setProperty("avatarSource", ArtUrl(identity.avatar));
+    }
+}
+
 void TavTurnOrderManager::Place(int seat, double position, double scale) {
     const auto index = static_cast<std::size_t>(seat);
     if (index >= movers.size() || !movers[index] || !anchors[index]) {

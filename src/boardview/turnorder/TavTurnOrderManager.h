@@ -57,6 +57,8 @@ class TavTurnOrderManager : public QObject {
     // before Init.
     void SetDragonParent(QQuickItem* parent) { dragonParent = parent; }
     void Init(const Rules::TavMatchState& snapshot, const std::vector<Seat>& seats);
+    // Someone else plays the seat from now on: its avatar's name and picture on the ring.
+    void ShowSeat(int seat, const Seat& identity);
     // Puts the ring at once as it stands with activePlayer to move.
     void InstantSwitchPlayerBoard(int activePlayer);
     Platform::Routine RotateAvatar(bool right, int activePlayer);

@@ -22,10 +22,15 @@ using Rules::PlayerType;
 constexpr char kBotName[] = "AI_NAME_MEDIUM";
 constexpr int kBotAvatar = -2;
 
+// The match shows a person's avatar by its code, as the lobby does: 0 is the first picture one
+// can choose, not the seat's own, and a code that names no picture shows the first one too.
 int AvatarOf(const Online::AsyncGamePlayer& player) {
-    bool ok = false;
-    const int avatar = QString::fromStdString(player.avatarCode).toInt(&ok);
-    return ok && avatar > 0 ? avatar : 0;
+    return Online::ChosenAvatar(player.avatarCode).value_or(0);
+}
+
+// From the moment a seat's player leaves or runs out of time, the medium computer plays it.
+bool PlayedByComputer(const Online::AsyncGamePlayer& player) {
+    return player.IsBot() || player.isExpired || player.hasWithdrawn;
 }
 
 }  // namespace
@@ -60,7 +65,7 @@ std::optional<Rules::GameInstance> GameFromChallenge(const Online::AsynchGame& c
     for (int seat = 0; seat < seats; ++seat) {
         const auto& player = data.orderedPlayers[static_cast<std::size_t>(seat)];
         const PlayerType type = seat == *challenge.me ? PlayerType::Human : PlayerType::Online;
-        if (player.IsBot() || player.isExpired || player.hasWithdrawn) {
+        if (PlayedByComputer(player)) {
             // Shown as the medium computer it is, by its text key, whichever device plays it.
             game.playerInstanceList.push_back({kBotName, type, kBotAvatar, 0});
         } else {
@@ -121,7 +126,10 @@ OnlineMatch::OnlineMatch(Online::OnlineClient& onlineClient, MatchController& ma
     };
     exchangeHooks.report = [this](Online::ErrorCode code) { ShowError(code); };
     exchangeHooks.takeOver = [this](const std::vector<int>& seats) { TakeOver(seats); };
-    exchangeHooks.challengeSeen = [this](const Online::AsynchGame& game) { UpdateClocks(game); };
+    exchangeHooks.challengeSeen = [this](const Online::AsynchGame& game) {
+        ShowWhoPlays(game);
+        UpdateClocks(game);
+    };
     exchangeHooks.schedule = hooks.schedule;
     exchangeHooks.settled = [this] {
         if (pendingLeave) {
@@ -250,6 +258,27 @@ void OnlineMatch::TakeOver(const std::vector<int>& seats) {
     }
     // Also when nothing changed: a computer seat to move after a catch-up must play.
     controller->RefreshComputerPlayers();
+}
+
+void OnlineMatch::ShowWhoPlays(const Online::AsynchGame& game) {
+    if (!bound || !data.HasCurrentGame()) {
+        return;
+    }
+    auto& shown = data.CurrentGame().playerInstanceList;
+    const auto& seats = game.data.orderedPlayers;
+    for (std::size_t seat = 0; seat < shown.size() && seat < seats.size(); ++seat) {
+        auto& player = shown[seat];
+        // Only the computer takes a seat over midway. Records from messages carry no names, so a
+        // seat still played by its person keeps what the match opened with.
+        if (!PlayedByComputer(seats[seat]) ||
+            (player.playerName == kBotName && player.avatarIndex == kBotAvatar)) {
+            continue;
+        }
+        qCInfo(LogOnlineMatch) << "seat" << seat << "shows the computer that plays it now";
+        player.playerName = kBotName;
+        player.avatarIndex = kBotAvatar;
+        view.ShowSeat(static_cast<int>(seat), player);
+    }
 }
 
 void OnlineMatch::UpdateClocks(const Online::AsynchGame& game) {

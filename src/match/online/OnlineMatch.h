@@ -81,6 +81,8 @@ class OnlineMatch : public QObject {
     void OnChallenge(const Online::AsynchGame& game);
     void OnGameOver(int condition, const Online::AsynchGame& game);
     void TakeOver(const std::vector<int>& seats);
+    // A seat whose player left shows the computer that plays it, as the lobby does.
+    void ShowWhoPlays(const Online::AsynchGame& game);
     void UpdateClocks(const Online::AsynchGame& game);
     void Report(const std::string& textKey, bool leavesMatch);
 

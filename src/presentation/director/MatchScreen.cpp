@@ -107,7 +107,7 @@ void SetUpMatchScene(QQuickItem& root, Match::DataManager& data, std::function<v
     scene.makePlanner = [] { return std::make_unique<Match::AIPlanner>(); };
     scene.loadMenu = loadMenu;
     auto* controller = new Match::MatchController(data, std::move(scene), {}, &root);
-    director->Attach(controller, data.CurrentGame().playerInstanceList);
+    director->Attach(controller, data.CurrentGame().playerInstanceList, data.CurrentGame().isOnline);
     if (data.isTutorialMode) {
         SetUpLesson(root, data, director, loadMenu, std::move(graduated));
     }

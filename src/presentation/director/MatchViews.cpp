@@ -132,6 +132,15 @@ void MatchViews::Init(const Rules::TavMatchState& snapshot, int castleSizeX, int
     });
 }
 
+void MatchViews::ShowSeat(int seat, const Seat& identity) {
+    if (boards) {
+        boards->ShowSeat(seat, {identity.name, identity.avatar});
+    }
+    if (turnOrder) {
+        turnOrder->ShowSeat(seat, {identity.name, identity.avatar});
+    }
+}
+
 void MatchViews::Redraw(const Rules::TavMatchState& snapshot) {
     castle->SetShadows(snapshot);
     castle->HideSprites(snapshot);

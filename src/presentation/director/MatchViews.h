@@ -31,6 +31,8 @@ class MatchViews : public QObject {
     void Init(const Rules::TavMatchState& snapshot, int castleSizeX, int castleSizeY,
               const std::vector<Seat>& seats, SeatTest isHumanSeat,
               TavCentralBoardManager::TapHandler onCastleTap = {});
+    // Someone else plays the seat from now on: its name and picture on the panels and the ring.
+    void ShowSeat(int seat, const Seat& identity);
     // Draws a state at once: castle, picked slots, boards, scores, turn order.
     void Redraw(const Rules::TavMatchState& snapshot);
 

@@ -192,9 +192,39 @@ void TavGraphicManager::ArmInput(const Rules::TavMatchState& snapshot) {
 }
 
 void TavGraphicManager::Attach(Match::MatchController* matchController,
-                               std::vector<Rules::PlayerInstance> players) {
+                               std::vector<Rules::PlayerInstance> players, bool isOnline) {
     controller = matchController;
     seats = std::move(players);
+    online = isOnline;
+}
+
+MatchViews::Seat TavGraphicManager::ShownSeat(int seat) const {
+    const auto at = static_cast<std::size_t>(seat);
+    const auto& player = at < seats.size() ? seats[at] : Rules::PlayerInstance{};
+    static const Widgets::Atlases atlases = {BoardView::Atlas(), {}};
+    QString name = Services::ShownPlayerName(player.playerName);
+    // People at this device are told apart from the computer seats on the ring and the panels.
+    if (player.playerType == Rules::PlayerType::Human && Platform::Runtime::Instance() != nullptr) {
+        const auto* texts = Services::LocalizationManager::Instance();
+        name += QStringLiteral(" (%1)").arg(texts->Text(QStringLiteral("TUTORIAL_NAME_HUMAN")));
+    }
+    return {name, Widgets::GetPlayerAvatar(atlases, player.avatarIndex, seat, false, false, online)};
+}
+
+void TavGraphicManager::ShowSeat(int seat, const Rules::PlayerInstance& player) {
+    if (seat < 0 || static_cast<std::size_t>(seat) >= seats.size()) {
+        return;
+    }
+    // Who may tap for the seat is the controller's business; only the name and picture change.
+    auto& shown = seats[static_cast<std::size_t>(seat)];
+    shown.playerName = player.playerName;
+    shown.avatarIndex = player.avatarIndex;
+    if (views) {
+        views->ShowSeat(seat, ShownSeat(seat));
+    }
+    if (flow) {
+        flow->ShowSeat(seat, shown);
+    }
 }
 
 bool TavGraphicManager::IsHumanSeat(int seat) const {
@@ -218,17 +248,7 @@ void TavGraphicManager::Init(const Rules::TavRules& matchRules, bool isNewGame) 
     initialRoundActivePlayerDragonPoint.assign(static_cast<std::size_t>(current->PlayerCount()), -1);
     std::vector<MatchViews::Seat> shown;
     for (int i = 0; i < current->PlayerCount(); ++i) {
-        const auto seat = static_cast<std::size_t>(i);
-        const auto& player = seat < seats.size() ? seats[seat] : Rules::PlayerInstance{};
-        static const Widgets::Atlases atlases = {BoardView::Atlas(), {}};
-        QString name = Services::ShownPlayerName(player.playerName);
-        // People at this device are told apart from the computer seats on the ring and the panels.
-        if (player.playerType == Rules::PlayerType::Human && Platform::Runtime::Instance() != nullptr) {
-            const auto* texts = Services::LocalizationManager::Instance();
-            name += QStringLiteral(" (%1)").arg(texts->Text(QStringLiteral("TUTORIAL_NAME_HUMAN")));
-        }
-        shown.push_back(
-            {name, Widgets::GetPlayerAvatar(atlases, player.avatarIndex, i, false, false, false)});
+        shown.push_back(ShownSeat(i));
     }
     views = new MatchViews(root, this);
     const auto& layout = matchRules.BoardLayout();
@@ -346,6 +366,7 @@ void TavGraphicManager::StartFlow() {
     context.views = views;
     context.controller = controller;
     context.seats = seats;
+    context.online = online;
     context.rules = rules;
     context.redraw = [self](const Rules::TavMatchState& state) {
         if (self) {

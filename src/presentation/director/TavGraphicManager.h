@@ -33,8 +33,10 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
   public:
     explicit TavGraphicManager(QQuickItem& sceneRoot);
 
-    // The controller whose queue this view releases, and the seats of its game.
-    void Attach(Match::MatchController* controller, std::vector<Rules::PlayerInstance> seats);
+    // The controller whose queue this view releases, and the seats of its game; the people of an
+    // online game carry their online avatar codes.
+    void Attach(Match::MatchController* controller, std::vector<Rules::PlayerInstance> seats,
+                bool online = false);
 
     void Init(const Rules::TavRules& rules, bool isNewGame) override;
     void SetInitDone(bool done) override { initDone = done; }
@@ -46,6 +48,7 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     void SetTurnOrderSummaryVisible(bool visible) override;
     void HideClocks() override;
     void UpdateClock(int seat, std::int64_t seconds, bool paused, bool expired) override;
+    void ShowSeat(int seat, const Rules::PlayerInstance& player) override;
     // What the app lends the match's start and end: the online side of a finished match.
     void SetFlowHooks(MatchFlow::Hooks hooks) { flowHooks = std::move(hooks); }
 
@@ -106,6 +109,8 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     }
     Platform::Routine StartSequence(std::shared_ptr<const Rules::TavMatchState> snapshot);
     void StartFlow();
+    // A seat's name and picture as the ring and the panels show them.
+    [[nodiscard]] MatchViews::Seat ShownSeat(int seat) const;
     void Prologue(const Rules::TavMatchState& snapshot);
     void LandPoints();
     void ChangeBackgroundColor(const Rules::TavMatchState& snapshot);
@@ -122,6 +127,7 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     QQuickItem& root;
     QPointer<Match::MatchController> controller;
     std::vector<Rules::PlayerInstance> seats;
+    bool online = false;
     MatchViews* views = nullptr;
     QPointer<CastleZoom> zoom;
     MatchFlow* flow = nullptr;

@@ -44,8 +44,8 @@ const char* KindName(ScoreItem::Kind kind) {
 
 }  // namespace
 
-GameOverSummary::GameOverSummary(QQuickItem& sceneRoot, Listeners handlers, QObject* parent)
-    : QObject(parent), listeners(std::move(handlers)) {
+GameOverSummary::GameOverSummary(QQuickItem& sceneRoot, Listeners handlers, bool isOnline, QObject* parent)
+    : QObject(parent), listeners(std::move(handlers)), online(isOnline) {
     overlay = Platform::Runtime::Instance()->GetTemplates().Instantiate(kTemplate, &sceneRoot);
     auto* item = overlay.Get();
     if (!item) {
@@ -158,7 +158,7 @@ Platform::Routine GameOverSummary::Show(std::vector<PlayerScoreInfo> rows, Drago
                 row->setProperty("playerName", info.name);
                 row->setProperty("avatarSource",
                                  BoardView::ArtUrl(Widgets::GetPlayerAvatar(
-                                     atlases, info.avatarIndex, info.localId, false, false, false)));
+                                     atlases, info.avatarIndex, info.localId, false, false, online)));
             }
         }
     }

@@ -30,7 +30,8 @@ class GameOverSummary : public QObject {
         std::function<void(int seat)> showSeat;  // portrait: look at a seat's final board
     };
 
-    GameOverSummary(QQuickItem& sceneRoot, Listeners listeners, QObject* parent);
+    // online: the people's avatars are online avatar codes.
+    GameOverSummary(QQuickItem& sceneRoot, Listeners listeners, bool online, QObject* parent);
     // The overlay stands in the scene, not under this object: it goes with it.
     ~GameOverSummary() override;
 
@@ -59,6 +60,7 @@ class GameOverSummary : public QObject {
     bool counting = false;
     bool finished = false;
     bool isLandscape = false;
+    bool online = false;
 };
 
 }  // namespace Tav::Presentation

@@ -32,7 +32,7 @@ bool NextOnCastle(const Rules::TavMatchState& state) {
 
 MatchFlow::MatchFlow(Context matchContext, Hooks appHooks, QObject* parent)
     : QObject(parent), context(std::move(matchContext)), hooks(std::move(appHooks)) {
-    intro = new TurnOrderIntro(*context.root, context.seats, this);
+    intro = new TurnOrderIntro(*context.root, context.seats, context.online, this);
     QPointer<MatchFlow> self(this);
     intro->OnStart([self] {
         if (self && self->context.startMatch) {
@@ -50,7 +50,7 @@ MatchFlow::MatchFlow(Context matchContext, Hooks appHooks, QObject* parent)
             self->ShowSeatBoard(seat);
         }
     };
-    summary = new GameOverSummary(*context.root, std::move(listeners), this);
+    summary = new GameOverSummary(*context.root, std::move(listeners), context.online, this);
     const int seats = context.rules ? context.rules->GetReadonlySnapshot().PlayerCount() : 0;
     if (context.views) {
         clocks = new MatchClocks(*context.views, seats, this);
@@ -60,6 +60,16 @@ MatchFlow::MatchFlow(Context matchContext, Hooks appHooks, QObject* parent)
 bool MatchFlow::IsLocal(int seat) const {
     return seat >= 0 && static_cast<std::size_t>(seat) < context.seats.size() &&
            context.seats[static_cast<std::size_t>(seat)].playerType == Rules::PlayerType::Human;
+}
+
+void MatchFlow::ShowSeat(int seat, const Rules::PlayerInstance& player) {
+    if (seat < 0 || static_cast<std::size_t>(seat) >= context.seats.size()) {
+        return;
+    }
+    // The awards and who is local still go by the seat's type, which this leaves alone.
+    auto& shown = context.seats[static_cast<std::size_t>(seat)];
+    shown.playerName = player.playerName;
+    shown.avatarIndex = player.avatarIndex;
 }
 
 void MatchFlow::OpenIntro() {

@@ -58,6 +58,8 @@ class MatchFlow : public QObject {
         MatchViews* views = nullptr;
         QPointer<Match::MatchController> controller;
         std::vector<Rules::PlayerInstance> seats;
+        // An online game: its people's avatars are online avatar codes.
+        bool online = false;
         const Rules::TavRules* rules = nullptr;
         // Redraws every view from a state at once and arms the input for it.
         std::function<void(const Rules::TavMatchState& state)> redraw;
@@ -71,6 +73,9 @@ class MatchFlow : public QObject {
     void OpenIntro();
     // The match began without the start button (a lesson, a test): the intro goes at once.
     void CloseIntro();
+
+    // Someone else plays the seat from now on: the summary names them.
+    void ShowSeat(int seat, const Rules::PlayerInstance& player);
 
     Platform::Routine Reload(Rules::GeneralConsequence consequence,
                              std::shared_ptr<const Rules::TavMatchState> snapshot);

@@ -16,8 +16,8 @@
 namespace Tav::Presentation {
 
 TurnOrderIntro::TurnOrderIntro(QQuickItem& sceneRoot, std::vector<Rules::PlayerInstance> players,
-                               QObject* parent)
-    : QObject(parent), seats(std::move(players)) {
+                               bool isOnline, QObject* parent)
+    : QObject(parent), seats(std::move(players)), online(isOnline) {
     overlay = Platform::Runtime::Instance()->GetTemplates().Instantiate(kTemplate, &sceneRoot);
     if (auto* item = overlay.Get()) {
         item->setVisible(false);
@@ -54,7 +54,7 @@ void TurnOrderIntro::FillCard(QQuickItem& card, const Rules::TavMatchState& snap
     card.setProperty("present", true);
     card.setProperty("playerName", Services::ShownPlayerName(instance.playerName));
     card.setProperty("avatarSource", BoardView::ArtUrl(Widgets::GetPlayerAvatar(atlases, instance.avatarIndex,
-                                                                                seat, false, false, false)));
+                                                                                seat, false, false, online)));
     card.setProperty("score", player.PlayerScore());
     const int dragon = Rules::SpiritEnumExt::GetDragonIndex(
         static_cast<Rules::DragonType>(snapshot.MatchStateConfig().availableDragons));

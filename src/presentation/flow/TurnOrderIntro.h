@@ -21,7 +21,9 @@ class TurnOrderIntro : public QObject {
     static constexpr char kTemplate[] = "Prefabs/Intro/TurnOrderIntro";
     static constexpr int kCards = 4;
 
-    TurnOrderIntro(QQuickItem& sceneRoot, std::vector<Rules::PlayerInstance> seats, QObject* parent);
+    // online: the people's avatars are online avatar codes.
+    TurnOrderIntro(QQuickItem& sceneRoot, std::vector<Rules::PlayerInstance> seats, bool online,
+                   QObject* parent);
     // The overlay stands in the scene, not under this object: it goes with it.
     ~TurnOrderIntro() override;
 
@@ -46,6 +48,7 @@ class TurnOrderIntro : public QObject {
     Platform::Routine PlayOut();
 
     std::vector<Rules::PlayerInstance> seats;
+    bool online = false;
     Platform::ViewRef<QQuickItem> overlay;
     std::vector<std::function<void()>> onStart;
     int playerCount = 0;
