@@ -211,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
     Seats, SummaryOnScreen,
     ::testing::Values(Shape{2, {390, 844}, "2-portrait"}, Shape{3, {720, 1280}, "3-portrait"},
                       Shape{4, {390, 844}, "4-portrait"}, Shape{2, {1024, 768}, "2-landscape"},
-                      Shape{3, {1920, 1080}, "3-landscape"}, Shape{4, {1024, 768}, "4-landscape"}),
+                      Shape{3, {1920, 1080}, "3-landscape"}, Shape{4, {1024, 768}, "4-landscape"},
+                      Shape{4, {844, 390}, "4-phone-landscape"}),
     [](const auto& param) {
         std::string name = param.param.name;
         std::replace(name.begin(), name.end(), '-', '_');

@@ -8,6 +8,9 @@ Item {
     id: summary
     objectName: "gameOverSummary"
     anchors.fill: parent
+    // Above the table's own overlays (the spirit and dragon buttons), as the intro is; the
+    // match's pop-ups and the list of games still open over it.
+    z: 18
     readonly property bool portrait: height >= width
     property bool popupShown: true
     property bool finished: false
@@ -32,84 +35,90 @@ Item {
                 interactable: false
             }
         }
-        Image {
-            anchors.centerIn: parent
-            width: summary.rowWidth + 60
-            height: content.height + 80
-            source: "image://art/Sprites/UI/panel_popup"
-            sourceSize: Qt.size(width, height)
-        }
-        Column {
-            id: content
-            anchors.centerIn: parent
-            width: summary.rowWidth
-            spacing: summary.portrait ? 22 : 16
-
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                LocalizedLabel.key: "ENDGAME_TITLE"
-                font.family: "Vollkorn"
-                font.pixelSize: 78
-                font.bold: true
-                color: "#e8c36a"
+        // A short screen, such as a phone on its side, shrinks the whole card so that its
+        // buttons stay on it.
+        Item {
+            anchors.fill: parent
+            scale: Math.min(1, (summary.height - 40) / (content.height + 80))
+            Image {
+                anchors.centerIn: parent
+                width: summary.rowWidth + 60
+                height: content.height + 80
+                source: "image://art/Sprites/UI/panel_popup"
+                sourceSize: Qt.size(width, height)
             }
-            // The result: the winner's name as typed, then what happened, in the player's language.
             Column {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width
-                height: 110
-                opacity: summary.finished ? 1 : 0
-                Behavior on opacity { NumberAnimation { duration: 400 } }
+                id: content
+                anchors.centerIn: parent
+                width: summary.rowWidth
+                spacing: summary.portrait ? 22 : 16
+
                 Text {
-                    objectName: "winnerName"
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: summary.winnerName
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.family: "Lato"
-                    font.pixelSize: 50
-                    font.bold: true
-                    color: "#f5ecd6"
-                }
-                Text {
-                    objectName: "winnerState"
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    LocalizedLabel.key: summary.winnerStateKey
-                    wrapMode: Text.WordWrap
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    LocalizedLabel.key: "ENDGAME_TITLE"
                     font.family: "Vollkorn"
-                    font.pixelSize: 42
-                    font.italic: true
+                    font.pixelSize: 78
+                    font.bold: true
                     color: "#e8c36a"
                 }
-            }
-            SummaryRow { objectName: "row0"; width: summary.rowWidth; visible: false; baseHeight: summary.portrait ? 280 : 232 }
-            SummaryRow { objectName: "row1"; width: summary.rowWidth; visible: false; baseHeight: summary.portrait ? 280 : 232 }
-            SummaryRow { objectName: "row2"; width: summary.rowWidth; visible: false; baseHeight: summary.portrait ? 280 : 232 }
-            SummaryRow { objectName: "row3"; width: summary.rowWidth; visible: false; baseHeight: summary.portrait ? 280 : 232 }
-            Item { width: 1; height: 6 }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 40
-                SummaryButton {
-                    visible: !summary.finished
-                    textKey: "ENDGAME_BTN_SKIP"
-                    tapName: "skipButton"
-                    skin: "secondary"
+                // The result: the winner's name as typed, then what happened, in the player's language.
+                Column {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width
+                    height: 110
+                    opacity: summary.finished ? 1 : 0
+                    Behavior on opacity { NumberAnimation { duration: 400 } }
+                    Text {
+                        objectName: "winnerName"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: summary.winnerName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.family: "Lato"
+                        font.pixelSize: 50
+                        font.bold: true
+                        color: "#f5ecd6"
+                    }
+                    Text {
+                        objectName: "winnerState"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        LocalizedLabel.key: summary.winnerStateKey
+                        wrapMode: Text.WordWrap
+                        font.family: "Vollkorn"
+                        font.pixelSize: 42
+                        font.italic: true
+                        color: "#e8c36a"
+                    }
                 }
-                SummaryButton {
-                    visible: summary.finished
-                    textKey: "ENDGAME_BTN_MENU"
-                    tapName: "closeButton"
-                    skin: "primary"
-                }
-                // Landscape: the boards lie under the summary; this sets it aside to see them.
-                SummaryButton {
-                    visible: summary.finished && summary.showButtonShown
-                    textKey: "ENDGAME_BTN_BOARDS"
-                    tapName: "hideSummaryButton"
-                    skin: "secondary"
+                SummaryRow { objectName: "row0"; width: summary.rowWidth; visible: false; baseHeight: summary.portrait ? 280 : 232 }
+                SummaryRow { objectName: "row1"; width: summary.rowWidth; visible: false; baseHeight: summary.portrait ? 280 : 232 }
+                SummaryRow { objectName: "row2"; width: summary.rowWidth; visible: false; baseHeight: summary.portrait ? 280 : 232 }
+                SummaryRow { objectName: "row3"; width: summary.rowWidth; visible: false; baseHeight: summary.portrait ? 280 : 232 }
+                Item { width: 1; height: 6 }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 40
+                    SummaryButton {
+                        visible: !summary.finished
+                        textKey: "ENDGAME_BTN_SKIP"
+                        tapName: "skipButton"
+                        skin: "secondary"
+                    }
+                    SummaryButton {
+                        visible: summary.finished
+                        textKey: "ENDGAME_BTN_MENU"
+                        tapName: "closeButton"
+                        skin: "primary"
+                    }
+                    // Landscape: the boards lie under the summary; this sets it aside to see them.
+                    SummaryButton {
+                        visible: summary.finished && summary.showButtonShown
+                        textKey: "ENDGAME_BTN_BOARDS"
+                        tapName: "hideSummaryButton"
+                        skin: "secondary"
+                    }
                 }
             }
         }

@@ -40,53 +40,52 @@ Item {
         radius: 6
         color: row.seatColors[row.seat]
     }
+    // The avatar and the name keep inside the row's lowest height: a low landscape row has a
+    // smaller avatar.
     Rectangle {
-        x: 26
-        y: 36
-        width: 150
-        height: 150
-        radius: 75
+        id: avatarRing
+        x: 26 + (150 - width) / 2
+        y: 34
+        width: Math.min(150, row.baseHeight - 104)
+        height: width
+        radius: width / 2
         color: "#13223a"
         border.width: 7
         border.color: row.seatColors[row.seat]
         Image {
             objectName: "avatar"
             anchors.centerIn: parent
-            width: 120
-            height: 120
+            width: parent.width - 30
+            height: width
             source: row.avatarSource
-            sourceSize: Qt.size(120, 120)
+            sourceSize: Qt.size(width, height)
         }
     }
+    // A long name, such as a computer's with its strength, takes a second line and a smaller size
+    // before it is cut.
     Text {
         objectName: "playerName"
         x: 10
-        y: 196
+        y: avatarRing.y + avatarRing.height + 6
         width: 182
+        height: row.baseHeight - y - 14
         horizontalAlignment: Text.AlignHCenter
         text: row.playerName
         textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 20
+        lineHeight: 0.95
         font.family: "Lato"
         font.pixelSize: 34
         font.bold: true
         color: "#f5ecd6"
     }
+    // The total, and under it the winner's mark, in the column the scoring lines leave free.
     Text {
-        objectName: "winnerMark"
-        x: 10
-        y: 240
-        width: 182
-        horizontalAlignment: Text.AlignHCenter
-        opacity: row.won
-        LocalizedLabel.key: "ENDGAME_ROW_WINNER"
-        elide: Text.ElideRight
-        font.family: "Vollkorn"
-        font.pixelSize: 30
-        font.italic: true
-        color: "#e8c36a"
-    }
-    Text {
+        id: totalScore
         objectName: "totalScore"
         visible: row.totalShown
         anchors.right: parent.right
@@ -96,6 +95,23 @@ Item {
         font.family: "Vollkorn"
         font.pixelSize: 92
         font.bold: true
+        color: "#e8c36a"
+    }
+    Text {
+        objectName: "winnerMark"
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        y: totalScore.y + totalScore.height - 4
+        width: 126
+        horizontalAlignment: Text.AlignRight
+        opacity: row.won
+        LocalizedLabel.key: "ENDGAME_ROW_WINNER"
+        elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 22
+        font.family: "Vollkorn"
+        font.pixelSize: 32
+        font.italic: true
         color: "#e8c36a"
     }
     // A wide row puts its three lines side by side; a narrow one stacks them.
