@@ -162,7 +162,6 @@ class SimulationAIEngine final : public IAIEngine {
     std::vector<TavMatchState> nextStates;
     std::vector<int> openNodes;
     std::vector<int> nextNodes;
-    std::vector<Move> moveScratch;
     GeneralCause causeScratch;
     Rules::ConsequenceList consequenceScratch;
 };

@@ -137,7 +137,6 @@ void DeveloperBench::CollectSeries() {
     finished = true;
     emit reportChanged();
     SetStatus(QStringLiteral("series of %1 matches done").arg(seriesGames));
-    emit seriesFinished();
 }
 
 void DeveloperBench::watchMatch() {

@@ -60,7 +60,6 @@ class DeveloperBench : public QObject {
     Q_INVOKABLE void next();
     // Every step, turn, round or match per key, in turn.
     Q_INVOKABLE void cyclePace();
-    [[nodiscard]] bool Watching() const { return watchRules != nullptr; }
     // Back to the menus, once the current frame is over.
     Q_INVOKABLE void quit();
 
@@ -72,7 +71,6 @@ class DeveloperBench : public QObject {
     void valuesChanged();
     void statusChanged();
     void reportChanged();
-    void seriesFinished();
     void watchChanged();
 
   private:

@@ -26,7 +26,6 @@ class SimulatorInteractionManager : public QObject, public Match::IInteractionMa
     Q_PROPERTY(QVariantList boardBlocked READ BoardBlocked NOTIFY changed)
     Q_PROPERTY(QColor shrinePickColor READ ShrinePickColor NOTIFY changed)
     Q_PROPERTY(QColor discardPickColor READ DiscardPickColor NOTIFY changed)
-    Q_PROPERTY(QString expectedCause READ ExpectedCauseName NOTIFY changed)
 
   public:
     using Enqueue = std::function<void(const Rules::GeneralCause&)>;

@@ -31,7 +31,6 @@ class CreditsRoll : public QObject {
     Q_INVOKABLE void resumeScrolling();
 
     bool Rolling() const { return roll.IsRunning() && !paused; }
-    bool Stopped() const { return stopped; }
 
   signals:
     void changed();

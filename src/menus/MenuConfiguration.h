@@ -89,7 +89,6 @@ class MenuConfiguration {
     static std::optional<MenuConfiguration> FromJson(const QJsonObject& document, QString* error);
 
     const PageConfiguration* Page(const QString& pageId) const;
-    QStringList PageIds() const { return order; }
     // The element ids the pages refer to, each once, sorted: what an author may pick from.
     QStringList GetPossibleKeys() const;
 

@@ -47,7 +47,6 @@ void Clock::SetTimeScale(double scale) {
         return;
     }
     timeScale = scale;
-    emit TimeScaleChanged(timeScale);
 }
 
 void Clock::AdvanceFrame(double unscaledSeconds) {

@@ -49,7 +49,6 @@ class Clock : public QObject {
   signals:
     void Update();
     void LateUpdate();
-    void TimeScaleChanged(double scale);
 
   private:
     void OnTimer();

@@ -51,7 +51,6 @@ void Scenes::Unload(int index) {
     QQuickItem* root = found->Get();
     loaded.erase(found);
     Destroy(root);
-    emit SceneUnloaded(index);
 }
 
 bool Scenes::IsLoaded(int index) const {

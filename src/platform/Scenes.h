@@ -38,7 +38,6 @@ class Scenes : public QObject {
 
   signals:
     void SceneLoaded(int index);
-    void SceneUnloaded(int index);
 
   private:
     struct Definition {

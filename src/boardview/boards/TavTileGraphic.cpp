@@ -306,7 +306,6 @@ void TavTileGraphic::SetConsolidationScore(int points, bool shown) {
         return;
     }
     badge->setVisible(shown);
-    consolidationShown = shown;
     if (!shown) {
         return;
     }

@@ -97,7 +97,6 @@ class TavTileGraphic : public QObject {
     void SetCheckMark(bool shown);
     // The points a finished set earned, on the badge of its first tile.
     void SetConsolidationScore(int points, bool shown);
-    [[nodiscard]] bool IsConsolidationScoreShown() const { return consolidationShown; }
 
   private:
     void IndexParts(QQuickItem& item);
@@ -116,7 +115,6 @@ class TavTileGraphic : public QObject {
     // Handed out at least once: its state may be other than the initial one.
     mutable bool animatorUsed = false;
     bool hinted = false;
-    bool consolidationShown = false;
     int shrineDigit = 0;
 };
 

@@ -45,10 +45,10 @@ class TavSummonTheDragonGraphic : public QObject {
     [[nodiscard]] Platform::Animator* GetAnimator() const;
     [[nodiscard]] Platform::TapArea* Button() const;
     [[nodiscard]] QString ValueSource() const;
-    [[nodiscard]] bool ActivationPending() const { return pending; }
 
   private:
     Platform::Routine DelayedSummonTheDragonActivation(int remaining, int playerCount);
+    void ShowRemaining(int remaining, int playerCount);
     void SetFlag(const char* name, bool on);
     [[nodiscard]] bool ActiveAndEnabled() const;
 

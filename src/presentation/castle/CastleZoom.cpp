@@ -62,7 +62,6 @@ Platform::Routine CastleZoom::Ease(bool wait, std::optional<QPointF> focus) {
     }
     const double from = transform->property("xScale").toDouble();
     const double to = zoomIn ? kZoomedScale : 1.0;
-    zoomed = zoomIn;
     const QEasingCurve ease(QEasingCurve::InOutCubic);
     const auto& clock = Platform::Runtime::Instance()->GetClock();
     for (double t = 0; t < kEaseSeconds && transform; t += clock.DeltaTime()) {

@@ -30,7 +30,6 @@ class CastleZoom : public QObject {
     // same moment. Nothing happens with the option off.
     void Zoom(bool zoomIn, bool sideSlot = false);
 
-    [[nodiscard]] bool IsZoomed() const { return zoomed; }
     // The castle's scale now (1 at rest).
     [[nodiscard]] double Scale() const;
     [[nodiscard]] bool IsRunning() const { return running.IsRunning(); }
@@ -44,7 +43,6 @@ class CastleZoom : public QObject {
     QPointer<QQuickItem> holder;
     std::function<bool()> enabled;
     Platform::RoutineHandle running;
-    bool zoomed = false;
 };
 
 }  // namespace Tav::Presentation

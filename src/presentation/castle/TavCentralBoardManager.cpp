@@ -361,7 +361,6 @@ void TavCentralBoardManager::SetCentralBoardShrineCounter(const Rules::TavMatchS
 }
 
 void TavCentralBoardManager::DrawShrineCounter(int count) {
-    shownShrines = count;
     if (!parts.shrineCounter) {
         return;
     }

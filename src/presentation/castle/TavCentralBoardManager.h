@@ -79,11 +79,8 @@ class TavCentralBoardManager : public QObject {
     [[nodiscard]] BoardView::TavTileGraphic* TileAt(Rules::CellIndex index) const;
     [[nodiscard]] BoardView::TavTileGraphic* PickedSlot(int slot) const;
     [[nodiscard]] QQuickItem* Castle() const { return castle.Get(); }
-    [[nodiscard]] const CastleGeometry& Geometry() const { return geometry; }
     [[nodiscard]] int SizeX() const { return sizeX; }
     [[nodiscard]] int SizeY() const { return sizeY; }
-    [[nodiscard]] bool IsSkipped() const { return !isntSkipped; }
-    [[nodiscard]] int ShownShrineCount() const { return shownShrines; }
 
   private:
     [[nodiscard]] std::size_t Slot(Rules::CellIndex index) const;
@@ -106,7 +103,6 @@ class TavCentralBoardManager : public QObject {
     int sizeY = 0;
     bool isntSkipped = true;
     int shrineCounter = 0;
-    int shownShrines = -1;
 };
 
 }  // namespace Tav::Presentation

@@ -40,7 +40,6 @@ class AnimatorManager : public QObject {
     void ManageAnimatorSpeed(double speed);
 
     [[nodiscard]] bool IsPlaying() const { return playing; }
-    [[nodiscard]] double Speed() const { return speed; }
     [[nodiscard]] std::size_t AnimatorCount() const { return backgroundAnimators.size(); }
     [[nodiscard]] std::size_t ParticleCount() const { return particleSystems.size(); }
 

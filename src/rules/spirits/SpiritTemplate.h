@@ -14,7 +14,6 @@ class TavRules;
 
 // Castle places a power's step may target: at most every tile of the castle.
 using CastlePlaceList = Brimwick::Utils::InlineVector<CellIndex, TavConstants::TotalTilesNumber>;
-using CastleCellList = Brimwick::Utils::InlineVector<Cell, TavConstants::TotalTilesNumber>;
 
 // A board place stored in three bytes, for the powers' candidate sets, which must stay
 // small because every copy of a state carries them.
@@ -30,8 +29,6 @@ struct BoardPlace {
     friend bool operator==(const BoardPlace&, const BoardPlace&) = default;
 };
 using CompactPlaceList = Brimwick::Utils::InlineVector<BoardPlace, TavConstants::PlayerBoardSlots>;
-// Candidate sets a power may form, each in fill order.
-using CandidateSets = Brimwick::Utils::InlineVector<CompactPlaceList, TavConstants::PlayerBoardSlots>;
 
 // What all ten powers share. Powers are plain values held inside the match state (so
 // states copy without allocation); their behaviour takes the rules object they run in.
