@@ -1,7 +1,5 @@
 #include "menus/SavedGames.h"
 
-#include <QDateTime>
-#include <QLocale>
 #include <QPointer>
 #include <algorithm>
 
@@ -41,15 +39,6 @@ QVariantList SeatRows(const MenuLogic& menu, const Rules::GameInstance& game) {
     return seats;
 }
 
-// Dates read as the chosen language writes them, not as the system's does.
-QString DateText(std::chrono::system_clock::time_point when) {
-    static constexpr QLocale::Language kLocales[] = {QLocale::English, QLocale::Italian, QLocale::French,
-                                                     QLocale::German, QLocale::Spanish};
-    const auto language = Services::LocalizationManager::Instance()->CurrentLanguage();
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(when.time_since_epoch()).count();
-    return QLocale(kLocales[static_cast<int>(language)])
-        .toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
-}
 }  // namespace
 
 SavedGames::SavedGames(MenuLogic* menu_, QObject* parent) : QObject(parent), menu(menu_) {
@@ -124,7 +113,8 @@ QVariantList SavedGames::Rows() const {
     for (const Rules::GameInstance& game : games) {
         QVariantMap row = GameRowSettings(game.config, menu->Atlas());
         row.insert(QStringLiteral("seats"), SeatRows(*menu, game));
-        row.insert(QStringLiteral("date"), DateText(game.lastModDate));
+        row.insert(QStringLiteral("date"),
+                   Services::LocalizationManager::Instance()->ShortDate(game.lastModDate));
         rows.append(row);
     }
     return rows;
@@ -172,10 +162,6 @@ int GameDetails::DragonIndex() const {
 int GameDetails::SpiritIndex() const {
     return Rules::SpiritEnumExt::IndexOfFlag(game.config.availableSpirit);
 }
-QString GameDetails::LastPlayed() const {
-    return DateText(game.lastModDate);
-}
-
 void GameDetails::resume() {
     auto* data = Match::DataManager::Instance();
     data->isTutorialMode = false;

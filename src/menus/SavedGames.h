@@ -50,7 +50,6 @@ class GameDetails : public QObject {
     Q_PROPERTY(int dragonIndex READ DragonIndex CONSTANT)
     Q_PROPERTY(int spiritIndex READ SpiritIndex CONSTANT)
     Q_PROPERTY(int layoutId READ LayoutId CONSTANT)
-    Q_PROPERTY(QString lastPlayed READ LastPlayed CONSTANT)
   public:
     explicit GameDetails(MenuLogic* menu, QObject* parent = nullptr);
 
@@ -61,7 +60,6 @@ class GameDetails : public QObject {
     int DragonIndex() const;
     int SpiritIndex() const;
     int LayoutId() const { return game.config.boardLayoutId; }
-    QString LastPlayed() const;
 
     Q_INVOKABLE void resume();
     // Asks first; a yes deletes the file and goes back to the list.

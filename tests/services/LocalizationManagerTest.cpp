@@ -97,6 +97,18 @@ TEST_F(LocalizationManagerTest, CyclingFiveTimesComesBackWithOneEventEach) {
     EXPECT_EQ(updated.count(), kLanguageCount);
 }
 
+// Saved games and the in-match list show their dates this way, whatever the system's language.
+TEST_F(LocalizationManagerTest, DatesAreWrittenAsTheChosenLanguageWritesThem) {
+    auto texts = MakeManager();
+    // Midday on 15 March, so that the usual time zones keep it on that day.
+    const std::chrono::system_clock::time_point when{std::chrono::seconds{1773576000}};
+    const QString english = texts->ShortDate(when);
+    texts->SetCurrentLanguage(Language::German);
+    const QString german = texts->ShortDate(when);
+    EXPECT_TRUE(english.startsWith("3/15/")) << english.toStdString();
+    EXPECT_TRUE(german.startsWith("15.03.")) << german.toStdString();
+}
+
 TEST_F(LocalizationManagerTest, KeysWithRootKeepTableOrderAndFormatFillsPlaceholders) {
     auto texts = MakeManager();
     EXPECT_EQ(texts->KeysWithRoot("HANDBOOK_TITLE"), QStringList({"HANDBOOK_TITLE_2", "HANDBOOK_TITLE_1"}));

@@ -1,7 +1,5 @@
 #include "presentation/replay/GameListPanel.h"
 
-#include <QDateTime>
-#include <QLocale>
 #include <QStringList>
 
 #include <memory>
@@ -39,14 +37,9 @@ QString SeatNames(const Rules::GameInstance& game, int leaveOut = -1) {
     return names.join(QString::fromUtf8(kSeparator));
 }
 
-// Dates read as the chosen language writes them, not as the system's does.
 QString DateText(std::chrono::system_clock::time_point when) {
-    static constexpr QLocale::Language kLocales[] = {QLocale::English, QLocale::Italian, QLocale::French,
-                                                     QLocale::German, QLocale::Spanish};
     const auto* texts = Services::LocalizationManager::Instance();
-    const auto language = texts != nullptr ? static_cast<int>(texts->CurrentLanguage()) : 0;
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(when.time_since_epoch()).count();
-    return QLocale(kLocales[language]).toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
+    return texts != nullptr ? texts->ShortDate(when) : QString();
 }
 
 QString Format(const char* key, const QStringList& arguments) {

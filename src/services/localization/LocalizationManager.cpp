@@ -1,7 +1,9 @@
 #include "services/localization/LocalizationManager.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
@@ -123,6 +125,12 @@ QString LocalizationManager::TextOrVerbatim(const QString& keyOrText) const {
         return keyOrText;
     }
     return found->isEmpty() ? MissingValue(keyOrText) : *found;
+}
+
+QString LocalizationManager::ShortDate(std::chrono::system_clock::time_point when) const {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(when.time_since_epoch()).count();
+    return QLocale(LanguageCode(language))
+        .toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
 }
 
 QString LocalizationManager::Format(const QString& key, const QStringList& arguments) const {

@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 
 #include "services/localization/Language.h"
 #include "services/localization/TextTable.h"
@@ -61,9 +62,10 @@ class LocalizationManager : public QObject {
     bool HasText(const QString& key) const;
     // Every key starting with root (case-sensitive), in table order.
     QStringList KeysWithRoot(const QString& root) const;
+    // A date and time as the chosen language writes them, not as the system's does.
+    QString ShortDate(std::chrono::system_clock::time_point when) const;
 
     Q_INVOKABLE QString text(const QString& key) const { return Text(key); }
-    Q_INVOKABLE QString textOrVerbatim(const QString& keyOrText) const { return TextOrVerbatim(keyOrText); }
     Q_INVOKABLE QString format(const QString& key, const QStringList& arguments) const {
         return Format(key, arguments);
     }
