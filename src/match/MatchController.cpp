@@ -416,7 +416,6 @@ void MatchController::Save() {
 
 void MatchController::ReportProblem(MatchProblem problem) {
     scene.view.ShowProblem(problem);
-    emit ProblemShown(problem);
 }
 
 void MatchController::LeaveScene() {

@@ -125,7 +125,6 @@ class MatchController : public QObject {
     void GameEnded();
     // A consequence has been shown on screen; replays of a stored match show none.
     void ConsequencePlayed(const Rules::GeneralConsequence& consequence);
-    void ProblemShown(const MatchProblem& problem);
 
   private:
     std::vector<Consequence> SetupGame(bool isNewGame);

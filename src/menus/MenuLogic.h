@@ -44,7 +44,6 @@ class MenuLogic : public QObject {
     static void RegisterPageController(const QString& pageId, PageController make);
 
     // Navigation: a destination with "#" opens over the current page.
-    Q_INVOKABLE void goTo(const QString& destination) { GoTo(destination); }
     void GoTo(const QString& destination);
     // Leaves an overlay for the page beneath it, which stays as it was: `under` with its "#".
     void CloseOverlay(const QString& pageId, const QString& under);
@@ -58,20 +57,17 @@ class MenuLogic : public QObject {
     // Pop-ups: the last opened is the one tracked; closing it tracks the one beneath again.
     GenericPopup* OpenPopup(const QString& popupTemplate, const PopupSetup& setup, PopupEvent confirmEvent,
                             PopupEvent cancelEvent, bool velinaEqualsCancel);
-    Q_INVOKABLE bool closePopup() { return ClosePopup(); }
     bool ClosePopup();
     bool HasPopup() const;
     QQuickItem* CurrentPopup() const;
     void OpenInfoStringPopup(const QString& info);
     void OpenQuitPopup();
 
-    Q_INVOKABLE void startTutorial() { StartTutorial(); }
     void StartTutorial();
     void GoToAchievements();
     // Another scene by its index, as a configured button asks; nothing for an unknown one.
     void OpenScene(const QString& parameter);
     // Only web pages: any other scheme could start a program of the system.
-    Q_INVOKABLE bool goToHttp(const QString& address) { return GoToHttp(address); }
     static bool GoToHttp(const QString& address);
     Q_INVOKABLE void quit();
     // Leaves the menus for a match of the current game.
