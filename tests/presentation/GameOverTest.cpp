@@ -163,18 +163,21 @@ TEST_P(SummaryOnScreen, CountsEveryRowNamesTheResultAndLeavesForTheMenu) {
 class SeatTakenOver : public ::testing::TestWithParam<QSize> {};
 
 // An online seat that the computer takes over midway shows the computer at once on the ring and
-// the panels, and the summary names it too.
+// the panels, and the summary names it too. The seat was the person's at this device: it is no
+// longer marked as theirs, nor does it take their taps.
 TEST_P(SeatTakenOver, TheComputerIsShownWhereThePlayerWas) {
     auto config = Presentation::MatchPreview::DefaultConfig();
     config.playerCount = 2;
     config.randomSeed = 42;
-    auto game = ComputerGame(config);
+    auto game = ComputerGame(config, {Rules::PlayerType::AI_EASY, Rules::PlayerType::Human});
     const auto record = PlayRecord(game);
     FlowScene scene;
     game.savePath = scene.WriteSave(record, record.causes.size(), game).toStdString();
     scene.Open(game, GetParam());
-    const Rules::PlayerInstance computer{"AI_NAME_MEDIUM", Rules::PlayerType::AI_MEDIUM, -2, 0};
+    ASSERT_TRUE(scene.Director()->IsHumanSeat(1));
+    const Rules::PlayerInstance computer{"AI_NAME_MEDIUM", Rules::PlayerType::Online, -2, 0};
     scene.Director()->ShowSeat(1, computer);
+    EXPECT_FALSE(scene.Director()->IsHumanSeat(1));
     const QString name = Services::ShownPlayerName(computer.playerName);
     const auto shows = [&](QQuickItem* item, const char* where) {
         ASSERT_NE(item, nullptr) << where;

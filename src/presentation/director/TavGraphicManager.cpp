@@ -215,10 +215,12 @@ void TavGraphicManager::ShowSeat(int seat, const Rules::PlayerInstance& player) 
     if (seat < 0 || static_cast<std::size_t>(seat) >= seats.size()) {
         return;
     }
-    // Who may tap for the seat is the controller's business; only the name and picture change.
+    // A person here whose seat the computer took is no longer marked as the one at this device,
+    // and the board no longer takes taps for that seat.
     auto& shown = seats[static_cast<std::size_t>(seat)];
     shown.playerName = player.playerName;
     shown.avatarIndex = player.avatarIndex;
+    shown.playerType = player.playerType;
     if (views) {
         views->ShowSeat(seat, ShownSeat(seat));
     }
