@@ -26,7 +26,8 @@ TapArea {
     }
     Image {
         id: castle
-        x: 24
+        // Clear of the row's gold edge, which stretches with the row.
+        x: row.width * 12 / 320 + 16
         anchors.verticalCenter: parent.verticalCenter
         width: row.compact ? 120 : 140
         height: width

@@ -55,7 +55,7 @@ Item {
                 width: page.width - 2 * x
                 // As tall as the panel shown needs, within the page.
                 height: Math.min(page.height - y - (page.portrait ? 60 : 30) - (updateAlert.visible ? updateAlert.height + 20 : 0),
-                                 form.y + forms.height + (page.portrait ? 260 : 210))
+                                 form.y + forms.height + (page.portrait ? 305 : 240))
                 Image {
                     anchors.fill: parent
                     source: "image://art/Sprites/UI/panel_dark"
@@ -113,9 +113,10 @@ Item {
                 Flickable {
                     id: form
                     x: page.portrait ? 90 : 120
-                    y: tabs.visible ? tabs.y + tabs.height + 30 : (page.portrait ? 135 : 150)
+                    y: tabs.visible ? tabs.y + tabs.height + 30 : (page.portrait ? 175 : 150)
                     width: card.width - 2 * x
-                    height: card.height - y - (page.portrait ? 200 : 160)
+                    // Room below for two lines of error clear of the card's inner border.
+                    height: card.height - y - (page.portrait ? 245 : 190)
                     contentHeight: forms.height
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
@@ -407,7 +408,7 @@ Item {
                 x: card.x + 90
                 width: card.width - 180
                 anchors.bottom: card.bottom
-                anchors.bottomMargin: 105
+                anchors.bottomMargin: page.portrait ? 150 : 135
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: page.controller ? page.controller.error : ""

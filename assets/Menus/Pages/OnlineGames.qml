@@ -108,7 +108,8 @@ Item {
         }
         Image {
             id: inviteIcon
-            x: 30
+            // Clear of the row's gold edge, which stretches with the row.
+            x: parent.width * 12 / 320 + 16
             anchors.verticalCenter: parent.verticalCenter
             width: 64
             height: 64
