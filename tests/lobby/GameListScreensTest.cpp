@@ -103,6 +103,7 @@ TEST_P(GameListScreens, ListsAndDetailsWithTheServerUpAndDown) {
     app->Screenshot("withdraw-question");
     app.TapPopup("cancelButton");
 
+    const quint16 port = server->Port();
     server.reset();
     app->Tap("detailsActionButton");
     ASSERT_TRUE(app.Settle([] { return GameListApp::Menu().HasPopup(); }, "the failed opening is told"));
@@ -111,6 +112,11 @@ TEST_P(GameListScreens, ListsAndDetailsWithTheServerUpAndDown) {
     app->PressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.Settle([&] { return app.Shown("listsError"); }, "the lists tell the server is away"));
     app->Screenshot("lists-server-down");
+    // Back where it was, the server answers the next poll and the lists say nothing more.
+    options.port = port;
+    StartServer();
+    ASSERT_TRUE(app.Settle([&] { return !app.Shown("listsError") && app.Row(running) != nullptr; },
+                           "the lists once the server is back"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -441,12 +441,19 @@ TEST_F(OnlineSignInAppTest, TheLeaderboardPagesAndAFriendRequestReachesTheOtherD
     ASSERT_TRUE(player.WaitReal([&] { return board->PageLabel() == "2 / 2"; }, "back to my page"));
 
     // With the server gone a refused request is said, and the page stays usable.
+    const quint16 port = server->Port();
     server.reset();
     app->Tap("previousPageButton");
     ASSERT_TRUE(player.WaitReal([&] { return !board->Error().isEmpty(); }, "the failure"));
     EXPECT_FALSE(board->Error().startsWith("ONLINE_ERROR_"));
     EXPECT_TRUE(player.Visible("retryButton"));
     EXPECT_EQ(board->PageLabel(), "2 / 2") << "the rows stay as they were";
+    // Back where it was, the server answers the retry.
+    options.port = port;
+    StartServer();
+    player.TapUntil("retryButton", [&] { return board->Loading() || board->Error().isEmpty(); });
+    ASSERT_TRUE(player.WaitReal([&] { return board->Error().isEmpty() && !board->Loading(); }, "the retry"));
+    EXPECT_FALSE(board->Rows().isEmpty());
     app->PressKey(Qt::Key_Escape);
     EXPECT_TRUE(player.Visible("lobbySide"));
 }

@@ -129,6 +129,7 @@ TEST_P(ProfileScreens, ShowTheirTextsWholeWithTheServerUpAndDown) {
     TapPopup("confirmButton");
     ASSERT_TRUE(Settle([&] { return PopupItem("feedback")->isVisible(); }, "the change's failure"));
     Check("server-down-password");
+    EXPECT_FALSE(Menu().CurrentPopup()->property("busy").toBool()) << "it does not spin";
     Menu().ClosePopup();
     app->Tap(app->Find("profileAvatarButton"));
     ASSERT_TRUE(Settle([&] { return Menu().LastPageIdentifier() == "OnlineAvatar"; }, "the picker"));
