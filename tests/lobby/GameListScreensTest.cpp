@@ -32,7 +32,7 @@ TEST_P(GameListScreens, ListsAndDetailsWithTheServerUpAndDown) {
     auto cid = SignedIn("cidny");
     auto annie = SignedIn("annie");
     const std::string running = Joined(*annie, CreateGame(*benny, 2, {}, true, 4, 2));
-    Joined(*cid, CreateGame(*annie, 3, {}, false, 0, 16));
+    const std::string waiting = Joined(*cid, CreateGame(*annie, 3, {}, false, 0, 16));
     const std::string fourSeats = Joined(*benny, CreateGame(*cid, 4, {}, true, 1, 0));
     CreateGame(*benny, 2, {annie->PlayerId()}, true, 0, 0);
     // Cidny leaves a running game: the computer plays her seat.
@@ -40,15 +40,21 @@ TEST_P(GameListScreens, ListsAndDetailsWithTheServerUpAndDown) {
     EXPECT_FALSE(Await([&](auto done) { cid->WithdrawChallenge(left, done); }));
     // Benny and cidny fill a game of two: nobody else has a seat in it.
     const std::string full = Joined(*cid, CreateGame(*benny, 2, {}, false, 0, 0));
-    Online::AsynchGame fullGame;
-    ASSERT_FALSE(Await([&](auto done) {
-        benny->GetChallenge(full, [&, done](auto game, auto e) {
-            if (game) {
-                fullGame = *game;
-            }
-            done(e);
-        });
-    }));
+    const auto fetched = [&](Online::OnlineClient& client, const std::string& id) {
+        Online::AsynchGame found;
+        EXPECT_FALSE(Await([&](auto done) {
+            client.GetChallenge(id, [&, done](auto game, auto e) {
+                if (game) {
+                    found = *game;
+                }
+                done(e);
+            });
+        }));
+        return found;
+    };
+    const Online::AsynchGame fullGame = fetched(*benny, full);
+    // Annie's own game of three still has a seat open: her Play waits.
+    const Online::AsynchGame waitingGame = fetched(*cid, waiting);
     annie.reset();
     SignedIn("nomad").reset();
 
@@ -77,6 +83,9 @@ TEST_P(GameListScreens, ListsAndDetailsWithTheServerUpAndDown) {
     GameListApp::Details()->Show(fullGame);
     app->StepFrames(2);
     app->Screenshot("details-full");
+    GameListApp::Details()->Show(waitingGame);
+    app->StepFrames(2);
+    app->Screenshot("details-waiting");
     app->PressKey(Qt::Key_Escape);
     app->StepFrames(2);
     app->Tap("invitationsButton");

@@ -131,6 +131,12 @@ TEST_P(ProfileScreens, ShowTheirTextsWholeWithTheServerUpAndDown) {
     Check("server-down-password");
     EXPECT_FALSE(Menu().CurrentPopup()->property("busy").toBool()) << "it does not spin";
     Menu().ClosePopup();
+    account->openDeleteAccount();
+    Type("inputField", Lobby::ProfileAccount::ConfirmationWord());
+    TapPopup("confirmButton");
+    ASSERT_TRUE(Settle([&] { return PopupItem("feedback")->isVisible(); }, "the deletion's failure"));
+    Check("server-down-delete");
+    Menu().ClosePopup();
     app->Tap(app->Find("profileAvatarButton"));
     ASSERT_TRUE(Settle([&] { return Menu().LastPageIdentifier() == "OnlineAvatar"; }, "the picker"));
     const int pick = Match::DataManager::Instance()->GameSetup().LastAvatarOnline() == 3 ? 4 : 3;
