@@ -57,6 +57,7 @@ TEST_F(AppAvatarTest, BothDevicesShowEveryPlayersChosenAvatar) {
         SignInAndOpenGame(*app, id);
         ASSERT_FALSE(HasFatalFailure());
         app->Step(1);
+        app->Screenshot("match-of-" + device);
         for (int seat = 0; seat < 2; ++seat) {
             const auto& player = game->data.orderedPlayers[static_cast<std::size_t>(seat)];
             const QString picture =
