@@ -10,7 +10,7 @@ template <typename Power>
 bool DisjointSetPower<Power>::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus boardStatus) {
     const auto& state = rules.State();
     const auto& player = state.Player(state.activePlayer);
-    if (!SetCandidates::MayUse(player, boardStatus) || SetCandidates::PlacementPending(state)) {
+    if (!SpiritFrame::MayUse(player, boardStatus) || SpiritFrame::PlacementPending(state)) {
         return false;
     }
     const CellGrid grid = SetCandidates::FaceUpTops(player);

@@ -58,15 +58,6 @@ void AppendOnce(PlaceList& places, std::span<const PackedPlace> set) {
     }
 }
 
-bool MayUse(const TavPlayer& player, TavPlayer::BoardStatus boardStatus) {
-    return !(player.shrinesQuantity == 0 && !player.AreThereUpperTiles()) &&
-           boardStatus != TavPlayer::BoardStatus::AllShrined && !player.exaustedSpirit;
-}
-
-bool PlacementPending(const TavMatchState& state) {
-    return state.IsPossible(CauseId::ShrinePlaced) || state.IsPossible(CauseId::TilePlaced);
-}
-
 GeneralCause ShrineCauseAbove(const GeneralCause& cause) {
     GeneralCause shrine = cause;
     auto& level = shrine.cellIndexes[0].z;

@@ -165,12 +165,6 @@ bool DecideDisjoint(SpiritTemplate& power, const TavPlayer& player, const CellGr
     return !power.discardableToPass.empty() || player.shrinesQuantity >= 1;
 }
 
-// The checks before any search: nothing to pay with, a board of shrines only, or the
-// power already used this turn.
-bool MayUse(const TavPlayer& player, TavPlayer::BoardStatus boardStatus);
-// A tile or shrine placement waits: the powers stay out of its way.
-bool PlacementPending(const TavMatchState& state);
-
 // The shrine of a shrine step stands one level above the named face-down tile. The
 // step works on this copy, so that the cause stored and sent replays to the same place.
 GeneralCause ShrineCauseAbove(const GeneralCause& cause);

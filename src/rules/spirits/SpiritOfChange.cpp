@@ -68,7 +68,7 @@ void SpiritOfChange::FindCandidates(const CellGrid& grid, PlaceList& allChecked)
 bool SpiritOfChange::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus boardStatus) {
     const auto& state = rules.State();
     const auto& player = state.Player(state.activePlayer);
-    if (!SetCandidates::MayUse(player, boardStatus)) {
+    if (!SpiritFrame::MayUse(player, boardStatus)) {
         return false;
     }
     const CellGrid grid = SetCandidates::FaceUpTops(player);
@@ -86,7 +86,7 @@ bool SpiritOfChange::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus b
         }
         activable = consolidable.size() >= 2 || !discardableToPass.empty() || player.shrinesQuantity >= 1;
     }
-    return activable && !SetCandidates::PlacementPending(state);
+    return activable && !SpiritFrame::PlacementPending(state);
 }
 
 void SpiritOfChange::DoActivate(TavRules& rules, const GeneralCause& cause, ConsequenceList& list) {

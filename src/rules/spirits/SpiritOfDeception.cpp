@@ -8,9 +8,7 @@ namespace Tav::Rules {
 
 bool SecondPick::IsOffered(const TavMatchState& state, TavPlayer::BoardStatus boardStatus) {
     const auto& player = state.Player(state.activePlayer);
-    return !(player.shrinesQuantity == 0 && !player.AreThereUpperTiles()) &&
-           boardStatus != TavPlayer::BoardStatus::FaceupShrined &&
-           boardStatus != TavPlayer::BoardStatus::AllShrined && !player.exaustedSpirit &&
+    return SpiritFrame::MayUse(player, boardStatus) && boardStatus != TavPlayer::BoardStatus::FaceupShrined &&
            state.IsPossible(CauseId::PairPickClosure) && !state.pickedCells.empty();
 }
 

@@ -8,9 +8,7 @@ namespace Tav::Rules {
 bool SpiritOfDestruction::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus boardStatus) {
     const auto& state = rules.State();
     const auto& player = state.Player(state.activePlayer);
-    if ((player.shrinesQuantity == 0 && !player.AreThereUpperTiles()) ||
-        boardStatus == TavPlayer::BoardStatus::AllShrined || player.exaustedSpirit ||
-        state.IsPossible(CauseId::ShrinePlaced) || state.IsPossible(CauseId::TilePlaced)) {
+    if (!SpiritFrame::MayUse(player, boardStatus) || SpiritFrame::PlacementPending(state)) {
         return false;
     }
     const auto& castle = state.centralBoard;

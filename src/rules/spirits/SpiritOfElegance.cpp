@@ -31,8 +31,7 @@ bool SpiritOfElegance::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus
         tileDiscardOnly = false;
     }
     const auto& player = state.Player(state.activePlayer);
-    if ((player.shrinesQuantity == 0 && !player.AreThereUpperTiles()) ||
-        boardStatus == TavPlayer::BoardStatus::AllShrined || player.exaustedSpirit) {
+    if (!SpiritFrame::MayUse(player, boardStatus)) {
         return false;
     }
     discardableToPass = SpiritFrame::FaceUpTiles(player);

@@ -8,10 +8,7 @@ namespace Tav::Rules {
 bool SpiritOfFaith::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus boardStatus) {
     const auto& state = rules.State();
     const auto& player = state.Player(state.activePlayer);
-    const bool hasUpperTiles = player.AreThereUpperTiles();
-    if ((player.shrinesQuantity == 0 && !hasUpperTiles) ||
-        boardStatus == TavPlayer::BoardStatus::FaceupShrined ||
-        boardStatus == TavPlayer::BoardStatus::AllShrined || player.exaustedSpirit ||
+    if (!SpiritFrame::MayUse(player, boardStatus) || boardStatus == TavPlayer::BoardStatus::FaceupShrined ||
         player.availableToPlaceShrine != 0 || state.IsPossible(CauseId::ShrinePlaced)) {
         return false;
     }

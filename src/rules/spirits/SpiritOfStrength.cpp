@@ -146,14 +146,12 @@ bool ClosedSince(const ConsequenceList& list, std::size_t at) {
 bool SpiritOfStrength::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus boardStatus) {
     const auto& state = rules.State();
     const auto& player = state.Player(state.activePlayer);
-    if ((player.shrinesQuantity == 0 && !player.AreThereUpperTiles()) ||
-        boardStatus == TavPlayer::BoardStatus::AllShrined || player.exaustedSpirit) {
+    if (!SpiritFrame::MayUse(player, boardStatus)) {
         return false;
     }
     // Never while a tile or a shrine waits to be placed: a tile of the turn in hand
     // (after a first pick) would go down in place of the moved ones.
-    if (state.IsPossible(CauseId::ShrinePlaced) || state.IsPossible(CauseId::TilePlaced) ||
-        !state.pickedCells.empty()) {
+    if (SpiritFrame::PlacementPending(state) || !state.pickedCells.empty()) {
         return false;
     }
     return IsStrengthActivable(player);

@@ -55,12 +55,8 @@ PlaceList ShrineTops(const TavPlayer& player) {
 bool SpiritOfWind::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus boardStatus) {
     const auto& state = rules.State();
     const auto& player = state.Player(state.activePlayer);
-    if ((player.shrinesQuantity == 0 && !player.AreThereUpperTiles()) ||
-        boardStatus == TavPlayer::BoardStatus::AllShrined || player.exaustedSpirit) {
-        return false;
-    }
     // The power cannot interrupt a placement.
-    if (state.IsPossible(CauseId::ShrinePlaced) || state.IsPossible(CauseId::TilePlaced)) {
+    if (!SpiritFrame::MayUse(player, boardStatus) || SpiritFrame::PlacementPending(state)) {
         return false;
     }
     return IsWindActivable(player);

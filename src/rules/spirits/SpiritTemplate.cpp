@@ -107,4 +107,13 @@ PlaceList FaceUpTiles(const TavPlayer& player) {
     return places;
 }
 
+bool MayUse(const TavPlayer& player, TavPlayer::BoardStatus boardStatus) {
+    return !(player.shrinesQuantity == 0 && !player.AreThereUpperTiles()) &&
+           boardStatus != TavPlayer::BoardStatus::AllShrined && !player.exaustedSpirit;
+}
+
+bool PlacementPending(const TavMatchState& state) {
+    return state.IsPossible(CauseId::ShrinePlaced) || state.IsPossible(CauseId::TilePlaced);
+}
+
 }  // namespace Tav::Rules::SpiritFrame

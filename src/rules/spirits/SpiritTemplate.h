@@ -95,6 +95,12 @@ void GenerateStepConsequence(const GeneralCause& cause, ConsequenceList& list, i
 // Positions of the seat's face-up tops that are not shrines, x then y.
 PlaceList FaceUpTiles(const TavPlayer& player);
 
+// The checks every power makes first: nothing to pay with, a board of shrines only, or the
+// power already used this turn.
+bool MayUse(const TavPlayer& player, TavPlayer::BoardStatus boardStatus);
+// A tile or shrine placement waits: the powers stay out of its way.
+bool PlacementPending(const TavMatchState& state);
+
 }  // namespace SpiritFrame
 
 }  // namespace Tav::Rules
