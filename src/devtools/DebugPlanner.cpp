@@ -1,5 +1,7 @@
 #include "DebugPlanner.h"
 
+#include "match/AIPlanner.h"
+
 namespace Tav::DevTools {
 
 void ComputerStatus::Clear() {
@@ -51,15 +53,10 @@ bool DebugPlanner::IsAI(int seat) const {
 
 std::vector<Rules::GeneralCause> DebugPlanner::ChooseCauses(Rules::TavRules& match, int seat,
                                                             std::stop_token stop) {
-    // Built on the worker, on the worker's copy, as the match screen's players are.
+    // Planned as the match screen's turns are, and the search's account kept for the board.
     status->Thinking(seat);
-    AI::AIManager manager;
-    manager.Init(match, seats, config);
-    const auto job = manager.BeginTurn(seat);
-    const std::stop_callback cancel(stop, [&job] { job->Cancel(); });
-    job->Run();
-    status->Planned(seat, job->StatusText());
-    return job->TakeResult();
+    return Match::PlanTurn(match, seats, config, seat, std::move(stop),
+                           [this, seat](const std::string& text) { status->Planned(seat, text); });
 }
 
 }  // namespace Tav::DevTools

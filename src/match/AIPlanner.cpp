@@ -5,6 +5,20 @@
 
 namespace Tav::Match {
 
+std::vector<Rules::GeneralCause> PlanTurn(Rules::TavRules& match, const std::vector<Rules::PlayerType>& seats,
+                                          const AI::AIConfig& config, int seat, std::stop_token stop,
+                                          const std::function<void(const std::string&)>& told) {
+    AI::AIManager manager;
+    manager.Init(match, seats, config);
+    const auto job = manager.BeginTurn(seat);
+    const std::stop_callback cancel(stop, [&job] { job->Cancel(); });
+    job->Run();
+    if (told) {
+        told(job->StatusText());
+    }
+    return job->TakeResult();
+}
+
 AIPlanner::AIPlanner() : AIPlanner(AI::AIConfig::Default()) {}
 
 AIPlanner::AIPlanner(const AI::AIConfig& aiConfig) : config(aiConfig) {}
@@ -29,13 +43,8 @@ void AIPlanner::TakeOver(int seat) {
 
 std::vector<Rules::GeneralCause> AIPlanner::ChooseCauses(Rules::TavRules& match, int seat,
                                                          std::stop_token stop) {
-    // Built here, on the worker, on the worker's copy: the players never see the live match.
-    AI::AIManager manager;
-    manager.Init(match, seats, config);
-    const auto job = manager.BeginTurn(seat);
-    const std::stop_callback cancel(stop, [&job] { job->Cancel(); });
-    job->Run();
-    return job->TakeResult();
+    // Called on the worker with the worker's copy: the players never see the live match.
+    return PlanTurn(match, seats, config, seat, std::move(stop));
 }
 
 }  // namespace Tav::Match

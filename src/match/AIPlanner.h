@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "match/ITurnPlanner.h"
@@ -9,6 +11,12 @@ struct AIConfig;
 }
 
 namespace Tav::Match {
+
+// One computer turn, planned by players built on the worker's own copy of the match and cancelled
+// by stop. `told`, when given, hears the search's own account of the turn.
+std::vector<Rules::GeneralCause> PlanTurn(Rules::TavRules& match, const std::vector<Rules::PlayerType>& seats,
+                                          const AI::AIConfig& config, int seat, std::stop_token stop,
+                                          const std::function<void(const std::string&)>& told = {});
 
 // The game's computer players behind the controller's planner interface. Each turn is planned by
 // players built on the worker's own copy of the match, so nothing of the live match is shared.
