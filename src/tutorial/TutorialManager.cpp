@@ -44,6 +44,12 @@ QQuickItem* FindShown(QQuickItem* root, const QString& name) {
 
 // An arrow whose target is this close to the top of the scene points up at it from below.
 constexpr double kFlipAbove = 220;
+// How far an arrow bobs up and down (TutorialArrow.qml).
+constexpr double kArrowBob = 22;
+// The panel's place among the scene's overlays: under the spirit's overlay (15) while playing,
+// over the match's summary (18) once the match is over.
+constexpr double kPanelZ = 10;
+constexpr double kPanelOverSummaryZ = 19;
 }  // namespace
 
 QString TutorialProgress::Key(Tutorials lesson) {
@@ -139,7 +145,7 @@ void TutorialManager::BuildOverlay() {
     panel = templates.Instantiate(QLatin1String(kPanelTemplate), scene.root);
     if (auto* item = panel.Get()) {
         // Under the spirit's card, which says for itself what it offers; the arrows stay above it.
-        item->setZ(10);
+        item->setZ(kPanelZ);
         QPointer<TutorialManager> self(this);
         if (auto* next = Platform::FindChild<Platform::TapArea>(item, "tutorialNext")) {
             next->OnTap([self] {
@@ -281,8 +287,11 @@ QQuickItem* TutorialManager::ArrowTarget(const QString& name, const TutorialStep
         {QStringLiteral("spiritCall"), QStringLiteral("spiritCallButton")},
         {QStringLiteral("shrinePayment"), QStringLiteral("shrinePaymentButton")}};
     if (name == QLatin1String("score")) {
-        return FindShown(scene.root, landscape ? QStringLiteral("landscapePanelParent0")
-                                               : QStringLiteral("portraitPanelParent0"));
+        // The digits of the first seat's score, not its whole panel: the arrow lands on the number.
+        auto* seat = FindShown(scene.root, landscape ? QStringLiteral("landscapePanelParent0")
+                                                     : QStringLiteral("portraitPanelParent0"));
+        auto* digits = seat ? Platform::FindItem(seat, QStringLiteral("scoreDigits")) : nullptr;
+        return digits ? digits : seat;
     }
     const auto found = kNamed.find(name);
     return found == kNamed.end() ? nullptr : FindShown(scene.root, found->second);
@@ -329,7 +338,7 @@ Platform::Routine TutorialManager::FollowTargets() {
                 continue;
             }
             const QPointF top = item->mapToItem(scene.root, QPointF(item->width() / 2, 0));
-            const bool flipped = top.y() < kFlipAbove;
+            const bool flipped = top.y() < kFlipAbove || CoversPanel(*arrow, top);
             const QPointF tip =
                 flipped ? item->mapToItem(scene.root, QPointF(item->width() / 2, item->height())) : top;
             arrow->setProperty("flipped", flipped);
@@ -339,6 +348,18 @@ Platform::Routine TutorialManager::FollowTargets() {
         }
         co_await Platform::NextFrame();
     }
+}
+
+bool TutorialManager::CoversPanel(const QQuickItem& arrow, QPointF tip) const {
+    // An arrow standing on the tip reaches up by its height and its bob; over the panel it would
+    // hide the words that explain it.
+    auto* plaque = panel.Get();
+    if (!plaque || !plaque->isVisible() || !scene.root) {
+        return false;
+    }
+    const QRectF above(tip.x() - arrow.width() / 2, tip.y() - arrow.height() - kArrowBob, arrow.width(),
+                       arrow.height() + kArrowBob);
+    return plaque->mapRectToItem(scene.root, plaque->boundingRect()).intersects(above);
 }
 
 void TutorialManager::TurnOffArrows(const Rules::GeneralConsequence* consequence) {
@@ -382,6 +403,11 @@ void TutorialManager::CheckProgressConsequence(const Rules::GeneralConsequence& 
 
 void TutorialManager::ConsequenceStarted(const Rules::GeneralConsequence& consequence) {
     TurnOffArrows(&consequence);
+    // The match's summary lies over the table's overlays; the lesson's last words and their Next
+    // go over it, or its veil would swallow the tap that ends the lesson.
+    if (auto* item = panel.Get(); item && consequence.consequenceId == Rules::ConsequenceId::GameEnd) {
+        item->setZ(kPanelOverSummaryZ);
+    }
 }
 
 void TutorialManager::ConsequencePlayed(const Rules::GeneralConsequence& consequence) {

@@ -106,6 +106,7 @@ class TutorialManager : public QObject {
     [[nodiscard]] QQuickItem* ArrowTarget(const QString& name, const TutorialStep& step) const;
     void PlaceArrows();
     Platform::Routine FollowTargets();
+    [[nodiscard]] bool CoversPanel(const QQuickItem& arrow, QPointF tip) const;
     Platform::Routine LeaveAfterFade(bool toMenu);
     void SetSlotText(int slot, const QString& text);
     [[nodiscard]] bool HasStep(int chapter, int step) const;

@@ -200,6 +200,17 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
             if (name == QLatin1String("castleTile") || name == QLatin1String("boardTile")) {
                 EXPECT_TRUE(arrow->isVisible()) << name.toStdString() << " at " << Where(status);
             }
+            // Nor does an arrow stand over the words that explain it (the score's did, in
+            // portrait); on a card's step the card covers the panel anyway.
+            auto* words = driver->Panel();
+            if (arrow->isVisible() && words && words->isVisible() &&
+                step->type != Tutorial::TutorialStepType::Popup) {
+                const auto shownRect = [](QQuickItem* item) {
+                    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                };
+                EXPECT_FALSE(shownRect(arrow).intersects(shownRect(words)))
+                    << name.toStdString() << " covers the panel at " << Where(status);
+            }
         }
         auto* next =
             qobject_cast<QQuickItem*>(Platform::FindObject(driver->Panel(), QStringLiteral("tutorialNext")));

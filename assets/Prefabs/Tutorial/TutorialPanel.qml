@@ -15,6 +15,10 @@ Item {
     property string slot2Text: ""
     property bool showNext: false
     property int lessonIndex: 0
+    // The paper's gold frame is drawn at 10 of its 240 x 160 units: words stay clear inside it.
+    readonly property real insetX: width * 10 / 240 + 18
+    readonly property real insetY: height * 10 / 160 + 8
+    readonly property real insetBottom: height * 16 / 160 + 10
 
     x: portrait ? 24 : (parent.width - width) / 2
     y: portrait ? 12 : parent.height * 0.56 + 10
@@ -33,9 +37,9 @@ Item {
     Text {
         id: heading
         objectName: "tutorialLesson"
-        x: 36
-        y: 18
-        width: panel.width - 72
+        x: panel.insetX
+        y: panel.insetY
+        width: panel.width - 2 * panel.insetX
         font.family: "Vollkorn"
         font.pixelSize: 30
         font.bold: true
@@ -49,10 +53,10 @@ Item {
 
     Item {
         id: window
-        x: 36
+        x: panel.insetX
         y: heading.y + heading.height + 8
-        width: panel.width - 72 - (panel.portrait && panel.showNext ? next.width + 16 : 0)
-        height: panel.height - y - 20 - (!panel.portrait && panel.showNext ? next.height + 16 : 0)
+        width: panel.width - 2 * panel.insetX - (panel.portrait && panel.showNext ? next.width + 16 : 0)
+        height: panel.height - y - panel.insetBottom - (!panel.portrait && panel.showNext ? next.height + 16 : 0)
         clip: true
 
         component Slot: Text {
@@ -85,9 +89,9 @@ Item {
         width: 150
         height: 110
         anchors.right: parent.right
-        anchors.rightMargin: 28
+        anchors.rightMargin: panel.insetX
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 26
+        anchors.bottomMargin: panel.insetBottom
         Image {
             anchors.fill: parent
             source: nextTap.pressed ? "image://art/Sprites/UI/button_primary_pressed" : "image://art/Sprites/UI/button_primary"
