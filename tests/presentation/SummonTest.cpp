@@ -91,19 +91,23 @@ TEST(SummonTest, AGateShutDuringTheDelayKeepsThePlaqueShut) {
     EXPECT_TRUE(plaque.LooksLive());
 }
 
-// Another seat's offer, or none, keeps the button shut; the plaque shows the match's own token.
+// Another seat's offer, or none, keeps the button shut; the plaque shows the match's own token,
+// and its badge counts the tokens left all the same (it read 0 until the local seat's turn).
 TEST(SummonTest, OtherSeatsAndNoOfferKeepItShut) {
     Plaque plaque;
     const auto token = BoardView::Colors().dragonMaps[5].tokenSprite;
+    const auto badge = [](int shown) { return BoardView::ArtUrl(BoardView::Atlas().GetTokenScore(shown)); };
     EXPECT_EQ(plaque.widget->Item()->property("tokenSource").toString(), BoardView::ArtUrl(token));
     plaque.widget->Offer(true, false, 3, 2);
     EXPECT_FALSE(plaque.Flag("local"));
     EXPECT_TRUE(plaque.Flag("available"));
+    EXPECT_EQ(plaque.widget->ValueSource(), badge(2));
     plaque.StepScaled(2);
     EXPECT_FALSE(plaque.Open());
-    plaque.widget->Offer(false, true, 3, 2);
+    plaque.widget->Offer(false, true, 2, 2);
     EXPECT_TRUE(plaque.Flag("local"));
     EXPECT_FALSE(plaque.Flag("available"));
+    EXPECT_EQ(plaque.widget->ValueSource(), badge(1)) << "a token taken lowers the badge at once";
     plaque.StepScaled(2);
     EXPECT_FALSE(plaque.Open());
 }

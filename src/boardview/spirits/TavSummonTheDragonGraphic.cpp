@@ -90,6 +90,9 @@ void TavSummonTheDragonGraphic::Shut() {
 
 void TavSummonTheDragonGraphic::Offer(bool possible, bool local, int remaining, int playerCount) {
     const bool live = ActiveAndEnabled();
+    // The badge tells the count at every offer, also while the plaque waits shut or serves another
+    // seat: a plaque that shows 0 until it opens reads as "no tokens left".
+    ShowRemaining(remaining, playerCount);
     if (possible) {
         if (local && live) {
             SetFlag("local", true);
@@ -118,15 +121,19 @@ Platform::Routine TavSummonTheDragonGraphic::DelayedSummonTheDragonActivation(in
                                                                               int playerCount) {
     Shut();
     pending = true;
-    if (auto* image = view ? Platform::FindItem(view.Get(), "valueImage") : nullptr) {
-        // The tokens left before the final round: the last of them starts it.
-        image->setProperty("source", ArtUrl(Atlas().GetTokenScore(remaining - playerCount + 1)));
-    }
+    ShowRemaining(remaining, playerCount);
     SetFlag("rotate", remaining == playerCount);
     co_await Platform::Seconds(kActivationDelay);
     pending = false;
     if (auto* button = Button()) {
         button->SetInteractable(true);
+    }
+}
+
+void TavSummonTheDragonGraphic::ShowRemaining(int remaining, int playerCount) {
+    if (auto* image = view ? Platform::FindItem(view.Get(), "valueImage") : nullptr) {
+        // The tokens left before the final round: the last of them starts it.
+        image->setProperty("source", ArtUrl(Atlas().GetTokenScore(remaining - playerCount + 1)));
     }
 }
 
