@@ -41,7 +41,7 @@ Item {
         objectName: "spiritName"
         x: 150
         y: 26
-        width: panel.width - 176
+        width: panel.width - 150 - panel.inset
         height: 54
         verticalAlignment: Text.AlignVCenter
         text: "(" + Localization.text(panel.spiritNameKey) + ")"
@@ -74,12 +74,16 @@ Item {
     }
     // While paying with a shrine offered, the words stand beside the icon, above the button.
     readonly property bool besideIcon: !paid && !notice && shrinePayment
+    // The dark paper's inner gold line runs 26 units in from its edges: words and the button keep
+    // clear of it.
+    readonly property real inset: 44
+    readonly property real buttonTop: panel.height - 86 - 30
     Text {
         objectName: "stepText"
-        x: panel.besideIcon ? 150 : 26
+        x: panel.besideIcon ? 150 : panel.inset
         y: panel.besideIcon ? 84 : 146
-        width: panel.width - x - 26
-        height: panel.besideIcon ? panel.height - 104 - y - 8 : panel.height - y - 22
+        width: panel.width - x - panel.inset
+        height: panel.besideIcon ? panel.buttonTop - y - 6 : panel.height - y - 34
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
         text: panel.notice ? Localization.format("SPIRIT_NOTICE", [panel.seatName])
@@ -95,9 +99,9 @@ Item {
     PopupButton {
         objectName: "shrinePayment"
         visible: !panel.paid && !panel.notice && panel.shrinePayment
-        x: 26
-        y: panel.height - 104
-        width: panel.width - 52
+        x: panel.inset
+        y: panel.buttonTop
+        width: panel.width - 2 * panel.inset
         height: 86
         textKey: "SPIRIT_PAY_SHRINE"
         tapName: "shrinePaymentButton"
