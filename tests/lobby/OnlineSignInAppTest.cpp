@@ -506,12 +506,16 @@ struct Look {
 
 class OnlineSignInLooks : public OnlineSignInAppTest, public ::testing::WithParamInterface<Look> {};
 
+// A name as long as most players choose, so that the header and the leaderboard's own row show
+// whether it fits.
+const QString kLooker = QStringLiteral("annielindqvist");
+
 }  // namespace
 
 // Every page of the sign-in side, the lobby header, the leaderboard, the avatar picker and the
 // terms, with the server up and then gone; each saved as a picture and checked for cut text.
 TEST_P(OnlineSignInLooks, EveryPageShowsItsTextsWhole) {
-    Register("annie");
+    Register(kLooker);
     // Ranked players above and below the one who looks.
     const QStringList names{"Ilse",   "Tomasz",    "Akosua", "Wenli",  "Rafaela",   "Bjorn",
                             "Nikita", "Gwendolyn", "Odette", "Yukiko", "Marguerite"};
@@ -537,7 +541,7 @@ TEST_P(OnlineSignInLooks, EveryPageShowsItsTextsWhole) {
     menu->GoTo("Online");
     Page().goRecovery();
     check("recovery-mail");
-    player.Type("recoveryEmail", "annie@example.org");
+    player.Type("recoveryEmail", kLooker + "@example.org");
     app->Tap("sendEmailButton");
     ASSERT_TRUE(player.WaitVisible("recoveryTokenPanel", "the code step"));
     check("recovery-code");
@@ -547,14 +551,14 @@ TEST_P(OnlineSignInLooks, EveryPageShowsItsTextsWhole) {
     ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "a wrong code"));
     check("recovery-code-refused");
     Page().goSignup();
-    player.SignUp("annie", "annie@example.org");
+    player.SignUp(kLooker, kLooker + "@example.org");
     ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "a taken name"));
     check("sign-up-refused");
     Page().goLogin();
-    player.SignIn("annie", "wrong-password");
+    player.SignIn(kLooker, "wrong-password");
     ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "the refusal"));
     check("sign-in-refused");
-    player.SignIn("annie", "secret-annie");
+    player.SignIn(kLooker, "secret-" + kLooker);
     ASSERT_TRUE(player.WaitVisible("lobbySide", "the lobby"));
     server->Database().SetRating(App::OnlinePlay::Instance()->Client().PlayerId(), 1690, 12);
     check("lobby");
@@ -580,7 +584,7 @@ TEST_P(OnlineSignInLooks, EveryPageShowsItsTextsWhole) {
     menu->GoTo("MainScreen");
     app->StepFrames(2);
     player.OpenOnlinePage();
-    player.SignIn("annie", "secret-annie");
+    player.SignIn(kLooker, "secret-" + kLooker);
     ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "the failure"));
     check("sign-in-offline");
     Page().goSignup();
@@ -588,7 +592,7 @@ TEST_P(OnlineSignInLooks, EveryPageShowsItsTextsWhole) {
     ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "the sign-up's failure"));
     check("sign-up-offline");
     Page().goRecovery();
-    player.Type("recoveryEmail", "annie@example.org");
+    player.Type("recoveryEmail", kLooker + "@example.org");
     app->Tap("sendEmailButton");
     ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "the recovery's failure"));
     check("recovery-offline");

@@ -96,6 +96,9 @@ Item {
             font.family: "Lato"
             font.weight: rankRow.own || rankRow.entry.mine ? Font.Bold : Font.Normal
             font.pixelSize: 46
+            // A long name shrinks a little before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 34
         }
         Text {
             id: eloText
@@ -142,7 +145,8 @@ Item {
 
     Item {
         id: body
-        readonly property real sideWidth: page.portrait ? width : 640
+        // Wide enough beside the table for the player's own name, avatar and rating.
+        readonly property real sideWidth: page.portrait ? width : 800
         x: page.portrait ? 40 : 90
         y: 200
         width: page.width - 2 * x
