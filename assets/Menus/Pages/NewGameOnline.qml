@@ -314,7 +314,8 @@ Item {
             Text {
                 id: panelTitle
                 x: 100
-                y: 124
+                // Below the corner ornaments, which stand lower as the panel grows.
+                y: Math.max(124, parent.height * 0.14)
                 width: parent.width - 200 - closeButton.width
                 LocalizedLabel.key: "ONLINE_NEWGAME_FRIENDS_TITLE"
                 color: "#f6dd97"
@@ -329,7 +330,7 @@ Item {
                 objectName: "inviteFriendsClose"
                 anchors.right: parent.right
                 anchors.rightMargin: 80
-                y: 104
+                y: panelTitle.y - 20
                 width: 110
                 height: 110
                 onTapped: {
@@ -349,7 +350,7 @@ Item {
                 list: page.controller ? page.controller.friendList : null
                 emptyKey: "ONLINE_NEWGAME_NO_FRIENDS"
                 x: 90
-                y: 240
+                y: panelTitle.y + 116
                 width: parent.width - 180
                 height: parent.height - y - 100
             }
