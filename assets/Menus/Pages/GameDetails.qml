@@ -18,8 +18,12 @@ Item {
     }
     Item {
         width: page.portrait ? page.width - 80 : 1300
-        height: body.height + 170
+        // The paper's gold frame is drawn 10 of its 160 units from the top and 16 from the bottom:
+        // the title and the buttons keep 30 clear of it.
+        height: (body.height + 60) / (1 - 26 / 160)
         anchors.centerIn: parent
+        // A phone on its side is shorter than the card: it shrinks to stay whole on screen.
+        scale: Math.min(1, (page.height - 40) / height)
         TapArea { anchors.fill: parent }
         Image {
             anchors.fill: parent
@@ -29,7 +33,7 @@ Item {
         Column {
             id: body
             x: 60
-            y: 60
+            y: parent.height * 10 / 160 + 30
             width: parent.width - 120
             spacing: 26
             Text {

@@ -61,6 +61,8 @@ Item {
         width: overlay.portrait ? overlay.width - 100 : 1200
         height: rows.height + 250
         anchors.centerIn: parent
+        // A phone on its side is shorter than the panel: it shrinks to stay whole on screen.
+        scale: Math.min(1, (overlay.height - 60) / height)
         // Taps on the panel stay on it.
         TapArea {
             anchors.fill: parent
@@ -72,8 +74,9 @@ Item {
         }
         Column {
             id: rows
-            width: parent.width - 100
-            x: 50
+            // Clear of the paper's gold frame, drawn 10 of its 240 units in from each side.
+            width: parent.width - 2 * x
+            x: parent.width * 10 / 240 + 36
             y: 80
             spacing: 20
             Text {

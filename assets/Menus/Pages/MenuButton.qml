@@ -31,7 +31,8 @@ TapArea {
         objectName: "label"
         anchors.fill: parent
         anchors.leftMargin: button.skin === "" ? 30 : button.width * 0.3
-        anchors.rightMargin: 30
+        // Clear of the plate's rounded rim, which grows with the plate.
+        anchors.rightMargin: Math.max(30, button.width * 0.07)
         horizontalAlignment: button.skin === "" ? Text.AlignHCenter : Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         LocalizedLabel.key: button.labelKey

@@ -20,6 +20,10 @@ Item {
         height: rows.height + 120
         anchors.horizontalCenter: parent.horizontalCenter
         y: page.portrait ? 260 : 230
+        // A phone on its side is shorter than the list: the panel shrinks so the language stays
+        // on screen.
+        transformOrigin: Item.Top
+        scale: Math.min(1, (page.height - y - 30) / height)
         Image {
             anchors.fill: parent
             source: "image://art/Sprites/UI/panel_paper"
@@ -27,8 +31,9 @@ Item {
         }
         Column {
             id: rows
-            width: parent.width - 100
-            x: 50
+            // Clear of the paper's gold frame, drawn 10 of its 240 units in from each side.
+            width: parent.width - 2 * x
+            x: parent.width * 10 / 240 + 30
             y: 60
             spacing: 20
             ToggleRow {
