@@ -23,7 +23,8 @@ Item {
     x: portrait ? 24 : (parent.width - width) / 2
     y: portrait ? 12 : parent.height * 0.56 + 10
     width: portrait ? parent.width - 48 : Math.min(parent.width * 0.26, 640)
-    height: portrait ? 236 : Math.min(parent.height * 0.44 - 40, 400)
+    // In portrait it covers the turn order's names whole rather than cutting them across.
+    height: portrait ? 264 : Math.min(parent.height * 0.44 - 40, 400)
 
     // The plaque takes its own taps, so none reaches the table beneath.
     InputBlocker {
