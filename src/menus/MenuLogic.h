@@ -69,7 +69,7 @@ class MenuLogic : public QObject {
     void OpenScene(const QString& parameter);
     // Only web pages: any other scheme could start a program of the system.
     static bool GoToHttp(const QString& address);
-    Q_INVOKABLE void quit();
+    void quit();
     // Leaves the menus for a match of the current game.
     void StartMatch();
 

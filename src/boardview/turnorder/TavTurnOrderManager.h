@@ -136,7 +136,6 @@ class TavTurnOrderManager : public QObject {
     // ring stops turning, and on the boards' side every avatar leaves the strip until it ends.
     void SetSpiritMode(bool playerBoard, bool active);
     [[nodiscard]] bool IsSpiritMode() const { return spiritMode; }
-    [[nodiscard]] bool IsBackToCentralOffered() const { return backOffered; }
 
     [[nodiscard]] static double RingPosition(int playerCount, int ringIndex);
     [[nodiscard]] int CurrentPlayer() const { return currentPlayer; }

@@ -55,7 +55,6 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     [[nodiscard]] MatchViews* Views() const { return views; }
     [[nodiscard]] MatchFlow* Flow() const { return flow; }
     [[nodiscard]] SpiritSequences* Spirits() const { return spirits; }
-    [[nodiscard]] BoardView::TavSummonTheDragonGraphic* SummonWidget() const { return summonDragonGraphic; }
     [[nodiscard]] BoardView::YourTurnBanner* Banner() const { return itsYourTurnObject; }
     [[nodiscard]] AnimatorManager* Ambience() const { return ambience; }
     [[nodiscard]] BoardView::TavInteractionManager& Input() { return *input; }

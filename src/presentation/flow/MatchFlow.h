@@ -84,7 +84,6 @@ class MatchFlow : public QObject {
     [[nodiscard]] MatchClocks* Clocks() const { return clocks; }
     [[nodiscard]] TurnOrderIntro& Intro() { return *intro; }
     [[nodiscard]] GameOverSummary& Summary() { return *summary; }
-    [[nodiscard]] bool Awarded() const { return awarded; }
 
   signals:
     // Once per finished match, when its save is gone: what the person at this device has earned.
