@@ -112,6 +112,9 @@ Item {
                                 objectName: "cancel"
                                 anchors.fill: parent
                                 anchors.margins: 16
+                                // Inside the button's inner gold line, which keeps this far from its rounded ends.
+                                anchors.leftMargin: 30
+                                anchors.rightMargin: 30
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 textFormat: Text.StyledText
@@ -140,6 +143,9 @@ Item {
                         objectName: "confirm"
                         anchors.fill: parent
                         anchors.margins: 16
+                        // Inside the button's inner gold line, which keeps this far from its rounded ends.
+                        anchors.leftMargin: 30
+                        anchors.rightMargin: 30
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         textFormat: Text.StyledText
