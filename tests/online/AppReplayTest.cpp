@@ -17,6 +17,7 @@
 #include "match/MatchController.h"
 #include "match/online/OnlineMatch.h"
 #include "match/online/OnlineTurnExchange.h"
+#include "platform/Clock.h"
 #include "platform/SceneIds.h"
 #include "presentation/ScreenTiles.h"
 #include "presentation/castle/TavCentralBoardManager.h"
@@ -41,6 +42,10 @@ constexpr double kReplayWait = 240;
 constexpr int kTurnWaitMs = 120000;
 constexpr int kAnswerWaitMs = 500;
 constexpr int kAnswerPollMs = 5;
+// The server answers in real time while the clock is stepped. Unchecked, a quiet screen steps
+// hundreds of times faster than the wall clock, so a request's stepped deadline, and the test's,
+// passed before a busy machine could answer: the stepped clock runs at most this much faster.
+constexpr double kPace = 10;
 
 // What the test hands benny's process.
 constexpr char kPeerBackend[] = "TAV_REPLAY_BACKEND";
@@ -63,7 +68,18 @@ OnScreen Match(AppHarness& app) {
     return {root->findChild<Match::MatchController*>(), root->findChild<Presentation::TavGraphicManager*>()};
 }
 
+// Holds the frame begun at `since` until the wall clock has caught up with the stepped one.
+void KeepPace(QElapsedTimer& since, double steppedSeconds) {
+    const auto frameNs = static_cast<qint64>(steppedSeconds / kPace * 1e9);
+    while (since.nsecsElapsed() < frameNs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    since.start();
+}
+
 void PlayAFrame(AppHarness& app, std::int32_t& draws) {
+    QElapsedTimer frame;
+    frame.start();
     // The server here answers in real time while the clock is stepped: a move on its way gets
     // that time before the clock moves on towards the request's deadline, or a busy machine
     // would see every try of it time out.
@@ -75,6 +91,7 @@ void PlayAFrame(AppHarness& app, std::int32_t& draws) {
         }
     }
     PlayAnOnlineFrame(app, kSeed, draws, kFrame);
+    KeepPace(frame, kFrame);
 }
 
 bool AllSent() {
@@ -143,8 +160,11 @@ void WatchTheReplay(AppHarness& app, QFile& out) {
     int flightFrames = 0;
     bool pictured = false;
     const auto& live = controller->Rulebook()->GetReadonlySnapshot();
+    QElapsedTimer frame;
+    frame.start();
     ASSERT_TRUE(app.StepUntil(
         [&] {
+            KeepPace(frame, Platform::Clock::kFrameSeconds);
             if (reloaded && !flights->childItems().isEmpty()) {
                 ++flightFrames;
                 if (!pictured) {
@@ -253,13 +273,20 @@ TEST_F(AppReplayTest, ReopenedMidwayTheOtherDeviceSeesTheOpponentsTurnPlayedOnTh
     }
     ASSERT_EQ(first.state(), QProcess::NotRunning);
     finished(first);
-    // Annie's second turn, while benny's copy is closed.
+    // Annie's turn while benny's copy is closed. His copy may have played more than one turn
+    // meanwhile, so what counts is who passed last.
+    const auto anniePassedLast = [&] {
+        const auto last = std::find_if(data.saveList.rbegin(), data.saveList.rend(), [](const auto& cause) {
+            return cause.causeId == Rules::CauseId::TurnPassed;
+        });
+        return last != data.saveList.rend() && last->playerId == kAnnie;
+    };
     ASSERT_TRUE(app->StepUntil(
         [&] {
             PlayAFrame(*app, draws);
-            return Passes(data.saveList, kAnnie) == 2 && AllSent();
+            return anniePassedLast() && AllSent();
         },
-        kReplayWait, "annie's second turn"));
+        kReplayWait, "annie's turn while benny's copy is closed"));
     const auto lastBenny = std::find_if(data.saveList.rbegin(), data.saveList.rend(),
                                         [](const auto& cause) { return cause.playerId == kBenny; });
     const auto annieSince = lastBenny - data.saveList.rbegin();

@@ -15,6 +15,9 @@
 #include "match/online/OnlineMatch.h"
 #include "match/online/OnlineTurnExchange.h"
 #include "platform/SceneIds.h"
+#include "presentation/director/TavGraphicManager.h"
+#include "presentation/flow/MatchFlow.h"
+#include "presentation/flow/TurnOrderIntro.h"
 
 namespace Tav::Testing {
 
@@ -55,12 +58,20 @@ inline void SignInAndOpenGame(AppHarness& app, const std::string& id) {
     ASSERT_TRUE(app.StepUntil([&] { return online.CurrentMatch() != nullptr; }, 10, "the match is bound"));
 }
 
-// Past the turn-order intro, by its start button.
+// Past the turn-order intro, by its start button once it takes taps. A tap before that, which
+// a busy machine made likely, left the match waiting on the intro for good.
 inline void BeginOnlineMatch(AppHarness& app) {
-    app.Step(1);
-    if (auto* start = app.Window().contentItem()->findChild<QQuickItem*>("introStartButton")) {
-        app.Tap(start);
+    auto* root = app.Runtime().GetScenes().Root(Platform::kGameplayScene);
+    auto* director = root != nullptr ? root->findChild<Presentation::TavGraphicManager*>() : nullptr;
+    ASSERT_NE(director, nullptr) << "no match on screen";
+    ASSERT_TRUE(app.StepUntil([&] { return director->Flow() && director->Flow()->Intro().IsArmed(); }, 10,
+                              "the intro's start button"));
+    auto& intro = director->Flow()->Intro();
+    for (int attempt = 0; attempt < 3 && !intro.IsLeaving(); ++attempt) {
+        app.Tap("introStartButton");
+        app.StepFrames(2);
     }
+    ASSERT_TRUE(intro.IsLeaving()) << "the intro took no tap";
 }
 
 // One frame of `frame` seconds: a random legal cause when the rules hand this device's player the
