@@ -30,23 +30,9 @@ TEST_F(AppAvatarTest, BothDevicesShowEveryPlayersChosenAvatar) {
     ASSERT_FALSE(Await([&](auto done) { ben->UpdateAvatarCode("17", done); }));
     Online::NewGameConfig config;
     config.randomSeed = kSeed;
-    std::optional<Online::AsynchGame> game;
-    ASSERT_FALSE(Await([&](auto done) {
-        ann->CreateGame(config, {}, nullptr, [&, done](auto created, Online::MaybeError error) {
-            game = created;
-            done(error);
-        });
-    }));
+    const auto game = StartedGame(*ann, *ben, config);
     ASSERT_TRUE(game);
     const std::string id = game->id;
-    ASSERT_FALSE(Await([&](auto done) { ben->JoinChallenge(id, [done](auto, auto e) { done(e); }); }));
-    ASSERT_FALSE(Await([&](auto done) {
-        ann->GetChallenge(id, [&, done](auto fetched, Online::MaybeError error) {
-            game = fetched;
-            done(error);
-        });
-    }));
-    ASSERT_TRUE(game);
     ASSERT_EQ(game->data.orderedPlayers.size(), 2u);
 
     for (const QString device : {"annie", "benny"}) {

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 #include <functional>
+#include <optional>
 
 #include "ServerFixture.h"
 #include "online/OnlineClient.h"
@@ -45,6 +46,29 @@ class ClientFixture : public ServerFixture {
         EXPECT_TRUE(WaitUntil([&] { return done; }));
         EXPECT_FALSE(result.has_value());
         return client;
+    }
+
+    // A running two-seat game that `owner` began with `config` and `joiner` joined, as `owner`
+    // fetches it; none when a step failed.
+    static std::optional<Online::AsynchGame> StartedGame(Online::OnlineClient& owner,
+                                                         Online::OnlineClient& joiner,
+                                                         const Online::NewGameConfig& config) {
+        std::optional<Online::AsynchGame> game;
+        EXPECT_FALSE(Await([&](auto done) {
+            owner.CreateGame(config, {}, nullptr, [&, done](auto created, Online::MaybeError error) {
+                game = created;
+                done(error);
+            });
+        }));
+        const std::string id = game ? game->id : std::string();
+        EXPECT_FALSE(Await([&](auto done) { joiner.JoinChallenge(id, [done](auto, auto e) { done(e); }); }));
+        EXPECT_FALSE(Await([&](auto done) {
+            owner.GetChallenge(id, [&, done](auto fetched, Online::MaybeError error) {
+                game = fetched;
+                done(error);
+            });
+        }));
+        return game;
     }
 
     // Calls a request and waits for its one answer.

@@ -65,22 +65,7 @@ class OnlineMatchTest : public ClientFixture {
         Online::NewGameConfig config;
         config.randomSeed = kSeed;
         config.startingPlayer = 0;
-        std::optional<Online::AsynchGame> game;
-        EXPECT_FALSE(Await([&](auto done) {
-            owner.CreateGame(config, {}, nullptr, [&, done](auto created, Online::MaybeError error) {
-                game = created;
-                done(error);
-            });
-        }));
-        const std::string id = game ? game->id : std::string();
-        EXPECT_FALSE(Await([&](auto done) { joiner.JoinChallenge(id, [done](auto, auto e) { done(e); }); }));
-        EXPECT_FALSE(Await([&](auto done) {
-            owner.GetChallenge(id, [&, done](auto fetched, Online::MaybeError error) {
-                game = fetched;
-                done(error);
-            });
-        }));
-        return game.value_or(Online::AsynchGame{});
+        return StartedGame(owner, joiner, config).value_or(Online::AsynchGame{});
     }
 
     // The number of causes the server holds for `id`.
