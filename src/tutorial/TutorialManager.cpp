@@ -247,7 +247,38 @@ void TutorialManager::ShowWhatTheStepIsAbout(const TutorialStep& step) {
         boards->GoToPlayerCastle(false, -1);
     } else if (step.HasInteractionAvailable(PERSONALBOARD) && placing) {
         boards->GoToPlayerCastle(true, shown->ActivePlayer());
+    } else if (shown && boards->IsBoardShown() && IsLocalSeat(shown->ActivePlayer())) {
+        // The dots mark whose turn it is: once a seat of this device has it, its board shows.
+        boards->GoToPlayerCastle(true, shown->ActivePlayer());
     }
+}
+
+bool TutorialManager::IsLocalSeat(int seat) const {
+    if (!data || !data->HasCurrentGame() || seat < 0) {
+        return false;
+    }
+    const auto& seats = data->CurrentGame().playerInstanceList;
+    return seat < static_cast<int>(seats.size()) &&
+           seats[static_cast<std::size_t>(seat)].playerType == Rules::PlayerType::Human;
+}
+
+std::vector<QString> TutorialManager::ArrowsFor(const TutorialStep& step) const {
+    auto names = step.arrowArcId;
+    const auto shown = scene.shown ? scene.shown() : nullptr;
+    const auto token = std::find(names.begin(), names.end(), QLatin1String("summon"));
+    if (!shown || token == names.end() || shown->IsPossible(Rules::CauseId::SummonTheDragon)) {
+        return names;
+    }
+    // The token is taken, or tiles instead: what the step still asks is to end the turn.
+    const bool passLeft = step.HasInteractionAvailable(TURNPASS) &&
+                          shown->IsPossible(Rules::CauseId::TurnPassed) &&
+                          std::find(names.begin(), names.end(), QLatin1String("pass")) == names.end();
+    if (passLeft) {
+        *token = QStringLiteral("pass");
+    } else {
+        names.erase(token);
+    }
+    return names;
 }
 
 QQuickItem* TutorialManager::ArrowTarget(const QString& name, const TutorialStep& step) const {
@@ -300,11 +331,14 @@ QQuickItem* TutorialManager::ArrowTarget(const QString& name, const TutorialStep
 void TutorialManager::PlaceArrows() {
     const auto* step = GetCurrentStep();
     arrowTargets.clear();
+    placedArrows.clear();
     if (!step) {
         return;
     }
+    arrowsUp = true;
+    placedArrows = ArrowsFor(*step);
     const bool tap = step->type != TutorialStepType::Forward;
-    for (const auto& name : step->arrowArcId) {
+    for (const auto& name : placedArrows) {
         auto* arrow = Arrow(name);
         if (!arrow) {
             continue;
@@ -378,6 +412,8 @@ void TutorialManager::TurnOffArrows(const Rules::GeneralConsequence* consequence
         }
     }
     arrowTargets.clear();
+    placedArrows.clear();
+    arrowsUp = false;
     follower.Stop();
     for (auto& [name, arrow] : arrowDictionary) {
         if (auto* item = arrow.Get()) {
@@ -407,6 +443,7 @@ void TutorialManager::ConsequenceStarted(const Rules::GeneralConsequence& conseq
     // go over it, or its veil would swallow the tap that ends the lesson.
     if (auto* item = panel.Get(); item && consequence.consequenceId == Rules::ConsequenceId::GameEnd) {
         item->setZ(kPanelOverSummaryZ);
+        item->setProperty("overSummary", true);
     }
 }
 
@@ -425,6 +462,7 @@ void TutorialManager::ConsequencePlayed(const Rules::GeneralConsequence& consequ
     }
     // What is free changes with every consequence, and a step that names no place follows it.
     ApplyGate();
+    RefreshArrows();
     // A set's shrine goes where the step says; the board offers the places for it.
     const auto* step = GetCurrentStep();
     auto* boards = scene.boards ? scene.boards() : nullptr;
@@ -436,6 +474,19 @@ void TutorialManager::ConsequencePlayed(const Rules::GeneralConsequence& consequ
         ApplyGate();
         PlaceArrows();
     }
+}
+
+void TutorialManager::RefreshArrows() {
+    const auto* step = GetCurrentStep();
+    if (!step || !arrowsUp || ArrowsFor(*step) == placedArrows) {
+        return;
+    }
+    for (const auto& name : placedArrows) {
+        if (auto* arrow = Arrow(name)) {
+            arrow->setVisible(false);
+        }
+    }
+    PlaceArrows();
 }
 
 void TutorialManager::WireSpiritButtons() {

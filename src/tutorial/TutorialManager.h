@@ -104,7 +104,12 @@ class TutorialManager : public QObject {
     void ApplyGate();
     void ShowWhatTheStepIsAbout(const TutorialStep& step);
     [[nodiscard]] QQuickItem* ArrowTarget(const QString& name, const TutorialStep& step) const;
+    // The step's arrows for the state on screen: one whose move is made gives way to what is left.
+    [[nodiscard]] std::vector<QString> ArrowsFor(const TutorialStep& step) const;
+    [[nodiscard]] bool IsLocalSeat(int seat) const;
     void PlaceArrows();
+    // Moves the arrows on when a consequence has changed what the current step still asks.
+    void RefreshArrows();
     Platform::Routine FollowTargets();
     [[nodiscard]] bool CoversPanel(const QQuickItem& arrow, QPointF tip) const;
     Platform::Routine LeaveAfterFade(bool toMenu);
@@ -126,6 +131,9 @@ class TutorialManager : public QObject {
     std::map<QString, Platform::ViewRef<QQuickItem>> arrowDictionary;
     // What each shown arrow points at, held weakly: a tile may go while its arrow is up.
     std::map<QString, Platform::ViewRef<QQuickItem>> arrowTargets;
+    // The arrows placed for the current step, until its consequences turn them off.
+    std::vector<QString> placedArrows;
+    bool arrowsUp = false;
     Platform::ScopedRoutine follower;
 };
 

@@ -212,6 +212,44 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
                     << name.toStdString() << " covers the panel at " << Where(status);
             }
         }
+        const auto& now = screen.Controller()->Rulebook()->GetReadonlySnapshot();
+        const bool learnersMove = screen.Director()->IsHumanSeat(now.ActivePlayer()) && !now.IsOver();
+        const auto names = [&](const char* name) {
+            return std::find(step->arrowArcId.begin(), step->arrowArcId.end(), QLatin1String(name)) !=
+                   step->arrowArcId.end();
+        };
+        // Once the token is taken the arrow leaves it, for End turn when that is what is left.
+        if (names("summon") && learnersMove && !now.IsPossible(CauseId::SummonTheDragon)) {
+            EXPECT_FALSE(driver->Arrow(QStringLiteral("summon"))->isVisible()) << Where(status);
+            if (pictured.insert(Where(status) + " taken").second) {
+                app.Screenshot(QString::fromStdString(run.name + std::string("-") +
+                                                      std::to_string(status.currentChapter) + "-" +
+                                                      std::to_string(status.currentStep) + "-taken"));
+            }
+            if (step->HasInteractionAvailable(Filters::TURNPASS) && now.IsPossible(CauseId::TurnPassed)) {
+                EXPECT_TRUE(driver->Arrow(QStringLiteral("pass"))->isVisible()) << Where(status);
+            }
+        }
+        // In portrait the dots mark whose turn it is: a board on screen is that seat's, unless the
+        // step points at the learner's own.
+        if (auto* strip = ShownOrNull(screen.Root(), "boardStrip");
+            strip && screen.Director()->Views()->Boards().IsBoardShown() && learnersMove &&
+            !names("boardTile") && !names("score")) {
+            EXPECT_EQ(qRound(strip->property("page").toReal()), now.ActivePlayer())
+                << "the board shown is not the one the dots mark at " << Where(status);
+        }
+        // Over the match's summary the panel leaves its score rows readable.
+        if (now.IsOver()) {
+            const auto onScreen = [](QQuickItem* item) {
+                return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            };
+            for (const char* row : {"row0", "row1", "row2", "row3"}) {
+                if (auto* shownRow = ShownOrNull(screen.Root(), row)) {
+                    EXPECT_FALSE(onScreen(shownRow).intersects(onScreen(driver->Panel())))
+                        << "the panel covers " << row << " of the summary at " << Where(status);
+                }
+            }
+        }
         auto* next =
             qobject_cast<QQuickItem*>(Platform::FindObject(driver->Panel(), QStringLiteral("tutorialNext")));
         ASSERT_NE(next, nullptr);
@@ -373,6 +411,7 @@ constexpr QSize kPortrait{1080, 1920};
 constexpr QSize kLandscape{1920, 1080};
 constexpr QSize kPhone{390, 844};
 constexpr QSize kTablet{1024, 768};
+constexpr QSize kPhoneLandscape{844, 390};
 
 INSTANTIATE_TEST_SUITE_P(
     Lessons, TutorialLessonsTest,
@@ -395,7 +434,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Run{Tutorials::End, kPortrait, Language::German, "end-de-portrait"},
                       Run{Tutorials::End, kLandscape, Language::English, "end-en-landscape"},
                       Run{Tutorials::End, kPhone, Language::English, "end-en-portrait"},
-                      Run{Tutorials::End, kTablet, Language::German, "end-de-landscape"}),
+                      Run{Tutorials::End, kTablet, Language::German, "end-de-landscape"},
+                      Run{Tutorials::End, kPhoneLandscape, Language::English, "end-en-phone-landscape"}),
     [](const ::testing::TestParamInfo<Run>& param) {
         std::string name = param.param.name;
         std::replace(name.begin(), name.end(), '-', '_');

@@ -15,16 +15,21 @@ Item {
     property string slot2Text: ""
     property bool showNext: false
     property int lessonIndex: 0
+    // Once the match's summary is up, in landscape the plaque moves to the top, over the summary's
+    // title, so the score rows beneath stay readable.
+    property bool overSummary: false
+    readonly property bool atTop: portrait || overSummary
     // The paper's gold frame is drawn at 10 of its 240 x 160 units: words stay clear inside it.
     readonly property real insetX: width * 10 / 240 + 18
     readonly property real insetY: height * 10 / 160 + 8
     readonly property real insetBottom: height * 16 / 160 + 10
 
     x: portrait ? 24 : (parent.width - width) / 2
-    y: portrait ? 12 : parent.height * 0.56 + 10
-    width: portrait ? parent.width - 48 : Math.min(parent.width * 0.26, 640)
+    y: portrait ? 12 : (overSummary ? 8 : parent.height * 0.56 + 10)
+    width: portrait ? parent.width - 48
+                    : (overSummary ? Math.min(parent.width * 0.62, 1300) : Math.min(parent.width * 0.26, 640))
     // In portrait it covers the turn order's names whole rather than cutting them across.
-    height: portrait ? 264 : Math.min(parent.height * 0.44 - 40, 400)
+    height: portrait ? 264 : (overSummary ? 250 : Math.min(parent.height * 0.44 - 40, 400))
 
     // The plaque takes its own taps, so none reaches the table beneath.
     InputBlocker {
@@ -56,8 +61,8 @@ Item {
         id: window
         x: panel.insetX
         y: heading.y + heading.height + 8
-        width: panel.width - 2 * panel.insetX - (panel.portrait && panel.showNext ? next.width + 16 : 0)
-        height: panel.height - y - panel.insetBottom - (!panel.portrait && panel.showNext ? next.height + 16 : 0)
+        width: panel.width - 2 * panel.insetX - (panel.atTop && panel.showNext ? next.width + 16 : 0)
+        height: panel.height - y - panel.insetBottom - (!panel.atTop && panel.showNext ? next.height + 16 : 0)
         clip: true
 
         component Slot: Text {
