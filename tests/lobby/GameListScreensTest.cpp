@@ -25,6 +25,20 @@ std::string Joined(Online::OnlineClient& client, const std::string& id) {
     return id;
 }
 
+// The game rows the player sees whole before scrolling.
+int RowsShownWhole(QQuickItem* list, QQuickItem* item = nullptr) {
+    int whole = 0;
+    for (QQuickItem* child : (item ? item : list)->childItems()) {
+        if (child->objectName().startsWith(QStringLiteral("onlineGame_")) && child->isVisible()) {
+            const QRectF place = child->mapRectToItem(list, QRectF(0, 0, child->width(), child->height()));
+            whole += place.top() >= 0 && place.bottom() <= list->height() + 0.5;
+        } else {
+            whole += RowsShownWhole(list, child);
+        }
+    }
+    return whole;
+}
+
 }  // namespace
 
 TEST_P(GameListScreens, ListsAndDetailsWithTheServerUpAndDown) {
@@ -74,6 +88,8 @@ TEST_P(GameListScreens, ListsAndDetailsWithTheServerUpAndDown) {
     ASSERT_TRUE(app.Settle([&] { return app.Row(running) != nullptr && app.Shown("invitationsButton"); },
                            "the lists are up"));
     app->Screenshot("my-games");
+    // Under the header, the tabs and the invitations, even a phone on its side shows rows, not one.
+    EXPECT_GE(RowsShownWhole(app->Find("onlineGamesList")), 2) << "rows shown whole";
     app->Tap("openGamesTab");
     ASSERT_TRUE(app.Settle([] { return GameListApp::Lists()->View().items.size() == 1; }, "the open game"));
     app->Screenshot("open-games");

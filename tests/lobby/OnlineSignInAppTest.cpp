@@ -538,6 +538,12 @@ TEST_P(OnlineSignInLooks, EveryPageShowsItsTextsWhole) {
     check("sign-up");
     Page().openTerms();
     check("terms");
+    // The paper tells that more text follows until the reader reaches its end.
+    EXPECT_TRUE(player.Visible("termsFade") && player.Visible("termsScrollBar")) << "more text below";
+    QQuickItem* terms = app->Find("termsText");
+    terms->setProperty("contentY", terms->property("contentHeight").toReal() - terms->height());
+    check("terms-end");
+    EXPECT_FALSE(player.Visible("termsFade")) << "the end of the text";
     menu->GoTo("Online");
     Page().goRecovery();
     check("recovery-mail");

@@ -440,9 +440,10 @@ Item {
                 objectName: "lobbyHeader"
                 property string menuId: "OnlineLobbyHeader"
                 x: page.portrait ? 40 : 90
-                y: 200
+                // Lower in landscape: a phone on its side has little height for the rows.
+                y: page.portrait ? 200 : 185
                 width: page.width - 2 * x
-                height: 210
+                height: page.portrait ? 210 : 186
                 Image {
                     anchors.fill: parent
                     source: "image://art/Sprites/UI/panel_row"
@@ -517,11 +518,12 @@ Item {
                 objectName: "gameListSlot"
                 property string menuId: "OnlineGameLists"
                 x: lobbyHeader.x
-                y: lobbyHeader.y + lobbyHeader.height + 30
+                y: lobbyHeader.y + lobbyHeader.height + (page.portrait ? 30 : 20)
                 width: lobbyHeader.width
-                height: (page.portrait ? newGameWide.y - 30 : page.height - 60) - y
+                height: (page.portrait ? newGameWide.y - 30 : page.height - 40) - y
                 OnlineGames {
                     anchors.fill: parent
+                    compact: !page.portrait
                     lists: page.controller ? page.controller.part("gameLists") : null
                 }
             }

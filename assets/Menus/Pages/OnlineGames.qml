@@ -10,8 +10,11 @@ Item {
     id: root
     // The lists' controller, an OnlineGameListsPage.
     property var lists: null
+    // On a short, wide screen the banner stands beside the tabs, leaving the height to the rows.
+    property bool compact: false
     readonly property bool showingOpen: lists ? lists.showingOpen : false
     readonly property int invitations: lists ? lists.invitations : 0
+    readonly property real listTop: (root.compact ? tabs.height : invitationsButton.y + invitationsButton.height) + 16
 
     component TabButton: TapArea {
         id: tab
@@ -69,7 +72,7 @@ Item {
 
     Row {
         id: tabs
-        width: parent.width
+        width: root.compact && invitationsButton.visible ? parent.width * 0.58 : parent.width
         spacing: 20
         TabButton {
             objectName: "myGamesTab"
@@ -93,9 +96,10 @@ Item {
         objectName: "invitationsButton"
         visible: root.invitations > 0
         interactable: root.invitations > 0
-        y: tabs.height + 16
-        width: parent.width
-        height: visible ? 100 : 0
+        x: root.compact ? tabs.width + 20 : 0
+        y: root.compact ? 0 : tabs.height + 16
+        width: parent.width - x
+        height: !visible ? 0 : root.compact ? tabs.height : 100
         onTapped: {
             Sound.playOneShot("ButtonTap")
             root.lists.openInvitation()
@@ -127,6 +131,8 @@ Item {
             font.family: "Vollkorn"
             font.weight: Font.DemiBold
             font.pixelSize: 44
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 30
         }
         Rectangle {
             id: inviteBadge
@@ -154,7 +160,7 @@ Item {
         id: errorLine
         objectName: "listsError"
         visible: text !== ""
-        y: invitationsButton.y + invitationsButton.height + 16
+        y: listTop
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -167,7 +173,7 @@ Item {
     ListView {
         id: list
         objectName: "onlineGamesList"
-        y: invitationsButton.y + invitationsButton.height + 16 + (errorLine.visible ? errorLine.height + 16 : 0)
+        y: listTop + (errorLine.visible ? errorLine.height + 16 : 0)
         width: parent.width
         height: parent.height - y
         clip: true

@@ -33,11 +33,14 @@ Item {
             sourceSize: Qt.size(width, height)
         }
         Flickable {
+            id: reader
             objectName: "termsText"
+            // More text below the paper's edge: the fade and the bar say so.
+            readonly property bool moreBelow: contentHeight > height + 1 && contentY < contentHeight - height - 1
             anchors.fill: parent
             // Inside the paper's inner border.
             anchors.leftMargin: page.portrait ? 90 : 110
-            anchors.rightMargin: page.portrait ? 90 : 110
+            anchors.rightMargin: page.portrait ? 90 : 140
             anchors.topMargin: 150
             anchors.bottomMargin: page.portrait ? 210 : 150
             contentHeight: body.height
@@ -53,6 +56,37 @@ Item {
                 font.family: "Lato"
                 font.pixelSize: 40
                 lineHeight: 1.2
+            }
+        }
+        Rectangle {
+            objectName: "termsFade"
+            visible: reader.moreBelow
+            x: reader.x
+            y: reader.y + reader.height - height
+            width: reader.width
+            height: 140
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#00efe1c1" }
+                GradientStop { position: 1; color: "#efe1c1" }
+            }
+        }
+        // Where the reader is in the text, beside it in the paper's margin.
+        Rectangle {
+            id: track
+            objectName: "termsScrollBar"
+            visible: reader.contentHeight > reader.height + 1
+            x: reader.x + reader.width + 12
+            y: reader.y
+            width: 10
+            height: reader.height
+            radius: 5
+            color: "#33684a2a"
+            Rectangle {
+                width: parent.width
+                radius: 5
+                height: Math.max(60, track.height * reader.visibleArea.heightRatio)
+                y: (track.height - height) * Math.min(1, Math.max(0, reader.contentY / Math.max(1, reader.contentHeight - reader.height)))
+                color: "#a9772f"
             }
         }
     }
