@@ -102,12 +102,8 @@ class AudioManager : public QObject {
     bool IsSilent() const { return backend->IsSilent(); }
     const AudioConfiguration& Configuration() const { return configuration; }
 
+    // QML plays only taps' one-shots; match sounds start from C++ sequences.
     Q_INVOKABLE void playOneShot(const QString& key) { PlayOneShot(key); }
-    Q_INVOKABLE void playParallel(const QString& key) { PlayParallel(key); }
-    Q_INVOKABLE void playRandom(const QString& key) { PlayParallelWithRandom(key); }
-    Q_INVOKABLE void playIndexed(const QString& key, int index) { PlayCustomParallel(key, index); }
-    Q_INVOKABLE void playLoop(const QString& key) { PlayLoop(key); }
-    Q_INVOKABLE void stopLoop(const QString& key) { StopLoop(key, true); }
 
   signals:
     void musicOnChanged();
