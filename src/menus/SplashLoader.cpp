@@ -20,7 +20,6 @@ void SplashLoader::SkipSplashScreen() {
     if (loading) {
         return;  // the menus are on their way
     }
-    startTime += kSkipBonus;
     skip = true;
     if (root) {
         root->setProperty("skipSplashScreen", true);
@@ -29,9 +28,9 @@ void SplashLoader::SkipSplashScreen() {
 
 Platform::Routine SplashLoader::LoadMainMenu() {
     co_await Platform::NextFrame();
-    while (startTime < kSplashSeconds && !skip) {
+    while (shownSeconds < kSplashSeconds && !skip) {
         co_await Platform::NextFrame();
-        startTime += runtime.GetClock().DeltaTime();
+        shownSeconds += runtime.GetClock().DeltaTime();
     }
     loading = true;
     if (auto* tap = root ? root->findChild<Platform::TapArea*>(QStringLiteral("splashTap")) : nullptr) {

@@ -18,20 +18,17 @@ class SplashLoader : public QObject {
     Q_OBJECT
   public:
     static constexpr double kSplashSeconds = 6.5;
-    static constexpr double kSkipBonus = 10;  // a tap pushes the count past the end at once
 
     SplashLoader(QQuickItem& sceneRoot, Platform::Runtime& runtime);
 
     void SkipSplashScreen();
-    double Elapsed() const { return startTime; }
-    bool IsLoading() const { return loading; }
 
   private:
     Platform::Routine LoadMainMenu();
 
     Platform::Runtime& runtime;
     QPointer<QQuickItem> root;
-    double startTime = 0;
+    double shownSeconds = 0;
     bool skip = false;
     bool loading = false;
 };
