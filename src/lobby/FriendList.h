@@ -33,7 +33,6 @@ class FriendList : public QObject {
     Q_PROPERTY(bool loading READ Loading NOTIFY changed)
     Q_PROPERTY(bool empty READ Empty NOTIFY changed)
     Q_PROPERTY(QString errorText READ ErrorText NOTIFY changed)
-    Q_PROPERTY(bool profileMode READ IsProfileMode CONSTANT)
     Q_PROPERTY(QString playerName READ PlayerName NOTIFY changed)
     Q_PROPERTY(QObject* account READ Account CONSTANT)
     Q_PROPERTY(QString avatar READ Avatar NOTIFY changed)
@@ -75,11 +74,8 @@ class FriendList : public QObject {
     [[nodiscard]] const std::vector<Row>& RowList() const { return rows; }
     QVariantList Rows() const;
     bool Loading() const { return loading; }
-    // Lists have arrived at least once, so a redraw shows something true.
-    bool HasLoaded() const { return loaded; }
     bool Empty() const { return !loading && errorText.isEmpty() && CountEntries() == 0; }
     QString ErrorText() const { return errorText; }
-    bool IsProfileMode() const { return mode == Mode::Profile; }
     QString PlayerName() const;
     QObject* Account() const;
     // The signed-in player's avatar picture, as the lobby header shows it.
