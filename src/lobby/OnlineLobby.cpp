@@ -462,7 +462,6 @@ void OnlineLobby::SignedInNow() {
     }
     emit sessionChanged();
     RefreshPendingRequests();
-    emit signedInHere();
 }
 
 void OnlineLobby::leave() {

@@ -131,8 +131,6 @@ class OnlineLobby : public QObject {
     void busyChanged();
     void errorChanged();
     void offeringChanged();
-    // A sign-in of this page succeeded and the lobby side is shown.
-    void signedInHere();
 
   private:
     void Start();
