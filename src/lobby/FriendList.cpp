@@ -7,6 +7,7 @@
 #include "lobby/OnlineLobby.h"
 #include "lobby/ProfileAccount.h"
 #include "menus/MenuLogic.h"
+#include "online/AsyncGame.h"
 #include "online/FriendsService.h"
 #include "platform/Lifetime.h"
 #include "services/localization/LocalizationManager.h"
@@ -77,7 +78,7 @@ QString FriendList::PlayerName() const {
 }
 
 int FriendList::AvatarIndexOf(const std::string& avatarCode) {
-    return OnlineLobby::ParseAvatarCode(Q(avatarCode)).value_or(0);
+    return Online::ChosenAvatar(avatarCode).value_or(0);
 }
 
 void FriendList::init() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "lobby/OnlineLobby.h"
 #include "online/LobbyGamesService.h"
 #include "online/WireNames.h"
 #include "rules/MatchText.h"
@@ -17,8 +16,7 @@ bool PlayedByComputer(const AsyncGamePlayer& player) {
 }
 
 int AvatarFromCode(std::string_view code) {
-    return OnlineLobby::ParseAvatarCode(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())))
-        .value_or(0);
+    return Online::ChosenAvatar(code).value_or(0);
 }
 
 std::optional<Rules::GameInstance> GameRecordFor(const Online::AsynchGame& game, const std::string& myId,

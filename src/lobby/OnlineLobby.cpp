@@ -177,15 +177,6 @@ QString OnlineLobby::Avatar() const {
     return Menus::ArtUrl(Widgets::GetPlayerAvatar(menu.Atlas(), AvatarIndex(), 0, true, false, true));
 }
 
-std::optional<int> OnlineLobby::ParseAvatarCode(const QString& code) {
-    bool number = false;
-    const int index = code.trimmed().toInt(&number, 10);
-    if (!number || index < 0 || index >= kAvatarCount) {
-        return std::nullopt;
-    }
-    return index;
-}
-
 void OnlineLobby::ChangeAvatar(int index) {
     if (index < 0 || index >= kAvatarCount) {
         index = 0;
@@ -446,8 +437,7 @@ void OnlineLobby::SignedInNow() {
     SetBusy(false);
     SetError({});
     const auto& session = access.Client().CurrentSession();
-    const std::optional<int> stored =
-        session ? ParseAvatarCode(QString::fromStdString(session->avatarCode)) : std::nullopt;
+    const std::optional<int> stored = session ? Online::ChosenAvatar(session->avatarCode) : std::nullopt;
     if (stored) {
         ChangeAvatar(*stored);
     } else {

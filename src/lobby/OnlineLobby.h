@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "lobby/SocialSignIn.h"
+#include "online/AsyncGame.h"
 #include "online/OnlineError.h"
 
 namespace Tav::Menus {
@@ -50,7 +51,7 @@ class OnlineLobby : public QObject {
     static constexpr char kPageId[] = "Online";
     static constexpr char kFirstTimeKey[] = "FirstTime";
     // The avatars a player may choose online, and the range a new account draws from.
-    static constexpr int kAvatarCount = 30;
+    static constexpr int kAvatarCount = Online::kAvatarChoices;
     static constexpr int kFirstRandomAvatar = 1;
     static constexpr int kLastRandomAvatar = 24;
     static constexpr int kHeaderPictures = 9;
@@ -93,8 +94,6 @@ class OnlineLobby : public QObject {
     bool UpdateAvailable() const { return updateAvailable; }
     bool ProviderAvailable() const;
 
-    // An avatar code from the backend or a peer, checked: a decimal index of an avatar that exists.
-    static std::optional<int> ParseAvatarCode(const QString& code);
     // Shows `index` in the header; an index that names no avatar shows the guest picture.
     void ChangeAvatar(int index);
 
