@@ -64,6 +64,9 @@ QString TavAtlasManager::GetSpiritIcon(Rules::SpiritType spirit) const {
 QString TavAtlasManager::GetSpiritButtonIcon(Rules::SpiritType spirit) const {
     return tables.At("spiritButtIconSprites", SpiritSlot(spirit));
 }
+QString TavAtlasManager::GetAvatarSpiritSprite(Rules::SpiritType spirit) const {
+    return tables.At("avatarSpiritSprites", SpiritSlot(spirit));
+}
 QString TavAtlasManager::GetDragonSprite(Rules::DragonType dragon) const {
     return tables.At("dragonSprites", DragonSlot(dragon));
 }

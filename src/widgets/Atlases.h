@@ -23,6 +23,8 @@ class TavAtlasManager {
     [[nodiscard]] QString GetSpiritSprite(Rules::SpiritType spirit) const;
     [[nodiscard]] QString GetSpiritIcon(Rules::SpiritType spirit) const;
     [[nodiscard]] QString GetSpiritButtonIcon(Rules::SpiritType spirit) const;
+    // The small badge beside a seat's avatar that names the match's spirit; empty without one.
+    [[nodiscard]] QString GetAvatarSpiritSprite(Rules::SpiritType spirit) const;
     [[nodiscard]] QString GetDragonSprite(Rules::DragonType dragon) const;
     [[nodiscard]] QString GetDragonTile(Rules::DragonType dragon) const;
     [[nodiscard]] QString GetDragonIcon(Rules::DragonType dragon) const;

@@ -19,6 +19,30 @@ TEST(TurnOrderTest, RingPositionsBySeatCount) {
     }
 }
 
+// The match's spirit is pinned to every seat's avatar: on the turn order's ring in portrait, on the
+// board panels in landscape; a match without a spirit shows no badge.
+TEST(TurnOrderTest, EveryAvatarCarriesTheMatchsSpiritBadge) {
+    for (const QSize window : {QSize{1080, 1920}, QSize{1920, 1080}}) {
+        for (const bool spirit : {true, false}) {
+            auto app = OpenMatchScene(14, 3, window, [spirit](Rules::TavRulesConfig& config) {
+                config.availableSpirit =
+                    static_cast<std::int32_t>(spirit ? Rules::SpiritType::Wind : Rules::SpiritType::None);
+            });
+            auto& preview = PreviewOf(*app);
+            const bool portrait = window.height() > window.width();
+            for (int seat = 0; seat < 3; ++seat) {
+                QQuickItem* avatar =
+                    portrait ? preview.TurnOrder().Slot(seat) : preview.Boards().Panel(seat)->Item();
+                ASSERT_NE(avatar, nullptr);
+                const QString badge =
+                    Platform::FindItem(avatar, "spiritImage")->property("source").toString();
+                EXPECT_EQ(badge.isEmpty(), !spirit)
+                    << window.width() << " seat " << seat << " " << badge.toStdString();
+            }
+        }
+    }
+}
+
 TEST(TurnOrderTest, APassedTurnTurnsTheRingAndTheSeatToMoveComesToTheFront) {
     auto app = OpenMatchScene(14, 4);
     auto& ring = PreviewOf(*app).TurnOrder();

@@ -1,8 +1,9 @@
 import QtQuick
 import Tav.Platform
 
-// One seat in the turn order: its avatar in a ring of its colour, its plain-text name, its score
-// and, on the seat that dealt, the dealer token. The front seat is larger and its ring thicker.
+// One seat in the turn order: its avatar in a ring of its colour with the match's spirit pinned to
+// it, its plain-text name, its score and, on the seat that dealt, the dealer token. The front seat
+// is larger and its ring thicker.
 // Another seat's set, shrines and dragon token are told in a balloon over its name; the dragon's
 // points taken from it show on a pearl by its ring; a bell marks a pass in the last round.
 Item {
@@ -11,6 +12,8 @@ Item {
     property int seat: 0
     property string playerName: ""
     property string avatarSource: ""
+    // The match's spirit, on every seat alike; empty without one.
+    property string spiritSource: ""
     property bool isDealer: false
     property bool spiritOn: false
     // 1 set, 2 shrine, 3 dragon token, 4 two shrines: which notice the balloon shows.
@@ -89,6 +92,18 @@ Item {
             width: 1
             height: 1
         }
+    }
+    // The match's spirit pinned to the ring's upper left, clear of the clock above and the dragon's
+    // pearl on the right.
+    Image {
+        objectName: "spiritImage"
+        x: 12
+        y: 0
+        width: 60
+        height: 60
+        visible: slot.spiritSource !== ""
+        source: slot.spiritSource
+        sourceSize: Qt.size(60, 60)
     }
     // Portrait: a tap on the avatar shows this seat's board.
     TapArea {

@@ -37,6 +37,8 @@ void TavPlayerBoardManager::Init(const Rules::TavMatchState& snapshot, std::vect
     const auto config = snapshot.MatchStateConfig();
     const int n = config.playerCount;
     const bool dragonActive = config.availableDragons != 0;
+    const QString spiritBadge =
+        Atlas().GetAvatarSpiritSprite(static_cast<Rules::SpiritType>(config.availableSpirit));
     const int dragonSlot =
         Rules::SpiritEnumExt::GetDragonIndex(static_cast<Rules::DragonType>(config.availableDragons)) - 1;
     boards.assign(static_cast<std::size_t>(n), {});
@@ -80,6 +82,10 @@ void TavPlayerBoardManager::Init(const Rules::TavMatchState& snapshot, std::vect
             }
             const Seat identity = seat < seats.size() ? seats[seat] : Seat{};
             panel->SetIdentity(identity.name, identity.avatar, i == config.startingPlayer);
+            // In portrait the turn order's avatars carry the spirit's badge instead.
+            if (isLandscape) {
+                panel->SetSpiritBadge(spiritBadge);
+            }
             if (dragonActive && dragonSlot >= 0 &&
                 static_cast<std::size_t>(dragonSlot) < Colors().dragonMaps.size()) {
                 panel->SetDragonColor(Colors().dragonMaps[static_cast<std::size_t>(dragonSlot)].color);

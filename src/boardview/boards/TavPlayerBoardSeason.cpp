@@ -174,6 +174,12 @@ void TavPlayerBoardSeason::SetDragonColor(const QColor& color) {
     }
 }
 
+void TavPlayerBoardSeason::SetSpiritBadge(const QString& badgePath) {
+    if (auto* item = root.Get()) {
+        item->setProperty("spiritSource", ArtUrl(badgePath));
+    }
+}
+
 Platform::Animator* TavPlayerBoardSeason::PersonalColorAnimator() const {
     return root ? Platform::FindChild<Platform::Animator>(root.Get(), "personalColorAnimator") : nullptr;
 }

@@ -44,6 +44,8 @@ class TavPlayerBoardSeason : public QObject {
     // Someone else plays the seat from now on; the dealer's mark stays.
     void ShowPlayer(const QString& name, const QString& avatarPath);
     void SetDragonColor(const QColor& color);
+    // The match's spirit beside the avatar; an empty path shows none.
+    void SetSpiritBadge(const QString& badgePath);
 
     [[nodiscard]] QQuickItem* Item() const { return root.Get(); }
     [[nodiscard]] const EventAnimationEntry& AnimationEntry() const { return animationEntry; }

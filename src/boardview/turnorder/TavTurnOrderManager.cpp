@@ -83,6 +83,8 @@ void TavTurnOrderManager::Init(const Rules::TavMatchState& snapshot, const std::
     myScore.assign(static_cast<std::size_t>(playerCount), 0);
     shownScore.assign(static_cast<std::size_t>(playerCount), -1);
     const int starting = snapshot.MatchStateConfig().startingPlayer;
+    const QString spiritBadge = ArtUrl(Atlas().GetAvatarSpiritSprite(
+        static_cast<Rules::SpiritType>(snapshot.MatchStateConfig().availableSpirit)));
     for (int i = 0; i < playerCount; ++i) {
         const auto seat = static_cast<std::size_t>(i);
         auto* anchor = anchors[seat];
@@ -100,6 +102,7 @@ void TavTurnOrderManager::Init(const Rules::TavMatchState& snapshot, const std::
         item->setProperty("playerName", identity.name);
         item->setProperty("avatarSource", ArtUrl(identity.avatar));
         item->setProperty("isDealer", i == starting);
+        item->setProperty("spiritSource", spiritBadge);
         item->setProperty("strip", QVariant::fromValue<QObject*>(anchor->parentItem()));
         if (auto* animator = Platform::FindChild<Platform::Animator>(item, "animator")) {
             animator->SetController(

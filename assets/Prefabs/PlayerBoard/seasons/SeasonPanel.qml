@@ -10,6 +10,8 @@ Item {
     property bool landscape: false
     property string playerName: ""
     property string avatarSource: ""
+    // The match's spirit beside the avatar (landscape); empty without one.
+    property string spiritSource: ""
     property bool isDealer: false
     property color dragonColor: "#d8ab4f"
     property int activePlayer: -1
@@ -63,6 +65,17 @@ Item {
             source: panel.avatarSource
             sourceSize: Qt.size(124, 124)
         }
+    }
+    // Pinned to the ring's upper left; the bell and the dealer's token take its lower corners.
+    Image {
+        objectName: "spiritImage"
+        x: 2
+        y: 2
+        width: 56
+        height: 56
+        visible: panel.spiritSource !== ""
+        source: panel.spiritSource
+        sourceSize: Qt.size(56, 56)
     }
     // An online seat's time left for its turn, just above the panel.
     Text {
