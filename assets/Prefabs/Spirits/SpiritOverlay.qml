@@ -19,6 +19,13 @@ Item {
     // Portrait: the table's boards page slides over the castle; the button keeps to free table.
     readonly property bool onBoards: portrait && boardsShown >= 0.5
     readonly property real boardsShown: parent && parent.boardsShown !== undefined ? parent.boardsShown : 0
+    // Landscape: on a wide table the castle leaves a column free at its right, where the two buttons
+    // stand one over the other; on a squarish one the castle takes that column, so they stand side
+    // by side under the picked tiles, just above the action plaques.
+    readonly property bool squarish: !portrait && width / height < 1.5
+    readonly property real besideCastle: Math.min(width * 0.47, width - 900)
+    readonly property real landscapeX: squarish ? width * 0.6 + 40 : besideCastle
+    readonly property real landscapeY: squarish ? height * 0.63 - 130 - 8 - 190 : 60
 
     NumberAnimation on ringTurn {
         from: 0
@@ -34,10 +41,10 @@ Item {
         width: 190
         height: 190
         // Portrait: between the picked tiles and the shrine counter under the castle, or beside the
-        // board's top on the boards page. Landscape: at the castle's top right, left of the picked tiles.
+        // board's top on the boards page. Landscape: where landscapeX and landscapeY put it.
         x: overlay.onBoards ? overlay.width - width - 40
-                            : overlay.portrait ? (overlay.width - width) / 2 : Math.min(overlay.width * 0.47, overlay.width - 900)
-        y: overlay.onBoards ? 590 : overlay.portrait ? 1280 : 60
+                            : overlay.portrait ? (overlay.width - width) / 2 : overlay.landscapeX
+        y: overlay.onBoards ? 590 : overlay.portrait ? 1280 : overlay.landscapeY
         Rectangle {
             anchors.centerIn: parent
             width: 188
@@ -88,8 +95,10 @@ Item {
         height: 130
         x: overlay.onBoards ? overlay.width - 190 - 40 - width - 20
                             : overlay.portrait ? (overlay.width - 190) / 2 - width - 40
-                                               : Math.min(overlay.width * 0.47, overlay.width - 900) - width - 20
-        y: overlay.onBoards ? 590 + 30 : overlay.portrait ? 1280 + 30 : 60 + 30
+                            : overlay.squarish ? overlay.landscapeX + 190 + 30
+                            : overlay.landscapeX + 30
+        y: overlay.onBoards ? 590 + 30 : overlay.portrait ? 1280 + 30
+                            : overlay.squarish ? overlay.landscapeY + 30 : overlay.landscapeY + 190 + 20
         Image {
             anchors.fill: parent
             source: dragonTap.pressed ? "image://art/Sprites/UI/button_round_pressed" : "image://art/Sprites/UI/button_round"
@@ -113,7 +122,7 @@ Item {
         objectName: "centralStepHolder"
         width: 700
         height: 300
-        x: Math.min(Math.min(overlay.width * 0.47, overlay.width - 900) + 210, overlay.width - width - 30)
+        x: Math.min(overlay.besideCastle + 210, overlay.width - width - 30)
         y: 250
     }
     Item {
