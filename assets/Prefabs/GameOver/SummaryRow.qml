@@ -124,11 +124,12 @@ Item {
         columns: wide ? 3 : 1
         columnSpacing: 30
         rowSpacing: 8
-        // Shares by what a line holds at most: many sets, up to a dozen shrines, a few tokens and
-        // the dragon; a line that wraps pushes its total under its items.
-        Flow { objectName: "setsLine"; width: lines.wide ? (lines.width - 60) * 0.38 : lines.width; spacing: 4 }
-        Flow { objectName: "shrinesLine"; width: lines.wide ? (lines.width - 60) * 0.34 : lines.width; spacing: 4 }
-        Flow { objectName: "otherLine"; width: lines.wide ? (lines.width - 60) * 0.28 : lines.width; spacing: 4 }
+        // Shares by what a line commonly holds: three sets and the discards, four shrines, or two
+        // tokens with the dragon, each with its subtotal; a line that holds more wraps and pushes
+        // its subtotal under its items.
+        Flow { objectName: "setsLine"; width: lines.wide ? (lines.width - 60) * 0.36 : lines.width; spacing: 4 }
+        Flow { objectName: "shrinesLine"; width: lines.wide ? (lines.width - 60) * 0.27 : lines.width; spacing: 4 }
+        Flow { objectName: "otherLine"; width: lines.wide ? (lines.width - 60) * 0.37 : lines.width; spacing: 4 }
     }
     TapArea {
         objectName: "rowButton"
