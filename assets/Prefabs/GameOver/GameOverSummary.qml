@@ -19,6 +19,8 @@ Item {
     property string winnerStateKey: "ENDGAME_POPUP_DRAW"
     property bool showButtonShown: false
     readonly property real rowWidth: portrait ? width - 100 : Math.min(width - 200, 1700)
+    // Where the title ends on screen, for a lesson's plaque that lies over it.
+    readonly property real titleBottom: height / 2 + card.scale * (title.height - content.height / 2)
 
     // The pop-up; hidden while a board is looked at, the show button stays.
     Item {
@@ -38,6 +40,7 @@ Item {
         // A short screen, such as a phone on its side, shrinks the whole card so that its
         // buttons stay on it.
         Item {
+            id: card
             anchors.fill: parent
             scale: Math.min(1, (summary.height - 40) / (content.height + 80))
             Image {
@@ -54,6 +57,7 @@ Item {
                 spacing: summary.portrait ? 22 : 16
 
                 Text {
+                    id: title
                     anchors.horizontalCenter: parent.horizontalCenter
                     LocalizedLabel.key: "ENDGAME_TITLE"
                     font.family: "Vollkorn"

@@ -3,8 +3,9 @@ import Tav.Platform
 import Tav.Services
 
 // The lesson's words: a paper plaque over the turn order at the top of the table in portrait, and
-// in landscape standing between the two seats' boards, where it covers nothing a lesson uses. Three text slots take turns; the one named by step slides in, the one
-// before it slides out. Next shows only on steps that wait for the player to read.
+// in landscape standing between the two seats' boards, where it covers nothing a lesson uses.
+// Three text slots take turns; the one named by step slides in, the one before it slides out.
+// Next shows only on steps that wait for the player to read.
 Item {
     id: panel
     objectName: "tutorialPanel"
@@ -15,9 +16,21 @@ Item {
     property string slot2Text: ""
     property bool showNext: false
     property int lessonIndex: 0
-    // Once the match's summary is up, in landscape the plaque moves to the top, over the summary's
-    // title, so the score rows beneath stay readable.
+    // Once the match's summary is up, in landscape the plaque moves to the top and covers the
+    // summary's title whole, so the score rows beneath stay readable.
     property bool overSummary: false
+    readonly property Item summary: {
+        if (!overSummary || !parent) {
+            return null;
+        }
+        const items = parent.children;
+        for (let i = 0; i < items.length; ++i) {
+            if (items[i].objectName === "gameOverSummary") {
+                return items[i];
+            }
+        }
+        return null;
+    }
     readonly property bool atTop: portrait || overSummary
     // The paper's gold frame is drawn at 10 of its 240 x 160 units: words stay clear inside it.
     readonly property real insetX: width * 10 / 240 + 18
@@ -29,7 +42,9 @@ Item {
     width: portrait ? parent.width - 48
                     : (overSummary ? Math.min(parent.width * 0.62, 1300) : Math.min(parent.width * 0.26, 640))
     // In portrait it covers the turn order's names whole rather than cutting them across.
-    height: portrait ? 264 : (overSummary ? 250 : Math.min(parent.height * 0.44 - 40, 400))
+    height: portrait ? 264
+                     : overSummary ? Math.max(250, summary ? summary.titleBottom + 12 - y : 0)
+                                   : Math.min(parent.height * 0.44 - 40, 400)
 
     // The plaque takes its own taps, so none reaches the table beneath.
     InputBlocker {
