@@ -145,16 +145,14 @@ QString GameDetailsOnline::CastlePicture() const {
     return view && menu ? Menus::ArtUrl(menu->Atlas().menu.GetCastleSprite(LayoutId(), false)) : QString();
 }
 QString GameDetailsOnline::DragonPicture() const {
-    return view && menu
-               ? Menus::ArtUrl(menu->Atlas().menu.GetDragonSprite(
-                     static_cast<Rules::DragonType>(view->record.config.availableDragons), true, false))
-               : QString();
+    return view && menu ? Menus::ArtUrl(menu->Atlas().menu.GetDragonChoiceSprite(
+                              static_cast<Rules::DragonType>(view->record.config.availableDragons)))
+                        : QString();
 }
 QString GameDetailsOnline::SpiritPicture() const {
-    return view && menu
-               ? Menus::ArtUrl(menu->Atlas().menu.GetSpiritSprite(
-                     static_cast<Rules::SpiritType>(view->record.config.availableSpirit), true, false))
-               : QString();
+    return view && menu ? Menus::ArtUrl(menu->Atlas().menu.GetSpiritChoiceSprite(
+                              static_cast<Rules::SpiritType>(view->record.config.availableSpirit)))
+                        : QString();
 }
 int GameDetailsOnline::DragonIndex() const {
     return view ? Rules::SpiritEnumExt::IndexOfFlag(view->record.config.availableDragons) : 0;

@@ -91,12 +91,12 @@ QString NewGame::CastlePicture() const {
     return ArtUrl(menu->Atlas().menu.GetCastleSprite(LayoutId(), false));
 }
 QString NewGame::DragonPicture() const {
-    return ArtUrl(menu->Atlas().menu.GetDragonSprite(
-        static_cast<Rules::DragonType>(game.config.availableDragons), true, false));
+    return ArtUrl(menu->Atlas().menu.GetDragonChoiceSprite(
+        static_cast<Rules::DragonType>(game.config.availableDragons)));
 }
 QString NewGame::SpiritPicture() const {
-    return ArtUrl(menu->Atlas().menu.GetSpiritSprite(
-        static_cast<Rules::SpiritType>(game.config.availableSpirit), true, false));
+    return ArtUrl(menu->Atlas().menu.GetSpiritChoiceSprite(
+        static_cast<Rules::SpiritType>(game.config.availableSpirit)));
 }
 QVariantList NewGame::CastleChoices() const {
     QVariantList choices;
@@ -117,9 +117,8 @@ QVariantList NewGame::DragonChoices() const {
             {QStringLiteral("value"), position},
             {QStringLiteral("nameKey"), QStringLiteral("DRAGON_NAME_%1").arg(position)},
             {QStringLiteral("picture"),
-             ArtUrl(menu->Atlas().menu.GetDragonSprite(
-                 static_cast<Rules::DragonType>(Rules::SpiritEnumExt::GetDragonFromIndex(position)), true,
-                 false))},
+             ArtUrl(menu->Atlas().menu.GetDragonChoiceSprite(
+                 static_cast<Rules::DragonType>(Rules::SpiritEnumExt::GetDragonFromIndex(position))))},
         });
     }
     return choices;
@@ -132,9 +131,8 @@ QVariantList NewGame::SpiritChoices() const {
             {QStringLiteral("value"), position},
             {QStringLiteral("nameKey"), QStringLiteral("SPIRIT_NAME_%1").arg(position)},
             {QStringLiteral("picture"),
-             ArtUrl(menu->Atlas().menu.GetSpiritSprite(
-                 static_cast<Rules::SpiritType>(Rules::SpiritEnumExt::GetSpiritFromIndex(position)), true,
-                 false))},
+             ArtUrl(menu->Atlas().menu.GetSpiritChoiceSprite(
+                 static_cast<Rules::SpiritType>(Rules::SpiritEnumExt::GetSpiritFromIndex(position))))},
         });
     }
     return choices;

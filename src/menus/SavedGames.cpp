@@ -149,12 +149,12 @@ QString GameDetails::CastlePicture() const {
     return ArtUrl(menu->Atlas().menu.GetCastleSprite(LayoutId(), false));
 }
 QString GameDetails::DragonPicture() const {
-    return ArtUrl(menu->Atlas().menu.GetDragonSprite(
-        static_cast<Rules::DragonType>(game.config.availableDragons), true, false));
+    return ArtUrl(menu->Atlas().menu.GetDragonChoiceSprite(
+        static_cast<Rules::DragonType>(game.config.availableDragons)));
 }
 QString GameDetails::SpiritPicture() const {
-    return ArtUrl(menu->Atlas().menu.GetSpiritSprite(
-        static_cast<Rules::SpiritType>(game.config.availableSpirit), true, false));
+    return ArtUrl(menu->Atlas().menu.GetSpiritChoiceSprite(
+        static_cast<Rules::SpiritType>(game.config.availableSpirit)));
 }
 int GameDetails::DragonIndex() const {
     return Rules::SpiritEnumExt::IndexOfFlag(game.config.availableDragons);

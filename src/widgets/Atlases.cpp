@@ -110,6 +110,15 @@ QString TavMenuAtlasManager::GetSpiritSprite(Rules::SpiritType spirit, bool isIc
     return tables.At(isIcon ? "baseSpiritIcon" : isPopup ? "popupSpirit" : "baseSpirit", SpiritSlot(spirit));
 }
 
+QString TavMenuAtlasManager::GetDragonChoiceSprite(Rules::DragonType dragon) const {
+    return dragon == Rules::DragonType::None ? tables.At("graphic_X", 0)
+                                             : GetDragonSprite(dragon, true, false);
+}
+QString TavMenuAtlasManager::GetSpiritChoiceSprite(Rules::SpiritType spirit) const {
+    return spirit == Rules::SpiritType::None ? tables.At("graphic_X", 0)
+                                             : GetSpiritSprite(spirit, true, false);
+}
+
 QString TavMenuAtlasManager::GetSpiritHeaderSprite(int index) const {
     return tables.At("popupheaderSpirit", index);
 }

@@ -53,6 +53,10 @@ class TavMenuAtlasManager {
     [[nodiscard]] QString GetCastleSprite(int layoutId, bool isIcon) const;
     [[nodiscard]] QString GetDragonSprite(Rules::DragonType dragon, bool isIcon, bool isPopup) const;
     [[nodiscard]] QString GetSpiritSprite(Rules::SpiritType spirit, bool isIcon, bool isPopup) const;
+    // A dragon or spirit as a choice on the menus' pages, by its icon; the choice of none shows
+    // the cross.
+    [[nodiscard]] QString GetDragonChoiceSprite(Rules::DragonType dragon) const;
+    [[nodiscard]] QString GetSpiritChoiceSprite(Rules::SpiritType spirit) const;
     [[nodiscard]] QString GetSpiritHeaderSprite(int index) const;
     [[nodiscard]] QString GetPlayerCountSprite(int playerCount) const;
     [[nodiscard]] QString GetAchivementSprite(int achievementId) const;

@@ -133,6 +133,31 @@ TEST(NewGameChoices, ASavedGamesDetailsLeaveItsSettingsAsTheNextChoices) {
     }
 }
 
+// Every dragon and spirit choice shows a picture; the choice of none shows the cross, on the
+// pickers, the new-game page and a saved game's details alike.
+TEST(NewGameChoices, EveryPowerChoiceHasAPictureAndNoneShowsTheCross) {
+    AppHarness app(At({390, 844}));
+    NewGame game(MenuLogic::Instance());
+    const auto isCross = [](const QString& url) { return url.endsWith(QLatin1String("none_cross")); };
+    for (const auto& [kind, choices] :
+         {std::pair{"dragon", game.DragonChoices()}, {"spirit", game.SpiritChoices()}}) {
+        ASSERT_FALSE(choices.isEmpty()) << kind;
+        for (qsizetype position = 0; position < choices.size(); ++position) {
+            const QString picture = choices[position].toMap().value("picture").toString();
+            EXPECT_FALSE(picture.isEmpty()) << kind << " " << position;
+            EXPECT_EQ(isCross(picture), position == 0)
+                << kind << " " << position << " " << picture.toStdString();
+        }
+    }
+    Rules::GameInstance saved;
+    saved.config = Rules::TavRulesConfig::Make(5, 2, -1, 0, 12, 0, 0);
+    saved.playerInstanceList = {{"Ann", PlayerType::Human, 0, 0}, {"Bo", PlayerType::Human, 0, 0}};
+    Match::DataManager::Instance()->SetCurrentGame(saved);
+    GameDetails details(MenuLogic::Instance());
+    EXPECT_TRUE(isCross(details.DragonPicture())) << details.DragonPicture().toStdString();
+    EXPECT_TRUE(isCross(details.SpiritPicture())) << details.SpiritPicture().toStdString();
+}
+
 TEST(NewGameChoices, TheCastlePickerOffersOnlyTheCastlesForTheSeats) {
     AppHarness app(At({390, 844}));
     app.Runtime().GetPreferences().SetInt("BOARD", 9);  // a castle for four, stored by an older build

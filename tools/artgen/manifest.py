@@ -89,7 +89,7 @@ def build():
     ]
     sheets += [
         {"name": "screens", "title": "Logo, splash, backgrounds, tables, window icon", "files": [u["logo"], u["windowIcon"], u["splashPortrait"], u["splashLandscape"], u["backgroundPortrait"], u["backgroundLandscape"], u["tablePortrait"], u["tableLandscape"]], "widths": [120, 300], "columns": 4},
-        {"name": "chrome", "title": "Panels, buttons, toggles, cursors, none pictures, player counts", "files": list(u["panels"].values()) + list(u["buttons"].values()) + [u["cursor"], u["cursorPressed"], u["graphicX"], u["popupHeader"]] + u["playerCount"], "widths": [48, 120], "columns": 8},
+        {"name": "chrome", "title": "Panels, buttons, toggles, cursors, none pictures, player counts", "files": list(u["panels"].values()) + list(u["buttons"].values()) + [u["cursor"], u["cursorPressed"], u["graphicX"]] + u["playerCount"], "widths": [48, 120], "columns": 8},
         {"name": "icons", "title": "Interface icons at 24 and 48 px", "files": list(u["icons"].values()), "widths": [24, 48], "columns": 9},
         {"name": "seasons", "title": "Season themes: panels, new-game banners, turn-order drapes", "files": u["seasonPanelsPortrait"] + u["seasonPanelsLandscape"] + u["seasonFronts"] + u["seasonBacks"] + u["turnOrderDrapes"], "widths": [60, 150], "columns": 4},
     ]
@@ -113,7 +113,6 @@ def build():
         "seasonAvatars": av["seasons"],
         "achivementSprites": bd,
         "graphic_X": u["graphicX"],
-        "popupHeader": u["popupHeader"],
     }
     extra = {
         "spiritNames": spirits.NAMES,

@@ -296,15 +296,6 @@ def cross():
     return doc
 
 
-def none_header():
-    """Shown for the choice 'none': an empty seal under a cloud."""
-    doc = Svg(200, 200)
-    doc.add(circle(100, 100, 92, fill=doc.rad([(0, pal("ground.inkMid")), (1, pal("ground.inkDeep"))], cy=0.35), stroke=pal("gold.main"), sw=4))
-    doc.add(circle(100, 100, 80, stroke=pal("gold.main"), sw=1.2, op=0.6, extra=' stroke-dasharray="6 6"'))
-    doc.add(scenery.cloud(doc, 100, 110, 1.2, pal("ground.mist")))
-    return doc
-
-
 def player_count(n):
     doc = Svg(200, 100)
     doc.add(rect(2, 2, 196, 96, r=22, fill=doc.lin([(0, pal("ground.inkMid")), (1, pal("ground.inkDeep"))], 0, 0, 0, 1), stroke=pal("gold.main"), sw=2.5))
@@ -409,7 +400,6 @@ def generate():
     out["cursorPressed"] = cursor(True).save("UI/cursor_pressed.svg")
     out["windowIcon"] = window_icon().save("UI/window_icon.svg")
     out["graphicX"] = cross().save("UI/none_cross.svg")
-    out["popupHeader"] = none_header().save("UI/none_header.svg")
     out["playerCount"] = [player_count(n).save(f"PlayerCounts/players_{n}.svg") for n in range(1, 5)]
     out["seasonPanelsPortrait"] = [season_panel(s, False).save(f"Seasons/{n}_portrait.svg") for s, n in enumerate(SEASONS)]
     out["seasonPanelsLandscape"] = [season_panel(s, True).save(f"Seasons/{n}_landscape.svg") for s, n in enumerate(SEASONS)]
