@@ -50,6 +50,7 @@ class GameDetails : public QObject {
     Q_PROPERTY(int dragonIndex READ DragonIndex CONSTANT)
     Q_PROPERTY(int spiritIndex READ SpiritIndex CONSTANT)
     Q_PROPERTY(int layoutId READ LayoutId CONSTANT)
+    Q_PROPERTY(bool hints READ Hints CONSTANT)
   public:
     explicit GameDetails(MenuLogic* menu, QObject* parent = nullptr);
 
@@ -60,6 +61,7 @@ class GameDetails : public QObject {
     int DragonIndex() const;
     int SpiritIndex() const;
     int LayoutId() const { return game.config.boardLayoutId; }
+    bool Hints() const { return game.config.hintActive; }
 
     Q_INVOKABLE void resume();
     // Asks first; a yes deletes the file and goes back to the list.

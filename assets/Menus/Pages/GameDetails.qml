@@ -64,34 +64,57 @@ Item {
             }
             Repeater {
                 model: page.controller ? page.controller.seats : []
-                Row {
+                Item {
+                    id: seat
                     required property var modelData
-                    spacing: 24
+                    width: body.width
+                    height: 96
                     Image {
                         width: 96
                         height: 96
-                        source: parent.modelData.avatar
+                        source: seat.modelData.avatar
                         sourceSize: Qt.size(width, height)
                     }
                     Text {
-                        height: 96
+                        x: 120
+                        width: seatScore.x - x - 20
+                        height: parent.height
                         verticalAlignment: Text.AlignVCenter
-                        text: parent.modelData.name
+                        text: seat.modelData.name
                         textFormat: Text.PlainText
+                        elide: Text.ElideRight
                         color: "#2a1b12"
                         font.family: "Lato"
                         font.pixelSize: 46
                     }
+                    Text {
+                        id: seatScore
+                        objectName: "seatScore"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 24
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
+                        text: String(seat.modelData.score)
+                        color: "#17524f"
+                        font.family: "Vollkorn"
+                        font.weight: Font.Bold
+                        font.pixelSize: 50
+                    }
                 }
             }
+            PowerRows {
+                width: parent.width
+                controller: page.controller
+            }
+            // In line with the powers' names.
             Text {
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
+                leftPadding: 86
                 wrapMode: Text.WordWrap
-                text: page.controller ? Localization.text("DRAGON_NAME_" + page.controller.dragonIndex) + "  \u00b7  " + Localization.text("SPIRIT_NAME_" + page.controller.spiritIndex) : ""
+                LocalizedLabel.key: page.controller && page.controller.hints ? "ONLINE_DETAILS_HINTS_ON" : "ONLINE_DETAILS_HINTS_OFF"
                 color: "#5a4634"
                 font.family: "Lato"
-                font.pixelSize: 40
+                font.pixelSize: 36
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -94,42 +94,9 @@ Item {
                     font.pixelSize: 48
                     wrapMode: Text.WordWrap
                 }
-                Column {
+                PowerRows {
                     width: parent.width
-                    spacing: 10
-                    Repeater {
-                        model: page.controller ? [
-                            { picture: page.controller.dragonPicture, key: "DRAGON_NAME_" + page.controller.dragonIndex },
-                            { picture: page.controller.spiritPicture, key: "SPIRIT_NAME_" + page.controller.spiritIndex }
-                        ] : []
-                        Item {
-                            id: power
-                            required property var modelData
-                            width: settings.width
-                            height: Math.max(70, powerName.height)
-                            Image {
-                                id: powerIcon
-                                visible: power.modelData.picture !== ""
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 70
-                                height: 70
-                                source: power.modelData.picture
-                                sourceSize: Qt.size(width, height)
-                            }
-                            Text {
-                                id: powerName
-                                // In line with the names beside a picture, with or without one.
-                                x: 86
-                                width: parent.width - x
-                                anchors.verticalCenter: parent.verticalCenter
-                                LocalizedLabel.key: power.modelData.key
-                                wrapMode: Text.WordWrap
-                                color: "#5a4634"
-                                font.family: "Lato"
-                                font.pixelSize: 36
-                            }
-                        }
-                    }
+                    controller: page.controller
                 }
                 Flow {
                     width: parent.width
