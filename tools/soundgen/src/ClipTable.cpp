@@ -31,11 +31,9 @@ std::vector<ClipSpec> Build() {
 
     clips.push_back(Single(ClipRole::OneShot, "ButtonTap", "Audio/Ui/ButtonTap", ButtonTap));
     clips.push_back(Single(ClipRole::OneShot, "ButtonClick", "Audio/Ui/ButtonClick", ButtonClick));
-    clips.push_back(Single(ClipRole::OneShot, "PopupOpen", "Audio/Ui/PopupOpen", PopupOpen));
     clips.push_back(Single(ClipRole::OneShot, "PopupClose", "Audio/Ui/PopupClose", PopupClose));
     clips.push_back(Single(ClipRole::OneShot, "Achievement", "Audio/Ui/Achievement", Achievement));
     clips.push_back(Single(ClipRole::OneShot, "TilePick", "Audio/Tiles/TilePick", TilePick));
-    clips.push_back(Single(ClipRole::OneShot, "TileSelect", "Audio/Tiles/TileSelect", TileSelect));
     clips.push_back(Single(ClipRole::OneShot, "TileDiscard", "Audio/Tiles/TileDiscard", TileDiscard));
     clips.push_back(
         Single(ClipRole::OneShot, "SetConsolidate", "Audio/Score/SetConsolidate", SetConsolidate));

@@ -7,13 +7,11 @@ namespace tav::soundgen {
 // Buttons, toggles and pop-ups: short, quiet, woody.
 Mono ButtonTap();
 Mono ButtonClick();
-Mono PopupOpen();
 Mono PopupClose();
 Mono Achievement();
 
-// Tiles: picked from the castle, selected, placed on a board (several takes), discarded.
+// Tiles: picked from the castle, placed on a board (several takes), discarded.
 Mono TilePick();
-Mono TileSelect();
 inline constexpr int kTilePopInVariants = 4;
 Mono TilePopIn(int variant);
 Mono TileDiscard();

@@ -59,22 +59,6 @@ Mono TilePick() {
     return Finished(InRoom(clip, kTileWet), -3.0);
 }
 
-Mono TileSelect() {
-    Mono clip = Canvas(0.15);
-    Place(clip,
-          Wood({.pitch = 3100.0,
-                .decay = 0.025,
-                .bodyPitch = 400.0,
-                .bodyLevel = 0.05,
-                .clickLevel = 0.25,
-                .brightness = 1.0,
-                .level = 1.0,
-                .seed = 35},
-               0.1),
-          0.0);
-    return Finished(InRoom(clip, kTileWet), -9.0);
-}
-
 Mono TilePopIn(int variant) {
     const PopInTake& take = kPopInTakes[variant % kTilePopInVariants];
     Mono clip = Canvas(0.4);

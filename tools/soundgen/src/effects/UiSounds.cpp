@@ -56,29 +56,6 @@ Mono ButtonClick() {
     return Finished(InRoom(clip, kUiWet), -8.0);
 }
 
-Mono PopupOpen() {
-    // Two small bells rising a fifth: something opens.
-    Mono clip = Canvas(1.1);
-    Place(clip,
-          Bell({.pitch = MidiToHz(81), .decay = 0.9, .brightness = 0.5, .hardness = 0.05, .level = 1.0}, 1.0),
-          0.0);
-    Place(clip,
-          Bell({.pitch = MidiToHz(88), .decay = 0.9, .brightness = 0.5, .hardness = 0.05, .level = 0.8}, 1.0),
-          0.07);
-    Place(clip,
-          Wood({.pitch = 2000.0,
-                .decay = 0.03,
-                .bodyPitch = 280.0,
-                .bodyLevel = 0.1,
-                .clickLevel = 0.15,
-                .brightness = 0.6,
-                .level = 0.6,
-                .seed = 24},
-               0.1),
-          0.0);
-    return Finished(InRoom(clip, 0.2), -10.0);
-}
-
 Mono PopupClose() {
     Mono clip = Canvas(0.9);
     Place(clip,
