@@ -102,8 +102,13 @@ class AudioManager : public QObject {
     bool IsSilent() const { return backend->IsSilent(); }
     const AudioConfiguration& Configuration() const { return configuration; }
 
-    // QML plays only taps' one-shots; match sounds start from C++ sequences.
+    // The entry for scene data, animation events and buttons; the match's own sounds start from
+    // its sequences in C++.
     Q_INVOKABLE void playOneShot(const QString& key) { PlayOneShot(key); }
+    Q_INVOKABLE void playParallel(const QString& key) { PlayParallel(key); }
+    Q_INVOKABLE void playRandom(const QString& key) { PlayParallelWithRandom(key); }
+    Q_INVOKABLE void playLoop(const QString& key) { PlayLoop(key); }
+    Q_INVOKABLE void stopLoop(const QString& key) { StopLoop(key, true); }
 
   signals:
     void musicOnChanged();
