@@ -78,7 +78,13 @@ void BackendConnection::OnConnected() {
     } else {
         Send(Wire::OpResume, QJsonObject{{Wire::AuthToken, QString::fromStdString(resumeToken)}},
              [this](const QJsonObject&, MaybeError error) {
-                 if (error && error->type == ErrorCode::NOTAUTHENTICATED) {
+                 if (error && error->type != ErrorCode::NOTAUTHENTICATED) {
+                     // Neither resumed nor refused: the server would take what follows as unsigned,
+                     // so the socket starts over and asks again, the queued requests waiting.
+                     socket.abort();
+                     return;
+                 }
+                 if (error) {
                      resumeToken.clear();
                      emit SessionRejected();
                  }

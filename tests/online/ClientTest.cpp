@@ -1,10 +1,13 @@
 // The online client over a real socket: sessions, a match, deadlines, throttling and drops.
+#include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QWebSocketServer>
 
 #include "ClientFixture.h"
+#include "online/BackendConnection.h"
+#include "online/WireNames.h"
 #include "server/SignInProvider.h"
 
 using namespace Tav;
@@ -203,6 +206,49 @@ TEST_F(ClientTest, ADroppedSocketReconnectsResumesAndSaysSoToCatchUp) {
     const auto error =
         Await([&](auto done) { ann->GetRunningGamesList([done](auto, MaybeError e) { done(e); }); });
     EXPECT_FALSE(error);
+}
+
+// A resume the server neither takes nor refuses (here an error of another kind) leaves the socket
+// unsigned: the connection starts over and resumes before it sends what waits, and keeps the session.
+TEST_F(ClientTest, AResumeThatFailsIsTriedAgainBeforeAnyRequestGoes) {
+    QWebSocketServer scripted("scripted", QWebSocketServer::NonSecureMode);
+    ASSERT_TRUE(scripted.listen(QHostAddress::LocalHost, 0));
+    std::vector<std::unique_ptr<QWebSocket>> held;
+    std::vector<std::pair<int, QString>> received;  // connection, operation
+    QObject::connect(&scripted, &QWebSocketServer::newConnection, [&] {
+        held.emplace_back(scripted.nextPendingConnection());
+        QWebSocket* socket = held.back().get();
+        const int connection = static_cast<int>(held.size());
+        QObject::connect(socket, &QWebSocket::textMessageReceived,
+                         [&, socket, connection](const QString& text) {
+                             const QJsonObject frame = QJsonDocument::fromJson(text.toUtf8()).object();
+                             const QString op = frame.value(Wire::Operation).toString();
+                             received.emplace_back(connection, op);
+                             QJsonObject answer{{Wire::RequestId, frame.value(Wire::RequestId)}};
+                             if (op == Wire::OpResume && connection == 1) {
+                                 answer.insert(Wire::Error, QJsonObject{{Wire::ErrorCode, "INVALID_ENTRY"}});
+                             } else {
+                                 answer.insert(Wire::Data, QJsonObject{});
+                             }
+                             socket->sendTextMessage(
+                                 QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+                         });
+    });
+    Online::BackendConnection connection(QUrl(QString("ws://127.0.0.1:%1").arg(scripted.serverPort())));
+    connection.SetResumeToken("token");
+    connection.SetScheduler([](auto, QObject* context, std::function<void()> action) {
+        QTimer::singleShot(std::chrono::milliseconds(20), context, std::move(action));
+    });
+    QSignalSpy rejected(&connection, &Online::BackendConnection::SessionRejected);
+    std::optional<MaybeError> answer;
+    connection.Send(Wire::OpListChallenges, {},
+                    [&](const QJsonObject&, MaybeError error) { answer = error; });
+    ASSERT_TRUE(WaitUntil([&] { return answer.has_value(); }));
+    EXPECT_FALSE(*answer);
+    EXPECT_EQ(rejected.count(), 0);
+    const std::vector<std::pair<int, QString>> expected{
+        {1, Wire::OpResume}, {2, Wire::OpResume}, {2, Wire::OpListChallenges}};
+    EXPECT_EQ(received, expected);
 }
 
 TEST_F(ClientTest, AccountRequestsCheckTheirFieldsBeforeSendingAndDeletionEndsTheSession) {
