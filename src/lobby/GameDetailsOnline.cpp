@@ -154,6 +154,11 @@ QString GameDetailsOnline::SpiritPicture() const {
                               static_cast<Rules::SpiritType>(view->record.config.availableSpirit)))
                         : QString();
 }
+QString GameDetailsOnline::PlayerCountPicture() const {
+    return view && menu
+               ? Menus::ArtUrl(menu->Atlas().menu.GetPlayerCountSprite(view->record.config.playerCount))
+               : QString();
+}
 int GameDetailsOnline::DragonIndex() const {
     return view ? Rules::SpiritEnumExt::IndexOfFlag(view->record.config.availableDragons) : 0;
 }

@@ -61,6 +61,7 @@ class GameDetailsOnline : public QObject {
     Q_PROPERTY(int spiritIndex READ SpiritIndex NOTIFY changed)
     Q_PROPERTY(int layoutId READ LayoutId NOTIFY changed)
     Q_PROPERTY(bool hints READ Hints NOTIFY changed)
+    Q_PROPERTY(QString playerCountPicture READ PlayerCountPicture NOTIFY changed)
     Q_PROPERTY(bool ranked READ Ranked NOTIFY changed)
     Q_PROPERTY(int timerMinutes READ TimerMinutes NOTIFY changed)
     Q_PROPERTY(QString actionKey READ ActionKey NOTIFY changed)
@@ -79,6 +80,7 @@ class GameDetailsOnline : public QObject {
     QString CastlePicture() const;
     QString DragonPicture() const;
     QString SpiritPicture() const;
+    QString PlayerCountPicture() const;
     int DragonIndex() const;
     int SpiritIndex() const;
     int LayoutId() const { return view ? view->record.config.boardLayoutId : 0; }

@@ -156,6 +156,9 @@ QString GameDetails::SpiritPicture() const {
     return ArtUrl(menu->Atlas().menu.GetSpiritChoiceSprite(
         static_cast<Rules::SpiritType>(game.config.availableSpirit)));
 }
+QString GameDetails::PlayerCountPicture() const {
+    return ArtUrl(menu->Atlas().menu.GetPlayerCountSprite(game.config.playerCount));
+}
 int GameDetails::DragonIndex() const {
     return Rules::SpiritEnumExt::IndexOfFlag(game.config.availableDragons);
 }

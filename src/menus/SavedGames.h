@@ -51,6 +51,7 @@ class GameDetails : public QObject {
     Q_PROPERTY(int spiritIndex READ SpiritIndex CONSTANT)
     Q_PROPERTY(int layoutId READ LayoutId CONSTANT)
     Q_PROPERTY(bool hints READ Hints CONSTANT)
+    Q_PROPERTY(QString playerCountPicture READ PlayerCountPicture CONSTANT)
   public:
     explicit GameDetails(MenuLogic* menu, QObject* parent = nullptr);
 
@@ -58,6 +59,7 @@ class GameDetails : public QObject {
     QString CastlePicture() const;
     QString DragonPicture() const;
     QString SpiritPicture() const;
+    QString PlayerCountPicture() const;
     int DragonIndex() const;
     int SpiritIndex() const;
     int LayoutId() const { return game.config.boardLayoutId; }

@@ -156,6 +156,7 @@ TEST(NewGameChoices, EveryPowerChoiceHasAPictureAndNoneShowsTheCross) {
     GameDetails details(MenuLogic::Instance());
     EXPECT_TRUE(isCross(details.DragonPicture())) << details.DragonPicture().toStdString();
     EXPECT_TRUE(isCross(details.SpiritPicture())) << details.SpiritPicture().toStdString();
+    EXPECT_TRUE(details.PlayerCountPicture().endsWith(QLatin1String("players_2")));
 }
 
 TEST(NewGameChoices, TheCastlePickerOffersOnlyTheCastlesForTheSeats) {
@@ -179,6 +180,8 @@ TEST(NewGameChoices, TheCastlePickerOffersOnlyTheCastlesForTheSeats) {
             game.addComputer();
         }
         EXPECT_EQ(values(), c.castles) << c.seats;
+        EXPECT_TRUE(game.PlayerCountPicture().endsWith(QStringLiteral("players_%1").arg(c.seats)))
+            << game.PlayerCountPicture().toStdString();
         EXPECT_EQ(game.LayoutId(), c.castles.front()) << c.seats;
         game.stepLayout(-1);
         EXPECT_EQ(game.LayoutId(), c.castles.back()) << "wraps among the seats' castles";

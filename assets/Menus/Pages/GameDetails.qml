@@ -39,6 +39,16 @@ Item {
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                // Who sits at the table, each seat's season lit, at the title's end.
+                Image {
+                    objectName: "playerCountPicture"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 150
+                    height: 75
+                    source: page.controller ? page.controller.playerCountPicture : ""
+                    sourceSize: Qt.size(width, height)
+                }
                 LocalizedLabel.key: "GAMEDETAIL_TITLE"
                 color: "#2a1b12"
                 font.family: "Vollkorn"

@@ -51,6 +51,16 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 LocalizedLabel.key: "ONLINE_DETAILS_TITLE"
+                // Who sits at the table, each seat's season lit, at the title's end.
+                Image {
+                    objectName: "playerCountPicture"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 150
+                    height: 75
+                    source: page.controller ? page.controller.playerCountPicture : ""
+                    sourceSize: Qt.size(width, height)
+                }
                 color: "#2a1b12"
                 font.family: "Vollkorn"
                 font.weight: Font.Bold

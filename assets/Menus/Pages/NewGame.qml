@@ -14,6 +14,7 @@ Item {
     PageHeader {
         width: page.width
         titleKey: "NEWGAME_TITLE"
+        sidePicture: page.controller ? page.controller.playerCountPicture : ""
     }
     Column {
         id: seatsColumn

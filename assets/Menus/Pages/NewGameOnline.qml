@@ -16,6 +16,7 @@ Item {
     PageHeader {
         width: page.width
         titleKey: "ONLINE_NEWGAME_TITLE"
+        sidePicture: page.controller ? page.controller.playerCountPicture : ""
     }
     // The four places at the table, so an empty one reads as room for another player.
     Column {

@@ -5,6 +5,8 @@ import Tav.Services
 Item {
     id: header
     property string titleKey: ""
+    // A picture in the slot facing the back button, such as who sits at a new game's table.
+    property string sidePicture: ""
     height: 190
     Item {
         objectName: "backSlot"
@@ -29,5 +31,16 @@ Item {
         font.pixelSize: 76
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 40
+    }
+    Image {
+        objectName: "sidePicture"
+        visible: header.sidePicture !== ""
+        x: header.width - 40 - width
+        y: (header.height - height) / 2
+        // Within the slot the title leaves free, as the back button is.
+        width: 160
+        height: 80
+        source: header.sidePicture
+        sourceSize: Qt.size(width, height)
     }
 }
