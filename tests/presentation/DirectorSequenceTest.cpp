@@ -192,6 +192,66 @@ TEST(DirectorSequenceTest, TheCastleTakesTheNextSeatsColourAfterItsDelay) {
     }
 }
 
+// The side lit for the person to move is the one the next tap belongs on: the castle for both
+// tiles of the pair, then the seat's own panel while the pair waits to be placed.
+TEST(DirectorSequenceTest, TheCastleStaysLitUntilThePairIsTakenThenTheSeatsPanel) {
+    for (const QSize window : {QSize(1920, 1080), QSize(1080, 1920)}) {
+        SCOPED_TRACE(window.width() > window.height() ? "landscape" : "portrait");
+        LocalMatch match(window);
+        ASSERT_TRUE(match.StepUntilLocalTurn());
+        std::optional<Rules::GeneralCause> first;
+        std::optional<Rules::GeneralCause> second;
+        const auto free = match.Live().CentralBoard().GetAllAvailableCells();
+        for (std::size_t a = 0; a < free.size() && !second; ++a) {
+            for (std::size_t b = 0; b < free.size() && !second; ++b) {
+                if (a == b || free[a].Value() != free[b].Value()) {
+                    continue;
+                }
+                auto sandbox = match.controller->Rulebook()->CopyRulebook();
+                first =
+                    Rules::GeneralCause::WithIndexes(0, Rules::CauseId::FirstTilePick, {}, {free[a].Index()});
+                auto pair = Rules::GeneralCause::WithIndexes(0, Rules::CauseId::PairPickClosure, {},
+                                                             {free[b].Index()});
+                if (!Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(*first)) &&
+                    !Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(pair))) {
+                    second = pair;
+                }
+            }
+        }
+        ASSERT_TRUE(second.has_value());
+        const auto castleColour = [&] {
+            auto* castle = match.director->Views()->Castle().Castle();
+            auto* animator =
+                castle ? castle->findChild<Platform::Animator*>("backgroundColorAnimator") : nullptr;
+            return animator ? animator->GetInt(QStringLiteral("activePlayer")) : -2;
+        };
+        const auto panelColour = [&] {
+            return match.director->Views()->Boards().Panel(0)->PersonalColorAnimator()->GetInt(
+                QStringLiteral("activePlayer"));
+        };
+        int picked = 0;
+        match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
+            picked += played && consequence.consequenceId == ConsequenceId::CentralBoardTilePicked ? 1 : 0;
+        });
+        const auto play = [&](const Rules::GeneralCause& cause) {
+            const int before = picked;
+            match.controller->EnqueueCause(cause);
+            ASSERT_TRUE(match.app->StepUntil([&] { return picked > before; }, 10, "the pick played"));
+            match.app->Step(Presentation::kBackgroundDelay + 0.1);
+        };
+        play(*first);
+        ASSERT_TRUE(match.Live().IsPossible(Rules::CauseId::PairPickClosure));
+        EXPECT_EQ(castleColour(), 0) << "the pair tile is taken on the castle";
+        EXPECT_EQ(panelColour(), -1);
+        match.app->Screenshot(window.width() > window.height() ? "first-pick-landscape"
+                                                               : "first-pick-portrait");
+        play(*second);
+        ASSERT_TRUE(match.Live().IsPossible(Rules::CauseId::TilePlaced));
+        EXPECT_EQ(castleColour(), -1);
+        EXPECT_EQ(panelColour(), 0) << "the pair is placed on the seat's own board";
+    }
+}
+
 // While a person may take a first tile, the free top floor shakes at once and every five seconds,
 // the floors below never; taking the tile ends it.
 TEST(DirectorSequenceTest, TheTopFloorShakesWhileAPersonMayTakeAFirstTile) {

@@ -472,9 +472,12 @@ void TavGraphicManager::LandPoints() {
 }
 
 void TavGraphicManager::ChangeBackgroundColor(const Rules::TavMatchState& snapshot) {
-    const auto next =
-        snapshot.GetPossibleCauses().empty() ? Rules::CauseId::TurnPassed : snapshot.GetPossibleCauses()[0];
-    const bool onCastle = next == Rules::CauseId::FirstTilePick || next == Rules::CauseId::PairPickClosure;
+    // The cause and place of the next tap as the input side judges them, so the lit side is the
+    // one that takes the tap: after a first pick the pair tile is on the castle, while paying or
+    // stepping a spirit the input's modes decide.
+    const auto next = BoardView::ExpectedCause(snapshot);
+    const auto spirit = static_cast<Rules::SpiritType>(snapshot.MatchStateConfig().availableSpirit);
+    const bool onCastle = BoardView::NextTapOnCastle(input->Modes(), next, spirit);
     views->Castle().ChangeBackgroundColor(snapshot.ActivePlayer(), next, onCastle);
     views->Boards().ChangeBackgroundColor(snapshot.ActivePlayer(), next, onCastle);
 }
