@@ -259,6 +259,13 @@ TEST_P(SpiritStripTest, APersonsSpiritSetsTheStripAside) {
     ASSERT_NE(shrine, nullptr);
     app->Tap(shrine);
     app->Step(0.4);
+    EXPECT_TRUE(shrine->parentItem()->property("selected").toBool()) << "the first tap chooses the shrine";
+    app->Screenshot("shrine-payment-chosen");
+    // Leaving the choice for a tile of the board takes the shrine's look away with it.
+    director->Input().DeselectTile();
+    EXPECT_FALSE(shrine->parentItem()->property("selected").toBool());
+    app->Tap(shrine);
+    app->Step(0.4);
     app->Tap(shrine);
     ASSERT_TRUE(app->StepUntil(
         [&] {

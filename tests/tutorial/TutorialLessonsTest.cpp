@@ -309,7 +309,13 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
             app.Tap(button);
         } else if (step->HasInteractionAvailable(Filters::SPIRITSACRIFICE) &&
                    live.IsPossible(CauseId::ActivateSpirit)) {
-            TapTwice(app, Shown(screen.Root(), "shrinePaymentButton"));
+            auto* shrine = Shown(screen.Root(), "shrinePaymentButton");
+            ASSERT_NE(shrine, nullptr);
+            app.Tap(shrine);
+            app.Step(0.4);
+            EXPECT_TRUE(shrine->parentItem()->property("selected").toBool())
+                << "the first tap shows the shrine chosen at " << Where(status);
+            app.Tap(shrine);
         } else if (step->HasInteractionAvailable(Filters::CENTRALBOARD) &&
                    live.IsPossible(CauseId::SpiritEffect)) {
             ASSERT_FALSE(step->centralBoardIndexes.empty()) << Where(status);

@@ -8,13 +8,26 @@ Item {
     property string textKey
     property string tapName
     property bool primary: false
+    // Chosen by a first tap: the next tap on it confirms.
+    property bool selected: false
     readonly property bool interactable: tap.interactable
     width: 420
     height: 120
     opacity: tap.interactable ? 1 : 0.5
+    // A light ring round the pill, held pressed, so the choice reads without its colour.
+    Rectangle {
+        objectName: "selectFrame"
+        anchors.fill: parent
+        anchors.margins: -6
+        radius: height / 2
+        color: "transparent"
+        border.width: 4
+        border.color: "#fff1c4"
+        visible: plaque.selected
+    }
     Image {
         anchors.fill: parent
-        source: "image://art/Sprites/UI/" + (plaque.primary ? "button_primary" : "button_secondary") + (tap.pressed ? "_pressed" : "")
+        source: "image://art/Sprites/UI/" + (plaque.primary ? "button_primary" : "button_secondary") + (tap.pressed || plaque.selected ? "_pressed" : "")
         sourceSize: Qt.size(plaque.width, plaque.height)
     }
     Text {

@@ -271,17 +271,28 @@ void TavInteractionManager::ApplyScene() {
     }
     set("cancelDiscardButton", CanCancelDiscard());
     if (shown && shown->MatchStateConfig().availableSpirit != 0) {
-        // Both spirit panels, the castle's and the board's, offer the shrine payment.
-        if (shrinePaymentButtons.isEmpty()) {
-            for (auto* button :
-                 scene->findChildren<Platform::TapArea*>(QStringLiteral("shrinePaymentButton"))) {
-                shrinePaymentButtons.append(button);
-            }
-        }
-        for (const auto& button : shrinePaymentButtons) {
+        for (const auto& button : ShrinePaymentButtons()) {
             if (button) {
                 button->SetInteractable(armed && gate.shrinePayment);
             }
+        }
+    }
+}
+
+const QList<QPointer<Platform::TapArea>>& TavInteractionManager::ShrinePaymentButtons() {
+    if (shrinePaymentButtons.isEmpty() && scene) {
+        for (auto* button : scene->findChildren<Platform::TapArea*>(QStringLiteral("shrinePaymentButton"))) {
+            shrinePaymentButtons.append(button);
+        }
+    }
+    return shrinePaymentButtons;
+}
+
+void TavInteractionManager::MarkShrinePayment(bool selectedNow) {
+    for (const auto& button : ShrinePaymentButtons()) {
+        // The look belongs to the plaque that holds the tap area.
+        if (auto* plaque = button ? button->parentItem() : nullptr) {
+            plaque->setProperty("selected", selectedNow);
         }
     }
 }
@@ -330,6 +341,9 @@ void TavInteractionManager::DeselectTile() {
     lastClicked = kNothing;
     if (summonWidget) {
         summonWidget->SetSelected(false);
+    }
+    if (was == kShrinePayment) {
+        MarkShrinePayment(false);
     }
     if (hadSelection && selectedOnCastle && hooks.zoom) {
         hooks.zoom(was, false);
@@ -586,6 +600,7 @@ void TavInteractionManager::ActivateSpiritWithShrine() {
     }
     FirstOrSecondTap(kShrinePayment, GeneralCause::Plain(Seat(), CauseId::ActivateSpirit, {0}), nullptr,
                      false);
+    MarkShrinePayment(lastClicked == kShrinePayment);
 }
 
 void TavInteractionManager::ActivateSpiritPopup() {

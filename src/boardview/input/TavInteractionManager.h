@@ -156,6 +156,10 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
     // The Spirit of Change's set: a first tap lights every candidate set that holds the tile, a
     // tap on a lit tile confirms. False when the tile is in no candidate set.
     bool ChooseChangeSet(Rules::CellIndex gridCell, const Rules::GeneralCause& cause);
+    // Both spirit panels' shrine-payment plaques, the castle's and the board's.
+    const QList<QPointer<Platform::TapArea>>& ShrinePaymentButtons();
+    // The plaques' selected look: a first tap chose the shrine, the second pays with it.
+    void MarkShrinePayment(bool selectedNow);
 
     Hooks hooks;
     const Rules::TavRules* rules = nullptr;
