@@ -1,5 +1,6 @@
 // The match opens on the order of play, and only the start button lets it begin.
 #include "FlowFixture.h"
+#include "boardview/boards/MatchArt.h"
 #include "platform/ItemTools.h"
 #include "platform/Lifetime.h"
 #include "platform/TapArea.h"
@@ -58,6 +59,9 @@ TEST_P(IntroOnScreen, TheMatchWaitsForTheArmedStartButton) {
         if (k < shape.seats) {
             const int seat = order[static_cast<std::size_t>(k)];
             EXPECT_EQ(card->property("seat").toInt(), seat);
+            EXPECT_EQ(card->property("drapeColor").value<QColor>(),
+                      BoardView::Colors().turnOrderSeasonColors.at(static_cast<std::size_t>(seat)))
+                << "the drape wears the seat's season from the colour table";
             // A person's name as typed; a computer seat's key in the current language.
             const std::string& stored =
                 scene.data->CurrentGame().playerInstanceList[static_cast<std::size_t>(seat)].playerName;

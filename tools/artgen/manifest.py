@@ -202,7 +202,8 @@ def write_color_map(dr, pc):
         "dragonMaps": [{"color": rgba(pal(f"dragons.{n}.main")), "tokenSprite": dr["tokens"][i]} for i, n in enumerate(dragons.NAMES)],
         "playerColorsMap": [{"color": rgba(pal(f"seats.{s}.main"))} for s in range(4)],
         "shadingColors": [{"color": rgba(c)} for c in pal("shading")],
-        "turnOrderSeasonColors": [{"color": rgba(pal(f"seats.{s}.light"))} for s in range(4)],
+        # Read as a drape on the dark intro cards: light enough to glow there, still the season's hue.
+        "turnOrderSeasonColors": [{"color": rgba(pal(f"seats.{s}.drape"))} for s in range(4)],
     }
     out = ASSETS / "ScriptableObjects" / "ColorMap.json"
     out.parent.mkdir(parents=True, exist_ok=True)

@@ -17,6 +17,8 @@ Item {
     property int dragonScore: 0
     property int shrines: 0
     property bool present: false
+    // The seat's season colour, from the match's colour table.
+    property color drapeColor: "#d8ab4f"
     property real shown: 0
     readonly property var seatColors: ["#5fa24b", "#d3482d", "#e39a2b", "#5a8fcb"]
     readonly property var seasons: ["spring", "summer", "autumn", "winter"]
@@ -38,14 +40,15 @@ Item {
         }
         // The seat's colour runs down the card's left edge like a drape.
         Rectangle {
+            objectName: "drape"
             x: 10
             y: 14
             width: 22
             height: parent.height - 28
             radius: 8
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.lighter(card.seatColors[card.seat], 1.25) }
-                GradientStop { position: 1; color: Qt.darker(card.seatColors[card.seat], 1.3) }
+                GradientStop { position: 0; color: card.drapeColor }
+                GradientStop { position: 1; color: Qt.darker(card.drapeColor, 1.6) }
             }
         }
         Text {

@@ -52,6 +52,9 @@ void TurnOrderIntro::FillCard(QQuickItem& card, const Rules::TavMatchState& snap
     static const Widgets::Atlases atlases = {BoardView::Atlas(), {}};
     card.setProperty("seat", seat);
     card.setProperty("present", true);
+    if (const auto& drapes = BoardView::Colors().turnOrderSeasonColors; index < drapes.size()) {
+        card.setProperty("drapeColor", drapes[index]);
+    }
     card.setProperty("playerName", Services::ShownPlayerName(instance.playerName));
     card.setProperty("avatarSource", BoardView::ArtUrl(Widgets::GetPlayerAvatar(atlases, instance.avatarIndex,
                                                                                 seat, false, false, online)));
