@@ -1,8 +1,9 @@
 import QtQuick
 import Tav.Platform
 
-// Beside the castle: take a shrine from the supply, discard the picked tile for a point, call
-// the match's spirit. Each slot is a finger-sized plaque; a switched-off slot greys and hides.
+// Beside the castle: take a shrine from the supply, or discard the picked tile for a point. Each
+// slot is a finger-sized plaque; a switched-off slot greys and hides. The spirit's button is the
+// spirit overlay's, which follows the castle and the boards.
 Row {
     id: additionals
     objectName: "additionals"
@@ -60,17 +61,5 @@ Row {
         objectName: "discardBg"
         holderName: "discardPickSlot"
         splineName: "discardSplineObject"
-    }
-    Item {
-        objectName: "spiritButtonAnimatorParent"
-        width: 150
-        height: 180
-        Image {
-            objectName: "spiritButtonIcon"
-            anchors.centerIn: parent
-            width: 120
-            height: 120
-            sourceSize: Qt.size(120, 120)
-        }
     }
 }

@@ -1,6 +1,5 @@
 #include "presentation/castle/TavCentralBoardAdditionals.h"
 
-#include "boardview/boards/MatchArt.h"
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
 #include "platform/Runtime.h"
@@ -39,18 +38,6 @@ TavCentralBoardAdditionals::TavCentralBoardAdditionals(QQuickItem& view) : QObje
         tile->Item()->setObjectName("discardPick");
         tile->PutBackSprites();
         tile->SetActive(false);
-    }
-}
-
-void TavCentralBoardAdditionals::Init(int spiritIndex) {
-    auto* item = root.Get();
-    auto* parent = item ? Platform::FindItem(item, "spiritButtonAnimatorParent") : nullptr;
-    if (!parent) {
-        return;
-    }
-    if (auto* icon = Platform::FindItem(item, "spiritButtonIcon")) {
-        icon->setProperty("source", BoardView::ArtUrl(BoardView::Atlas().Tables().At("spiritButtIconSprites",
-                                                                                     spiritIndex)));
     }
 }
 

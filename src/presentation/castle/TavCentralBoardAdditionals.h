@@ -9,16 +9,14 @@
 
 namespace Tav::Presentation {
 
-// The three controls beside the castle that are not castle places: the shrine-pick slot, the
-// discard-pick slot and the spirit button.
+// The controls beside the castle that are not castle places: the shrine-pick slot and the
+// discard-pick slot.
 class TavCentralBoardAdditionals : public QObject {
     Q_OBJECT
   public:
     // root is the side-slot template; its slot views are made here from the tile templates.
     explicit TavCentralBoardAdditionals(QQuickItem& root);
 
-    void Init(int spiritIndex);
-    void SpiritActivation(bool active) { (void)active; }
     void TutorialDisableAdditionals(bool allowShrinePick, bool allowDiscardPick);
     void ActivateDiscard(bool active);
     void ActivateShrine(bool active);
