@@ -10,6 +10,7 @@
 #include "online/WireNames.h"
 #include "rules/Powers.h"
 #include "widgets/Atlases.h"
+#include "widgets/GameRow.h"
 
 namespace Tav::Lobby {
 
@@ -34,7 +35,7 @@ std::optional<DetailsView> BuildDetails(const Online::AsynchGame& game, const st
         shown.name = entry.playerName;
         shown.avatar = entry.avatarIndex;
         shown.me = entry.playerType == Rules::PlayerType::Human;
-        shown.nameKey = player.state == AsyncGamePlayer::State::OPEN || PlayedByComputer(player);
+        shown.nameKey = player.state == AsyncGamePlayer::State::OPEN || player.PlayedByComputer();
         shown.invited = player.state == AsyncGamePlayer::State::INVITED;
         shown.open = player.state == AsyncGamePlayer::State::OPEN;
         const bool playing = !shown.invited && player.state != AsyncGamePlayer::State::OPEN;
@@ -132,7 +133,7 @@ QVariantList GameDetailsOnline::Seats() const {
             {QStringLiteral("score"), seat.score},
             {QStringLiteral("me"), seat.me},
             {QStringLiteral("avatar"),
-             Menus::ArtUrl(seat.open ? QString::fromLatin1(kOpenSeatPicture)
+             Menus::ArtUrl(seat.open ? QString::fromLatin1(Widgets::kOpenSeatPicture)
                                      : Widgets::GetPlayerAvatar(menu->Atlas(), seat.avatar, index, true,
                                                                 false, seat.avatar >= 0))},
         });

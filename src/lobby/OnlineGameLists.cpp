@@ -11,10 +11,6 @@ namespace Tav::Lobby {
 using Online::AsyncGamePlayer;
 using Online::AsyncGameState;
 
-bool PlayedByComputer(const AsyncGamePlayer& player) {
-    return player.IsBot() || player.hasWithdrawn || player.isExpired;
-}
-
 int AvatarFromCode(std::string_view code) {
     return Online::ChosenAvatar(code).value_or(0);
 }
@@ -50,7 +46,7 @@ std::optional<Rules::GameInstance> GameRecordFor(const Online::AsynchGame& game,
             !myId.empty() && player.id == myId ? Rules::PlayerType::Human : Rules::PlayerType::Online;
         if (player.state == AsyncGamePlayer::State::OPEN) {
             entry.playerName = names == SeatNames::OpenSeat ? kOpenSlotKey : std::string();
-        } else if (PlayedByComputer(player)) {
+        } else if (player.PlayedByComputer()) {
             entry.playerName = kBotNameKey;
             entry.avatarIndex = kBotAvatar;
         } else {

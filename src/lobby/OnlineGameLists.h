@@ -20,11 +20,6 @@ inline constexpr char kOpenSlotKey[] = "OPEN SLOT";
 inline constexpr char kBotNameKey[] = "AI_NAME_MEDIUM";
 // The medium computer's picture, as game records mark computer avatars.
 inline constexpr int kBotAvatar = -2;
-// The picture of a seat nobody has taken yet.
-inline constexpr char kOpenSeatPicture[] = "Sprites/Avatars/guest";
-// A computer plays this seat: a computer's from the start, or one whose player left the game or ran
-// out of time, which the match hands to the medium computer. Such a seat shows the computer.
-bool PlayedByComputer(const Online::AsyncGamePlayer& player);
 // The avatar a code names, checked as the lobby header checks it, else 0: a code comes from other
 // players, so a negative or huge number must not pick a computer's or a stray picture.
 int AvatarFromCode(std::string_view code);

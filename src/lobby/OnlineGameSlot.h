@@ -10,13 +10,8 @@ struct Atlases;
 
 namespace Tav::Lobby {
 
-// One online game as a row of a list: the fields every game row has (`Menus::GameRowSettings`)
-// and what only an online game has.
-//
-// Fields: "id", "state" (completed, running, waiting, inviting, open), "ranked", "seats": per
-// seat "name", "nameKey" (true when the name is a text key to localize: an open or computer
-// seat, never a person's name), "avatar", "turn" (the marker of the seat to move in a running
-// game), "me".
+// One online game as a row of the lobby's lists: the row of an online game
+// (`Widgets::OnlineGameRow`) and "state" (completed, running, waiting, inviting, open).
 class OnlineGameSlot {
   public:
     static QVariantMap Row(const OnlineGameInfo& info, const Widgets::Atlases& atlases);

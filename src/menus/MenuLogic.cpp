@@ -45,13 +45,6 @@ T* FirstOf(QQuickItem* root) {
 }
 }  // namespace
 
-QString ArtUrl(QString path) {
-    if (path.endsWith(QLatin1String(".svg")) || path.endsWith(QLatin1String(".png"))) {
-        path.chop(4);
-    }
-    return path.isEmpty() ? QString() : QStringLiteral("image://art/") + path;
-}
-
 MenuLogic::MenuLogic(QQuickItem& root, Platform::Runtime& runtime_)
     : QObject(&root), runtime(runtime_), sceneRoot(&root) {
     current = this;

@@ -19,8 +19,7 @@ class Runtime;
 
 namespace Tav::Menus {
 
-// An atlas path as an image source for QML.
-QString ArtUrl(QString path);
+using Widgets::ArtUrl;
 
 // The controller of the menu scene: opens the pages the configuration describes, gives them
 // their buttons and back-key action, and hosts the menus' pop-ups. One per load of the scene.

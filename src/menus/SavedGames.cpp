@@ -4,13 +4,12 @@
 #include <algorithm>
 
 #include "match/DataManager.h"
-#include "menus/GameRow.h"
 #include "menus/MenuLogic.h"
 #include "menus/SettingChoices.h"
 #include "platform/Preferences.h"
 #include "platform/Runtime.h"
 #include "rules/Powers.h"
-#include "services/localization/LocalizationManager.h"
+#include "widgets/GameRow.h"
 
 namespace Tav::Menus {
 
@@ -18,27 +17,6 @@ namespace {
 constexpr char kListPage[] = "Offline";
 constexpr char kNewGamePage[] = "NewGame";
 constexpr char kDetailsOverlay[] = "#GameDetails";
-
-QVariantList SeatRows(const MenuLogic& menu, const Rules::GameInstance& game) {
-    QVariantList seats;
-    const auto* texts = Services::LocalizationManager::Instance();
-    int index = 0;
-    for (const Rules::PlayerInstance& seat : game.playerInstanceList) {
-        const bool human = seat.playerType == Rules::PlayerType::Human;
-        const QString name = QString::fromStdString(seat.playerName);
-        seats.append(QVariantMap{
-            {QStringLiteral("name"), human ? name : texts->TextOrVerbatim(name)},
-            {QStringLiteral("score"), seat.playerScore},
-            {QStringLiteral("turn"), index == game.activePlayer},
-            {QStringLiteral("avatar"),
-             ArtUrl(Widgets::GetPlayerAvatar(menu.Atlas(), seat.avatarIndex, human ? index : 0, true, false,
-                                             false))},
-        });
-        ++index;
-    }
-    return seats;
-}
-
 }  // namespace
 
 SavedGames::SavedGames(MenuLogic* menu_, QObject* parent) : QObject(parent), menu(menu_) {
@@ -111,11 +89,7 @@ void SavedGames::reload() {
 QVariantList SavedGames::Rows() const {
     QVariantList rows;
     for (const Rules::GameInstance& game : games) {
-        QVariantMap row = GameRowSettings(game.config, menu->Atlas());
-        row.insert(QStringLiteral("seats"), SeatRows(*menu, game));
-        row.insert(QStringLiteral("date"),
-                   Services::LocalizationManager::Instance()->ShortDate(game.lastModDate));
-        rows.append(row);
+        rows.append(Widgets::LocalGameRow(game, menu->Atlas()));
     }
     return rows;
 }
@@ -143,7 +117,7 @@ GameDetails::GameDetails(MenuLogic* menu_, QObject* parent) : QObject(parent), m
 }
 
 QVariantList GameDetails::Seats() const {
-    return SeatRows(*menu, game);
+    return Widgets::LocalSeatRows(game, menu->Atlas());
 }
 QString GameDetails::CastlePicture() const {
     return ArtUrl(menu->Atlas().menu.GetCastleSprite(LayoutId(), false));

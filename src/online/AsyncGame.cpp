@@ -63,6 +63,10 @@ bool AsyncGamePlayer::IsBot() const {
     return id == Wire::BotId;
 }
 
+bool AsyncGamePlayer::PlayedByComputer() const {
+    return IsBot() || hasWithdrawn || isExpired;
+}
+
 AsyncGamePlayer AsyncGamePlayer::CreateBot(int seat) {
     AsyncGamePlayer bot;
     bot.id = Wire::BotId;

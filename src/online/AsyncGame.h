@@ -34,6 +34,9 @@ struct AsyncGamePlayer {
     bool hasWithdrawn = false;
 
     [[nodiscard]] bool IsBot() const;
+    // A computer plays this seat: one from the start, or one whose player left the game or ran out
+    // of time, which the match hands to the medium computer. Such a seat shows the computer.
+    [[nodiscard]] bool PlayedByComputer() const;
     static AsyncGamePlayer CreateBot(int localId);
 };
 

@@ -46,6 +46,13 @@ int DragonSlot(Rules::DragonType dragon) {
 
 }  // namespace
 
+QString ArtUrl(QString path) {
+    if (path.endsWith(QLatin1String(".svg")) || path.endsWith(QLatin1String(".png"))) {
+        path.chop(4);
+    }
+    return path.isEmpty() ? QString() : QStringLiteral("image://art/") + path;
+}
+
 QString TavAtlasManager::GetTileSprite(Rules::TileType type, int value, bool spiritMode) const {
     const auto table = SuitTable(type, spiritMode);
     return table.isEmpty() ? QString() : tables.At(table, value - 1);

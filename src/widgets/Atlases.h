@@ -12,6 +12,10 @@ class Assets;
 
 namespace Tav::Widgets {
 
+// An atlas path as an image source for QML: "Sprites/UI/close.svg" -> "image://art/Sprites/UI/close";
+// an empty path stays empty, so an image without a picture draws nothing.
+QString ArtUrl(QString path);
+
 // The match's sprite tables: tile faces, backs, powers, drapes, fonts, avatars.
 class TavAtlasManager {
   public:

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tav.Platform
 import Tav.Services
+import "../../Widgets"
 
 // The games saved on this device, newest first, and the way to a new one.
 Item {
@@ -36,8 +37,6 @@ Item {
             objectName: "savedGame" + index
             width: list.width
             game: modelData
-            noteKey: "OFFLINE_ROW_TURN"
-            noteArguments: [modelData.date]
             onTapped: page.controller.open(index)
         }
     }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tav.Platform
 import Tav.Services
+import "../../Widgets"
 
 // The signed-in lobby's game lists: the player's own games and the open games of others, in
 // tabs, with the invitations waiting for an answer. A failed refresh keeps what was shown and

@@ -28,11 +28,6 @@ int AvatarOf(const Online::AsyncGamePlayer& player) {
     return Online::ChosenAvatar(player.avatarCode).value_or(0);
 }
 
-// From the moment a seat's player leaves or runs out of time, the medium computer plays it.
-bool PlayedByComputer(const Online::AsyncGamePlayer& player) {
-    return player.IsBot() || player.isExpired || player.hasWithdrawn;
-}
-
 }  // namespace
 
 std::optional<Rules::GameInstance> GameFromChallenge(const Online::AsynchGame& challenge) {
@@ -65,7 +60,7 @@ std::optional<Rules::GameInstance> GameFromChallenge(const Online::AsynchGame& c
     for (int seat = 0; seat < seats; ++seat) {
         const auto& player = data.orderedPlayers[static_cast<std::size_t>(seat)];
         const PlayerType type = seat == *challenge.me ? PlayerType::Human : PlayerType::Online;
-        if (PlayedByComputer(player)) {
+        if (player.PlayedByComputer()) {
             // Shown as the medium computer it is, by its text key, whichever device plays it.
             game.playerInstanceList.push_back({kBotName, type, kBotAvatar, 0});
         } else {
@@ -270,7 +265,7 @@ void OnlineMatch::ShowWhoPlays(const Online::AsynchGame& game) {
         auto& player = shown[seat];
         // Only the computer takes a seat over midway. Records from messages carry no names, so a
         // seat still played by its person keeps what the match opened with.
-        if (!PlayedByComputer(seats[seat]) ||
+        if (!seats[seat].PlayedByComputer() ||
             (player.playerName == kBotName && player.avatarIndex == kBotAvatar)) {
             continue;
         }

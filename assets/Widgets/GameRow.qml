@@ -3,19 +3,18 @@ import QtQuick
 import Tav.Platform
 import Tav.Services
 
-// One game in a list, saved here or online: its castle, its seats with the marker of the seat to
-// move, the powers in play, the ranked badge of an online game and a line of note. Names from
-// other players are shown as plain text.
+// One game in a list, saved here or online, in the menus or over a match: its castle, its seats
+// with the marker of the seat to move, the powers in play, the ranked badge of an online game and
+// when a saved game was last played. Names from other players are shown as plain text.
 TapArea {
     id: row
-    // A row's fields: see GameRowSettings and the lists that add seats to it.
+    // A row's fields: see GameRowSettings and the row builders beside it.
     property var game: ({})
-    // A line under the seats, with its arguments; none when empty.
-    property string noteKey: ""
-    property var noteArguments: []
     readonly property var seats: game.seats ? game.seats : []
     readonly property bool compact: width < 1200
-    height: Math.max(60 + seatGrid.height + (note.visible ? note.height + 10 : 0), powers.height + 44)
+    // Tall enough for its seats and note, its powers, and its castle within the gold edge.
+    height: Math.max(60 + seatGrid.height + (note.visible ? note.height + 10 : 0), powers.height + 44,
+                     castle.height + 36)
     onTapped: Sound.playOneShot("ButtonTap")
 
     Image {
@@ -26,6 +25,7 @@ TapArea {
     }
     Image {
         id: castle
+        objectName: "rowCastle"
         // Clear of the row's gold edge, which stretches with the row.
         x: row.width * 12 / 320 + 16
         anchors.verticalCenter: parent.verticalCenter
@@ -48,11 +48,13 @@ TapArea {
             model: row.seats
             Item {
                 id: seat
+                objectName: "rowSeat"
                 required property var modelData
                 width: (seatGrid.width - (seatGrid.columns - 1) * seatGrid.columnSpacing) / seatGrid.columns
                 height: 76
                 Rectangle {
                     // The seat to move: a gold ring, a bold name and the words beside it.
+                    objectName: "rowTurn"
                     visible: seat.modelData.turn
                     x: -4
                     y: 2
@@ -101,12 +103,12 @@ TapArea {
     }
     Text {
         id: note
-        visible: row.noteKey !== ""
+        visible: row.game.date ? true : false
         x: seatGrid.x
         y: seatGrid.y + seatGrid.height + 10
         width: seatGrid.width
-        LocalizedLabel.key: row.noteKey
-        LocalizedLabel.arguments: row.noteArguments
+        LocalizedLabel.key: "OFFLINE_ROW_TURN"
+        LocalizedLabel.arguments: row.game.date ? [row.game.date] : []
         color: "#f5ecd6"
         font.family: "Lato"
         font.pixelSize: 32
@@ -122,6 +124,7 @@ TapArea {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 8
             Image {
+                objectName: "rowDragon"
                 visible: source != ""
                 width: 74
                 height: 74
@@ -136,6 +139,7 @@ TapArea {
                 color: "#c9a75a"
             }
             Image {
+                objectName: "rowSpirit"
                 visible: source != ""
                 width: 74
                 height: 74
