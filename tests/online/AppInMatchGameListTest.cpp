@@ -15,9 +15,12 @@
 #include "match/MatchController.h"
 #include "match/online/OnlineMatch.h"
 #include "menus/MatchOptions.h"
+#include "online/WireNames.h"
+#include "platform/ItemTools.h"
 #include "platform/SceneIds.h"
 #include "presentation/replay/GameListPanel.h"
 #include "rules/MatchText.h"
+#include "rules/Powers.h"
 #include "services/localization/LocalizationManager.h"
 
 using namespace Tav;
@@ -27,18 +30,31 @@ namespace {
 
 constexpr int kSeed = 63;
 constexpr double kFetchWait = 20;
+// The powers of the other online match and of the save, which their rows show.
+constexpr int kDragon = static_cast<int>(Rules::DragonType::Righteousness);
+constexpr int kSpirit = static_cast<int>(Rules::SpiritType::Elegance);
 
 class AppInMatchGameListTest : public ClientFixture, public ::testing::WithParamInterface<QSize> {
   protected:
     std::unique_ptr<AppHarness> StartApp() { return StartOnlineApp(folder, Url(), "annie", GetParam()); }
 
-    std::string NewGame(Online::OnlineClient& owner, Online::OnlineClient& joiner, int startingPlayer) {
+    // A match of two; with powers when they are given.
+    std::string NewGame(Online::OnlineClient& owner, Online::OnlineClient& joiner, int startingPlayer,
+                        int dragon = 0, int spirit = 0) {
         Online::NewGameConfig config;
         config.randomSeed = kSeed;
         config.startingPlayer = startingPlayer;
+        Online::DedicatedMetadata meta;
+        if (dragon != 0 || spirit != 0) {
+            Rules::GameInstance header;
+            header.config = Rules::TavRulesConfig::Make(kSeed, 2, startingPlayer, 0, 0, dragon, spirit);
+            header.playerInstanceList = {{"", Rules::PlayerType::Human, 0, 0},
+                                         {"", Rules::PlayerType::Online, 0, 0}};
+            meta.namedStringProperties[Wire::ConfigEntry] = Rules::MatchText::ConfigAsString(header);
+        }
         std::string id;
         EXPECT_FALSE(Await([&](auto done) {
-            owner.CreateGame(config, {}, nullptr, [&, done](auto game, Online::MaybeError error) {
+            owner.CreateGame(config, {}, &meta, [&, done](auto game, Online::MaybeError error) {
                 id = game ? game->id : std::string();
                 done(error);
             });
@@ -57,6 +73,42 @@ class AppInMatchGameListTest : public ClientFixture, public ::testing::WithParam
         return InMatch<Presentation::GameListPanel>(app);
     }
 
+    // What a row of the list draws, as the menus' rows draw it.
+    struct RowLook {
+        bool castle = false;
+        bool dragon = false;
+        bool spirit = false;
+        int seats = 0;
+        int turnMarkers = 0;
+    };
+    static RowLook LookOf(AppHarness& app, const char* rowName) {
+        RowLook look;
+        QQuickItem* row = app.Find(rowName);
+        if (row == nullptr) {
+            ADD_FAILURE() << rowName << " is not drawn";
+            return look;
+        }
+        const auto shows = [row](const char* name) {
+            auto* picture = Platform::FindItem(row, name);
+            return picture != nullptr && picture->isVisible() &&
+                   !picture->property("source").toString().isEmpty();
+        };
+        look.castle = shows("rowCastle");
+        look.dragon = shows("rowDragon");
+        look.spirit = shows("rowSpirit");
+        // A repeater's seats are the row's items but not its objects' children.
+        std::vector<QQuickItem*> items = {row};
+        while (!items.empty()) {
+            QQuickItem* item = items.back();
+            items.pop_back();
+            look.seats += item->objectName() == "rowSeat" ? 1 : 0;
+            look.turnMarkers += item->objectName() == "rowTurn" && item->isVisible() ? 1 : 0;
+            const auto children = item->childItems();
+            items.insert(items.end(), children.begin(), children.end());
+        }
+        return look;
+    }
+
     // Opens the list by its button and waits for the online section.
     Presentation::GameListPanel* OpenList(AppHarness& app, std::size_t onlineRows) {
         app.Tap("gameListButton");
@@ -73,9 +125,10 @@ class AppInMatchGameListTest : public ClientFixture, public ::testing::WithParam
     static QString SaveALocalGame() {
         auto& data = *Match::DataManager::Instance();
         Rules::GameInstance local;
-        local.config = Rules::TavRulesConfig::Make(5, 2, 0, 0, 0, 0, 0);
+        local.config = Rules::TavRulesConfig::Make(5, 2, 0, 0, 0, kDragon, kSpirit);
         local.playerInstanceList = {{"Annie", Rules::PlayerType::Human, 1, 0},
                                     {"AI_NAME_MEDIUM", Rules::PlayerType::AI_MEDIUM, -2, 0}};
+        local.activePlayer = 0;
         const QString path = data.Saves().NewSavePath(QDateTime::currentDateTime());
         EXPECT_FALSE(data.Saves().Write(path, Rules::MatchText::SaveString(local, {})).has_value());
         return path;
@@ -144,7 +197,7 @@ TEST_P(AppInMatchGameListTest, ListsTheOtherGamesTellsOfNewsAndSwitchesByATap) {
     auto ann = SignedIn("annie");
     auto ben = SignedIn("benny");
     const std::string onScreen = NewGame(*ann, *ben, 0);
-    const std::string other = NewGame(*ann, *ben, 1);
+    const std::string other = NewGame(*ann, *ben, 1, kDragon, kSpirit);
     ann.reset();
 
     auto app = StartInMatch(onScreen);
@@ -153,7 +206,7 @@ TEST_P(AppInMatchGameListTest, ListsTheOtherGamesTellsOfNewsAndSwitchesByATap) {
     auto& online = *App::OnlinePlay::Instance();
 
     // Benny plays his turn in the other match: its news shows on the button, not on this match.
-    MatchDriver driver(Rules::TavRulesConfig::Make(kSeed, 2, 1, 0, 0, 0, 0), 11);
+    MatchDriver driver(Rules::TavRulesConfig::Make(kSeed, 2, 1, 0, 0, kDragon, kSpirit), 11);
     do {
         driver.Next();
     } while (driver.causes.back().causeId != Rules::CauseId::TurnPassed);
@@ -171,6 +224,13 @@ TEST_P(AppInMatchGameListTest, ListsTheOtherGamesTellsOfNewsAndSwitchesByATap) {
     EXPECT_TRUE(panel->OnlineGames().front().MyTurn());
     ASSERT_EQ(panel->LocalRows().size(), 1);
     EXPECT_TRUE(app->Find("gameListOnlineRow0")->isVisible());
+    // Both rows as the menus draw them: the castle, the powers, every seat, the one to move marked.
+    for (const char* row : {"gameListOnlineRow0", "gameListLocalRow0"}) {
+        const RowLook look = LookOf(*app, row);
+        EXPECT_TRUE(look.castle && look.dragon && look.spirit) << row << " lacks a picture";
+        EXPECT_EQ(look.seats, 2) << row;
+        EXPECT_EQ(look.turnMarkers, 1) << row;
+    }
     app->Screenshot("game-list");
 
     // While it stays open the list is fetched again: a match that starts meanwhile shows up.

@@ -1,9 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tav.Platform
 import Tav.Services
+import "../../Widgets"
 
 // Over a match: a round button beside the settings one, with a badge when another online match
-// has news, and the panel it opens with the player's other games, online and on this device.
+// has news, and the panel it opens with the player's other games, online and on this device, in
+// the rows the menus show them in.
 Item {
     id: overlay
     property var controller: null
@@ -77,7 +80,11 @@ Item {
         id: panel
         objectName: "gameListPanel"
         visible: overlay.open
-        width: overlay.portrait ? overlay.width - 80 : Math.min(overlay.width - 200, 1400)
+        // Wide enough in landscape for the rows to set two seats side by side with their names whole.
+        width: overlay.portrait ? overlay.width - 40 : Math.min(overlay.width - 200, 1600)
+        // From the panel's sides to its rows; narrower on a phone held upright, where the rows
+        // need the room for their names.
+        readonly property real inset: overlay.portrait ? 60 : 85
         // As tall as its rows, up to what the screen leaves around it; beyond that the rows scroll.
         readonly property real tallest: overlay.portrait ? overlay.height - 420 : overlay.height - 160
         height: Math.min(tallest, scroll.y + sections.height + 130)
@@ -93,9 +100,9 @@ Item {
         }
         Text {
             id: title
-            x: 90
+            x: panel.inset + 5
             y: 95
-            width: parent.width - 200 - closeButton.width
+            width: parent.width - 2 * x - 20 - closeButton.width
             height: 100
             verticalAlignment: Text.AlignVCenter
             LocalizedLabel.key: "GAMELIST_TITLE"
@@ -110,7 +117,7 @@ Item {
             id: closeButton
             objectName: "gameListClose"
             anchors.right: parent.right
-            anchors.rightMargin: 75
+            anchors.rightMargin: panel.inset - 10
             y: 90
             width: 110
             height: 110
@@ -134,9 +141,9 @@ Item {
         Flickable {
             id: scroll
             objectName: "gameListScroll"
-            x: 85
+            x: panel.inset
             y: title.y + title.height + 20
-            width: parent.width - 170
+            width: parent.width - 2 * x
             height: parent.height - y - 130
             clip: true
             contentHeight: sections.height
@@ -150,12 +157,12 @@ Item {
                 }
                 Repeater {
                     model: overlay.controller ? overlay.controller.onlineRows : []
-                    GameListRow {
+                    GameRow {
+                        required property var modelData
+                        required property int index
                         objectName: "gameListOnlineRow" + index
-                        online: true
-                        names: modelData.names
-                        detail: modelData.detail
-                        myTurn: modelData.myTurn
+                        width: sections.width
+                        game: modelData
                         onTapped: overlay.controller.openOnline(index)
                     }
                 }
@@ -168,10 +175,12 @@ Item {
                 }
                 Repeater {
                     model: overlay.controller ? overlay.controller.localRows : []
-                    GameListRow {
+                    GameRow {
+                        required property var modelData
+                        required property int index
                         objectName: "gameListLocalRow" + index
-                        names: modelData.names
-                        detail: modelData.detail
+                        width: sections.width
+                        game: modelData
                         onTapped: overlay.controller.openLocal(index)
                     }
                 }

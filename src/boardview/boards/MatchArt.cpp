@@ -5,10 +5,14 @@
 
 namespace Tav::BoardView {
 
-const Widgets::TavAtlasManager& Atlas() {
+const Widgets::Atlases& AllAtlases() {
     static const Widgets::Atlases atlases =
         Widgets::Atlases::Load(Platform::Runtime::Instance()->GetAssets());
-    return atlases.match;
+    return atlases;
+}
+
+const Widgets::TavAtlasManager& Atlas() {
+    return AllAtlases().match;
 }
 
 const Widgets::ColorMap& Colors() {

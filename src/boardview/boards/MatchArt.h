@@ -7,6 +7,8 @@ namespace Tav::BoardView {
 
 // The match's sprite tables and colours, read once from the running app's assets.
 const Widgets::TavAtlasManager& Atlas();
+// The match's and the menus' sprite tables, for what the match shows as the menus do (game rows).
+const Widgets::Atlases& AllAtlases();
 const Widgets::ColorMap& Colors();
 
 // "Sprites/Tiles/back" -> "image://art/Sprites/Tiles/back"; an empty path stays empty, so

@@ -1,9 +1,8 @@
 #include "presentation/replay/GameListPanel.h"
 
-#include <QStringList>
-
 #include <memory>
 
+#include "boardview/boards/MatchArt.h"
 #include "match/DataManager.h"
 #include "online/LobbyGamesService.h"
 #include "online/OnlineClient.h"
@@ -11,48 +10,14 @@
 #include "platform/Runtime.h"
 #include "services/audio/AudioManager.h"
 #include "services/localization/LocalizationManager.h"
+#include "widgets/GameRow.h"
 
 namespace Tav::Presentation {
-namespace {
-
-constexpr char kSeparator[] = "  \u00b7  ";
-
-QString SeatName(const Rules::PlayerInstance& seat) {
-    const QString name = QString::fromStdString(seat.playerName);
-    // Computer seats are stored by the key of their name; people's names are shown as they are.
-    if (seat.playerType == Rules::PlayerType::Human || seat.playerType == Rules::PlayerType::Online) {
-        return name;
-    }
-    const auto* texts = Services::LocalizationManager::Instance();
-    return texts != nullptr ? texts->TextOrVerbatim(name) : name;
-}
-
-QString SeatNames(const Rules::GameInstance& game, int leaveOut = -1) {
-    QStringList names;
-    for (std::size_t seat = 0; seat < game.playerInstanceList.size(); ++seat) {
-        if (static_cast<int>(seat) != leaveOut) {
-            names.append(SeatName(game.playerInstanceList[seat]));
-        }
-    }
-    return names.join(QString::fromUtf8(kSeparator));
-}
-
-QString DateText(std::chrono::system_clock::time_point when) {
-    const auto* texts = Services::LocalizationManager::Instance();
-    return texts != nullptr ? texts->ShortDate(when) : QString();
-}
-
-QString Format(const char* key, const QStringList& arguments) {
-    const auto* texts = Services::LocalizationManager::Instance();
-    return texts != nullptr ? texts->Format(QString::fromLatin1(key), arguments) : QString::fromLatin1(key);
-}
-
-}  // namespace
 
 GameListPanel::GameListPanel(Match::DataManager& dataManager, Hooks listHooks, QObject* parent)
     : QObject(parent), data(dataManager), hooks(std::move(listHooks)) {
     setObjectName(QStringLiteral("gameList"));
-    // The rows' dates and turns are written in the current language.
+    // The rows' dates and computers' names are written in the current language.
     if (auto* texts = Services::LocalizationManager::Instance()) {
         connect(texts, &Services::LocalizationManager::LanguageUpdated, this, &GameListPanel::changed);
     }
@@ -185,11 +150,7 @@ QString GameListPanel::OnlineNotice() const {
 QVariantList GameListPanel::LocalRows() const {
     QVariantList rows;
     for (const auto& game : localGames) {
-        rows.append(QVariantMap{
-            {QStringLiteral("names"), SeatNames(game)},
-            {QStringLiteral("detail"), Format("GAMELIST_SAVED_AT", {DateText(game.lastModDate)})},
-            {QStringLiteral("myTurn"), false},
-        });
+        rows.append(Widgets::LocalGameRow(game, BoardView::AllAtlases()));
     }
     return rows;
 }
@@ -197,20 +158,7 @@ QVariantList GameListPanel::LocalRows() const {
 QVariantList GameListPanel::OnlineRows() const {
     QVariantList rows;
     for (const auto& entry : onlineGames) {
-        const int me = entry.game.me.value_or(-1);
-        const auto& seats = entry.record.playerInstanceList;
-        QString detail;
-        if (entry.MyTurn()) {
-            detail = Format("GAMELIST_YOUR_TURN", {});
-        } else if (const int active = entry.game.activePlayer.value_or(-1);
-                   active >= 0 && active < static_cast<int>(seats.size())) {
-            detail = Format("GAMELIST_WAITING_FOR", {SeatName(seats[static_cast<std::size_t>(active)])});
-        }
-        rows.append(QVariantMap{
-            {QStringLiteral("names"), SeatNames(entry.record, me)},
-            {QStringLiteral("detail"), detail},
-            {QStringLiteral("myTurn"), entry.MyTurn()},
-        });
+        rows.append(Widgets::OnlineGameRow(entry.record, entry.game, BoardView::AllAtlases()));
     }
     return rows;
 }
