@@ -13,6 +13,7 @@
 #include "platform/Preferences.h"
 #include "platform/SceneIds.h"
 #include "platform/Scenes.h"
+#include "services/audio/AudioManager.h"
 
 namespace Tav::Menus {
 namespace {
@@ -26,6 +27,14 @@ AppHarness::Options At(QSize window) {
     options.scene = Platform::kMenuScene;
     options.window = window;
     return options;
+}
+
+// The match's own music plays: the menus' fade-out on the way in has long ended.
+void ExpectMatchMusic(AppHarness& app, const char* how) {
+    app.Step(1.5);
+    auto* audio = Services::AudioManager::Instance();
+    EXPECT_TRUE(audio->IsMusicPlaying()) << how;
+    EXPECT_EQ(audio->MusicClip(), audio->Clip(audio->Configuration().gameplayMusic)) << how;
 }
 
 QQuickItem* HomeButton(const char* labelKey) {
@@ -327,6 +336,7 @@ TEST_P(LocalGame, SetUpByTapsStartsAMatchThenTheListResumesOneAndDeletesAnother)
         app.StepFrames(2);
         ASSERT_TRUE(app.Runtime().GetScenes().IsLoaded(Platform::kGameplayScene));
         EXPECT_EQ(QDir(app.DataDir() + "/SaveFiles").entryList({"*.tvs"}).size(), match + 1);
+        ExpectMatchMusic(app, "a new match");
         // Back to the menus, as leaving a match does.
         app.Runtime().GetScenes().Load(Platform::kMenuScene);
         app.StepFrames(2);
@@ -354,6 +364,7 @@ TEST_P(LocalGame, SetUpByTapsStartsAMatchThenTheListResumesOneAndDeletesAnother)
     EXPECT_TRUE(app.Runtime().GetScenes().IsLoaded(Platform::kGameplayScene));
     EXPECT_TRUE(Match::DataManager::Instance()->HasCurrentGame());
     EXPECT_EQ(Match::DataManager::Instance()->CurrentGame().config.playerCount, 2);
+    ExpectMatchMusic(app, "a resumed match");
 }
 
 TEST_P(LocalGame, TheTutorialOfferStartsTheFirstLessonOrLeavesTheHomePageWhole) {

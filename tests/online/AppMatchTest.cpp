@@ -14,6 +14,7 @@
 #include "platform/SceneIds.h"
 #include "rules/MatchText.h"
 #include "rules/TavRules.h"
+#include "services/audio/AudioManager.h"
 
 using namespace Tav;
 using namespace Tav::Testing;
@@ -143,6 +144,10 @@ TEST_F(AppMatchTest, TwoCopiesOfTheGameFinishARankedMatchWithAComputerSeatThroug
 
     OpenMatch(*app, id);
     app->Screenshot("online-match-started");
+    auto* audio = Services::AudioManager::Instance();
+    EXPECT_TRUE(audio->IsMusicPlaying());
+    EXPECT_EQ(audio->MusicClip(), audio->Clip(audio->Configuration().gameplayMusic))
+        << "an online match plays the match's music";
     auto& data = *Match::DataManager::Instance();
     ASSERT_EQ(online.CurrentMatch()->MySeat(), 0);
     bool restarted = false;

@@ -10,6 +10,7 @@
 #include "presentation/director/MatchPreview.h"
 #include "presentation/director/TavGraphicManager.h"
 #include "rules/MatchText.h"
+#include "services/audio/AudioManager.h"
 #include "services/localization/LocalizationManager.h"
 #include "tutorial/TutorialManager.h"
 
@@ -106,6 +107,17 @@ void SetUpMatchScene(QQuickItem& root, Match::DataManager& data, std::function<v
     scene.input = &director->Input();
     scene.makePlanner = [] { return std::make_unique<Match::AIPlanner>(); };
     scene.loadMenu = loadMenu;
+    // The menus fade their music out on the way in; the match starts its own, unless music is off.
+    scene.playMatchMusic = [] {
+        if (auto* audio = Services::AudioManager::Instance()) {
+            audio->PlayGamePlayMusic();
+        }
+    };
+    scene.stopMusic = [] {
+        if (auto* audio = Services::AudioManager::Existing()) {
+            audio->StopMainMusic();
+        }
+    };
     auto* controller = new Match::MatchController(data, std::move(scene), {}, &root);
     director->Attach(controller, data.CurrentGame().playerInstanceList, data.CurrentGame().isOnline);
     if (data.isTutorialMode) {
