@@ -187,6 +187,19 @@ int DimmedTiles(Presentation::MatchViews& views) {
     return dimmed;
 }
 
+// The castle's picked slots that disagree with the rules: a pick still open shows its tiles there,
+// a pair on its way to the board leaves them empty.
+int StalePickedSlots(Presentation::MatchViews& views, const TavMatchState& live) {
+    const bool placing = live.IsPossible(CauseId::TilePlaced) || live.IsPossible(CauseId::ShrinePlaced);
+    const int open = placing ? 0 : static_cast<int>(live.PickedList().size());
+    int stale = 0;
+    for (int s = 0; s < 2; ++s) {
+        auto* slot = views.Castle().PickedSlot(s);
+        stale += (slot && slot->IsActiveSelf()) != (s < open);
+    }
+    return stale;
+}
+
 // Makes the running spirit's steps by taps until it has taken its effect: castle tiles, own board
 // tiles, ghosts, side slots, or Done to end an optional part when `skip`; then checks that the
 // screen has left the spirit and shows the rules' tiles.
@@ -398,6 +411,7 @@ TEST_P(SpiritPlayTest, EachSpiritIsPlayedByTaps) {
         5, "the payment to be taken"));
 
     PlayStepsByTaps(match, play.skip, QString::fromLatin1(play.name));
+    EXPECT_EQ(StalePickedSlots(*match.director->Views(), match.Live()), 0);
     EXPECT_GE(timed, 1) << "the call was timed";
     match.director->WatchConsequences({});
 }

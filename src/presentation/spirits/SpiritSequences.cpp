@@ -408,6 +408,12 @@ void SpiritSequences::EnterSpiritMode(const Rules::TavMatchState& state, bool lo
     }
 }
 
+void SpiritSequences::ClearPickedSlots(bool local) {
+    // Not awaited: the pair is on its way to the board, and the slots clear behind it.
+    Platform::Scheduler::Current()->Start(&views->Castle(),
+                                          views->Castle().RemovePickedCellsFromCentralBoard(2, local));
+}
+
 void SpiritSequences::LeaveSpiritMode(const Rules::TavMatchState& state, int seat) {
     if (links.setSpiritStep) {
         links.setSpiritStep(false);
@@ -809,6 +815,7 @@ Platform::Routine SpiritSequences::Step(Rules::GeneralConsequence consequence, S
                 }
                 views->Boards().SetTilesToPlace(*snapshot);
                 views->Boards().SetPlacingMode(*snapshot, local, false, false, false);
+                ClearPickedSlots(local);
             }
             break;
         case SpiritType::Wind:
@@ -881,6 +888,7 @@ Platform::Routine SpiritSequences::CastleRemoval(Rules::GeneralConsequence conse
     }
     views->Boards().SetTilesToPlace(*snapshot);
     views->Boards().SetPlacingMode(*snapshot, local, false, false, false);
+    ClearPickedSlots(local);
     if (!local) {
         co_await Platform::Seconds(kOtherSeatExtra);
     }

@@ -92,6 +92,8 @@ class SpiritSequences : public QObject {
     Platform::Routine LiftToWaitingSlot(Rules::CellIndex cell, int seat, Snapshot snapshot);
     void EnterSpiritMode(const Rules::TavMatchState& state, bool local);
     void LeaveSpiritMode(const Rules::TavMatchState& state, int seat);
+    // The castle's two picked slots empty once their pair has gone to the board.
+    void ClearPickedSlots(bool local);
     void ShowPanelStep(const Rules::TavMatchState& state);
     void ShowNotice(int seat);
     void ArmGhosts(const Rules::TavMatchState& shown);
