@@ -606,6 +606,49 @@ TEST(ElegancePickTest, AFirstPickWithNoPairClosesOnASideSlot) {
     ASSERT_TRUE(match.app->StepUntil([&] { return !closes(match.Live()); }, 5, "the pick to close"));
 }
 
+// Paying for a spirit with a pick still open takes the pair hints off the castle; once the spirit
+// is over they come back on the tiles that close the pair.
+TEST(SpiritHintsTest, PairHintsComeBackAfterASpiritCalledMidPick) {
+    auto config = Presentation::MatchPreview::DefaultConfig();
+    ASSERT_TRUE(config.IsHintActive());
+    config.availableSpirit = static_cast<std::int32_t>(SpiritType::Wind);
+    const auto found = Seek(config, [](const TavRules& rules) {
+        const auto& state = rules.GetReadonlySnapshot();
+        return state.PickedList().size() == 1 && state.IsPossible(CauseId::PairPickClosure) &&
+               !AI::AIHelper(rules).GetPossiblePairPicks(state).empty() && CanPay(rules, Payment::Tile);
+    });
+    ASSERT_TRUE(found.has_value()) << "a pick left open in which the person can call the spirit";
+    SpiritMatch match(found->config, found->causes, {1080, 1920});
+    auto& app = *match.app;
+    ASSERT_TRUE(match.WaitForPerson());
+    app.Step(1);
+    auto& spirits = match.Spirits();
+    app.Tap(app.Find("spiritPopupButton"));
+    app.StepFrames(3);
+    ASSERT_TRUE(spirits.Popup()->IsOpen());
+    app.Step(0.5);
+    app.Tap(static_cast<QQuickItem*>(spirits.Popup()->SummonButton()));
+    app.Step(1);
+    const auto tile = PayingTile(*match.controller->Rulebook());
+    ASSERT_TRUE(tile.has_value());
+    match.TapTwice(match.director->Views()->Boards().TileAt(kPerson, *tile)->Item());
+    ASSERT_TRUE(
+        app.StepUntil([&] { return BoardView::Spirits::IsUnderway(match.Live()); }, 5, "the payment"));
+
+    PlayStepsByTaps(match, true, QStringLiteral("wind-mid-pick"));
+    ASSERT_TRUE(match.Live().IsPossible(CauseId::PairPickClosure)) << "the pick is still open";
+    EXPECT_EQ(StalePickedSlots(*match.director->Views(), match.Live()), 0)
+        << "the open pick stays on its slot";
+    const AI::AIHelper helper(*match.controller->Rulebook());
+    const auto pairs = helper.GetPossiblePairPicks(match.Live());
+    ASSERT_FALSE(pairs.empty());
+    for (const auto& cell : pairs) {
+        auto* view = match.director->Views()->Castle().TileAt(cell.Index());
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->IsHinted()) << "a tile that closes the pair is hinted again";
+    }
+}
+
 // The dragon's button opens the dragon's card with its own name and rules, in portrait and in
 // landscape, with or without a spirit; one card stands at a time, and a match without a dragon
 // has no dragon button.

@@ -430,6 +430,10 @@ void SpiritSequences::LeaveSpiritMode(const Rules::TavMatchState& state, int sea
             views->Boards().SetPlacingMode(state, false, false, false, false);
         }
     }
+    // Paying for the spirit took the pair hints of a pick left open; they come back with it.
+    if (links.showPairHints && state.IsPossible(CauseId::PairPickClosure)) {
+        links.showPairHints(state);
+    }
     for (auto* panel : {central.data(), personal.data()}) {
         if (panel && panel->IsShown()) {
             Platform::Scheduler::Current()->Start(this, panel->DelayedTurnOff());
