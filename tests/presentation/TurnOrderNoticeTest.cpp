@@ -2,11 +2,14 @@
 
 #include <optional>
 
+#include "LocalMatch.h"
 #include "MatchOnScreen.h"
+#include "ai/AIManager.h"
 #include "boardview/boards/MatchArt.h"
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
 #include "platform/Scheduler.h"
+#include "presentation/director/DirectorWaits.h"
 #include "widgets/NumberSprites.h"
 
 namespace Tav::Testing {
@@ -63,9 +66,9 @@ TEST(TurnOrderNoticeTest, NoticesShowTheirBalloonWithWhatTheyTellAndGo) {
     EXPECT_TRUE(Platform::FindItem(ring.Slot(2), "lastRoundMark")->isVisible());
 }
 
-// The end of another seat's consolidation lasts as long as its notice: by how many shrines
-// crowned its sets; anything else ends at once.
-TEST(TurnOrderNoticeTest, TheEndOfAConsolidationWaitsForItsNotice) {
+// The notice of another seat's end of consolidation lasts by how many shrines crowned its sets;
+// anything else ends at once.
+TEST(TurnOrderNoticeTest, TheNoticeOfAConsolidationsEndLastsByItsShrines) {
     auto app = OpenMatchScene(13, 3);
     auto& ring = PreviewOf(*app).TurnOrder();
     auto& clock = app->Runtime().GetClock();
@@ -89,6 +92,43 @@ TEST(TurnOrderNoticeTest, TheEndOfAConsolidationWaitsForItsNotice) {
         ASSERT_TRUE(app->RunToEnd(notice, 5));
         EXPECT_NEAR(clock.Time() - start, c.seconds, 0.05) << c.parameters.size();
         app->Step(0.5);
+    }
+}
+
+// Another seat's end of consolidation, in portrait, holds the match only half a second before the
+// tiles it did not place go, whichever notice it tells; a notice longer than that plays on, not
+// cut short.
+TEST(TurnOrderNoticeTest, AnotherSeatsEndOfConsolidationDoesNotWaitForItsNotice) {
+    LocalMatch match;
+    auto& app = *match.app;
+    ASSERT_TRUE(match.StepUntilLocalTurn());
+    // The person's turn played out on a copy of the rules: the computer is then the seat to move.
+    auto rules = match.controller->Rulebook()->CopyRulebook();
+    AI::AIManager computers;
+    const std::vector<Rules::PlayerType> kinds{Rules::PlayerType::AI_EASY, Rules::PlayerType::AI_EASY};
+    computers.Init(*rules, kinds, AI::AIConfig::Default());
+    auto job = computers.BeginTurn(0);
+    job->Run();
+    for (auto cause : job->TakeResult()) {
+        (void)rules->CauseManager().CauseValidator(cause);
+    }
+    ASSERT_EQ(rules->GetReadonlySnapshot().ActivePlayer(), 1);
+    auto& ring = match.director->Views()->TurnOrder();
+    auto& clock = app.Runtime().GetClock();
+    const double stated = Presentation::kOthersConsolidationNotice + Presentation::kConsolidationEnds;
+    for (const auto& [kind, outlasts] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, true}}) {
+        Rules::GeneralConsequence end;
+        end.consequenceId = ConsequenceId::ConsolidationPhaseEnded;
+        end.playerId = 1;
+        end.parameters = {kind};
+        end.linkedSnapshot = rules->CreateSnapshot();
+        const double start = clock.Time();
+        auto played = app.Runtime().GetScheduler().Start(nullptr, match.director->ApplyConsequence(end));
+        ASSERT_TRUE(app.RunToEnd(played, 5));
+        EXPECT_NEAR(clock.Time() - start, stated, 0.05) << kind;
+        EXPECT_EQ(ring.Slot(1)->property("balloonShown").toDouble() > 0.5, outlasts) << kind;
+        app.Step(3.5);
+        EXPECT_EQ(ring.Slot(1)->property("balloonShown").toDouble(), 0) << kind;
     }
 }
 

@@ -587,7 +587,9 @@ Platform::Routine TavGraphicManager::Sequence(const Rules::GeneralConsequence& c
             break;
         case ConsequenceId::ConsolidationPhaseEnded:
             if (!IsLocal(*snapshot)) {
-                co_await views->TurnOrder().TriggerNotification(consequence);
+                // Not awaited: the notice plays on on the ring while the turn moves on.
+                Platform::Scheduler::Current()->Start(&views->TurnOrder(),
+                                                      views->TurnOrder().TriggerNotification(consequence));
                 co_await Platform::Seconds(kOthersConsolidationNotice);
             }
             co_await ApplyEndConsolidationConsequence(snapshot);
