@@ -70,19 +70,25 @@ TEST(ReloadTest, AComputerMatchResumedInEveryPhasePlaysToItsEnd) {
     }
 }
 
-// A person resumed with tiles to place finds them waiting with their ghosts, ready for a tap; one
-// resumed inside a spirit is handed the input, not left without a move.
+// A person resumed with tiles to place finds them waiting with their ghosts, ready for a tap, and
+// not a second time on the castle's picked slots; one resumed inside a spirit is handed the input,
+// not left without a move.
 TEST(ReloadTest, APersonResumedMidTurnCanMoveOn) {
     auto game = SpiritGame();
     game.playerInstanceList[0].playerType = Rules::PlayerType::Human;
     const auto record = PlayRecord(game);
-    for (const auto& phase : {kPhases[1], kPhases[3]}) {
+    struct Case {
+        Phase phase;
+        QSize window;
+    };
+    for (const auto& [phase, window] :
+         {Case{kPhases[1], {390, 844}}, Case{kPhases[1], {1024, 768}}, Case{kPhases[3], {390, 844}}}) {
         const std::size_t cut = CutWhere(record, phase, 0);
         ASSERT_GT(cut, 0u) << "no cut " << phase.name;
         FlowScene scene;
         auto resumed = game;
         resumed.savePath = scene.WriteSave(record, cut, resumed).toStdString();
-        scene.Open(resumed, {390, 844});
+        scene.Open(resumed, window);
         ASSERT_TRUE(scene.Start()) << phase.name;
         ASSERT_TRUE(scene.app->StepUntil([&] { return scene.Director()->PlayedConsequences() >= 1; }, 10,
                                          "the rebuild to finish"))
@@ -92,14 +98,25 @@ TEST(ReloadTest, APersonResumedMidTurnCanMoveOn) {
         // The seat that began the match keeps the dealer token, whoever moves now.
         const auto& state = *record.states[cut];
         const int dealer = state.GetStartingPlayer(state.MatchStateConfig().randomSeed);
+        auto& views = *scene.Director()->Views();
         for (int seat = 0; seat < state.PlayerCount(); ++seat) {
-            auto* slot = scene.Director()->Views()->TurnOrder().Slot(seat);
-            ASSERT_NE(slot, nullptr);
-            EXPECT_EQ(slot->property("isDealer").toBool(), seat == dealer) << "seat " << seat;
+            // On the ring in portrait, on the seat's panel in landscape.
+            auto* holder =
+                views.IsLandscape() ? views.Boards().Panel(seat)->Item() : views.TurnOrder().Slot(seat);
+            ASSERT_NE(holder, nullptr);
+            EXPECT_EQ(holder->property("isDealer").toBool(), seat == dealer) << "seat " << seat;
         }
-        scene.app->Screenshot(QStringLiteral("resumed-%1").arg(phase.name).replace(' ', '-'));
+        scene.app->Screenshot(QStringLiteral("resumed-%1-%2x%3")
+                                  .arg(phase.name)
+                                  .arg(window.width())
+                                  .arg(window.height())
+                                  .replace(' ', '-'));
         if (record.states[cut]->IsPossible(CauseId::TilePlaced)) {
-            const auto& ghosts = scene.Director()->Views()->Boards().Ghosts();
+            for (int s = 0; s < 2; ++s) {
+                auto* slot = views.Castle().PickedSlot(s);
+                EXPECT_FALSE(slot && slot->IsActiveSelf()) << "picked slot " << s << " shows a waiting tile";
+            }
+            const auto& ghosts = views.Boards().Ghosts();
             EXPECT_FALSE(ghosts.empty()) << phase.name;
             for (const auto& ghost : ghosts) {
                 if (auto* view = ghost.Get(); view && view->Button()) {

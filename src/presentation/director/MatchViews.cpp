@@ -146,13 +146,18 @@ void MatchViews::Redraw(const Rules::TavMatchState& snapshot) {
     castle->HideSprites(snapshot);
     castle->SetCurrentPlayerUI(snapshot);
     castle->SetCentralBoardShrineCounter(snapshot);
+    // Tiles waiting to be placed are shown beside the board, not a second time on the castle.
+    const bool placing =
+        snapshot.IsPossible(Rules::CauseId::TilePlaced) || snapshot.IsPossible(Rules::CauseId::ShrinePlaced);
     const auto picked = snapshot.PickedList();
     for (int s = 0; s < 2; ++s) {
-        if (auto* slot = castle->PickedSlot(s); slot && s >= static_cast<int>(picked.size())) {
+        if (auto* slot = castle->PickedSlot(s); slot && (placing || s >= static_cast<int>(picked.size()))) {
             slot->SetActive(false);
         }
     }
-    castle->ApplyPickedTilesGraphic(snapshot);
+    if (!placing) {
+        castle->ApplyPickedTilesGraphic(snapshot);
+    }
     boards->Clear();
     boards->ApplyPlayerBoardGraphic(snapshot);
     boards->SetPlayerBoardScores(snapshot);
