@@ -75,7 +75,7 @@ TEST_F(LocalizationManagerTest, ComputerSeatNamesAreTranslatedAndPeoplesNamesSho
 TEST_F(LocalizationManagerTest, LinkMarkersAreExpandedPerLanguageAndNeverRunOn) {
     auto texts = MakeManager();
     EXPECT_EQ(texts->Text("LINKED"), "Open R now");
-    EXPECT_EQ(texts->Text("TWICE"), "Open R and R");
+    EXPECT_EQ(texts->Text("TWICE"), "Open R and ") << "a link is given once a text";
     EXPECT_EQ(texts->Text("STAR"), "5 * 3");
     EXPECT_EQ(texts->Text("UNKNOWN_LINK"), "See .");
     // The replacement of *ECHO* holds *ECHO* itself; it is inserted once and not expanded again.

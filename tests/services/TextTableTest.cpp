@@ -65,7 +65,7 @@ TEST(TextTableTest, FileFaultsAreReportedAndTheRestIsKept) {
     EXPECT_EQ(duplicate.rows[0].Text(Language::English), "first") << "the first of two keeps the key";
 }
 
-TEST(TextTableTest, MarkersAreNamesBetweenStarsExpandedInOnePass) {
+TEST(TextTableTest, MarkersAreNamesBetweenStarsExpandedOnceInOnePass) {
     const QHash<QString, QString> links{{"RULES", "R"}, {"LOOP", "*LOOP**LOOP*"}, {"EMPTY", ""}};
     struct Case {
         const char* text;
@@ -73,11 +73,13 @@ TEST(TextTableTest, MarkersAreNamesBetweenStarsExpandedInOnePass) {
     };
     const Case cases[] = {
         {"Open *RULES* now", "Open R now"},
-        {"*RULES**RULES*", "RR"},
+        {"Open *RULES* and *RULES*", "Open R and "},  // a link is given once
+        {"*RULES**RULES*", "R"},
         {"5 * 3", "5 * 3"},
         {"5 * 3 * 2", "5 * 3 * 2"},    // a body with spaces is no name
         {"a * b *RULES*", "a * b R"},  // a lone star before a marker
-        {"**", "**"},
+        {"**", ""},
+        {"a ** b", "a  b"},
         {"*RULES", "*RULES"},  // unclosed
         {"x *UNKNOWN* y", "x  y"},
         {"*EMPTY*", ""},

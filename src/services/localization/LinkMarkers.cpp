@@ -1,5 +1,7 @@
 #include "services/localization/LinkMarkers.h"
 
+#include <QSet>
+
 namespace Tav::Services {
 
 namespace {
@@ -16,8 +18,8 @@ qsizetype MarkerEnd(const QString& text, qsizetype start) {
     while (at < text.size() && IsNameChar(text[at])) {
         ++at;
     }
-    const bool closed = at < text.size() && text[at] == kStar;
-    return closed && at > start + 1 ? at : -1;
+    // "**" is an empty marker: its stars go and nothing takes their place.
+    return at < text.size() && text[at] == kStar ? at : -1;
 }
 
 }  // namespace
@@ -44,9 +46,14 @@ QString ExpandLinkMarkers(const QString& text, const QHash<QString, QString>& re
     }
     QString expanded;
     qsizetype copiedTo = 0;
+    // A link is given once a text: a repeated marker adds nothing.
+    QSet<QString> given;
     for (const LinkMarker& marker : markers) {
         expanded += QStringView(text).mid(copiedTo, marker.start - copiedTo);
-        expanded += replacements.value(marker.name);
+        if (!marker.name.isEmpty() && !given.contains(marker.name)) {
+            given.insert(marker.name);
+            expanded += replacements.value(marker.name);
+        }
         copiedTo = marker.end + 1;
     }
     expanded += QStringView(text).mid(copiedTo);

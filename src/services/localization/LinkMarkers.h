@@ -14,12 +14,13 @@ struct LinkMarker {
     QString name;
 };
 
-// Markers in text order. A star that opens no valid name (a lone "5 * 3") is plain text.
+// Markers in text order; "**" is one with an empty name. A star that opens no valid name (a lone
+// "5 * 3") is plain text.
 std::vector<LinkMarker> FindLinkMarkers(const QString& text);
 
-// Replaces every marker with its text from replacements (nothing for an unknown name). One pass from
-// left to right: an inserted text is never scanned again, so a replacement holding stars cannot
-// make the expansion run on.
+// Replaces the first marker of each name with its text from replacements (nothing for an unknown
+// name); a repeated marker and an empty one are removed. One pass from left to right: an inserted
+// text is never scanned again, so a replacement holding stars cannot make the expansion run on.
 QString ExpandLinkMarkers(const QString& text, const QHash<QString, QString>& replacements);
 
 }  // namespace Tav::Services

@@ -50,7 +50,7 @@ void CheckRow(const TextRow& row, const QSet<QString>& linkNames, std::vector<QS
                                                         english.join(QLatin1Char(' '))));
         }
         for (const LinkMarker& marker : FindLinkMarkers(text)) {
-            if (!linkNames.contains(marker.name)) {
+            if (!marker.name.isEmpty() && !linkNames.contains(marker.name)) {
                 problems.push_back(
                     RowPlace(row) +
                     QStringLiteral("%1: no link row *%2*").arg(LanguageCode(language), marker.name));
