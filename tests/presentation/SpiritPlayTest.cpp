@@ -506,6 +506,7 @@ TEST(SpiritResumeTest, AMatchSavedMidSpiritOpensAtItsStepAndCanBeFinished) {
         }
         match.app->Screenshot(QStringLiteral("%1-resumed").arg(QString::fromLatin1(c.name)));
         PlayStepsByTaps(match, false, QStringLiteral("%1-resumed").arg(QString::fromLatin1(c.name)));
+        EXPECT_EQ(StalePickedSlots(*match.director->Views(), match.Live()), 0);
     }
 }
 

@@ -146,9 +146,11 @@ void MatchViews::Redraw(const Rules::TavMatchState& snapshot) {
     castle->HideSprites(snapshot);
     castle->SetCurrentPlayerUI(snapshot);
     castle->SetCentralBoardShrineCounter(snapshot);
-    // Tiles waiting to be placed are shown beside the board, not a second time on the castle.
-    const bool placing =
-        snapshot.IsPossible(Rules::CauseId::TilePlaced) || snapshot.IsPossible(Rules::CauseId::ShrinePlaced);
+    // Tiles waiting to be placed, after a pair or lifted off the board by the Spirit of Strength,
+    // are shown beside the board, not a second time on the castle.
+    const bool lifted = std::holds_alternative<Rules::SpiritOfStrength>(snapshot.ActiveSpirit());
+    const bool placing = lifted || snapshot.IsPossible(Rules::CauseId::TilePlaced) ||
+                         snapshot.IsPossible(Rules::CauseId::ShrinePlaced);
     const auto picked = snapshot.PickedList();
     for (int s = 0; s < 2; ++s) {
         if (auto* slot = castle->PickedSlot(s); slot && (placing || s >= static_cast<int>(picked.size()))) {
