@@ -640,6 +640,9 @@ TEST(SpiritHintsTest, PairHintsComeBackAfterASpiritCalledMidPick) {
     ASSERT_TRUE(match.Live().IsPossible(CauseId::PairPickClosure)) << "the pick is still open";
     EXPECT_EQ(StalePickedSlots(*match.director->Views(), match.Live()), 0)
         << "the open pick stays on its slot";
+    app.Step(1);
+    EXPECT_FALSE(match.director->Views()->Boards().IsBoardShown())
+        << "the castle shows, where the pair is closed";
     const AI::AIHelper helper(*match.controller->Rulebook());
     const auto pairs = helper.GetPossiblePairPicks(match.Live());
     ASSERT_FALSE(pairs.empty());

@@ -289,10 +289,7 @@ void SpiritSequences::DiscardMode(bool on, const Rules::TavMatchState& live) {
     BlockNotIncludedInSpirit(live, false);
     if (views) {
         views->Boards().SetSpiritMode(false);
-        if (Portrait() &&
-            (live.IsPossible(CauseId::FirstTilePick) || live.IsPossible(CauseId::PairPickClosure))) {
-            views->Boards().GoToPlayerCastle(false, -1);
-        }
+        ShowCastleForAPick(live);
     }
     if (side) {
         side->ActivateDiscard(live.IsPossible(CauseId::DiscardPickClosure));
@@ -377,6 +374,15 @@ void SpiritSequences::ShowNotice(int seat) {
     panel->ConfirmDiscard();
 }
 
+void SpiritSequences::ShowCastleForAPick(const Rules::TavMatchState& live) {
+    // In portrait the boards page covers the castle: a person whose next move is a pick to make
+    // or to close is shown the castle, where that tap goes.
+    if (Portrait() &&
+        (live.IsPossible(CauseId::FirstTilePick) || live.IsPossible(CauseId::PairPickClosure))) {
+        views->Boards().GoToPlayerCastle(false, -1);
+    }
+}
+
 void SpiritSequences::GoToWork(const Rules::TavMatchState& state) {
     if (!views || !Portrait()) {
         return;
@@ -433,6 +439,9 @@ void SpiritSequences::LeaveSpiritMode(const Rules::TavMatchState& state, int sea
     // Paying for the spirit took the pair hints of a pick left open; they come back with it.
     if (links.showPairHints && state.IsPossible(CauseId::PairPickClosure)) {
         links.showPairHints(state);
+    }
+    if (views && links.isLocalSeat && links.isLocalSeat(seat)) {
+        ShowCastleForAPick(state);
     }
     for (auto* panel : {central.data(), personal.data()}) {
         if (panel && panel->IsShown()) {

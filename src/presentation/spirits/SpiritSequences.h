@@ -99,6 +99,7 @@ class SpiritSequences : public QObject {
     void ArmGhosts(const Rules::TavMatchState& shown);
     void SetButton(bool shown, bool available);
     void InitDragon(const Rules::TavMatchState& snapshot, QQuickItem& layer);
+    void ShowCastleForAPick(const Rules::TavMatchState& live);
     void GoToWork(const Rules::TavMatchState& state);
     [[nodiscard]] bool IsLocal(int seat) const { return links.isLocalSeat && links.isLocalSeat(seat); }
     [[nodiscard]] bool Portrait() const;
