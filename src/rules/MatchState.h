@@ -53,6 +53,10 @@ class TavMatchState {
     [[nodiscard]] Brimwick::Utils::InlineVector<Cell, 8> PlacedList() const;
     [[nodiscard]] const CauseList& GetPossibleCauses() const { return possibleCauses; }
     [[nodiscard]] bool IsPossible(CauseId id) const { return possibleCauses.Contains(id); }
+    // A tile or shrine waits to be placed on the active seat's board.
+    [[nodiscard]] bool PlacementPending() const {
+        return IsPossible(CauseId::ShrinePlaced) || IsPossible(CauseId::TilePlaced);
+    }
     [[nodiscard]] const WinnerList& Winners() const { return winners; }
     [[nodiscard]] int RemainingCountdownToken() const { return remainingCountdownToken; }
     [[nodiscard]] int RemainingShrines() const { return remainingShrines; }

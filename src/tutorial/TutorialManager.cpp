@@ -239,8 +239,7 @@ void TutorialManager::ShowWhatTheStepIsAbout(const TutorialStep& step) {
     const auto shown = scene.shown ? scene.shown() : nullptr;
     const bool picking = shown && (shown->IsPossible(Rules::CauseId::FirstTilePick) ||
                                    shown->IsPossible(Rules::CauseId::PairPickClosure));
-    const bool placing = shown && (shown->IsPossible(Rules::CauseId::TilePlaced) ||
-                                   shown->IsPossible(Rules::CauseId::ShrinePlaced));
+    const bool placing = shown && shown->PlacementPending();
     if (points("boardTile") || points("score")) {
         boards->GoToPlayerCastle(true, 0);
     } else if (points("castleTile") || (step.HasInteractionAvailable(CENTRALBOARD) && picking)) {

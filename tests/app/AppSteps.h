@@ -197,8 +197,7 @@ class AppSteps {
         if (state.LastRoundTriggered()) {
             Picture(QStringLiteral("final-round"));
         }
-        if (!views.Boards().Ghosts().empty() &&
-            (state.IsPossible(CauseId::TilePlaced) || state.IsPossible(CauseId::ShrinePlaced))) {
+        if (!views.Boards().Ghosts().empty() && state.PlacementPending()) {
             Picture(QStringLiteral("placing"));
             // A ghost rebuilt meanwhile is looked for again on the next step.
             if (auto* ghost = views.Boards().Ghosts().front().Get()) {

@@ -190,7 +190,7 @@ int DimmedTiles(Presentation::MatchViews& views) {
 // The castle's picked slots that disagree with the rules: a pick still open shows its tiles there,
 // a pair on its way to the board leaves them empty.
 int StalePickedSlots(Presentation::MatchViews& views, const TavMatchState& live) {
-    const bool placing = live.IsPossible(CauseId::TilePlaced) || live.IsPossible(CauseId::ShrinePlaced);
+    const bool placing = live.PlacementPending();
     const int open = placing ? 0 : static_cast<int>(live.PickedList().size());
     int stale = 0;
     for (int s = 0; s < 2; ++s) {

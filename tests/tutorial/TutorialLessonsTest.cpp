@@ -292,7 +292,7 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
         }
         // The consequence that the move makes, when it alone completes the step.
         std::optional<Rules::ConsequenceId> ends;
-        const bool placing = live.IsPossible(CauseId::TilePlaced) || live.IsPossible(CauseId::ShrinePlaced);
+        const bool placing = live.PlacementPending();
         const bool picking =
             live.IsPossible(CauseId::FirstTilePick) || live.IsPossible(CauseId::PairPickClosure);
         const bool waitsForWidget = step->progressConditions.empty();

@@ -149,8 +149,7 @@ void MatchViews::Redraw(const Rules::TavMatchState& snapshot) {
     // Tiles waiting to be placed, after a pair or lifted off the board by the Spirit of Strength,
     // are shown beside the board, not a second time on the castle.
     const bool lifted = std::holds_alternative<Rules::SpiritOfStrength>(snapshot.ActiveSpirit());
-    const bool placing = lifted || snapshot.IsPossible(Rules::CauseId::TilePlaced) ||
-                         snapshot.IsPossible(Rules::CauseId::ShrinePlaced);
+    const bool placing = lifted || snapshot.PlacementPending();
     const auto picked = snapshot.PickedList();
     for (int s = 0; s < 2; ++s) {
         if (auto* slot = castle->PickedSlot(s); slot && (placing || s >= static_cast<int>(picked.size()))) {

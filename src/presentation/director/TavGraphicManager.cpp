@@ -172,8 +172,7 @@ void TavGraphicManager::ClearHints() {
 
 void TavGraphicManager::ArmInput(const Rules::TavMatchState& snapshot) {
     input->Arm(snapshot);
-    const bool placing = input->IsArmed() && (snapshot.IsPossible(Rules::CauseId::TilePlaced) ||
-                                              snapshot.IsPossible(Rules::CauseId::ShrinePlaced));
+    const bool placing = input->IsArmed() && snapshot.PlacementPending();
     for (const auto& ghost : views->Boards().Ghosts()) {
         if (auto* view = ghost.Get(); view && view->Button()) {
             view->Button()->SetInteractable(placing);

@@ -139,7 +139,7 @@ Platform::Routine MatchFlow::Reload(Rules::GeneralConsequence consequence,
         views->Boards().InstantSwitchPlayerBoard(active);
     }
     // Tiles picked and not yet placed wait beside the board with their ghosts, as after the pick.
-    if (state.IsPossible(CauseId::TilePlaced) || state.IsPossible(CauseId::ShrinePlaced)) {
+    if (state.PlacementPending()) {
         views->Boards().SetTilesToPlace(state);
         views->Boards().SetPlacingMode(state, local, false, false, false);
     }

@@ -432,7 +432,7 @@ void SpiritSequences::LeaveSpiritMode(const Rules::TavMatchState& state, int sea
         views->Boards().SetSpiritMode(false);
         views->TurnOrder().SetSpiritModeNotification(seat, false);
         // Ghosts of the spirit's own steps go; those of the turn's placements stay.
-        if (!state.IsPossible(CauseId::TilePlaced) && !state.IsPossible(CauseId::ShrinePlaced)) {
+        if (!state.PlacementPending()) {
             views->Boards().SetPlacingMode(state, false, false, false, false);
         }
     }

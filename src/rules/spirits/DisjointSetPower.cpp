@@ -10,7 +10,7 @@ template <typename Power>
 bool DisjointSetPower<Power>::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus boardStatus) {
     const auto& state = rules.State();
     const auto& player = state.Player(state.activePlayer);
-    if (!SpiritFrame::MayUse(player, boardStatus) || SpiritFrame::PlacementPending(state)) {
+    if (!SpiritFrame::MayUse(player, boardStatus) || state.PlacementPending()) {
         return false;
     }
     const CellGrid grid = SetCandidates::FaceUpTops(player);

@@ -86,7 +86,7 @@ bool SpiritOfChange::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus b
         }
         activable = consolidable.size() >= 2 || !discardableToPass.empty() || player.shrinesQuantity >= 1;
     }
-    return activable && !SpiritFrame::PlacementPending(state);
+    return activable && !state.PlacementPending();
 }
 
 void SpiritOfChange::DoActivate(TavRules& rules, const GeneralCause& cause, ConsequenceList& list) {

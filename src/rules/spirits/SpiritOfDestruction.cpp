@@ -8,7 +8,7 @@ namespace Tav::Rules {
 bool SpiritOfDestruction::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus boardStatus) {
     const auto& state = rules.State();
     const auto& player = state.Player(state.activePlayer);
-    if (!SpiritFrame::MayUse(player, boardStatus) || SpiritFrame::PlacementPending(state)) {
+    if (!SpiritFrame::MayUse(player, boardStatus) || state.PlacementPending()) {
         return false;
     }
     const auto& castle = state.centralBoard;

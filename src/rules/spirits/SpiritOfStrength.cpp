@@ -151,7 +151,7 @@ bool SpiritOfStrength::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus
     }
     // Never while a tile or a shrine waits to be placed: a tile of the turn in hand
     // (after a first pick) would go down in place of the moved ones.
-    if (SpiritFrame::PlacementPending(state) || !state.pickedCells.empty()) {
+    if (state.PlacementPending() || !state.pickedCells.empty()) {
         return false;
     }
     return IsStrengthActivable(player);

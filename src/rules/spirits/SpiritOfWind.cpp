@@ -56,7 +56,7 @@ bool SpiritOfWind::IsSpiritActivable(TavRules& rules, TavPlayer::BoardStatus boa
     const auto& state = rules.State();
     const auto& player = state.Player(state.activePlayer);
     // The power cannot interrupt a placement.
-    if (!SpiritFrame::MayUse(player, boardStatus) || SpiritFrame::PlacementPending(state)) {
+    if (!SpiritFrame::MayUse(player, boardStatus) || state.PlacementPending()) {
         return false;
     }
     return IsWindActivable(player);

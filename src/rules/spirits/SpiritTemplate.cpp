@@ -112,8 +112,4 @@ bool MayUse(const TavPlayer& player, TavPlayer::BoardStatus boardStatus) {
            boardStatus != TavPlayer::BoardStatus::AllShrined && !player.exaustedSpirit;
 }
 
-bool PlacementPending(const TavMatchState& state) {
-    return state.IsPossible(CauseId::ShrinePlaced) || state.IsPossible(CauseId::TilePlaced);
-}
-
 }  // namespace Tav::Rules::SpiritFrame

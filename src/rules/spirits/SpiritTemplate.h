@@ -98,8 +98,6 @@ PlaceList FaceUpTiles(const TavPlayer& player);
 // The checks every power makes first: nothing to pay with, a board of shrines only, or the
 // power already used this turn.
 bool MayUse(const TavPlayer& player, TavPlayer::BoardStatus boardStatus);
-// A tile or shrine placement waits: the powers stay out of its way.
-bool PlacementPending(const TavMatchState& state);
 
 }  // namespace SpiritFrame
 
