@@ -41,6 +41,15 @@ void Clock::InstallAnimationDriver() {
     driver = std::make_unique<ClockAnimationDriver>(*this);
 }
 
+double Clock::UnscaledNow() const {
+    if (mode != ClockMode::RealTime) {
+        return unscaledTime;
+    }
+    // Clamped as the next frame will clamp it, so the next frame's time is never behind this one.
+    const double sinceFrame = static_cast<double>(wallClock.nsecsElapsed()) * 1e-9 - lastWallSeconds;
+    return unscaledTime + std::clamp(sinceFrame, 0.0, kMaxFrameSeconds);
+}
+
 void Clock::SetTimeScale(double scale) {
     scale = std::max(0.0, scale);
     if (scale == timeScale) {

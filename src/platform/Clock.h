@@ -37,6 +37,9 @@ class Clock : public QObject {
     ClockMode Mode() const { return mode; }
     double Time() const { return scaledTime; }
     double UnscaledTime() const { return unscaledTime; }
+    // Unscaled time at this instant: between two frames of the real-time mode it includes the wall
+    // time since the last frame, so a wait counted from it never ends before its length has passed.
+    double UnscaledNow() const;
     double DeltaTime() const { return scaledDelta; }
     double UnscaledDeltaTime() const { return unscaledDelta; }
     double TimeScale() const { return timeScale; }

@@ -66,7 +66,7 @@ WaitAwaiter Seconds(double seconds) {
 WaitAwaiter RealSeconds(double seconds) {
     const Clock* clock = Clock::Current();
     return {
-        RoutineWait{RoutineWait::Kind::UnscaledTime, (clock ? clock->UnscaledTime() : 0) + seconds, 0, {}}};
+        RoutineWait{RoutineWait::Kind::UnscaledTime, (clock ? clock->UnscaledNow() : 0) + seconds, 0, {}}};
 }
 
 WaitAwaiter NextFrame() {

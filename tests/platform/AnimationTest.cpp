@@ -88,14 +88,17 @@ TEST(AnimationTest, RealTimeClockRunsRoutinesAndClipsOnTheWallClock) {
         runtime.GetTemplates().Instantiate("Prefabs/Slider", runtime.GetCanvas().SceneLayer());
     ASSERT_TRUE(slider);
     QMetaObject::invokeMethod(Animation(slider.Get(), "slide"), "start");
-    const RoutineHandle wait = Start(nullptr, WaitReal(0.3));
+    // Started between two frames, the wait still lasts its whole length on the wall clock.
+    QTest::qWait(5);
     QElapsedTimer wall;
     wall.start();
-    EXPECT_TRUE(QTest::qWaitFor([&wait] { return !wait.IsRunning(); }, 3000));
-    EXPECT_GE(wall.elapsed(), 280);
-    // One scaled second of slide at time scale 2 is done within about half a wall second.
-    EXPECT_TRUE(QTest::qWaitFor([&slider] { return slider->x() == 200; }, 3000));
-    EXPECT_GT(runtime.GetClock().FrameCount(), 10);
+    const RoutineHandle wait = Start(nullptr, WaitReal(0.3));
+    EXPECT_TRUE(QTest::qWaitFor([&wait] { return !wait.IsRunning(); }, 10000));
+    EXPECT_GE(wall.elapsed(), 300);
+    // One scaled second of slide at time scale 2, and a frame counts at most 0.1 unscaled seconds:
+    // the slide ends on the wall clock, after five frames or more however slow the machine is.
+    EXPECT_TRUE(QTest::qWaitFor([&slider] { return slider->x() == 200; }, 10000));
+    EXPECT_GE(runtime.GetClock().FrameCount(), 5);
 }
 
 }  // namespace
