@@ -45,12 +45,15 @@ int TavDragonResolver::CalculateDragonOfHarmony(int seat) const {
                     return false;
                 }
                 if (!match) {
-                    std::string left =
-                        a && b ? std::to_string(byLevel ? a->index.z : static_cast<int>(Bits(a->value)))
-                               : describe(a);
-                    std::string right =
-                        a && b ? std::to_string(byLevel ? b->index.z : static_cast<int>(Bits(b->value)))
-                               : describe(b);
+                    // Levels print as numbers, tiles by their member name.
+                    auto side = [&](const std::optional<Cell>& cell) {
+                        if (!(a && b)) {
+                            return describe(cell);
+                        }
+                        return byLevel ? std::to_string(cell->index.z) : std::string(TileIdName(cell->value));
+                    };
+                    const std::string left = side(a);
+                    const std::string right = side(b);
                     line(std::string(brokenPrefix) + std::to_string(x) + " " + std::to_string(y) +
                          (byLevel ? " as their Z coord are " : " as Type is coord are ") + left + " and " +
                          right);

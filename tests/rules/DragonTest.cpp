@@ -1,7 +1,10 @@
 // Dragon objectives score each board as it stands.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "RulesFixture.h"
+#include "rules/RulebookConsole.h"
 
 using namespace Tav::Rules;
 using namespace Tav::Rules::Testing;
@@ -120,4 +123,26 @@ TEST(Dragons, HarmonyRewardsMirroredBoards) {
     Stack(*harmony, 0, 2, 3, {TileId::Merchant1}, false);
     Stack(*harmony, 0, 3, 3, {TileId::Merchant2}, false);  // now mirrored both ways
     EXPECT_EQ(Score(*harmony, 0), 8);
+}
+
+// The console names the first mismatch of each test: levels as numbers, tiles by name.
+TEST(Dragons, HarmonyLogsTheFirstMismatchOfEachTest) {
+    std::string log;
+    TextFileLogger console(&log);
+    console.SetEnabled(true);
+    TavRules rules(Config(2, 12, 0, static_cast<int>(DragonType::Harmony)), &console);
+    rules.Prepare();
+    Stack(rules, 0, 2, 2, {TileId::Army1}, false, true);                 // shrine on level 1
+    Stack(rules, 0, 3, 2, {TileId::Army2, TileId::Army3}, false, true);  // its mirror on level 2
+    log.clear();
+    rules.DragonResolver().CalculateDragons();
+    const std::string seat0 = log.substr(0, log.find("End Dragon Of Harmony for player 0"));
+    EXPECT_NE(seat0.find("BASE Horizontal Simmetry broken by coords 2 2 as their Z coord are 0 and 1\n"),
+              std::string::npos)
+        << seat0;
+    EXPECT_NE(seat0.find("SHRINE Horizontal Simmetry broken by coords 2 2 as Type is coord are Shrine and "
+                         "Shrine\n"),
+              std::string::npos)
+        << seat0;
+    EXPECT_EQ(seat0.find(std::to_string(static_cast<int>(TileId::Shrine))), std::string::npos) << seat0;
 }
