@@ -42,6 +42,9 @@ TEST_F(CunningTest, ThreeFarmersMakeASetOfThreeThatOneShrineCrowns) {
               (std::vector{ConsequenceId::PointEarned, ConsequenceId::SpiritStep,
                            ConsequenceId::ConsolidationPhaseEnded, ConsequenceId::SpiritEffect}));
     EXPECT_EQ(shrine[1].cellIndexes, (std::vector<CellIndex>{{2, 1, 1}}));
+    // The closing effect carries the received step, not the shrine's place above it.
+    EXPECT_EQ(shrine[3].cellIndexes, (std::vector<CellIndex>{{2, 1, 0}}));
+    EXPECT_EQ(shrine[3].parameters, std::vector{0});
     EXPECT_EQ(Score(), 3);
     EXPECT_EQ(Possible(), std::vector{CauseId::FirstTilePick});
     ExpectReplays();
@@ -101,8 +104,9 @@ TEST_F(CunningTest, TheTilesOfTheOnlyCandidateNeverPay) {
     EXPECT_FALSE(State().IsPossible(CauseId::ActivateSpirit));
 }
 
-TEST_F(CunningTest, TheSetStepSeesTheBoardAsThePaymentLeftIt) {
-    // Four Armies are no candidate; paying with one of them leaves a group of three.
+TEST_F(CunningTest, AGroupOfThreeThatThePaymentMadeIsNoCandidate) {
+    // Four Armies are no candidate; paying with one of them leaves a group of three,
+    // which the set step refuses: the candidates are those found before the payment.
     Lay(SpiritType::Cunning,
         {{2, 1, TileId::Farmer1},
          {2, 2, TileId::Farmer4},
@@ -114,11 +118,15 @@ TEST_F(CunningTest, TheSetStepSeesTheBoardAsThePaymentLeftIt) {
         0);
     ASSERT_EQ(PowerState<SpiritOfCunning>().consolidable.size(), 1u);
     ASSERT_FALSE(ContainsInvalid(ActivateByDiscard({4, 4, 0})));
-    EXPECT_EQ(PowerState<SpiritOfCunning>().consolidable.size(), 2u);
-    auto set = Step({4, 1, 0});
-    EXPECT_EQ(ParametersOf(set, ConsequenceId::SetConsolidated), std::vector{2});
+    EXPECT_EQ(PowerState<SpiritOfCunning>().consolidable.size(), 1u);
+    for (const CellIndex made : {CellIndex{4, 1, 0}, CellIndex{4, 2, 0}, CellIndex{4, 3, 0}}) {
+        ExpectRefused(At(0, CauseId::SpiritStep, made, {0}), InvalidType::WrongSpiritCellIndex);
+    }
+    auto set = Step({2, 2, 0});
+    EXPECT_EQ(set[0].cellIndexes, (std::vector<CellIndex>{{2, 2, 0}, {2, 1, 0}, {2, 3, 0}}));
     // No shrine in reserve: the power closes with the set.
     EXPECT_EQ(Kinds(set).back(), ConsequenceId::SpiritEffect);
+    EXPECT_TRUE(FaceUp(4, 1) && FaceUp(4, 2) && FaceUp(4, 3));
     ExpectReplays();
 }
 

@@ -25,9 +25,11 @@ void DisjointSetPower<Power>::DoActivate(TavRules& rules, const GeneralCause& ca
         return;
     }
     spiritStepsDone = AwaitingSet;
-    // The payment may have discarded a tile of a candidate: the step reads the board as it is now.
-    SetCandidates::SeenPlaces seen;
-    FindCandidates(SetCandidates::FaceUpTops(rules.State().Player(cause.playerId)), seen);
+    if constexpr (Power::SearchesAgainAfterPayment) {
+        // The payment may have discarded a tile of a candidate: list the sets as the board is now.
+        SetCandidates::SeenPlaces seen;
+        FindCandidates(SetCandidates::FaceUpTops(rules.State().Player(cause.playerId)), seen);
+    }
 }
 
 template <typename Power>

@@ -6,9 +6,9 @@ namespace Tav::Rules {
 
 // What Beauty and Cunning share: sets that never share a tile are found on the face-up
 // tops of the active board, one of them is turned face down by a set step, and shrine
-// steps may then crown it. `Power` supplies the set finder (`FindSets`, `HasSet`) and
-// the two steps (`ResolveSetStep`, `ResolveShrineStep`); `closesPhase` tells whether
-// closing the power also ends the consolidation phase.
+// steps may then crown it. `Power` supplies the set finder (`FindSets`, `HasSet`), the
+// two steps (`ResolveSetStep`, `ResolveShrineStep`) and `SearchesAgainAfterPayment`:
+// whether the candidates are listed again once a discard payment has changed the board.
 template <typename Power>
 struct DisjointSetPower : SpiritTemplateWithStep {
     static constexpr bool HasSteps = true;

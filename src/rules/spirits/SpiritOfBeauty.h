@@ -9,6 +9,9 @@ namespace Tav::Rules {
 // reserve shrines crown it.
 struct SpiritOfBeauty : DisjointSetPower<SpiritOfBeauty> {
     static constexpr SpiritType Type = SpiritType::Beauty;
+    // The set step takes any group of four of one value, listed or not: the list is
+    // only what the move generator and the highlights offer, so it follows the board.
+    static constexpr bool SearchesAgainAfterPayment = true;
 
     bool DoResolveSpirit(TavRules& rules, const GeneralCause& cause, ConsequenceList& list);
 

@@ -9,6 +9,9 @@ namespace Tav::Rules {
 // or two for a special kind. Closing the power also ends the consolidation phase.
 struct SpiritOfCunning : DisjointSetPower<SpiritOfCunning> {
     static constexpr SpiritType Type = SpiritType::Cunning;
+    // The set step takes only the sets the activability test found before the payment:
+    // a group of three that a discard made is no candidate.
+    static constexpr bool SearchesAgainAfterPayment = false;
     // Shrines the last set allows: 1, or 2 for a special kind; kept across activations.
     int maxSpiritSteps = 0;
 
