@@ -60,6 +60,9 @@ TEST_F(BeautyTest, MixedKindsOfOneValueFormADragonValuedSetThatTwoShrinesCrown) 
     auto second = Step({2, 1, 0});
     EXPECT_EQ(Kinds(second), (std::vector{ConsequenceId::PointEarned, ConsequenceId::SpiritStep,
                                           ConsequenceId::SpiritEffect}));
+    // The closing effect carries the received step, not the shrine's place above it.
+    EXPECT_EQ(second.back().cellIndexes, (std::vector<CellIndex>{{2, 1, 0}}));
+    EXPECT_EQ(second.back().parameters, std::vector{0});
     EXPECT_EQ(Score(), 5);
     EXPECT_EQ(Seat().ShrinesQuantity(), 0);
     // Back to the start of the turn, without a second use of the power.

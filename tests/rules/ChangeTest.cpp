@@ -81,6 +81,10 @@ TEST_F(ChangeTest, AWindTileJoinsAnotherKindAsASetOfThatKind) {
             EXPECT_EQ(ParametersOf(placed, ConsequenceId::SpiritStep), std::vector{2});
             EXPECT_EQ(Kinds(placed).back(),
                       shrine == kind.shrines ? ConsequenceId::SpiritEffect : ConsequenceId::SpiritStep);
+            if (shrine == kind.shrines) {
+                // The closing effect carries the received step, not the shrine's place above it.
+                EXPECT_EQ(placed.back().cellIndexes, std::vector<CellIndex>{Path[shrine]});
+            }
         }
         EXPECT_EQ(Score(), kind.points + kind.shrines);
         EXPECT_EQ(Possible(), std::vector{CauseId::FirstTilePick});

@@ -89,7 +89,7 @@ bool SpiritOfBeauty::ResolveShrineStep(TavRules& rules, const GeneralCause& caus
     const auto& player = rules.State().Player(cause.playerId);
     if (spiritStepsDone > OneShrinePlaced || player.shrinesQuantity == 0 ||
         player.availableToPlaceShrine == 0) {
-        DoResolveSpirit(rules, *shrine, list);
+        DoResolveSpirit(rules, cause, list);
     }
     graphicIIncludedPersonal = player.justConsolidated;
     return true;

@@ -189,7 +189,7 @@ bool SpiritOfChange::ResolveShrineStep(TavRules& rules, const GeneralCause& caus
     ++spiritStepsDone;
     const auto& player = rules.State().Player(cause.playerId);
     if (spiritStepsDone == maxSpiritSteps || player.shrinesQuantity == 0) {
-        DoResolveSpirit(rules, *shrine, list);
+        DoResolveSpirit(rules, cause, list);
     } else {
         graphicIIncludedPersonal = player.justConsolidated;
     }

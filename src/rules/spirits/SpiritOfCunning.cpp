@@ -92,7 +92,7 @@ bool SpiritOfCunning::ResolveShrineStep(TavRules& rules, const GeneralCause& cau
     ++spiritStepsDone;
     const auto& player = rules.State().Player(cause.playerId);
     if (spiritStepsDone > maxSpiritSteps || player.shrinesQuantity == 0) {
-        DoResolveSpirit(rules, *shrine, list);
+        DoResolveSpirit(rules, cause, list);
     }
     graphicIIncludedPersonal = player.justConsolidated;
     return true;
