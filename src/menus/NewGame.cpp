@@ -7,6 +7,7 @@
 #include "menus/MenuLogic.h"
 #include "menus/SettingChoices.h"
 #include "rules/Powers.h"
+#include "rules/util/ListExt.h"
 #include "services/localization/LocalizationManager.h"
 
 namespace Tav::Menus {
@@ -164,8 +165,7 @@ void NewGame::addPlayer() {
     }
     ++game.config.playerCount;
     SetDefaultPlayerBoard();
-    const int slot = freeSlots.front();
-    freeSlots.erase(freeSlots.begin());
+    const int slot = Brimwick::Ext::GetAndRemoveAt(freeSlots, 0);
     occupiedSlots.push_back(slot);
     game.playerInstanceList.push_back(
         {Prefs().PlayerName(slot).toStdString(), PlayerType::Human, Prefs().LastAvatar(slot), 0});

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "util/InlineVector.h"
+#include "util/ListExt.h"
 
 namespace Tav::Rules {
 
@@ -213,8 +214,7 @@ PlaceList TavPlayer::Consolidate(const Cell& placedCell, int spiritOfBeautyValue
     work.push_back(placedCell);
     bool first = true;
     while (!work.empty()) {
-        Cell cell = work.back();
-        work.pop_back();
+        Cell cell = Brimwick::Ext::GetAndRemoveLast(work);
         const TileType cellSuit = TileEnumExt::GetTileType(cell.value);
         bool accepted = false;
         if (spiritOfChangeOverride != TileType::Empty) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "spirits/SpiritDispatch.h"
+#include "util/ListExt.h"
 
 namespace Tav::Rules {
 
@@ -95,8 +96,7 @@ void TavRules::InitCentralBoard() {
     for (int x = 0; x < sizeX; ++x) {
         for (int y = 0; y < sizeY; ++y) {
             for (int z = 0; z < layout.Height(x, y); ++z) {
-                const TileId value = tiles.back();
-                tiles.pop_back();
+                const TileId value = Brimwick::Ext::GetAndRemoveLast(tiles);
                 castle.Deal({x, y, z}, value);
                 copies[static_cast<std::size_t>(CodeFromTile(value) - 1)].push_back({x, y, z});
             }

@@ -1,13 +1,17 @@
 // The gated queue that paces a match, and the rules' log consoles.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <deque>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "rules/Causes.h"
 #include "rules/Cell.h"
 #include "rules/RulebookConsole.h"
 #include "rules/util/ElementQueue.h"
+#include "rules/util/ListExt.h"
 
 using Brimwick::Utils::ElementQueue;
 using namespace Tav::Rules;
@@ -59,6 +63,70 @@ TEST(ElementQueue, WithoutAHandlerElementsWait) {
     EXPECT_TRUE(seen.empty());
     queue.GiveClearance();
     EXPECT_EQ(seen, (std::vector{1, 2}));
+}
+
+// A handler removed while an element is being handed out still gets that element,
+// which was taken with the handlers present then, and none after it.
+TEST(ElementQueue, ARemovedHandlerGetsNothingTakenAfterItsRemoval) {
+    std::vector<std::string> seen;
+    ElementQueue<int> queue;
+    ElementQueue<int>::HandlerId second = 0;
+    const auto first = queue.AddHandler([&](int element) {
+        seen.push_back("first " + std::to_string(element));
+        if (element == 2) {
+            queue.RemoveHandler(second);
+        }
+    });
+    second = queue.AddHandler([&](int element) { seen.push_back("second " + std::to_string(element)); });
+    queue.EnqueueElement(1);
+    queue.EnqueueElement(2);
+    queue.EnqueueElement(3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first 1", "second 1", "first 2", "second 2", "first 3"}));
+
+    queue.RemoveHandler(second);  // already gone: nothing changes
+    queue.RemoveHandler(first);
+    queue.EnqueueElement(4);
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(queue.Count(), 1u);  // without a handler it waits
+    queue.AddHandler([&](int element) { seen.push_back("third " + std::to_string(element)); });
+    queue.GiveClearance();
+    EXPECT_EQ(seen.back(), "third 4");
+}
+
+TEST(ElementQueue, HandlersAddedAndRemovedFromManyThreadsAreAllAccountedFor) {
+    constexpr int kThreads = 4;
+    constexpr int kPerThread = 300;
+    std::atomic<int> calls{0};
+    ElementQueue<int> queue;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&] {
+            for (int added = 0; added < kPerThread; ++added) {
+                const auto id = queue.AddHandler([&](int) { ++calls; });
+                if (added % 2 == 0) {
+                    queue.RemoveHandler(id);
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    queue.EnqueueElement(0);
+    EXPECT_EQ(calls.load(), kThreads * kPerThread / 2);
+}
+
+TEST(ListExt, TakesElementsOutOfAList) {
+    std::vector<char> list{'a', 'b', 'c', 'd'};
+    EXPECT_EQ(Brimwick::Ext::GetAndRemoveLast(list), 'd');
+    EXPECT_EQ(list, (std::vector<char>{'a', 'b', 'c'}));
+    EXPECT_EQ(Brimwick::Ext::GetAndRemoveAt(list, 1), 'b');
+    EXPECT_EQ(list, (std::vector<char>{'a', 'c'}));
+    EXPECT_EQ(Brimwick::Ext::GetAndRemoveAt(list, 0), 'a');
+    EXPECT_EQ(list, std::vector<char>{'c'});
+    std::deque<std::string> owned{"x", "y"};
+    EXPECT_EQ(Brimwick::Ext::GetAndRemoveLast(owned), "y");
+    EXPECT_EQ(owned, std::deque<std::string>{"x"});
 }
 
 TEST(RulebookConsole, SilentUntilEnabledThenFormatsPlaceholders) {

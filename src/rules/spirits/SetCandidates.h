@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "../util/ListExt.h"
 #include "SpiritTemplate.h"
 
 namespace Tav::Rules {
@@ -100,8 +101,7 @@ PackedPlaceList FillFrom(const CellGrid& grid, const Cell& start, SeenPlaces& se
     group.push_back(PackedPlace::From(start.index));
     stack.push_back(start);
     while (!stack.empty()) {
-        const Cell cell = stack.back();
-        stack.pop_back();
+        const Cell cell = Brimwick::Ext::GetAndRemoveLast(stack);
         for (const Cell& next : Neighbours(grid, cell)) {
             if (!seen.Holds(next) && joins(next)) {
                 seen.Add(next);

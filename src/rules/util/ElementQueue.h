@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -16,6 +17,8 @@ template <typename T>
 class ElementQueue {
   public:
     using Handler = std::function<void(const T&)>;
+    // Names one added handler, for its removal.
+    using HandlerId = std::uint64_t;
 
     explicit ElementQueue(Handler dequeuingFunc = {}, bool giveClearance = true) : clearance(giveClearance) {
         if (dequeuingFunc) {
@@ -23,9 +26,19 @@ class ElementQueue {
         }
     }
 
-    // Handlers may be added from any thread: the set is swapped atomically.
-    void AddHandler(Handler handler) {
-        UpdateHandlers([&](HandlerList& list) { list.push_back(std::move(handler)); });
+    // Handlers may be added and removed from any thread: the set is swapped atomically.
+    // An element goes to the handlers present when it is taken, in the order added.
+    HandlerId AddHandler(Handler handler) {
+        const HandlerId id = nextId.fetch_add(1);
+        UpdateHandlers([&](HandlerList& list) { list.push_back({id, handler}); });
+        return id;
+    }
+    // Removing a handler that a running hand-out has already taken does not stop that
+    // element reaching it; an id not present changes nothing.
+    void RemoveHandler(HandlerId id) {
+        UpdateHandlers([id](HandlerList& list) {
+            std::erase_if(list, [id](const Entry& entry) { return entry.id == id; });
+        });
     }
 
     void EnqueueElement(T element) {
@@ -41,7 +54,11 @@ class ElementQueue {
     [[nodiscard]] std::size_t Count() const { return queue.size(); }
 
   private:
-    using HandlerList = std::vector<Handler>;
+    struct Entry {
+        HandlerId id;
+        Handler handler;
+    };
+    using HandlerList = std::vector<Entry>;
 
     template <typename Change>
     void UpdateHandlers(Change change) {
@@ -75,8 +92,8 @@ class ElementQueue {
             T element = std::move(queue.front());
             queue.pop_front();
             if (current) {
-                for (const auto& handler : *current) {
-                    handler(element);
+                for (const auto& entry : *current) {
+                    entry.handler(element);
                 }
             }
         }
@@ -86,6 +103,7 @@ class ElementQueue {
     bool dequeuing = false;
     bool clearance = true;
     std::shared_ptr<const HandlerList> handlers;
+    std::atomic<HandlerId> nextId{1};
 };
 
 }  // namespace Brimwick::Utils
