@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
+#include "LocalMatch.h"
 #include "MatchSceneFixture.h"
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
@@ -181,6 +183,78 @@ TEST(CastleViewTest, TheCastleGlowsOnlyForTheSeatWhoseTapItAwaits) {
         EXPECT_EQ(animator->GetInt("activePlayer"), c.expected);
     }
 }
+
+}  // namespace
+}  // namespace Tav::Testing
+
+namespace Tav::Testing {
+namespace {
+
+// The colour a castle tile's body is drawn in, read from the picture its body shows.
+QString DrawnBodyTint(BoardView::TavTileGraphic& tile) {
+    auto* body = Platform::FindChild<QQuickItem>(tile.Item(), "normalTargetGraphic");
+    const QString source = body ? body->property("source").toString() : QString();
+    const auto at = source.indexOf(QStringLiteral("?tint=%23"));
+    return at < 0 ? QStringLiteral("#ffffff") : QLatin1Char('#') + source.mid(at + 9);
+}
+
+QString Named(const QColor& colour) {
+    return colour.alpha() == 255 ? colour.name(QColor::HexRgb) : colour.name(QColor::HexArgb);
+}
+
+// The shading times the lower floors' tint, rounded per 8-bit channel.
+QColor Warmed(const QColor& shade) {
+    const auto times = [](int a, int b) { return (a * b + 127) / 255; };
+    return {times(shade.red(), 249), times(shade.green(), 248), times(shade.blue(), 246), shade.alpha()};
+}
+
+class CastleFloorTintTest : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(CastleFloorTintTest, FloorsBelowTheTopAreWarmedWhileAFirstTileMayBeTaken) {
+    LocalMatch match(GetParam());
+    ASSERT_TRUE(match.StepUntilLocalTurn());
+    auto& castle = match.director->Views()->Castle();
+    const auto& board = match.Live().CentralBoard();
+    const int top = board.HighestFloor();
+    ASSERT_EQ(top, 2) << "the layout has three floors";
+    std::map<int, int> warmed;  // by floor
+    for (const auto& cell : board.GetAllCellReadOnly()) {
+        auto* tile = castle.TileAt(cell.Index());
+        ASSERT_NE(tile, nullptr);
+        const QColor shade = tile->ShadeColor();
+        const QString drawn = DrawnBodyTint(*tile);
+        if (cell.Index().z < top) {
+            EXPECT_EQ(drawn, Named(Warmed(shade))) << cell.ToString();
+            warmed[cell.Index().z] += drawn == Named(Warmed(shade)) ? 1 : 0;
+        } else {
+            EXPECT_EQ(drawn, Named(shade)) << cell.ToString();
+        }
+    }
+    EXPECT_GT(warmed[0], 0);
+    EXPECT_GT(warmed[1], 0);
+    match.app->Screenshot(GetParam().width() > GetParam().height() ? "floor_tint_landscape"
+                                                                   : "floor_tint_portrait");
+
+    // Once the first tile is taken no first pick is possible: every floor is plain.
+    for (const auto& cell : board.GetAllCellReadOnly()) {
+        if (cell.Index().z == top && match.Live().PickedList().empty()) {
+            match.Input().SendIndexToCauseMaker(cell.Index());
+            match.Input().SendIndexToCauseMaker(cell.Index());
+        }
+    }
+    ASSERT_EQ(match.Live().PickedList().size(), 1U);
+    ASSERT_TRUE(match.app->StepUntil([&] { return match.controller->PendingConsequences() == 0; }, 30,
+                                     "the pick played"));
+    match.app->Step(3);
+    for (const auto& cell : match.Live().CentralBoard().GetAllCellReadOnly()) {
+        if (auto* tile = castle.TileAt(cell.Index())) {
+            EXPECT_EQ(DrawnBodyTint(*tile), Named(tile->ShadeColor())) << cell.ToString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, CastleFloorTintTest,
+                         ::testing::Values(QSize(1080, 1920), QSize(1920, 1080)));
 
 }  // namespace
 }  // namespace Tav::Testing

@@ -188,9 +188,27 @@ void TavTileGraphic::ShowShade(const QColor& from, const QColor& to, double blen
     if (!item) {
         return;
     }
-    item->setProperty("shadeFrom", TintedArtUrl(item->property("bodySprite").toString(), from));
-    item->setProperty("shadeTo", TintedArtUrl(item->property("bodySprite").toString(), to));
+    const QString body = item->property("bodySprite").toString();
+    item->setProperty("shadeFrom", TintedArtUrl(body, BodyColor(from, floorTint)));
+    item->setProperty("shadeTo", TintedArtUrl(body, BodyColor(to, floorTint)));
     item->setProperty("shadeBlend", blend);
+}
+
+QColor TavTileGraphic::BodyColor(const QColor& shade, const QColor& tint) {
+    const auto times = [](int a, int b) { return (a * b + 127) / 255; };
+    return QColor(times(shade.red(), tint.red()), times(shade.green(), tint.green()),
+                  times(shade.blue(), tint.blue()), shade.alpha());
+}
+
+void TavTileGraphic::SetFloorTint(const QColor& tint) {
+    if (tint == floorTint) {
+        return;
+    }
+    floorTint = tint;
+    // A running fade draws the new tint in its next frame.
+    if (!fade.IsRunning()) {
+        ShowShade(shadeColor, shadeColor, 0);
+    }
 }
 
 Platform::Routine TavTileGraphic::LerpColor(QColor a, QColor b, double duration, double alphaFactor) {

@@ -76,6 +76,12 @@ class TavTileGraphic : public QObject {
     void SetShadingAtOnce(ShadingLevels level);
     Platform::Routine LerpColor(QColor a, QColor b, double duration, double alphaFactor);
     [[nodiscard]] QColor ShadeColor() const { return shadeColor; }
+    // A colour the body's picture is multiplied by on top of its shading: the castle's
+    // floors below the one to pick from. White leaves the body as shaded.
+    void SetFloorTint(const QColor& tint);
+    [[nodiscard]] QColor FloorTint() const { return floorTint; }
+    // The colour the body is drawn in: the shading times the floor's tint, per 8-bit channel.
+    [[nodiscard]] static QColor BodyColor(const QColor& shade, const QColor& tint);
     [[nodiscard]] double ShadingAlpha() const;
 
     // Contact shadows by name: "upperShadow", "righterShadow", "bothShadow", "bothShadow2",
@@ -112,6 +118,7 @@ class TavTileGraphic : public QObject {
     Platform::TapArea* button = nullptr;
     QString faceSprite;
     QColor shadeColor = Qt::white;
+    QColor floorTint = Qt::white;
     // Handed out at least once: its state may be other than the initial one.
     mutable bool animatorUsed = false;
     bool hinted = false;

@@ -23,6 +23,8 @@ using Rules::CellIndex;
 namespace {
 
 constexpr int kFloors = Rules::TavCentralBoard::Floors;
+// The floors below the one to pick from, while a first tile may be taken.
+const QColor kLowerFloorTint(249, 248, 246);
 constexpr std::array<const char*, 2> kShrineDigits = {"shrineDigit0", "shrineDigit1"};
 
 TavTileGraphic::ShadingLevels LevelOf(int level) {
@@ -416,6 +418,16 @@ void TavCentralBoardManager::SetShadows(const Rules::TavMatchState& snapshot) {
     for (auto& view : smartCentralBoardTiles) {
         if (auto* tile = view.Get()) {
             tile->CastShadows(holds);
+        }
+    }
+}
+
+void TavCentralBoardManager::SetFloorTint(const Rules::TavMatchState& snapshot) {
+    const bool picking = snapshot.IsPossible(Rules::CauseId::FirstTilePick);
+    const int top = snapshot.CentralBoard().HighestFloor();
+    for (auto& view : smartCentralBoardTiles) {
+        if (auto* tile = view.Get()) {
+            tile->SetFloorTint(picking && tile->index.z < top ? kLowerFloorTint : QColor(Qt::white));
         }
     }
 }

@@ -70,6 +70,9 @@ class TavCentralBoardManager : public QObject {
     void SetCurrentPlayerUI(const Rules::TavMatchState& snapshot);
 
     void SetShadows(const Rules::TavMatchState& snapshot);
+    // While a first tile may be taken, the floors below the highest one left are drawn a
+    // shade warmer, so the floor to pick from stands out; otherwise every floor is plain.
+    void SetFloorTint(const Rules::TavMatchState& snapshot);
     void HideSprites(const Rules::TavMatchState& snapshot);
     void SetSpiritMode(bool enabled);
     // The castle glows in the colour of the seat whose next tap belongs on it.

@@ -533,6 +533,7 @@ Platform::Routine TavGraphicManager::FirstPickGlow() {
 }
 
 void TavGraphicManager::ArmIndicators(const Rules::TavMatchState& snapshot) {
+    views->Castle().SetFloorTint(snapshot);
     views->Castle().SetShadows(snapshot);
     views->Castle().HideSprites(snapshot);
     if (auto* side = views->Additionals()) {
