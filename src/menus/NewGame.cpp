@@ -101,9 +101,12 @@ QString NewGame::SpiritPicture() const {
 }
 QVariantList NewGame::CastleChoices() const {
     QVariantList choices;
-    for (int layout : SettingChoices::LayoutsFor(PlayerCount())) {
+    const std::vector<int> layouts = SettingChoices::LayoutsFor(PlayerCount());
+    const int rows = static_cast<int>(layouts.size());
+    for (int layout : layouts) {
         choices.append(QVariantMap{
             {QStringLiteral("value"), layout},
+            {QStringLiteral("scroll"), SettingChoices::PickerScroll(rows, static_cast<int>(choices.size()))},
             {QStringLiteral("nameKey"), QStringLiteral("CASTLE_%1").arg(layout)},
             {QStringLiteral("picture"), ArtUrl(menu->Atlas().menu.GetCastleSprite(layout, false))},
         });
@@ -116,6 +119,7 @@ QVariantList NewGame::DragonChoices() const {
     for (int position = 0; position < kPowerCount; ++position) {
         choices.append(QVariantMap{
             {QStringLiteral("value"), position},
+            {QStringLiteral("scroll"), SettingChoices::PickerScroll(kPowerCount, position)},
             {QStringLiteral("nameKey"), QStringLiteral("DRAGON_NAME_%1").arg(position)},
             {QStringLiteral("picture"),
              ArtUrl(menu->Atlas().menu.GetDragonChoiceSprite(
@@ -130,6 +134,7 @@ QVariantList NewGame::SpiritChoices() const {
     for (int position = 0; position < kPowerCount; ++position) {
         choices.append(QVariantMap{
             {QStringLiteral("value"), position},
+            {QStringLiteral("scroll"), SettingChoices::PickerScroll(kPowerCount, position)},
             {QStringLiteral("nameKey"), QStringLiteral("SPIRIT_NAME_%1").arg(position)},
             {QStringLiteral("picture"),
              ArtUrl(menu->Atlas().menu.GetSpiritChoiceSprite(

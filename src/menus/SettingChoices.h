@@ -21,6 +21,10 @@ int ClampLayout(int layoutId);
 int ClampPower(int listPosition);
 // The castles made for a number of seats, the base castle first.
 std::vector<int> LayoutsFor(int playerCount);
+// Where a setting's list opens, per row from the top, for a list of `rows` rows: the
+// normalized scroll position (1 the top, 0 the bottom) that brings the row into view.
+// An unknown count spreads the rows evenly.
+double PickerScroll(int rows, int row);
 // The stored castle when it is one for two; the base castle otherwise.
 int StoredLayout();
 int StoredDragon();

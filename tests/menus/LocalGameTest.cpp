@@ -14,6 +14,7 @@
 #include "platform/SceneIds.h"
 #include "platform/Scenes.h"
 #include "services/audio/AudioManager.h"
+#include "services/localization/LocalizationManager.h"
 
 namespace Tav::Menus {
 namespace {
@@ -232,6 +233,9 @@ TEST(NewGameChoices, ASwipedStripSettlesOnAChoiceAndTheArrowsMoveItToo) {
     EXPECT_EQ(app.Runtime().GetPreferences().GetInt("DRAGON", -1), 0);
     Swipe(app, app.Find("castleChoiceStrip"), app.Find("castleChoiceStrip")->width() * 0.7);
     EXPECT_EQ(game->LayoutId(), 12) << "nothing before the first castle";
+    for (const char* picker : {"castleChoicePicker", "dragonChoicePicker"}) {
+        EXPECT_FALSE(app.Find(picker)->isVisible()) << "a swipe opens no list: " << picker;
+    }
     app.Tap("spiritChoiceNext");
     app.Step(1.0);
     EXPECT_EQ(game->SpiritIndex(), 1);
@@ -239,6 +243,120 @@ TEST(NewGameChoices, ASwipedStripSettlesOnAChoiceAndTheArrowsMoveItToo) {
         << "the strip follows the arrow";
     app.Screenshot("strips");
 }
+
+// The new-game page on the choices remembered from the last game, in German.
+NewGame* OpenNewGame(AppHarness& app, int board, int dragon, int spirit) {
+    app.StepFrames(2);
+    auto& store = app.Runtime().GetPreferences();
+    store.SetInt("FirstTime", 0);
+    store.SetInt("BOARD", board);
+    store.SetInt("DRAGON", dragon);
+    store.SetInt("SPIRIT", spirit);
+    Services::LocalizationManager::Instance()->SetCurrentLanguage(Services::Language::German);
+    MenuLogic::Instance()->GoTo("NewGame");
+    app.StepFrames(1);
+    return qobject_cast<NewGame*>(
+        MenuLogic::Instance()->Element("NewGame")->property("controller").value<QObject*>());
+}
+
+// The normalized place of a list's view: 1 at the top of its rows, 0 at the bottom.
+double NormalizedScroll(QQuickItem* list) {
+    const double range = list->property("contentHeight").toDouble() - list->height();
+    const double offset = list->property("contentY").toDouble() - list->property("originY").toDouble();
+    return range > 0 ? 1.0 - offset / range : 1.0;
+}
+
+// How much of a row the list shows, 0 to 1, from where both are drawn.
+double ShownPart(QQuickItem* list, QQuickItem* row) {
+    const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    const QRectF drawn = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    return drawn.intersected(view).height() / drawn.height();
+}
+
+class SettingPickers : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(SettingPickers, OpenOnTheRememberedChoicesWithoutSliding) {
+    AppHarness app(At(GetParam()));
+    NewGame* game = OpenNewGame(app, 2, 5, 9);
+    ASSERT_NE(game, nullptr);
+    const struct {
+        const char* strip;
+        int index;
+    } strips[] = {{"castleChoiceStrip", 3}, {"dragonChoiceStrip", 5}, {"spiritChoiceStrip", 9}};
+    // From the first frame on, each strip rests on its choice: nothing slides to it.
+    for (int frame = 0; frame < 80; ++frame) {
+        for (const auto& strip : strips) {
+            QQuickItem* view = app.Find(strip.strip);
+            auto* shown = qobject_cast<QQuickItem*>(view->property("currentItem").value<QObject*>());
+            ASSERT_NE(shown, nullptr) << strip.strip;
+            EXPECT_EQ(view->property("currentIndex").toInt(), strip.index) << strip.strip;
+            // Where the shown choice is drawn: flush with the strip, not on its way there.
+            EXPECT_NEAR(shown->mapToItem(view, QPointF(0, 0)).x(), 0.0, 0.5)
+                << strip.strip << " frame " << frame;
+        }
+        if (frame == 0 || frame == 79) {
+            app.Screenshot(QStringLiteral("frame%1").arg(frame));
+        }
+        app.StepFrames(1);
+    }
+}
+
+TEST_P(SettingPickers, ATapOnAChoiceOpensItsListWhereATapOnARowChoosesIt) {
+    AppHarness app(At(GetParam()));
+    NewGame* game = OpenNewGame(app, 2, 5, 0);
+    ASSERT_NE(game, nullptr);
+    app.Step(0.5);
+
+    // Dragon: the list opens over the page at the shown choice, position 5 at 0.51.
+    app.Tap(
+        qobject_cast<QQuickItem*>(app.Find("dragonChoiceStrip")->property("currentItem").value<QObject*>()));
+    app.Step(0.3);
+    QQuickItem* picker = app.Find("dragonChoicePicker");
+    ASSERT_TRUE(picker->isVisible());
+    QQuickItem* list = app.Find("dragonChoicePickerList");
+    EXPECT_NEAR(NormalizedScroll(list), 0.51, 0.005);
+    EXPECT_EQ(list->property("count").toInt(), 11) << "none and the ten dragons";
+    EXPECT_GT(ShownPart(list, app.Find("dragonChoicePickerRow5")), 0.99);
+    app.Screenshot("dragon_list");
+    QQuickItem* fourth = app.Find("dragonChoicePickerRow4");
+    ASSERT_GT(ShownPart(list, fourth), 0.99);
+    app.Tap(fourth);
+    app.Step(0.3);
+    EXPECT_FALSE(picker->isVisible()) << "a tap on a row chooses and closes";
+    EXPECT_EQ(game->DragonIndex(), 4);
+    EXPECT_EQ(app.Runtime().GetPreferences().GetInt("DRAGON", -1), 4);
+    EXPECT_EQ(app.Find("dragonChoiceStrip")->property("currentIndex").toInt(), 4) << "the strip shows it";
+
+    // Castle for two: five rows, castle 12 first; castle 2 opens the list at 0.14.
+    game->chooseLayout(2);
+    app.StepFrames(2);
+    app.Tap(
+        qobject_cast<QQuickItem*>(app.Find("castleChoiceStrip")->property("currentItem").value<QObject*>()));
+    app.Step(0.3);
+    QQuickItem* castles = app.Find("castleChoicePickerList");
+    EXPECT_EQ(castles->property("count").toInt(), 5);
+    EXPECT_NEAR(NormalizedScroll(castles), 0.14, 0.005);
+    app.Screenshot("castle_list");
+    app.Tap("castleChoicePickerRow3");
+    app.Step(0.3);
+    EXPECT_EQ(game->LayoutId(), 3);
+    EXPECT_FALSE(app.Find("castleChoicePicker")->isVisible());
+
+    // Spirit: a tap beside the panel closes the list and chooses nothing.
+    app.Tap(
+        qobject_cast<QQuickItem*>(app.Find("spiritChoiceStrip")->property("currentItem").value<QObject*>()));
+    app.Step(0.3);
+    EXPECT_NEAR(NormalizedScroll(app.Find("spiritChoicePickerList")), 1.0, 0.005);
+    app.TapAt(QPointF(8, 8));
+    app.Step(0.3);
+    EXPECT_FALSE(app.Find("spiritChoicePicker")->isVisible());
+    EXPECT_EQ(game->SpiritIndex(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, SettingPickers,
+                         ::testing::Values(QSize(390, 844), QSize(844, 390)), [](const auto& param) {
+                             return param.param.width() < param.param.height() ? "Portrait" : "Landscape";
+                         });
 
 class LocalGame : public ::testing::TestWithParam<QSize> {};
 

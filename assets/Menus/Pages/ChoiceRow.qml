@@ -3,13 +3,17 @@ import Tav.Platform
 import Tav.Services
 
 // A setting picked from a list: a strip of the choices, swiped along or stepped by the arrows on
-// both sides.
+// both sides; a tap on the choice shown opens the whole list over the page.
 Item {
     id: row
     property string titleKey: ""
-    // Each choice: its value, name key and picture.
+    // Each choice: its value, name key, picture and where the whole list opens for it.
     property var choices: []
     property int value: 0
+    // What the whole list covers when it opens: the page.
+    property Item pickerParent: null
+    // The strip was dragged since the last press: the release ends a swipe, not a tap.
+    property bool swiped: false
     signal stepped(int step)
     signal chosen(int value)
 
@@ -25,13 +29,20 @@ Item {
     onValueChanged: row.showValue()
     onChoicesChanged: row.showValue()
 
+    // Set from outside (the page opening on a remembered choice, the arrows, the seats, the
+    // window's size), the strip shows the choice at once: only a swipe slides. Held to its range,
+    // the strip would glide to the choice at the highlight's pace.
     function showValue() {
-        const index = row.indexOfValue()
-        if (strip.currentIndex === index) {
-            return
+        if (strip.currentIndex !== row.indexOfValue()) {
+            row.jumpToValue()
         }
+    }
+    function jumpToValue() {
+        const index = row.indexOfValue()
+        strip.highlightRangeMode = ListView.NoHighlightRange
         strip.currentIndex = index
         strip.positionViewAtIndex(index, ListView.Beginning)
+        strip.highlightRangeMode = ListView.StrictlyEnforceRange
     }
     width: parent ? parent.width : 900
     height: 170
@@ -91,10 +102,17 @@ Item {
         highlightMoveDuration: 250
         boundsBehavior: Flickable.StopAtBounds
         model: row.choices
-        Component.onCompleted: currentIndex = row.indexOfValue()
-        // The choices are as wide as the strip: when it grows or shrinks with the window, the view
-        // would rest between two of them, showing neither, until it is told where the choice is.
-        onWidthChanged: positionViewAtIndex(currentIndex, ListView.Beginning)
+        Component.onCompleted: row.showValue()
+        // The choices are as wide as the strip: when it grows or shrinks with the window (from
+        // nothing as the page is laid out), the view would rest between two of them, or on another
+        // one, until it is told where the choice is.
+        onWidthChanged: row.jumpToValue()
+        onDraggingChanged: {
+            if (dragging) {
+                row.swiped = true
+            }
+        }
+        onMovementStarted: row.swiped = true
         onMovementEnded: {
             const choice = row.choices[currentIndex]
             if (choice !== undefined && choice.value !== row.value) {
@@ -107,6 +125,22 @@ Item {
             required property var modelData
             width: strip.width
             height: strip.height
+            // A tap opens the whole list; a drag stays the strip's swipe.
+            TapHandler {
+                objectName: row.objectName + "Open"
+                onPressedChanged: {
+                    if (pressed) {
+                        row.swiped = false
+                    }
+                }
+                onTapped: {
+                    if (row.swiped) {
+                        return
+                    }
+                    Sound.playOneShot("ButtonClick")
+                    picker.open()
+                }
+            }
             Image {
                 id: picture
                 anchors.verticalCenter: parent.verticalCenter
@@ -152,6 +186,19 @@ Item {
             source: "image://art/Sprites/UI/Icons/next"
             sourceSize: Qt.size(width, height)
             opacity: next.pressed ? 0.6 : 1
+        }
+    }
+    SettingPicker {
+        id: picker
+        objectName: row.objectName + "Picker"
+        parent: row.pickerParent ? row.pickerParent : row
+        titleKey: row.titleKey
+        choices: row.choices
+        value: row.value
+        onChosen: (value) => {
+            if (value !== row.value) {
+                row.chosen(value)
+            }
         }
     }
 }

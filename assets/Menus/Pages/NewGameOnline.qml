@@ -183,6 +183,7 @@ Item {
         spacing: 10
         ChoiceRow {
             objectName: "castleChoice"
+            pickerParent: page
             titleKey: "NEWGAME_CASTLE"
             choices: page.controller ? page.controller.castleChoices : []
             value: page.controller ? page.controller.layoutId : 12
@@ -191,6 +192,7 @@ Item {
         }
         ChoiceRow {
             objectName: "dragonChoice"
+            pickerParent: page
             titleKey: "NEWGAME_DRAGON"
             choices: page.controller ? page.controller.dragonChoices : []
             value: page.controller ? page.controller.dragonIndex : 0
@@ -199,6 +201,7 @@ Item {
         }
         ChoiceRow {
             objectName: "spiritChoice"
+            pickerParent: page
             titleKey: "NEWGAME_SPIRIT"
             choices: page.controller ? page.controller.spiritChoices : []
             value: page.controller ? page.controller.spiritIndex : 0
