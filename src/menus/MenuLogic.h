@@ -82,6 +82,9 @@ class MenuLogic : public QObject {
     void CreateButton(QQuickItem& page, const QString& pageId, int index, const ButtonConfiguration& button);
     void RemovePage(const QString& pageId);
     void SetBackAction(const PageConfiguration& page);
+    // A list opened over the page (a setting's choices, marked `closesOnBack`) is what the back
+    // key closes first; tells whether there was one.
+    bool CloseListOverPage();
     std::function<void()> ClickAction(const ButtonConfiguration& button);
     std::function<void()> PopupAction(CallbackType type, const QString& parameter);
     QQuickItem* PopupCanvas() const;

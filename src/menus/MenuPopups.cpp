@@ -174,7 +174,7 @@ void MenuLogic::SetBackAction(const PageConfiguration& page) {
                 if (self && self->CurrentPopup() == view) {
                     self->ClosePopup();
                 }
-            } else {
+            } else if (!self->CloseListOverPage()) {
                 otherwise(*self);
             }
         };
@@ -208,6 +208,20 @@ void MenuLogic::SetBackAction(const PageConfiguration& page) {
             back->Set(this, closeOr([](MenuLogic&) {}));
             break;
     }
+}
+
+bool MenuLogic::CloseListOverPage() {
+    QQuickItem* page = Element(LastPageIdentifier());
+    if (page == nullptr) {
+        return false;
+    }
+    for (QQuickItem* item : page->findChildren<QQuickItem*>()) {
+        if (item->isVisible() && item->property("closesOnBack").toBool()) {
+            QMetaObject::invokeMethod(item, "close");
+            return true;
+        }
+    }
+    return false;
 }
 
 void MenuLogic::GoToAchievements() {

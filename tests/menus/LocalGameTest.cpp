@@ -351,6 +351,19 @@ TEST_P(SettingPickers, ATapOnAChoiceOpensItsListWhereATapOnARowChoosesIt) {
     app.Step(0.3);
     EXPECT_FALSE(app.Find("spiritChoicePicker")->isVisible());
     EXPECT_EQ(game->SpiritIndex(), 0);
+
+    // The back key closes an open list and leaves the page where it is; the next one leaves it.
+    app.Tap(
+        qobject_cast<QQuickItem*>(app.Find("spiritChoiceStrip")->property("currentItem").value<QObject*>()));
+    app.Step(0.3);
+    ASSERT_TRUE(app.Find("spiritChoicePicker")->isVisible());
+    app.PressKey(Qt::Key_Escape);
+    app.StepFrames(2);
+    EXPECT_FALSE(app.Find("spiritChoicePicker")->isVisible());
+    EXPECT_EQ(MenuLogic::Instance()->LastPageIdentifier(), QStringLiteral("NewGame"));
+    app.PressKey(Qt::Key_Escape);
+    app.StepFrames(2);
+    EXPECT_NE(MenuLogic::Instance()->LastPageIdentifier(), QStringLiteral("NewGame"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, SettingPickers,

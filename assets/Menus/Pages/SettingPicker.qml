@@ -4,7 +4,7 @@ import Tav.Services
 
 // A setting's whole list over the page: one row per choice, opened at the shown choice, a flick
 // resting on a row's edge. A tap on a row chooses it and closes the list; a tap beside the panel
-// closes it and chooses nothing.
+// closes it and chooses nothing, and so does the back key.
 Item {
     id: picker
     property string titleKey: ""
@@ -14,6 +14,8 @@ Item {
     property int value: 0
     readonly property bool portrait: height >= width
     readonly property int rowHeight: 170
+    // The back key closes the list before it leaves the page.
+    readonly property bool closesOnBack: true
     signal chosen(int value)
 
     anchors.fill: parent
