@@ -273,6 +273,12 @@ double ShownPart(QQuickItem* list, QQuickItem* row) {
     return drawn.intersected(view).height() / drawn.height();
 }
 
+// A tap on the choice a strip shows, where it is drawn: its whole list opens.
+void OpenList(AppHarness& app, const QString& row) {
+    app.Tap(qobject_cast<QQuickItem*>(app.Find(row + "Strip")->property("currentItem").value<QObject*>()));
+    app.Step(0.3);
+}
+
 class SettingPickers : public ::testing::TestWithParam<QSize> {};
 
 TEST_P(SettingPickers, OpenOnTheRememberedChoicesWithoutSliding) {
@@ -308,9 +314,7 @@ TEST_P(SettingPickers, ATapOnAChoiceOpensItsListWhereATapOnARowChoosesIt) {
     app.Step(0.5);
 
     // Dragon: the list opens over the page at the shown choice, position 5 at 0.51.
-    app.Tap(
-        qobject_cast<QQuickItem*>(app.Find("dragonChoiceStrip")->property("currentItem").value<QObject*>()));
-    app.Step(0.3);
+    OpenList(app, "dragonChoice");
     QQuickItem* picker = app.Find("dragonChoicePicker");
     ASSERT_TRUE(picker->isVisible());
     QQuickItem* list = app.Find("dragonChoicePickerList");
@@ -330,9 +334,7 @@ TEST_P(SettingPickers, ATapOnAChoiceOpensItsListWhereATapOnARowChoosesIt) {
     // Castle for two: five rows, castle 12 first; castle 2 opens the list at 0.14.
     game->chooseLayout(2);
     app.StepFrames(2);
-    app.Tap(
-        qobject_cast<QQuickItem*>(app.Find("castleChoiceStrip")->property("currentItem").value<QObject*>()));
-    app.Step(0.3);
+    OpenList(app, "castleChoice");
     QQuickItem* castles = app.Find("castleChoicePickerList");
     EXPECT_EQ(castles->property("count").toInt(), 5);
     EXPECT_NEAR(NormalizedScroll(castles), 0.14, 0.005);
@@ -343,9 +345,7 @@ TEST_P(SettingPickers, ATapOnAChoiceOpensItsListWhereATapOnARowChoosesIt) {
     EXPECT_FALSE(app.Find("castleChoicePicker")->isVisible());
 
     // Spirit: a tap beside the panel closes the list and chooses nothing.
-    app.Tap(
-        qobject_cast<QQuickItem*>(app.Find("spiritChoiceStrip")->property("currentItem").value<QObject*>()));
-    app.Step(0.3);
+    OpenList(app, "spiritChoice");
     EXPECT_NEAR(NormalizedScroll(app.Find("spiritChoicePickerList")), 1.0, 0.005);
     app.TapAt(QPointF(8, 8));
     app.Step(0.3);
@@ -353,9 +353,7 @@ TEST_P(SettingPickers, ATapOnAChoiceOpensItsListWhereATapOnARowChoosesIt) {
     EXPECT_EQ(game->SpiritIndex(), 0);
 
     // The back key closes an open list and leaves the page where it is; the next one leaves it.
-    app.Tap(
-        qobject_cast<QQuickItem*>(app.Find("spiritChoiceStrip")->property("currentItem").value<QObject*>()));
-    app.Step(0.3);
+    OpenList(app, "spiritChoice");
     ASSERT_TRUE(app.Find("spiritChoicePicker")->isVisible());
     app.PressKey(Qt::Key_Escape);
     app.StepFrames(2);
