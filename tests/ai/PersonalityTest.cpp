@@ -54,3 +54,22 @@ TEST(Series, ASeedRepeatsItsSeries) {
     EXPECT_EQ(first.refused, 0);
     EXPECT_EQ(first.foreign, 0);
 }
+
+// A series given a dragon or spirit value that is no flag plays it as no power, to the end.
+TEST(Series, ValuesThatAreNoFlagPlayToTheEnd) {
+    for (const auto& [dragon, spirit] : std::vector<std::pair<int, int>>{{3, 0}, {0, 3}}) {
+        SeriesOptions options;
+        options.config = AIConfig::Default();
+        options.seats = {SeatKind::Hard, SeatKind::Medium};
+        options.games = 2;
+        options.seed = 7;
+        options.dragon = dragon;
+        options.spirit = spirit;
+        const auto stats = RunSeries(options);
+        EXPECT_EQ(stats.wins[0] + stats.wins[1] + stats.draws, 2) << dragon << "/" << spirit;
+        EXPECT_EQ(stats.unfinished, 0);
+        EXPECT_EQ(stats.refused, 0);
+        EXPECT_EQ(stats.fallbackTurns, 0);
+        EXPECT_EQ(stats.spiritUses, (std::vector<int>{0, 0}));
+    }
+}
