@@ -21,7 +21,10 @@ TEST(Personalities, ShippedDifficultiesCanPlay) {
     }
     EXPECT_EQ(config.playerPersonalities[2].name, "Hard");
     EXPECT_TRUE(config.playerPersonalities[2].evaluateOpponentBlocking);
-    EXPECT_FALSE(config.playerPersonalities[0].canUseSpirits);
+    // Every level weighs its turn with and without the spirit.
+    for (const auto& personality : config.playerPersonalities) {
+        EXPECT_TRUE(personality.canUseSpirits && personality.evaluateUsingSpiritOrNot) << personality.name;
+    }
 }
 
 TEST(Personalities, BasesAndErrors) {
