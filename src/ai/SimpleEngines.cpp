@@ -78,4 +78,3 @@ std::vector<GeneralCause> SimpleTurn(Rules::TavRules& match, int seat, std::int3
 }
 
 }  // namespace Tav::AI
-

@@ -341,7 +341,8 @@ void MatchController::InvokeAIAction() {
         try {
             causes = planner->ChooseCauses(*copy, seat, {});
         } catch (const std::exception& error) {
-            qCWarning(LogMatch).noquote() << "the computer player of seat" << seat << "failed:" << error.what();
+            qCWarning(LogMatch).noquote()
+                << "the computer player of seat" << seat << "failed:" << error.what();
         }
         if (causes.empty()) {
             causes = FallbackTurn(*rulebook, seat);

@@ -57,7 +57,8 @@ TEST(SimpleEngines, SimpleTurnEndsTheTurnFromAnyPoint) {
                 }
                 PlayRandomCause(*rules, draws);
             }
-            if (rules->GetReadonlySnapshot().IsOver() || rules->GetReadonlySnapshot().ActivePlayer() != seat) {
+            if (rules->GetReadonlySnapshot().IsOver() ||
+                rules->GetReadonlySnapshot().ActivePlayer() != seat) {
                 continue;
             }
             auto copy = rules->CopyRulebook();
@@ -66,11 +67,12 @@ TEST(SimpleEngines, SimpleTurnEndsTheTurnFromAnyPoint) {
             ASSERT_FALSE(turnCauses.empty()) << where;
             for (auto cause : turnCauses) {
                 EXPECT_EQ(cause.playerId, seat) << where;
-                ASSERT_FALSE(Tav::Rules::ContainsInvalid(rules->CauseManager().CauseValidator(cause))) << where;
+                ASSERT_FALSE(Tav::Rules::ContainsInvalid(rules->CauseManager().CauseValidator(cause)))
+                    << where;
             }
             const auto& after = rules->GetReadonlySnapshot();
-            EXPECT_TRUE(after.IsOver() || (turnCauses.back().causeId == CauseId::TurnPassed &&
-                                           after.ActivePlayer() != seat))
+            EXPECT_TRUE(after.IsOver() ||
+                        (turnCauses.back().causeId == CauseId::TurnPassed && after.ActivePlayer() != seat))
                 << where;
             EXPECT_TRUE(after.SamePosition(copy->GetReadonlySnapshot())) << where;
         }

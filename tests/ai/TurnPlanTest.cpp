@@ -171,7 +171,8 @@ TEST(TurnPlan, TheBetterTurnWithOrWithoutTheSpiritIsChosen) {
 // A dragon or spirit value that is not one of the ten flags brings no power into play: the
 // computer plans every turn of the match by its search, as with none.
 TEST(TurnPlan, ValuesThatAreNoFlagPlayAsNoPower) {
-    for (const auto& [dragon, spirit] : std::vector<std::pair<int, int>>{{3, 0}, {0, 3}, {1024, -1}, {3, 3}}) {
+    for (const auto& [dragon, spirit] :
+         std::vector<std::pair<int, int>>{{3, 0}, {0, 3}, {1024, -1}, {3, 3}}) {
         SCOPED_TRACE("dragon " + std::to_string(dragon) + ", spirit " + std::to_string(spirit));
         PlayHandedOverTurns(2, spirit, dragon, 21U, Hard());
     }

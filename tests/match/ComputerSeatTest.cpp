@@ -81,7 +81,8 @@ TEST(ComputerSeat, MatchesWithValuesThatAreNoFlagPlayToTheEnd) {
 TEST(ComputerSeat, SeatsWhosePlannerFailsStillPlayTheMatchOut) {
     for (const bool throws : {true, false}) {
         for (const bool thread : {true, false}) {
-            SCOPED_TRACE(std::string(throws ? "throwing" : "empty") + (thread ? ", worker" : ", main thread"));
+            SCOPED_TRACE(std::string(throws ? "throwing" : "empty") +
+                         (thread ? ", worker" : ", main thread"));
             MatchSettings settings;
             settings.threadActive = thread;
             MatchRig rig(settings);

@@ -22,8 +22,8 @@ struct Pairing {
 };
 
 constexpr std::array<Pairing, 3> Pairings = {{{SeatKind::Hard, SeatKind::Medium, 0.6, 0.7},
-                                               {SeatKind::Medium, SeatKind::Easy, 0.6, 0.7},
-                                               {SeatKind::Easy, SeatKind::Random, 0.6, 0.9}}};
+                                              {SeatKind::Medium, SeatKind::Easy, 0.6, 0.7},
+                                              {SeatKind::Easy, SeatKind::Random, 0.6, 0.9}}};
 
 struct Setting {
     std::string name;
@@ -75,16 +75,18 @@ std::vector<Setting> Settings(const std::string& axis) {
     for (int index = 0; index <= Rules::SpiritEnumExt::FlagCount; ++index) {
         const int flag = Rules::SpiritEnumExt::GetSpiritFromIndex(index);
         if (axis != "dragon") {
-            const auto name = index == 0 ? std::string("none")
-                                         : std::string(Rules::SpiritTypeName(static_cast<Rules::SpiritType>(flag)));
+            const auto name = index == 0
+                                  ? std::string("none")
+                                  : std::string(Rules::SpiritTypeName(static_cast<Rules::SpiritType>(flag)));
             settings.push_back({"spirit " + name, flag, std::nullopt});
         }
     }
     for (int index = 0; index <= Rules::SpiritEnumExt::FlagCount; ++index) {
         const int flag = Rules::SpiritEnumExt::GetDragonFromIndex(index);
         if (axis != "spirit") {
-            const auto name = index == 0 ? std::string("none")
-                                         : std::string(Rules::DragonTypeName(static_cast<Rules::DragonType>(flag)));
+            const auto name = index == 0
+                                  ? std::string("none")
+                                  : std::string(Rules::DragonTypeName(static_cast<Rules::DragonType>(flag)));
             settings.push_back({"dragon " + name, std::nullopt, flag});
         }
     }
@@ -170,8 +172,8 @@ int RunLadder(const std::vector<std::string>& arguments, std::ostream& output, s
             output << " | " << Cell(tally) << std::flush;
         }
         problems.Add(rowProblems);
-        output << " | " << rowProblems.unfinished << " | " << rowProblems.refused << " | " << rowProblems.fallbacks
-               << " |\n"
+        output << " | " << rowProblems.unfinished << " | " << rowProblems.refused << " | "
+               << rowProblems.fallbacks << " |\n"
                << std::flush;
     }
     output << "| overall";
@@ -179,7 +181,8 @@ int RunLadder(const std::vector<std::string>& arguments, std::ostream& output, s
         holds = holds && overall[p].Share() >= Pairings[p].overallShare;
         output << " | " << Cell(overall[p]);
     }
-    output << " | " << problems.unfinished << " | " << problems.refused << " | " << problems.fallbacks << " |\n";
+    output << " | " << problems.unfinished << " | " << problems.refused << " | " << problems.fallbacks
+           << " |\n";
     holds = holds && problems.unfinished == 0 && problems.refused == 0;
     output << "\n"
            << (holds ? "The ladder holds" : "The ladder does not hold")
