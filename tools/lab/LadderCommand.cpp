@@ -72,22 +72,21 @@ int Fail(std::ostream& errors, const std::string& message) {
 // the other way round. "none" is the value 0 of the fixed one.
 std::vector<Setting> Settings(const std::string& axis) {
     std::vector<Setting> settings;
-    for (int index = 0; index <= Rules::SpiritEnumExt::FlagCount; ++index) {
-        const int flag = Rules::SpiritEnumExt::GetSpiritFromIndex(index);
-        if (axis != "dragon") {
-            const auto name = index == 0
-                                  ? std::string("none")
-                                  : std::string(Rules::SpiritTypeName(static_cast<Rules::SpiritType>(flag)));
-            settings.push_back({"spirit " + name, flag, std::nullopt});
+    for (const std::string kind : {"spirit", "dragon"}) {
+        if (axis != "both" && axis != kind) {
+            continue;
         }
-    }
-    for (int index = 0; index <= Rules::SpiritEnumExt::FlagCount; ++index) {
-        const int flag = Rules::SpiritEnumExt::GetDragonFromIndex(index);
-        if (axis != "spirit") {
-            const auto name = index == 0
-                                  ? std::string("none")
-                                  : std::string(Rules::DragonTypeName(static_cast<Rules::DragonType>(flag)));
-            settings.push_back({"dragon " + name, std::nullopt, flag});
+        const bool spirit = kind == "spirit";
+        for (int index = 0; index <= Rules::SpiritEnumExt::FlagCount; ++index) {
+            const int flag = Rules::SpiritEnumExt::GetSpiritFromIndex(index);
+            std::string name = "none";
+            if (index > 0) {
+                name = spirit ? Rules::SpiritTypeName(static_cast<Rules::SpiritType>(flag))
+                              : Rules::DragonTypeName(static_cast<Rules::DragonType>(flag));
+            }
+            Setting setting{kind + " " + name, std::nullopt, std::nullopt};
+            (spirit ? setting.spirit : setting.dragon) = flag;
+            settings.push_back(setting);
         }
     }
     return settings;
