@@ -54,9 +54,19 @@ const std::array<CellIndex, TavConstants::PlayerBoardSlots>& PlayerCellIndices()
     return places;
 }
 
+namespace {
+
+// A value that is not one of the ten flags brings no power into play, so the computer
+// plays it as none.
+std::int32_t OneFlagOrNone(std::int32_t value) {
+    return Rules::SpiritEnumExt::GetSpiritFromIndex(Rules::SpiritEnumExt::IndexOfFlag(value));
+}
+
+}  // namespace
+
 AIHelper::AIHelper(const Rules::TavRules& rules)
-    : dragon(static_cast<DragonType>(rules.AvailableDragons())),
-      spirit(static_cast<SpiritType>(rules.AvailableSpirit())),
+    : dragon(static_cast<DragonType>(OneFlagOrNone(rules.AvailableDragons()))),
+      spirit(static_cast<SpiritType>(OneFlagOrNone(rules.AvailableSpirit()))),
       sizeX(rules.GetReadonlySnapshot().CentralBoard().SizeX()),
       sizeY(rules.GetReadonlySnapshot().CentralBoard().SizeY()) {
     const auto& layout = rules.BoardLayout();

@@ -172,6 +172,13 @@ MatchOutcome PlaySeriesMatch(const SeriesOptions& options, int index) {
                 break;
             }
         }
+        if (stuck && !state.IsOver() && state.ActivePlayer() == seat) {
+            // As in a match: the seat still moves, by drawn legal causes.
+            const auto drawn = SimpleTurn(rules, seat, matchSeed + state.TurnIndex());
+            causesSent += static_cast<int>(drawn.size());
+            ++outcome.fallbackTurns;
+            stuck = drawn.empty();
+        }
         retries = stuck ? retries + 1 : 0;
         if (retries > MaxRetriesPerTurn) {
             break;
@@ -217,6 +224,7 @@ SeriesStatistics Summarise(const SeriesOptions& options, const std::vector<Match
         }
         stats.refused += outcome.refused;
         stats.foreign += outcome.foreign;
+        stats.fallbackTurns += outcome.fallbackTurns;
         for (std::size_t entry = 0; entry < players; ++entry) {
             stats.meanScores[entry] += outcome.scores[entry];
             stats.meanDragonPoints[entry] += outcome.dragonPoints[entry];
@@ -282,7 +290,8 @@ std::string SeriesStatistics::ToJson() const {
                 {"spiritUses", spiritUses},
                 {"turnMs", {{"median", rounded(medianMs)}, {"p99", rounded(p99Ms)}, {"max", rounded(maxMs)}}},
                 {"meanDragonPoints", dragons},
-                {"foreignCauses", foreign}};
+                {"foreignCauses", foreign},
+                {"fallbackTurns", fallbackTurns}};
     return result.dump();
 }
 

@@ -40,6 +40,8 @@ struct MatchOutcome {
     int refused = 0;
     // Causes a planner returned for a seat other than its own.
     int foreign = 0;
+    // Turns played by drawn legal causes because the seat's planner gave none.
+    int fallbackTurns = 0;
     // Per seat-list entry, the time of each computer turn.
     std::vector<std::vector<double>> turnMs;
     int spiritType = 0;
@@ -56,6 +58,7 @@ struct SeriesStatistics {
     int unfinished = 0;
     int refused = 0;
     int foreign = 0;
+    int fallbackTurns = 0;
     std::vector<double> meanScores;
     std::vector<double> meanDragonPoints;
     std::vector<int> spiritUses;

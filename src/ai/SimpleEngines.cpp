@@ -56,4 +56,25 @@ std::vector<GeneralCause> RandomAIEngine::ChooseCauses() {
     return {legal[index].ToCause(playerId)};
 }
 
+std::vector<GeneralCause> SimpleTurn(Rules::TavRules& match, int seat, std::int32_t seed) {
+    // More causes than a turn can take: a power's steps included.
+    constexpr int MaxCausesPerTurn = 200;
+    RandomAIEngine engine(seat, match, seed);
+    const auto& state = match.GetReadonlySnapshot();
+    std::vector<GeneralCause> turn;
+    for (int step = 0; step < MaxCausesPerTurn && !state.IsOver() && state.ActivePlayer() == seat; ++step) {
+        engine.Prepare(match);
+        auto causes = engine.ChooseCauses();
+        if (causes.empty()) {
+            break;
+        }
+        GeneralCause sent = causes.front();
+        if (Rules::ContainsInvalid(match.CauseManager().CauseValidator(sent))) {
+            break;
+        }
+        turn.push_back(std::move(causes.front()));
+    }
+    return turn;
+}
+
 }  // namespace Tav::AI

@@ -38,4 +38,9 @@ class RandomAIEngine final : public IAIEngine {
     Rules::MatchRandom random;
 };
 
+// A whole turn of `seat` by drawn legal causes, played on `match` (the caller's own
+// copy, which it advances): what a seat plays when its planner could not. Empty when
+// the seat is not to move.
+std::vector<GeneralCause> SimpleTurn(Rules::TavRules& match, int seat, std::int32_t seed);
+
 }  // namespace Tav::AI

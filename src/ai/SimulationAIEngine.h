@@ -119,6 +119,8 @@ class SimulationAIEngine final : public IAIEngine {
                   CauseParams params);
     // Plays the rest of the turn from the phase `working` stands in.
     bool CompleteTurn(TavMatchState& working, Plan& plan, bool useSpirit);
+    // The plan as it stands, ended here with the turn pass and judged as a whole turn.
+    std::optional<Plan> PassNow(const TavMatchState& working, const Plan& plan);
     // The whole-turn judgement of a finished plan.
     float PlanValue(const TavMatchState& start, const TavMatchState& beforePass, const TavMatchState& end);
     // A legal end of the turn from `state` when planning failed: the first accepted
@@ -145,7 +147,8 @@ class SimulationAIEngine final : public IAIEngine {
     std::optional<CellIndex> forcedPick;
     // Only the seat's own plans look ahead past the pick; opponents' are planned greedily.
     bool lookaheadAllowed = true;
-    // Set for one plan: where the spirit would be used, keep the plan without it too.
+    // Set for one plan of the seat's own: where the spirit is offered at the end of the
+    // turn, the plan passing there instead is kept in `forkedPlan`, the candidate without it.
     bool forkWithoutSpirit = false;
     std::optional<Plan> forkedPlan;
     const TavMatchState* turnStart = nullptr;

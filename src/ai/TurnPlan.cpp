@@ -222,6 +222,9 @@ bool SimulationAIEngine::CompleteTurn(TavMatchState& working, Plan& plan, bool u
                 if (spiritOffered &&
                     (helper.SpiritUsedAfterConsolidation() || helper.SpiritUsedAfterLastShrine())) {
                     spiritTried = true;
+                    if (forkWithoutSpirit && seat == myPlayerId && !forkedPlan && turnStart != nullptr) {
+                        forkedPlan = PassNow(working, plan);
+                    }
                     SpiritStage(working, plan);
                     break;
                 }
@@ -236,6 +239,21 @@ bool SimulationAIEngine::CompleteTurn(TavMatchState& working, Plan& plan, bool u
         }
     }
     return false;
+}
+
+std::optional<Plan> SimulationAIEngine::PassNow(const TavMatchState& working, const Plan& plan) {
+    TavMatchState before;
+    working.CopyTo(before);
+    const Move pass{CauseId::TurnPassed, 0, false, {}};
+    if (!Apply(before, pass)) {
+        return std::nullopt;
+    }
+    TavMatchState end;
+    sandbox.State().CopyTo(end);
+    Plan passed = plan;
+    passed.moves.push_back(pass);
+    passed.value = PlanValue(*turnStart, before, end);
+    return passed;
 }
 
 float SimulationAIEngine::PlanValue(const TavMatchState& start, const TavMatchState& lastOfTurn,

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "ai/SimpleEngines.h"
 #include "match/MatchLog.h"
 #include "platform/Scheduler.h"
 #include "rules/CastleLayout.h"
@@ -12,6 +13,28 @@ namespace Tav::Match {
 using Rules::CauseId;
 using Rules::ConsequenceId;
 using Rules::GeneralCause;
+
+namespace {
+
+// The seat's turn by drawn legal causes, planned on a copy of the live match: what a
+// computer seat plays when its planner failed or returned nothing.
+std::vector<GeneralCause> FallbackTurn(const Rules::TavRules& live, int seat) {
+    const auto& state = live.GetReadonlySnapshot();
+    if (state.IsOver() || state.ActivePlayer() != seat) {
+        return {};
+    }
+    qCWarning(LogMatch) << "the computer player of seat" << seat
+                        << "planned no turn; it plays drawn legal causes this turn";
+    auto copy = live.CopyRulebook();
+    try {
+        return AI::SimpleTurn(*copy, seat, state.MatchStateConfig().randomSeed + state.TurnIndex());
+    } catch (const std::exception& error) {
+        qCWarning(LogMatch).noquote() << "the drawn turn of seat" << seat << "failed too:" << error.what();
+        return {};
+    }
+}
+
+}  // namespace
 
 MatchController::MatchController(DataManager& dataManager, MatchScene matchScene, MatchSettings matchSettings,
                                  QObject* parent)
@@ -314,7 +337,17 @@ void MatchController::InvokeAIAction() {
     }
     if (!settings.threadActive) {
         auto copy = rulebook->CopyRulebook();
-        ApplyComputerTurn(planner->ChooseCauses(*copy, seat, {}));
+        std::vector<GeneralCause> causes;
+        try {
+            causes = planner->ChooseCauses(*copy, seat, {});
+        } catch (const std::exception& error) {
+            qCWarning(LogMatch).noquote()
+                << "the computer player of seat" << seat << "failed:" << error.what();
+        }
+        if (causes.empty()) {
+            causes = FallbackTurn(*rulebook, seat);
+        }
+        ApplyComputerTurn(causes);
         return;
     }
     const TurnDispatcher::Ticket ticket{matchSerial, appliedCauses, seat};
@@ -329,7 +362,7 @@ Platform::Routine MatchController::AwaitComputerTurn() {
     // Polled once a frame on the main thread; the worker only fills the dispatcher's slot.
     co_await Platform::Until([this] { return dispatcher.HasResult(); });
     auto result = dispatcher.TakeResult();
-    if (!result || result->failed || !rulebook) {
+    if (!result || !rulebook) {
         co_return;
     }
     const TurnDispatcher::Ticket now{matchSerial, appliedCauses,
@@ -339,6 +372,11 @@ Platform::Routine MatchController::AwaitComputerTurn() {
         if (settings.autoInvokeAI && !rulebook->GetReadonlySnapshot().IsOver()) {
             InvokeAIAction();
         }
+        co_return;
+    }
+    // A planner that failed or found nothing must not leave the seat waiting in silence.
+    if (result->failed || result->causes.empty()) {
+        ApplyComputerTurn(FallbackTurn(*rulebook, result->ticket.seat));
         co_return;
     }
     ApplyComputerTurn(result->causes);

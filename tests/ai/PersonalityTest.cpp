@@ -21,7 +21,10 @@ TEST(Personalities, ShippedDifficultiesCanPlay) {
     }
     EXPECT_EQ(config.playerPersonalities[2].name, "Hard");
     EXPECT_TRUE(config.playerPersonalities[2].evaluateOpponentBlocking);
-    EXPECT_FALSE(config.playerPersonalities[0].canUseSpirits);
+    // Every level weighs its turn with and without the spirit.
+    for (const auto& personality : config.playerPersonalities) {
+        EXPECT_TRUE(personality.canUseSpirits && personality.evaluateUsingSpiritOrNot) << personality.name;
+    }
 }
 
 TEST(Personalities, BasesAndErrors) {
@@ -53,4 +56,23 @@ TEST(Series, ASeedRepeatsItsSeries) {
     EXPECT_EQ(first.unfinished, 0);
     EXPECT_EQ(first.refused, 0);
     EXPECT_EQ(first.foreign, 0);
+}
+
+// A series given a dragon or spirit value that is no flag plays it as no power, to the end.
+TEST(Series, ValuesThatAreNoFlagPlayToTheEnd) {
+    for (const auto& [dragon, spirit] : std::vector<std::pair<int, int>>{{3, 0}, {0, 3}}) {
+        SeriesOptions options;
+        options.config = AIConfig::Default();
+        options.seats = {SeatKind::Hard, SeatKind::Medium};
+        options.games = 2;
+        options.seed = 7;
+        options.dragon = dragon;
+        options.spirit = spirit;
+        const auto stats = RunSeries(options);
+        EXPECT_EQ(stats.wins[0] + stats.wins[1] + stats.draws, 2) << dragon << "/" << spirit;
+        EXPECT_EQ(stats.unfinished, 0);
+        EXPECT_EQ(stats.refused, 0);
+        EXPECT_EQ(stats.fallbackTurns, 0);
+        EXPECT_EQ(stats.spiritUses, (std::vector<int>{0, 0}));
+    }
 }

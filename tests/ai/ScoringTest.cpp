@@ -81,6 +81,7 @@ TEST(Scoring, MatchProgressInterpolatesTheTarget) {
 
 TEST(Scoring, BestSampleKeepsEquallyGoodOnesOnly) {
     Fixture f;
+    f.personality.evaluateSubOptimalStrategies = false;
     f.Build();
     struct Case {
         std::vector<float> values;

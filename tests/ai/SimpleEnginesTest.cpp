@@ -41,3 +41,40 @@ TEST(SimpleEngines, DumbPlacesBesideItsKind) {
         EXPECT_FALSE(Tav::Rules::ContainsInvalid(rules->CauseManager().CauseValidator(causes[0])));
     }
 }
+
+// The turn a seat plays when its planner gave none: from any point of a turn, with every
+// spirit, drawn legal causes of the seat's own up to the pass, which the live match takes.
+TEST(SimpleEngines, SimpleTurnEndsTheTurnFromAnyPoint) {
+    for (int spirit : AllSpirits) {
+        auto rules = Deal(Config(2, 12, spirit, 0, 60 + spirit));
+        std::mt19937 draws(static_cast<unsigned>(spirit));
+        for (int turn = 0; turn < 40 && !rules->GetReadonlySnapshot().IsOver(); ++turn) {
+            const int seat = rules->GetReadonlySnapshot().ActivePlayer();
+            for (int i = std::uniform_int_distribution<int>(0, 3)(draws); i > 0; --i) {
+                const auto& state = rules->GetReadonlySnapshot();
+                if (state.ActivePlayer() != seat || state.IsPossible(CauseId::TurnPassed)) {
+                    break;
+                }
+                PlayRandomCause(*rules, draws);
+            }
+            if (rules->GetReadonlySnapshot().IsOver() ||
+                rules->GetReadonlySnapshot().ActivePlayer() != seat) {
+                continue;
+            }
+            auto copy = rules->CopyRulebook();
+            const auto turnCauses = SimpleTurn(*copy, seat, turn);
+            const std::string where = "spirit " + std::to_string(spirit) + " turn " + std::to_string(turn);
+            ASSERT_FALSE(turnCauses.empty()) << where;
+            for (auto cause : turnCauses) {
+                EXPECT_EQ(cause.playerId, seat) << where;
+                ASSERT_FALSE(Tav::Rules::ContainsInvalid(rules->CauseManager().CauseValidator(cause)))
+                    << where;
+            }
+            const auto& after = rules->GetReadonlySnapshot();
+            EXPECT_TRUE(after.IsOver() ||
+                        (turnCauses.back().causeId == CauseId::TurnPassed && after.ActivePlayer() != seat))
+                << where;
+            EXPECT_TRUE(after.SamePosition(copy->GetReadonlySnapshot())) << where;
+        }
+    }
+}

@@ -1,5 +1,6 @@
 // Whole turns planned from wherever a turn stands: the plan is the seat's own, the
 // rules accept every cause, and it ends with the turn pass and nothing after it.
+#include <cmath>
 #include <thread>
 
 #include "AITestSupport.h"
@@ -117,4 +118,62 @@ TEST(TurnPlan, ACancelledSearchReturnsNothing) {
     EXPECT_TRUE(job->TakeResult().empty());
     // The engine plans again afterwards.
     EXPECT_FALSE(manager.ChooseCauses(0).empty());
+}
+
+// With a spirit used at the end of the turn, the plan that passes instead of using it is
+// a candidate too: the turn chosen is the better of the two whole turns, each the same as
+// when planned on its own.
+TEST(TurnPlan, TheBetterTurnWithOrWithoutTheSpiritIsChosen) {
+    AIPersonality weighing = Hard();
+    weighing.evaluateOpponentBlocking = false;
+    ASSERT_TRUE(weighing.evaluateUsingSpiritOrNot);
+    int withoutChosen = 0;
+    int withChosen = 0;
+    for (int spirit : {1, 4, 16, 32, 64, 512}) {
+        auto rules = Deal(Config(2, 12, spirit, 0, 40 + spirit));
+        for (int turn = 0; turn < 14 && !rules->GetReadonlySnapshot().IsOver(); ++turn) {
+            const auto& state = rules->GetReadonlySnapshot();
+            const int seat = state.ActivePlayer();
+            SimulationAIEngine engine(seat, *rules, weighing);
+            engine.Prepare(*rules);
+            const auto with = engine.ChooseBestSample(state, true, seat);
+            engine.Prepare(*rules);
+            const auto without = engine.ChooseBestSample(state, false, seat);
+            engine.Prepare(*rules);
+            const auto chosen = engine.ChooseCauses();
+            ASSERT_TRUE(with && without) << "spirit " << spirit << " turn " << turn;
+            auto causesOf = [seat](const Plan& plan) {
+                std::vector<Tav::Rules::GeneralCause> causes;
+                for (const auto& move : plan.moves) {
+                    causes.push_back(move.ToCause(seat));
+                }
+                return causes;
+            };
+            const bool usesSpirit = with->Contains(CauseId::ActivateSpirit);
+            const std::string where = "spirit " + std::to_string(spirit) + " turn " + std::to_string(turn);
+            if (std::abs(with->value - without->value) < 0.001F) {
+                EXPECT_TRUE(chosen == causesOf(*with) || chosen == causesOf(*without)) << where;
+            } else if (with->value > without->value) {
+                EXPECT_EQ(chosen, causesOf(*with)) << where;
+                withChosen += usesSpirit ? 1 : 0;
+            } else {
+                EXPECT_EQ(chosen, causesOf(*without)) << where;
+                withoutChosen += usesSpirit ? 1 : 0;
+            }
+            ExpectLegalWholeTurn(*rules, chosen, where);
+        }
+    }
+    // Both kinds of turn happen: the spirit is used where it pays, and passed up where not.
+    EXPECT_GT(withChosen, 0);
+    EXPECT_GT(withoutChosen, 0);
+}
+
+// A dragon or spirit value that is not one of the ten flags brings no power into play: the
+// computer plans every turn of the match by its search, as with none.
+TEST(TurnPlan, ValuesThatAreNoFlagPlayAsNoPower) {
+    for (const auto& [dragon, spirit] :
+         std::vector<std::pair<int, int>>{{3, 0}, {0, 3}, {1024, -1}, {3, 3}}) {
+        SCOPED_TRACE("dragon " + std::to_string(dragon) + ", spirit " + std::to_string(spirit));
+        PlayHandedOverTurns(2, spirit, dragon, 21U, Hard());
+    }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LadderCommand.h"
 #include "ReplayCommand.h"
 #include "SeriesCommand.h"
 
@@ -13,7 +14,9 @@ int Usage() {
     std::cerr
         << "usage: tav-lab replay FILE   (one saved-game text per line; - reads standard input)\n"
            "       tav-lab series --seats hard,medium --games N --seed S [--spirit FLAG] [--dragon FLAG]\n"
-           "                      [--layout ID] [--jobs J] [--as KIND=PERSONALITY] [--data]\n";
+           "                      [--layout ID] [--jobs J] [--as KIND=PERSONALITY] [--data]\n"
+           "       tav-lab ladder [--games N] [--seed S] [--jobs J] [--axis spirit|dragon|both]\n"
+           "                      [--only TEXT] [--as KIND=PERSONALITY]\n";
     return 2;
 }
 
@@ -38,6 +41,9 @@ int main(int argc, char** argv) {
     }
     if (command == "series") {
         return Tav::Lab::RunSeries(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    }
+    if (command == "ladder") {
+        return Tav::Lab::RunLadder(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     }
     return Usage();
 }

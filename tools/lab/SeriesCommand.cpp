@@ -27,10 +27,20 @@ int Fail(std::ostream& errors, const std::string& message) {
 
 }  // namespace
 
+bool SetPersonality(AI::AIConfig& config, const std::string& value) {
+    const auto parts = Split(value, '=');
+    AI::SeatKind kind{};
+    if (parts.size() != 2 || !AI::ParseSeatKind(parts[0], kind) || kind == AI::SeatKind::Random) {
+        return false;
+    }
+    const auto folder = std::filesystem::path(TAV_LAB_ASSETS_DIR) / "AI" / "Personalities";
+    config.playerPersonalities[static_cast<std::size_t>(kind) - 1] = AI::LoadPersonality(folder, parts[1]);
+    return true;
+}
+
 int RunSeries(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
     AI::SeriesOptions options;
     options.config = AI::AIConfig::Default();
-    const auto folder = std::filesystem::path(TAV_LAB_ASSETS_DIR) / "AI" / "Personalities";
     bool data = false;
     std::vector<std::string> rest;
     for (const auto& argument : arguments) {
@@ -65,13 +75,9 @@ int RunSeries(const std::vector<std::string>& arguments, std::ostream& output, s
             } else if (flag == "--jobs") {
                 options.jobs = std::stoi(value);
             } else if (flag == "--as") {
-                const auto parts = Split(value, '=');
-                AI::SeatKind kind{};
-                if (parts.size() != 2 || !AI::ParseSeatKind(parts[0], kind) || kind == AI::SeatKind::Random) {
+                if (!SetPersonality(options.config, value)) {
                     return Fail(errors, "--as takes easy|medium|hard=PERSONALITY");
                 }
-                options.config.playerPersonalities[static_cast<std::size_t>(kind) - 1] =
-                    AI::LoadPersonality(folder, parts[1]);
             } else {
                 return Fail(errors, "unknown option " + flag);
             }
