@@ -535,9 +535,11 @@ Platform::Routine TavGraphicManager::FirstPickGlow() {
 void TavGraphicManager::ArmIndicators(const Rules::TavMatchState& snapshot) {
     views->Castle().SetShadows(snapshot);
     views->Castle().HideSprites(snapshot);
+    // The side slots light for a person at this device only: another seat closes its pick itself.
     if (auto* side = views->Additionals()) {
-        side->ActivateShrine(snapshot.IsPossible(Rules::CauseId::ShrinePickClosure));
-        side->ActivateDiscard(snapshot.IsPossible(Rules::CauseId::DiscardPickClosure));
+        const bool local = IsLocal(snapshot);
+        side->ActivateShrine(local && snapshot.IsPossible(Rules::CauseId::ShrinePickClosure));
+        side->ActivateDiscard(local && snapshot.IsPossible(Rules::CauseId::DiscardPickClosure));
     }
 }
 
