@@ -222,8 +222,19 @@ void TutorialManager::UpdateGraphic(bool isInit) {
     }
     ApplyGate();
     ShowWhatTheStepIsAbout(*step);
+    ShowWhoseTurn();
     TurnOffArrows(nullptr);
     PlaceArrows();
+}
+
+void TutorialManager::ShowWhoseTurn() {
+    // In portrait the panel lies over the turn order: it says itself whose turn it is.
+    auto* item = panel.Get();
+    const auto shown = scene.shown ? scene.shown() : nullptr;
+    if (!item || !shown || !scene.seatName) {
+        return;
+    }
+    item->setProperty("turnSeat", shown->IsOver() ? QString() : scene.seatName(shown->ActivePlayer()));
 }
 
 void TutorialManager::ShowWhatTheStepIsAbout(const TutorialStep& step) {
@@ -466,6 +477,7 @@ void TutorialManager::ConsequencePlayed(const Rules::GeneralConsequence& consequ
     if (lessonOver) {
         return;
     }
+    ShowWhoseTurn();
     // What is free changes with every consequence, and a step that names no place follows it.
     ApplyGate();
     RefreshArrows();

@@ -197,11 +197,16 @@ void TavGraphicManager::Attach(Match::MatchController* matchController,
     online = isOnline;
 }
 
+QString TavGraphicManager::SeatName(int seat) const {
+    const auto at = static_cast<std::size_t>(seat);
+    return at < seats.size() ? Services::ShownPlayerName(seats[at].playerName) : QString();
+}
+
 MatchViews::Seat TavGraphicManager::ShownSeat(int seat) const {
     const auto at = static_cast<std::size_t>(seat);
     const auto& player = at < seats.size() ? seats[at] : Rules::PlayerInstance{};
     static const Widgets::Atlases atlases = {BoardView::Atlas(), {}};
-    QString name = Services::ShownPlayerName(player.playerName);
+    QString name = SeatName(seat);
     // People at this device are told apart from the computer seats on the ring and the panels.
     if (player.playerType == Rules::PlayerType::Human && Platform::Runtime::Instance() != nullptr) {
         const auto* texts = Services::LocalizationManager::Instance();
