@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Screen{{390, 844}, Language::German}, Screen{{390, 844}, Language::English, 3},
                       Screen{{1920, 1080}, Language::German, 3}),
     [](const auto& param) {
-        return std::to_string(param.param.window.width()) + "x" + std::to_string(param.param.window.height()) +
+        return std::to_string(param.param.window.width()) + "x" +
+               std::to_string(param.param.window.height()) +
                Services::LanguageName(param.param.language).toStdString() +
                std::to_string(param.param.computers + 1) + "Seats";
     });

@@ -234,7 +234,8 @@ void ExpectTapsClear(AppHarness& app, const QString& shot) {
     app.Polish();
     app.Screenshot(shot);
     const auto faults = TapFaults(app.Window());
-    EXPECT_TRUE(faults.isEmpty()) << shot.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << shot.toStdString() << ":\n  "
+                                  << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
 }  // namespace Tav::Testing

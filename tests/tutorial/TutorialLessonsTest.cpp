@@ -371,7 +371,8 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
             auto* tile = views.Castle().TileAt(*cell);
             ASSERT_NE(tile, nullptr) << Where(status);
             // The ring marks the step's own tile; a pick the step leaves open goes to the tile.
-            const bool marked = !step->centralBoardIndexes.empty() && *cell == step->centralBoardIndexes.front();
+            const bool marked =
+                !step->centralBoardIndexes.empty() && *cell == step->centralBoardIndexes.front();
             TapAsked(app, *driver, marked ? "castleTile" : "", tile->Item(), 2, ringTaps);
         } else if (step->HasInteractionAvailable(Filters::DISCARDPICK) &&
                    live.IsPossible(CauseId::DiscardPickClosure)) {
