@@ -36,7 +36,7 @@ struct Seen {
     QSet<QString> kinds;
 };
 
-void Audit(AppHarness& app, const QString& moment, Seen& seen) {
+void Audit(AppHarness& app, const QString& moment, Seen& seen, bool waitOutBanner = true) {
     auto& kinds = seen.kinds;
     bool numbered = false;
     moment.section(QLatin1Char('-'), -1).toInt(&numbered);
@@ -47,7 +47,9 @@ void Audit(AppHarness& app, const QString& moment, Seen& seen) {
     // The turn's banner unfurls for a moment and lets taps through: the screen is read once it
     // has gone.
     auto* banner = Platform::FindItem(app.Window().contentItem(), QStringLiteral("itsYourTurnRibbon"));
-    app.StepUntil([&] { return !banner || !banner->isVisible(); }, 4, QStringLiteral("the banner to go"));
+    if (waitOutBanner) {
+        app.StepUntil([&] { return !banner || !banner->isVisible(); }, 4, QStringLiteral("the banner to go"));
+    }
     app.Polish();
     for (const auto& fault : TapFaults(app.Window())) {
         if (!seen.faults.contains(fault)) {
@@ -107,7 +109,17 @@ TEST_P(TapAreas, NoTapAreaOverlapsAnotherOrLiesUnderADrawnItem) {
     app.Runtime().GetClock().SetTimeScale(4);
     int moves = 0;
     const bool portrait = GetParam().window.height() > GetParam().window.width();
+    bool optionsUnderBanner = false;
     steps.beforeMove = [&] {
+        // Once, the options opened while the turn's banner is up: the panel is not drawn under it.
+        if (auto* banner = ShownItem(app, "itsYourTurnRibbon"); banner && !optionsUnderBanner) {
+            optionsUnderBanner = true;
+            app.Tap("matchOptionsButton");
+            app.StepFrames(3);
+            Audit(app, QStringLiteral("banner-%1").arg(moves), seen, false);
+            app.PressKey(Qt::Key_Escape);
+            app.Step(0.6);
+        }
         Audit(app, QStringLiteral("move-%1").arg(moves), seen);
         auto& boards = steps.Director()->Views()->Boards();
         // Portrait: a look at the own board, whose way back to the castle is offered after a moment.
@@ -147,6 +159,7 @@ TEST_P(TapAreas, NoTapAreaOverlapsAnotherOrLiesUnderADrawnItem) {
         ++moves;
     };
     ASSERT_TRUE(steps.FinishByTaps(900));
+    EXPECT_TRUE(optionsUnderBanner) << "the turn's banner never showed before a move";
     // Back in the menus, the lobby's first page: without a server, its sign-in or its games.
     app.Runtime().GetScenes().Load(Platform::kMenuScene);
     app.StepFrames(2);
