@@ -467,15 +467,19 @@ Item {
             anchors.fill: parent
         }
     }
-    // A column at the foot of the castle in portrait; in landscape a row at the foot of the band,
-    // clear of the boards and their panels.
+    // Portrait: the round options and games-list buttons stand in the bottom right corner, 40
+    // above the foot and 120 high; what stands over them keeps this far from the foot.
+    readonly property real roundButtonsTop: 40 + 120 + 24
+    // A column at the foot of the castle in portrait, growing upwards from above the round buttons;
+    // in landscape a row at the foot of the band, clear of the boards and their panels.
     Grid {
         objectName: "actionButtons"
         columns: scene.portrait ? 1 : 5
         spacing: 24
         layoutDirection: scene.portrait ? Qt.LeftToRight : Qt.RightToLeft
-        x: scene.portrait ? scene.width - 340 : scene.width - 40 - width
-        y: scene.portrait ? scene.height - 420 : scene.band - 130
+        // Landscape: left of the dragon, which hangs at the right edge 152 wide.
+        x: scene.portrait ? scene.width - 340 : scene.width - 170 - width
+        y: scene.portrait ? scene.height - scene.roundButtonsTop - height : scene.band - 130
         // Once only the castle's ground floor is left a turn may take a dragon token instead of
         // tiles: the summon plaque stands here.
         Item {
@@ -487,10 +491,18 @@ Item {
         ActionPlaque { visible: scene.canPass; textKey: "MATCH_PASS"; tapName: "passButton" }
         ActionPlaque { visible: scene.canQuitConsolidation; textKey: "MATCH_DONE"; tapName: "doneButton" }
         ActionPlaque { visible: scene.discardMode; enabled: scene.canCancelDiscard; opacity: enabled ? 1 : 0.5; textKey: "MATCH_CANCEL_PAYMENT"; tapName: "cancelDiscardButton" }
-        // Portrait: from a seat's board back to the castle.
-        ActionPlaque { visible: scene.portrait && scene.boardsShown > 0.5 && scene.backToCastleOffered; textKey: "MATCH_TO_CASTLE"; tapName: "castleButton" }
         // Portrait: from the castle to the seat's own board, when its move waits there.
         ActionPlaque { visible: scene.portrait && scene.canGoToMove; textKey: "MATCH_GO_TO_MOVE"; tapName: "goToMoveButton" }
+    }
+
+    // Portrait: from a seat's board back to the castle, in the bottom left corner, level with the
+    // round buttons and clear of the dots between them.
+    ActionPlaque {
+        visible: scene.portrait && scene.boardsShown > 0.5 && scene.backToCastleOffered
+        x: 40
+        y: scene.height - 40 - height
+        textKey: "MATCH_TO_CASTLE"
+        tapName: "castleButton"
     }
 
     Animator {

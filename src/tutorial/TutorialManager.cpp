@@ -222,8 +222,19 @@ void TutorialManager::UpdateGraphic(bool isInit) {
     }
     ApplyGate();
     ShowWhatTheStepIsAbout(*step);
+    ShowWhoseTurn();
     TurnOffArrows(nullptr);
     PlaceArrows();
+}
+
+void TutorialManager::ShowWhoseTurn() {
+    // In portrait the panel lies over the turn order: it says itself whose turn it is.
+    auto* item = panel.Get();
+    const auto shown = scene.shown ? scene.shown() : nullptr;
+    if (!item || !shown || !scene.seatName) {
+        return;
+    }
+    item->setProperty("turnSeat", shown->IsOver() ? QString() : scene.seatName(shown->ActivePlayer()));
 }
 
 void TutorialManager::ShowWhatTheStepIsAbout(const TutorialStep& step) {
@@ -374,9 +385,16 @@ Platform::Routine TutorialManager::FollowTargets() {
             const bool flipped = top.y() < kFlipAbove || CoversPanel(*arrow, top);
             const QPointF tip =
                 flipped ? item->mapToItem(scene.root, QPointF(item->width() / 2, item->height())) : top;
+            // The ring goes where a finger should: the middle of what takes the tap (a tile's face,
+            // not its side), not the target's edge.
+            auto* face = Platform::FindChild<Platform::TapArea>(item, QStringLiteral("button"));
+            const QQuickItem* aim = face ? static_cast<QQuickItem*>(face) : item;
+            const QPointF centre = aim->mapToItem(scene.root, QPointF(aim->width() / 2, aim->height() / 2));
             arrow->setProperty("flipped", flipped);
             arrow->setProperty("tipX", tip.x());
             arrow->setProperty("tipY", tip.y());
+            arrow->setProperty("ringX", centre.x());
+            arrow->setProperty("ringY", centre.y());
             arrow->setVisible(true);
         }
         co_await Platform::NextFrame();
@@ -459,6 +477,7 @@ void TutorialManager::ConsequencePlayed(const Rules::GeneralConsequence& consequ
     if (lessonOver) {
         return;
     }
+    ShowWhoseTurn();
     // What is free changes with every consequence, and a step that names no place follows it.
     ApplyGate();
     RefreshArrows();

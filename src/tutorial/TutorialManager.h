@@ -52,6 +52,8 @@ class TutorialManager : public QObject {
         std::function<BoardView::TavTileGraphic*(Rules::CellIndex)> castleTile;
         std::function<std::shared_ptr<const Rules::TavMatchState>()> shown;
         std::function<bool()> landscape;
+        // A seat's name as the match shows it.
+        std::function<QString(int)> seatName;
         std::function<void()> reloadScene;
         std::function<void()> gotoMenu;
         // Whoever keeps the achievements hears that the last lesson is done.
@@ -103,6 +105,7 @@ class TutorialManager : public QObject {
     // Narrows the input to the current step for the state on screen.
     void ApplyGate();
     void ShowWhatTheStepIsAbout(const TutorialStep& step);
+    void ShowWhoseTurn();
     [[nodiscard]] QQuickItem* ArrowTarget(const QString& name, const TutorialStep& step) const;
     // The step's arrows for the state on screen: one whose move is made gives way to what is left.
     [[nodiscard]] std::vector<QString> ArrowsFor(const TutorialStep& step) const;

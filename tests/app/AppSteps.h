@@ -107,6 +107,9 @@ class AppSteps {
             return true;
         }
         app.Step(0.3);
+        if (beforeMove) {
+            beforeMove();
+        }
         if (!TapOneMove()) {
             return false;
         }
@@ -115,6 +118,8 @@ class AppSteps {
     }
 
     int movesTapped = 0;
+    // Called with the screen settled before each move the seat at this device makes.
+    std::function<void()> beforeMove;
 
   private:
     bool MyMoveArmed() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "MatchOnScreen.h"
 #include "MatchSceneFixture.h"
 
 namespace Tav::Testing {
@@ -41,6 +42,35 @@ TEST(SideSlotsTest, TutorialLimitsOnlyTheButtons) {
     EXPECT_TRUE(side->IsShrineEnabled());
     EXPECT_FALSE(side->IsDiscardEnabled());
     EXPECT_EQ(side->ShrinePick()->IsActiveSelf(), shrineShown);
+}
+
+// A computer's first pick is its own to close: the shrine and discard slots beside the castle
+// neither light nor take a tap, as they would for a person at this device.
+TEST(SideSlotsTest, AnotherSeatsFirstPickLightsNoSlot) {
+    MatchOnScreen match(12, 2, {390, 844});
+    auto& app = *match.app;
+    app.Runtime().GetClock().SetTimeScale(4);
+    auto* side = match.director->Views()->Additionals();
+    ASSERT_NE(side, nullptr);
+    int firstPicks = 0;
+    int litFrames = 0;
+    match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
+        firstPicks += played && consequence.consequenceId == Rules::ConsequenceId::CentralBoardTilePicked &&
+                      consequence.linkedSnapshot && consequence.linkedSnapshot->PickedList().size() == 1;
+    });
+    ASSERT_TRUE(app.StepUntil(
+        [&] {
+            if (match.controller->IsThinking()) {
+                std::this_thread::sleep_for(kThinkingPause);
+            }
+            const bool lit = side->IsShrineEnabled() || side->IsDiscardEnabled() ||
+                             side->ShrinePick()->IsActiveSelf() || side->DiscardPick()->IsActiveSelf();
+            litFrames += lit;
+            return firstPicks >= 4;
+        },
+        120, "four first picks"));
+    app.Step(1);
+    EXPECT_EQ(litFrames, 0) << "a slot lit for a computer's pick";
 }
 
 }  // namespace

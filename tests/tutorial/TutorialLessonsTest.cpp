@@ -115,6 +115,34 @@ void TapTwice(AppHarness& app, QQuickItem* item) {
     app.Tap(item);
 }
 
+// Where the lesson asks the finger to go: the centre of its arrow's ring as drawn, if one shows.
+std::optional<QPointF> RingCentre(TutorialManager& driver, const char* arrowName) {
+    auto* arrow = driver.Arrow(QLatin1String(arrowName));
+    auto* ring = arrow && arrow->isVisible() ? Platform::FindItem(arrow, QStringLiteral("gesture")) : nullptr;
+    if (!ring || !ring->isVisible()) {
+        return std::nullopt;
+    }
+    return ring->mapToScene(QPointF(ring->width() / 2, ring->height() / 2));
+}
+
+// The learner's taps for a move: on the ring when the step's arrow shows one, as a newcomer
+// would, else on the item itself.
+void TapAsked(AppHarness& app, TutorialManager& driver, const char* arrowName, QQuickItem* item, int taps,
+              int& ringTaps) {
+    ASSERT_NE(item, nullptr);
+    for (int tap = 0; tap < taps; ++tap) {
+        if (tap > 0) {
+            app.Step(0.4);
+        }
+        if (const auto ring = RingCentre(driver, arrowName)) {
+            app.TapAt(*ring);
+            ringTaps += tap == 0;
+        } else {
+            app.Tap(item);
+        }
+    }
+}
+
 // A pick the step allows: its own tile, or, when it leaves the choice open, a pair the rules take.
 std::optional<CellIndex> PickFor(const Tutorial::TutorialStep& step, const Rules::TavRules& rules) {
     if (!step.centralBoardIndexes.empty()) {
@@ -172,6 +200,8 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
     auto& app = *screen.app;
     ASSERT_TRUE(app.StepUntil([&] { return screen.Settled(); }, 30, "the lesson's match on screen"));
     std::set<std::string> pictured;
+    // Moves made by tapping the ring the lesson draws, where a newcomer's finger goes.
+    int ringTaps = 0;
     const QPointer<TutorialManager> lesson(screen.Driver());
     ASSERT_FALSE(lesson.isNull());
     for (int move = 0; move < 150; ++move) {
@@ -300,13 +330,9 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
         if (watching) {
             // The opponent's turn, or the match's end on screen: nothing to do but watch.
         } else if (waitsForWidget && step->HasInteractionAvailable(Filters::SPIRITPOPUP)) {
-            auto* button = Shown(screen.Root(), "spiritPopupButton");
-            ASSERT_NE(button, nullptr);
-            app.Tap(button);
+            TapAsked(app, *driver, "spirit", Shown(screen.Root(), "spiritPopupButton"), 1, ringTaps);
         } else if (waitsForWidget && step->HasInteractionAvailable(Filters::SPIRITSACRIFICE)) {
-            auto* button = Shown(screen.Root(), "spiritCallButton");
-            ASSERT_NE(button, nullptr);
-            app.Tap(button);
+            TapAsked(app, *driver, "spiritCall", Shown(screen.Root(), "spiritCallButton"), 1, ringTaps);
         } else if (step->HasInteractionAvailable(Filters::SPIRITSACRIFICE) &&
                    live.IsPossible(CauseId::ActivateSpirit)) {
             auto* shrine = Shown(screen.Root(), "shrinePaymentButton");
@@ -321,10 +347,10 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
             ASSERT_FALSE(step->centralBoardIndexes.empty()) << Where(status);
             auto* tile = views.Castle().TileAt(step->centralBoardIndexes.front());
             ASSERT_NE(tile, nullptr) << Where(status);
-            TapTwice(app, tile->Item());
+            TapAsked(app, *driver, "castleTile", tile->Item(), 2, ringTaps);
         } else if (step->HasInteractionAvailable(Filters::SUMMONDRAGON) &&
                    live.IsPossible(CauseId::SummonTheDragon) && ShownOrNull(screen.Root(), "summonButton")) {
-            TapTwice(app, Shown(screen.Root(), "summonButton"));
+            TapAsked(app, *driver, "summon", Shown(screen.Root(), "summonButton"), 2, ringTaps);
             ends = Rules::ConsequenceId::CentralBoardCountdownPicked;
         } else if (step->HasInteractionAvailable(Filters::PERSONALBOARD) && placing) {
             ASSERT_TRUE(
@@ -338,25 +364,30 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
                 }
             }
             ASSERT_NE(ghost, nullptr) << Where(status);
-            TapTwice(app, ghost->Item());
+            TapAsked(app, *driver, "boardTile", ghost->Item(), 2, ringTaps);
         } else if (const auto cell = step->HasInteractionAvailable(Filters::CENTRALBOARD) && picking
                                          ? PickFor(*step, *rules)
                                          : std::nullopt) {
             auto* tile = views.Castle().TileAt(*cell);
             ASSERT_NE(tile, nullptr) << Where(status);
-            TapTwice(app, tile->Item());
+            // The ring marks the step's own tile; a pick the step leaves open goes to the tile.
+            const bool marked =
+                !step->centralBoardIndexes.empty() && *cell == step->centralBoardIndexes.front();
+            TapAsked(app, *driver, marked ? "castleTile" : "", tile->Item(), 2, ringTaps);
         } else if (step->HasInteractionAvailable(Filters::DISCARDPICK) &&
                    live.IsPossible(CauseId::DiscardPickClosure)) {
-            TapTwice(app, Platform::FindItem(Platform::FindItem(screen.Root(), QStringLiteral("discardBg")),
-                                             QStringLiteral("slotButton")));
+            TapAsked(app, *driver, "discardSlot",
+                     Platform::FindItem(Platform::FindItem(screen.Root(), QStringLiteral("discardBg")),
+                                        QStringLiteral("slotButton")),
+                     2, ringTaps);
         } else if (step->HasInteractionAvailable(Filters::SHRINEPICK) &&
                    live.IsPossible(CauseId::ShrinePickClosure)) {
-            TapTwice(app, Platform::FindItem(Platform::FindItem(screen.Root(), QStringLiteral("shrineBg")),
-                                             QStringLiteral("slotButton")));
+            TapAsked(app, *driver, "shrineSlot",
+                     Platform::FindItem(Platform::FindItem(screen.Root(), QStringLiteral("shrineBg")),
+                                        QStringLiteral("slotButton")),
+                     2, ringTaps);
         } else if (step->HasInteractionAvailable(Filters::TURNPASS) && live.IsPossible(CauseId::TurnPassed)) {
-            auto* button = Shown(screen.Root(), "passButton");
-            ASSERT_NE(button, nullptr);
-            app.Tap(button);
+            TapAsked(app, *driver, "pass", Shown(screen.Root(), "passButton"), 1, ringTaps);
             ends = Rules::ConsequenceId::TurnPassed;
         } else {
             std::string causes;
@@ -387,6 +418,7 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
         }
     }
     ASSERT_TRUE(!lesson || lesson->IsLessonOver()) << "the lesson did not end";
+    EXPECT_GT(ringTaps, 0) << "no move was made through the ring the lesson shows";
     const int next = static_cast<int>(run.lesson) + 1;
     if (next < Tutorial::kLessonCount) {
         // The scene comes back with the next lesson, at its first step.

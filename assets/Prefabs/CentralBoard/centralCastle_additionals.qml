@@ -49,6 +49,9 @@ Row {
             objectName: "slotButton"
             anchors.fill: parent
             interactable: false
+            // Switched off, the slot is not drawn: it takes no touch either, so the tiles waiting
+            // to be placed, which stand there meanwhile in landscape, have their place to themselves.
+            enabled: interactable
         }
     }
 

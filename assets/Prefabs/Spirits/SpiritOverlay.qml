@@ -44,7 +44,9 @@ Item {
         // board's top on the boards page. Landscape: where landscapeX and landscapeY put it.
         x: overlay.onBoards ? overlay.width - width - 40
                             : overlay.portrait ? (overlay.width - width) / 2 : overlay.landscapeX
-        y: overlay.onBoards ? 590 : overlay.portrait ? 1280 : overlay.landscapeY
+        // On the boards page just under the seat's panel (which ends at 535), above the board's
+        // top right places, whose stacks rise towards it.
+        y: overlay.onBoards ? 545 : overlay.portrait ? 1280 : overlay.landscapeY
         Rectangle {
             anchors.centerIn: parent
             width: 188
@@ -93,11 +95,13 @@ Item {
         visible: overlay.dragonShown
         width: 130
         height: 130
+        // Portrait, over the castle: beside the shrine and discard slots (two plaques of 150 with 36
+        // between, from 120 across and 1500 down), clear of the picked tiles above them.
         x: overlay.onBoards ? overlay.width - 190 - 40 - width - 20
-                            : overlay.portrait ? (overlay.width - 190) / 2 - width - 40
+                            : overlay.portrait ? 120 + 2 * 150 + 36 + 30
                             : overlay.squarish ? overlay.landscapeX + 190 + 30
                             : overlay.landscapeX + 30
-        y: overlay.onBoards ? 590 + 30 : overlay.portrait ? 1280 + 30
+        y: overlay.onBoards ? 545 + 30 : overlay.portrait ? 1500 + (180 - height) / 2
                             : overlay.squarish ? overlay.landscapeY + 30 : overlay.landscapeY + 190 + 20
         Image {
             anchors.fill: parent
@@ -131,6 +135,10 @@ Item {
         height: 300
         x: 30
         y: overlay.height - 330
+        // Portrait: narrowed on a slim table to end left of the action plaques and the round
+        // buttons in the right corner (340 from the edge).
+        scale: overlay.portrait ? Math.min(1, (overlay.width - 30 - 340 - 24) / width) : 1
+        transformOrigin: Item.BottomLeft
     }
     Item {
         objectName: "popupLayer"

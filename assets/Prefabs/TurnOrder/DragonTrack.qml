@@ -17,12 +17,15 @@ Item {
     anchors.fill: parent
     opacity: 1 - 0.65 * aside
 
-    // Landscape: hanging small from under the shrine counter at the table's right edge, the head
-    // on top and the body mirrored below it, clear of every castle and the seats' panels.
+    // Landscape: hanging small at the table's right edge below the round games-list button (which
+    // ends 294 down), the head on top and the body mirrored below it, clear of every castle, the
+    // seats' panels and the action plaques.
     Item {
         objectName: "dragonBodySlot"
-        x: track.landscape ? track.width - 120 : 110
-        y: track.landscape ? 300 : track.height - 185
+        // Portrait: from 60 across, so that the head ends left of the action plaques (340 from the
+        // right edge) on the slimmest table.
+        x: track.landscape ? track.width - 120 : 60
+        y: track.landscape ? 400 : track.height - 185
         scale: track.landscape ? 0.6 : 1
         transformOrigin: Item.TopLeft
         // The flip applies after the scale: about the middle of the scaled body.
@@ -30,14 +33,15 @@ Item {
         // A tap on the dragon opens its card.
         TapArea {
             objectName: "dragonBodyButton"
-            width: track.landscape ? 90 : 420
+            // Up to the head, whose own area takes over there.
+            width: track.landscape ? 90 : 410
             height: track.landscape ? 420 : 90
         }
     }
     Item {
         objectName: "dragonHeadSlot"
-        x: track.landscape ? track.width - 152 : 520
-        y: track.landscape ? 232 : track.height - 230
+        x: track.landscape ? track.width - 152 : 470
+        y: track.landscape ? 310 : track.height - 230
         scale: track.landscape ? 0.6 : 1
         transformOrigin: Item.TopLeft
         TapArea {

@@ -11,7 +11,9 @@ Item {
     readonly property bool portrait: parent ? parent.height >= parent.width : true
     property real shown: 0
     anchors.fill: parent
-    z: 1500
+    // Over the table, under everything the player opens on it: the spirit's and dragon's cards (15),
+    // the summary, the options, the list of games and other pop-ups.
+    z: 14
     visible: false
 
     Item {

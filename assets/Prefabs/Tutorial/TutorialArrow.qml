@@ -1,13 +1,17 @@
 import QtQuick
 
 // Points at what a lesson's step is about: the tip rests on the target's top edge, or on its
-// bottom edge (arrow turned up) when the target sits near the top of the screen. A ring under
-// the tip taps for a move to make, and the arrow only bobs for something to look at.
+// bottom edge (arrow turned up) when the target sits near the top of the screen. A ring on the
+// target's centre, where a finger should go, taps for a move to make; the arrow only bobs for
+// something to look at.
 Item {
     id: arrow
     property real tipX: 0
     property real tipY: 0
     property bool flipped: false
+    // The target's centre, in the same coordinates as the tip: the ring closes there.
+    property real ringX: tipX
+    property real ringY: tipY
     property bool tapGesture: true
     width: 84
     height: 120
@@ -40,8 +44,9 @@ Item {
         color: "transparent"
         border.width: 6
         border.color: "#f3d58a"
-        x: (arrow.width - width) / 2
-        y: arrow.flipped ? -height / 2 - arrow.bob : arrow.height - height / 2 + arrow.bob
+        // Held still on the target while the arrow bobs.
+        x: arrow.ringX - arrow.x - width / 2
+        y: arrow.ringY - arrow.y - height / 2
         SequentialAnimation on scale {
             running: ring.visible && arrow.visible
             loops: Animation.Infinite

@@ -16,6 +16,8 @@ Item {
     property string slot2Text: ""
     property bool showNext: false
     property int lessonIndex: 0
+    // The seat whose turn it is; in portrait the plaque covers the turn order, so it says so itself.
+    property string turnSeat: ""
     // Once the match's summary is up, in landscape the plaque moves to the top and covers the
     // summary's title whole, so the score rows beneath stay readable.
     property bool overSummary: false
@@ -60,7 +62,7 @@ Item {
         objectName: "tutorialLesson"
         x: panel.insetX
         y: panel.insetY
-        width: panel.width - 2 * panel.insetX
+        width: panel.width - 2 * panel.insetX - (turn.visible ? turn.width + 16 : 0)
         font.family: "Vollkorn"
         font.pixelSize: 30
         font.bold: true
@@ -70,6 +72,24 @@ Item {
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight
+    }
+
+    Text {
+        id: turn
+        objectName: "tutorialTurn"
+        visible: panel.portrait && panel.turnSeat !== ""
+        anchors.right: parent.right
+        anchors.rightMargin: panel.insetX
+        y: panel.insetY
+        width: Math.min(implicitWidth, panel.width * 0.4)
+        horizontalAlignment: Text.AlignRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 20
+        font.family: "Vollkorn"
+        font.pixelSize: 30
+        font.bold: true
+        color: "#1b2335"
+        text: Localization.format("TUTORIAL_TURN_OF", [panel.turnSeat])
     }
 
     Item {

@@ -30,6 +30,12 @@ TavCentralBoardAdditionals::TavCentralBoardAdditionals(QQuickItem& view) : QObje
         discardPick = BoardView::TavTileGraphic::Create(templates,
                                                         Widgets::TavGraphicHelper::GetCellTemplate(), holder);
     }
+    // The slot's own tap area takes the finger; the views' faces would only lie beneath it.
+    for (auto* tile : {shrinePick.Get(), discardPick.Get()}) {
+        if (auto* face = tile ? tile->Button() : nullptr) {
+            face->setEnabled(false);
+        }
+    }
     if (auto* tile = shrinePick.Get()) {
         tile->Item()->setObjectName("shrinePick");
         tile->SetActive(false);

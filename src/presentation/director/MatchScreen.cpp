@@ -47,6 +47,7 @@ void SetUpLesson(QQuickItem& root, Match::DataManager& data, TavGraphicManager* 
     };
     lesson.shown = [view] { return view ? view->Shown() : nullptr; };
     lesson.landscape = [view] { return view && view->IsLandscape(); };
+    lesson.seatName = [view](int seat) { return view ? view->SeatName(seat) : QString(); };
     lesson.reloadScene = [] {
         if (auto* runtime = Platform::Runtime::Instance()) {
             runtime->GetScenes().Load(Platform::kGameplayScene);

@@ -197,11 +197,16 @@ void TavGraphicManager::Attach(Match::MatchController* matchController,
     online = isOnline;
 }
 
+QString TavGraphicManager::SeatName(int seat) const {
+    const auto at = static_cast<std::size_t>(seat);
+    return at < seats.size() ? Services::ShownPlayerName(seats[at].playerName) : QString();
+}
+
 MatchViews::Seat TavGraphicManager::ShownSeat(int seat) const {
     const auto at = static_cast<std::size_t>(seat);
     const auto& player = at < seats.size() ? seats[at] : Rules::PlayerInstance{};
     static const Widgets::Atlases atlases = {BoardView::Atlas(), {}};
-    QString name = Services::ShownPlayerName(player.playerName);
+    QString name = SeatName(seat);
     // People at this device are told apart from the computer seats on the ring and the panels.
     if (player.playerType == Rules::PlayerType::Human && Platform::Runtime::Instance() != nullptr) {
         const auto* texts = Services::LocalizationManager::Instance();
@@ -536,9 +541,11 @@ void TavGraphicManager::ArmIndicators(const Rules::TavMatchState& snapshot) {
     views->Castle().SetFloorTint(snapshot);
     views->Castle().SetShadows(snapshot);
     views->Castle().HideSprites(snapshot);
+    // The side slots light for a person at this device only: another seat closes its pick itself.
     if (auto* side = views->Additionals()) {
-        side->ActivateShrine(snapshot.IsPossible(Rules::CauseId::ShrinePickClosure));
-        side->ActivateDiscard(snapshot.IsPossible(Rules::CauseId::DiscardPickClosure));
+        const bool local = IsLocal(snapshot);
+        side->ActivateShrine(local && snapshot.IsPossible(Rules::CauseId::ShrinePickClosure));
+        side->ActivateDiscard(local && snapshot.IsPossible(Rules::CauseId::DiscardPickClosure));
     }
 }
 

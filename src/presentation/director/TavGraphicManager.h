@@ -61,6 +61,8 @@ class TavGraphicManager : public QObject, public Match::IGraphicManager {
     [[nodiscard]] bool IsLandscape() const { return views && views->IsLandscape(); }
     [[nodiscard]] int PlayedConsequences() const { return played; }
     [[nodiscard]] bool IsHumanSeat(int seat) const;
+    // The seat's name as the ring and the panels show it, without the mark of a person here.
+    [[nodiscard]] QString SeatName(int seat) const;
     // The state on screen: the snapshot of the consequence played last.
     [[nodiscard]] std::shared_ptr<const Rules::TavMatchState> Shown() const { return current; }
 
