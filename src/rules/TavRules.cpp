@@ -2,14 +2,27 @@
 
 #include <string>
 
+#include "Powers.h"
 #include "spirits/SpiritDispatch.h"
 #include "util/ListExt.h"
 
 namespace Tav::Rules {
 
+namespace {
+// A dragon or spirit field that is not one of the flags plays as no power; holding it as none
+// keeps every reader of the configuration (screens, search, summary) in step with the rules.
+TavRulesConfig PowersAsPlayed(TavRulesConfig config) {
+    config.availableDragons = SpiritEnumExt::GetDragonFromIndex(
+        SpiritEnumExt::GetDragonIndex(static_cast<DragonType>(config.availableDragons)));
+    config.availableSpirit = SpiritEnumExt::GetSpiritFromIndex(
+        SpiritEnumExt::GetSpiritIndex(static_cast<SpiritType>(config.availableSpirit)));
+    return config;
+}
+}  // namespace
+
 TavRules::TavRules(TavRulesConfig configuration, IRulebookConsole* logger,
                    const LayoutRepository& layoutSource)
-    : loggerRef(logger), config(configuration), layouts(&layoutSource) {}
+    : loggerRef(logger), config(PowersAsPlayed(configuration)), layouts(&layoutSource) {}
 
 TavRules::TavRules(const TavRules& origin)
     : config(origin.config),

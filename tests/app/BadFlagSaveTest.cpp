@@ -18,12 +18,8 @@ TEST(BadFlagSave, TheComputerMovesAndThePersonGetsTheTurn) {
         AppHarness app(MenuSteps::MenuAppOptions(window, data.path()));
         AppSteps steps(app);
         app.StepFrames(2);
-        // The screens look the dragon's pictures up by its index, which is none for such a value:
-        // they draw no dragon and say so. That is the screens' to mend; this test is about the
-        // computer seat.
-        for (int part = 0; part < 2; ++part) {
-            app.Log().Expect(QStringLiteral("missing asset template Prefabs/Dragons[_a-z]*/d-1_"));
-        }
+        // The match plays without a dragon, and the screens draw none: a dragon picture looked up
+        // for such a value would be a missing template, which the log guard fails on.
         auto& saves = Match::DataManager::Instance()->Saves();
         // A person on seat 0 and hard on seat 1, who starts; dragon 3 is two flags at once.
         ASSERT_FALSE(saves
