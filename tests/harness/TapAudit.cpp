@@ -134,6 +134,10 @@ const QQuickItem* TileOf(const QQuickItem* item) {
 // The widget a tap area belongs to: its parent, when that is not much more than the area.
 const QQuickItem* WidgetOf(const QQuickItem* area) {
     const auto* parent = area->parentItem();
+    // A choice in a scrolling strip belongs to the strip's own widget, as the strip's title does.
+    if (parent && parent->parentItem() && parent->parentItem()->inherits("QQuickFlickable")) {
+        parent = parent->parentItem()->parentItem();
+    }
     const qreal size = std::max<qreal>(area->width() * area->height(), 1);
     if (parent && parent->width() * parent->height() <= kWidgetGrowth * size) {
         return parent;
