@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -200,6 +201,60 @@ int StalePickedSlots(Presentation::MatchViews& views, const TavMatchState& live)
     return stale;
 }
 
+// Where the panel stands after each step the rules report, by the step's parameter: at the words
+// of the tap to make next. Beauty and Cunning go on to their crown once the set is made; Elegance
+// to the pair once its first tile is taken; the Wind to the lift once a tile is turned or the turn
+// skipped, then to setting the shrine down; Strength lifts (another lift keeps its first words),
+// puts down and crowns; Change chooses, joins and crowns. The one-step spirits stay at 0.
+struct PanelMove {
+    SpiritType spirit;
+    int parameter;
+    int step;
+};
+constexpr PanelMove kPanelMoves[] = {
+    {SpiritType::Beauty, 0, 1},    {SpiritType::Beauty, 1, 1},   {SpiritType::Elegance, 0, 1},
+    {SpiritType::Elegance, 1, 1},  {SpiritType::Wind, 0, 1},     {SpiritType::Wind, 3, 1},
+    {SpiritType::Wind, 1, 2},      {SpiritType::Wind, 2, 2},     {SpiritType::Strength, -2, 0},
+    {SpiritType::Strength, 0, 1},  {SpiritType::Strength, 2, 1}, {SpiritType::Strength, 3, 2},
+    {SpiritType::Change, 0, 1},    {SpiritType::Change, 1, 2},   {SpiritType::Change, 2, 2},
+    {SpiritType::Cunning, 0, 1},   {SpiritType::Cunning, 1, 1},
+};
+
+// The step the panel should show now, from the rules' own answers: the match is dealt again and
+// its causes replayed; from the latest call of the spirit, each step the rules report moves the
+// panel by the table. A Wind that finds no tile to turn starts at its lift, and Strength's piece
+// put down moves on to the crown only once nothing lifted is left to put down.
+int StatedPanelStep(const SpiritMatch& match) {
+    const auto& config = match.data->CurrentGame().config;
+    const auto spirit = static_cast<SpiritType>(config.availableSpirit);
+    TavRules replay(config);
+    (void)replay.Prepare();
+    int step = 0;
+    for (auto cause : match.data->saveList) {
+        const auto answers = replay.CauseManager().CauseValidator(cause);
+        const auto& after = replay.GetReadonlySnapshot();
+        for (const auto& answer : answers) {
+            if (answer.consequenceId == Rules::ConsequenceId::SpiritActivated) {
+                const auto* wind = std::get_if<Rules::SpiritOfWind>(&after.ActiveSpirit());
+                step = wind != nullptr && wind->cantFlip ? 1 : 0;
+            } else if (answer.consequenceId == Rules::ConsequenceId::SpiritStep) {
+                const int parameter = answer.FirstParameter();
+                if (spirit == SpiritType::Strength && parameter == Rules::SpiritOfStrength::PlacedConsequence) {
+                    step = after.PickedList().empty() ? 2 : 1;
+                    continue;
+                }
+                const auto* move = std::find_if(std::begin(kPanelMoves), std::end(kPanelMoves),
+                                                [&](const PanelMove& m) {
+                                                    return m.spirit == spirit && m.parameter == parameter;
+                                                });
+                EXPECT_NE(move, std::end(kPanelMoves)) << "a step the table knows: " << parameter;
+                step = move != std::end(kPanelMoves) ? move->step : step;
+            }
+        }
+    }
+    return step;
+}
+
 // Makes the running spirit's steps by taps until it has taken its effect: castle tiles, own board
 // tiles, ghosts, side slots, or Done to end an optional part when `skip`; then checks that the
 // screen has left the spirit and shows the rules' tiles.
@@ -211,7 +266,7 @@ void PlayStepsByTaps(SpiritMatch& match, bool skip, const QString& name) {
         ASSERT_TRUE(match.WaitForPerson(20));
         app.Step(1.2);
         EXPECT_TRUE(spirits.PanelInUse()->IsShown()) << "the panel shows the step";
-        EXPECT_EQ(spirits.PanelInUse()->Step(), BoardView::Spirits::PanelStep(match.Live()));
+        EXPECT_EQ(spirits.PanelInUse()->Step(), StatedPanelStep(match));
         app.Screenshot(QStringLiteral("%1-step%2").arg(name).arg(step));
         std::vector<GeneralCause> options;
         for (auto& cause : helper.GetSpiritStepCauses(match.Live(), kPerson)) {
@@ -477,7 +532,7 @@ TEST(SpiritResumeTest, AMatchSavedMidSpiritOpensAtItsStepAndCanBeFinished) {
         auto& spirits = match.Spirits();
         EXPECT_TRUE(match.director->Input().Modes().spiritStep) << "the input is in the spirit's steps";
         ASSERT_TRUE(spirits.PanelInUse()->IsShown());
-        EXPECT_EQ(spirits.PanelInUse()->Step(), BoardView::Spirits::PanelStep(match.Live()));
+        EXPECT_EQ(spirits.PanelInUse()->Step(), StatedPanelStep(match));
         EXPECT_TRUE(spirits.IsSpiritMode());
         std::vector<CellIndex> expected;
         switch (BoardView::Spirits::GhostsFor(match.Live())) {
