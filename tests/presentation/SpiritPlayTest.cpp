@@ -212,12 +212,12 @@ struct PanelMove {
     int step;
 };
 constexpr PanelMove kPanelMoves[] = {
-    {SpiritType::Beauty, 0, 1},    {SpiritType::Beauty, 1, 1},   {SpiritType::Elegance, 0, 1},
-    {SpiritType::Elegance, 1, 1},  {SpiritType::Wind, 0, 1},     {SpiritType::Wind, 3, 1},
-    {SpiritType::Wind, 1, 2},      {SpiritType::Wind, 2, 2},     {SpiritType::Strength, -2, 0},
-    {SpiritType::Strength, 0, 1},  {SpiritType::Strength, 2, 1}, {SpiritType::Strength, 3, 2},
-    {SpiritType::Change, 0, 1},    {SpiritType::Change, 1, 2},   {SpiritType::Change, 2, 2},
-    {SpiritType::Cunning, 0, 1},   {SpiritType::Cunning, 1, 1},
+    {SpiritType::Beauty, 0, 1},   {SpiritType::Beauty, 1, 1},   {SpiritType::Elegance, 0, 1},
+    {SpiritType::Elegance, 1, 1}, {SpiritType::Wind, 0, 1},     {SpiritType::Wind, 3, 1},
+    {SpiritType::Wind, 1, 2},     {SpiritType::Wind, 2, 2},     {SpiritType::Strength, -2, 0},
+    {SpiritType::Strength, 0, 1}, {SpiritType::Strength, 2, 1}, {SpiritType::Strength, 3, 2},
+    {SpiritType::Change, 0, 1},   {SpiritType::Change, 1, 2},   {SpiritType::Change, 2, 2},
+    {SpiritType::Cunning, 0, 1},  {SpiritType::Cunning, 1, 1},
 };
 
 // The step the panel should show now, from the rules' own answers: the match is dealt again and
@@ -239,14 +239,14 @@ int StatedPanelStep(const SpiritMatch& match) {
                 step = wind != nullptr && wind->cantFlip ? 1 : 0;
             } else if (answer.consequenceId == Rules::ConsequenceId::SpiritStep) {
                 const int parameter = answer.FirstParameter();
-                if (spirit == SpiritType::Strength && parameter == Rules::SpiritOfStrength::PlacedConsequence) {
+                if (spirit == SpiritType::Strength &&
+                    parameter == Rules::SpiritOfStrength::PlacedConsequence) {
                     step = after.PickedList().empty() ? 2 : 1;
                     continue;
                 }
-                const auto* move = std::find_if(std::begin(kPanelMoves), std::end(kPanelMoves),
-                                                [&](const PanelMove& m) {
-                                                    return m.spirit == spirit && m.parameter == parameter;
-                                                });
+                const auto* move = std::find_if(
+                    std::begin(kPanelMoves), std::end(kPanelMoves),
+                    [&](const PanelMove& m) { return m.spirit == spirit && m.parameter == parameter; });
                 EXPECT_NE(move, std::end(kPanelMoves)) << "a step the table knows: " << parameter;
                 step = move != std::end(kPanelMoves) ? move->step : step;
             }
