@@ -9,7 +9,6 @@
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
 #include "platform/SplineMover.h"
-#include "presentation/director/DirectorWaits.h"
 
 namespace Tav::Testing {
 namespace {
@@ -133,7 +132,7 @@ TEST_P(DragonTrackTest, TheDragonsPointsOfATurnPlayOnItsTrackAtTheirTimes) {
         StepScaled(*match.app, 0.5);
         EXPECT_EQ(StateOf(badgeAnimator), "waiting") << "the badge waits on the head with the points";
         EXPECT_EQ(ring.DragonBadge()->parentItem(), ring.DragonHead().vpSlot.Get());
-        StepScaled(*match.app, Presentation::kDragonShown - 0.5 + 0.6);
+        StepScaled(*match.app, 2.0 - 0.5 + 0.6);  // shown 2 s
         EXPECT_EQ(StateOf(badgeAnimator), "flying") << "2 s after the start the badge leaves the head";
         EXPECT_GT(ring.DragonBadgeMover()->Position(), 0.05);
         EXPECT_LT(ring.DragonBadgeMover()->Position(), 0.95);
@@ -146,7 +145,7 @@ TEST_P(DragonTrackTest, TheDragonsPointsOfATurnPlayOnItsTrackAtTheirTimes) {
         auto* destination = landscape ? match.director->Views()->Boards().Panel(*seat)->DragonCounter()
                                       : Platform::FindItem(ring.Slot(*seat), "victoryPointPosition");
         EXPECT_EQ(marker->parentItem(), destination) << "the badge flies to the seat that earned the points";
-        StepScaled(*match.app, Presentation::kDragonSettles - 0.6 + 0.1);
+        StepScaled(*match.app, 2.0 - 0.6 + 0.1);  // flown and settled in 2 s more
         EXPECT_EQ(ring.DragonBadge()->parentItem(), ring.DragonHead().vpSlot.Get()) << "back on the head";
         EXPECT_DOUBLE_EQ(ring.DragonBadgeMover()->Position(), 0);
         StepScaled(*match.app, 0.4);
@@ -160,7 +159,7 @@ TEST_P(DragonTrackTest, TheDragonsPointsOfATurnPlayOnItsTrackAtTheirTimes) {
         }
         StepScaled(*match.app, 0.5);
         match.app->Screenshot("dragon-takes");
-        StepScaled(*match.app, Presentation::kDragonShown - 0.5 + 0.1);
+        StepScaled(*match.app, 2.0 - 0.5 + 0.1);
         EXPECT_EQ(StateOf(headAnimator), "take") << "the dragon strikes 2 s later";
     }
 }
