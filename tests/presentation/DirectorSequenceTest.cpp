@@ -364,51 +364,59 @@ TEST_P(SetOnScreenTest, ASetTurnsInAWaveAndItsPointsFlyToTheScore) {
 }
 
 struct Flight {
+    Rules::CauseId closure;
     ConsequenceId kind;
     double after;  // seconds from the storyboard's start to a moment the flier is in the air: the
-                   // discard's point and the shrine leave after 1.55 s, the token's points after 1 s
+                   // discard's point and the shrine leave after 1.55 s
     const char* picture;
 };
 
-// Picks that earn something send it flying: the discard's point, the shrine to the reserve, the
-// dragon token's points. Watched in the orientation of the table, whichever comes first.
+// Picks that earn something send it flying: the discard's point, the shrine to the reserve. The
+// person's first pick and its closure on a side slot are sent as causes, so both always play.
 TEST_P(SetOnScreenTest, PicksSendTheirPointsAndShrinesFlying) {
-    MatchOnScreen match(13, 3, GetParam(), Rules::PlayerType::AI_EASY,
-                        static_cast<int>(Rules::DragonType::Power));
-    match.app->Runtime().GetClock().SetTimeScale(2);
-    const std::vector<Flight> flights = {
-        {ConsequenceId::CentralBoardDiscardPicked, 1.55 + 0.2, "discard-point"},
-        {ConsequenceId::CentralBoardShrinePicked, 1.55 + 0.2, "shrine-taken"},
-        {ConsequenceId::CentralBoardCountdownPicked, 1.0 + 0.2, "token-points"},
-    };
-    std::optional<Flight> seen;
-    match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
-        for (const auto& flight : flights) {
-            if (!played && !seen && consequence.consequenceId == flight.kind) {
-                seen = flight;
+    for (const auto& flight : {Flight{Rules::CauseId::DiscardPickClosure,
+                                      ConsequenceId::CentralBoardDiscardPicked, 1.55 + 0.2, "discard-point"},
+                               Flight{Rules::CauseId::ShrinePickClosure,
+                                      ConsequenceId::CentralBoardShrinePicked, 1.55 + 0.2, "shrine-taken"}}) {
+        SCOPED_TRACE(flight.picture);
+        LocalMatch match(GetParam());
+        ASSERT_TRUE(match.StepUntilLocalTurn());
+        match.app->Runtime().GetClock().SetTimeScale(2);
+        const auto accepted = [&](Rules::GeneralCause cause) {
+            auto sandbox = match.controller->Rulebook()->CopyRulebook();
+            return !Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(cause));
+        };
+        std::optional<Rules::GeneralCause> first;
+        for (const auto& cell : match.Live().CentralBoard().GetAllAvailableCells()) {
+            auto pick =
+                Rules::GeneralCause::WithIndexes(0, Rules::CauseId::FirstTilePick, {}, {cell.Index()});
+            if (!first && accepted(pick)) {
+                first = pick;
             }
         }
-    });
-    const bool found = match.app->StepUntil(
-        [&] {
-            if (match.controller->IsThinking()) {
-                std::this_thread::sleep_for(kThinkingPause);
-            }
-            return seen.has_value() || match.controller->Rulebook()->GetReadonlySnapshot().IsOver();
-        },
-        900, "a discard, shrine or token pick");
-    ASSERT_TRUE(found);
-    if (!seen) {
-        GTEST_SKIP() << "the computers took no discard, shrine or token";
+        ASSERT_TRUE(first.has_value());
+        bool picked = false;
+        bool seen = false;
+        match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
+            picked = picked || (played && consequence.consequenceId == ConsequenceId::CentralBoardTilePicked);
+            seen = seen || (!played && consequence.consequenceId == flight.kind);
+        });
+        match.controller->EnqueueCause(*first);
+        ASSERT_TRUE(match.app->StepUntil([&] { return picked; }, 10, "the first pick played"));
+        const auto closure = Rules::GeneralCause::Plain(0, flight.closure, {0});
+        ASSERT_TRUE(accepted(closure)) << "the side slot closes the pick";
+        match.controller->EnqueueCause(closure);
+        ASSERT_TRUE(match.app->StepUntil([&] { return seen; }, 10, "the closure to play"));
+        // Stepped in the match's time: the clock runs twice as fast as the stated waits.
+        match.app->Step(flight.after / 2);
+        int fliers = 0;
+        for (auto* item : match.director->Views()->Boards().FlightLayer()->childItems()) {
+            fliers += item->isVisible() ? 1 : 0;
+        }
+        EXPECT_GT(fliers, 0);
+        match.app->Screenshot(flight.picture);
+        match.director->WatchConsequences({});
     }
-    // Stepped in the match's time: the clock runs twice as fast as the stated waits.
-    match.app->Step(seen->after / 2);
-    int fliers = 0;
-    for (auto* item : match.director->Views()->Boards().FlightLayer()->childItems()) {
-        fliers += item->isVisible() ? 1 : 0;
-    }
-    EXPECT_GT(fliers, 0) << seen->picture;
-    match.app->Screenshot(seen->picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, SetOnScreenTest,
