@@ -22,6 +22,7 @@
 #include "platform/Preferences.h"
 #include "platform/TapArea.h"
 #include "presentation/director/TavGraphicManager.h"
+#include "rules/MatchText.h"
 
 namespace Tav::Testing {
 namespace {
@@ -606,46 +607,48 @@ TEST(StrengthFlightTest, ATakenTileFliesToItsWaitingSlot) {
     EXPECT_EQ(boards.ToPlace(0)->Item()->opacity(), 1) << "the tile stands in its slot once landed";
 }
 
+// A position found once by computer play and kept as its causes: the person's turn in a match of
+// Elegance (seed 20261230, two seats, castle 12, hints on), after paying with a tile (the last cause
+// but one) and one castle pick with the spirit (the last) that leaves no pair anywhere free.
+constexpr const char* kEleganceWithoutAPair =
+    "0,0,0,4,4,2/0,1,0,5,0,1/0,8,0,0,3,0/0,8,0,1,4,0/0,256,0/1,0,0,7,3,2/1,1,0,7,2,2/"
+    "1,8,0,4,1,0/1,8,0,1,1,0/1,256,0/0,0,0,6,3,2/0,1,0,0,4,0/0,8,0,4,1,0/0,8,0,4,3,0/0,256,0/"
+    "1,0,0,5,3,2/1,1,0,9,0,0/1,8,0,3,5,0/1,8,0,1,2,0/1,256,0/0,0,0,7,4,2/0,1,0,7,5,1/"
+    "0,8,0,3,4,0/0,8,0,3,3,0/0,256,0/1,0,0,4,2,2/1,1,0,11,4,0/1,8,0,4,3,0/1,8,0,3,3,0/"
+    "1,256,0/0,0,0,5,4,2/0,1,0,4,1,1/0,8,0,2,3,0/0,8,0,2,4,0/0,16,0,3,4,1/0,256,0/"
+    "1,0,0,5,2,2/1,2,0/1,8,0,2,0,0/1,256,0/0,0,0,6,2,2/0,2,0/0,8,0,5,2,0/0,256,0/1,0,0,4,3,2/"
+    "1,2,0/1,8,0,3,0,0/1,256,0/0,0,0,6,4,2/0,2,0/0,8,0,5,3,0/0,256,0/1,0,0,9,3,1/1,1,0,7,1,1/"
+    "1,8,0,3,2,0/1,8,0,0,3,0/1,256,0/0,0,0,8,4,1/0,1,0,11,3,0/0,8,0,2,4,1/0,8,0,3,2,0/"
+    "0,256,0/1,0,0,5,1,1/1,1,0,1,1,0/1,8,0,1,4,0/1,8,0,5,2,0/1,256,0/0,0,0,4,5,1/0,1,0,1,5,0/"
+    "0,8,0,2,0,0/0,8,0,2,3,1/0,256,0/1,0,0,6,6,1/1,1,0,5,6,1/1,8,0,2,4,0/1,8,0,4,2,0/1,256,0/"
+    "0,0,0,2,3,1/0,1,0,8,2,1/0,8,0,2,2,0/0,8,0,2,1,0/0,256,0/1,0,0,7,2,1/1,1,0,10,5,0/"
+    "1,8,0,0,2,0/1,8,0,3,1,0/1,256,0/0,0,0,3,2,1/0,1,0,6,2,1/0,8,0,4,2,0/0,8,0,3,3,1/0,256,0/"
+    "1,0,0,7,4,1/1,1,0,5,2,1/1,8,0,3,4,0/1,8,0,2,2,0/1,256,0/0,0,0,6,0,1/0,1,0,11,2,0/"
+    "0,8,0,1,3,0/0,8,0,3,1,0/0,256,0/1,0,0,3,4,1/1,1,0,10,2,0/1,8,0,1,3,0/1,8,0,5,3,0/"
+    "1,256,0/0,0,0,3,3,1/0,2,0/0,8,0,3,5,0/0,256,0/1,0,0,5,5,1/1,2,0/1,8,0,4,4,0/1,256,0/"
+    "0,0,0,8,3,1/0,2,0/0,8,0,4,4,0/0,256,0/1,0,0,7,3,1/1,1,0,0,2,0/1,8,0,2,5,0/1,8,0,2,3,0/"
+    "1,16,0,2,3,1/1,256,0/0,0,0,6,3,1/0,1,0,2,1,0/0,8,0,1,2,0/0,8,0,0,2,0/0,256,0/"
+    "1,0,0,6,1,1/1,1,0,1,2,0/1,8,0,2,5,1/1,8,0,1,4,1/1,256,0/0,0,0,4,2,1/0,2,0/0,8,0,2,5,0/"
+    "0,256,0/1,0,0,4,3,1/1,2,0/1,8,0,2,1,0/1,256,0/0,0,0,6,4,1/0,2,0/0,8,0,3,0,0/0,256,0/"
+    "1,0,0,5,3,1/1,2,0/1,8,0,2,4,1/1,256,0/0,0,0,4,4,1/0,2,0/0,8,0,1,1,0/0,256,0/1,0,0,5,4,1/"
+    "1,4,0/1,256,0/0,64,1,0,2,0/0,512,0,6,5,1/";
+
 // Elegance's first pick that leaves no room for a pair ends its steps, and the castle is shut; the
 // pick may still close on a side slot, and a tap on the slot sends the closure.
 TEST(ElegancePickTest, AFirstPickWithNoPairClosesOnASideSlot) {
-    auto config = Presentation::MatchPreview::DefaultConfig();
-    config.availableSpirit = static_cast<std::int32_t>(SpiritType::Elegance);
-    std::vector<GeneralCause> lead;
+    const auto config = Rules::TavRulesConfig::Make(20261230, 2, 0, 1, 12, 0,
+                                                    static_cast<std::int32_t>(SpiritType::Elegance));
     const auto closes = [](const TavMatchState& state) {
         return (state.IsPossible(CauseId::ShrinePickClosure) ||
                 state.IsPossible(CauseId::DiscardPickClosure)) &&
                BoardView::Spirits::CastlePlacesInPlay(state).empty() &&
                !state.IsPossible(CauseId::SpiritStep);
     };
-    // A turn where paying with a tile and one castle pick leave only the side slots.
-    const auto found = Seek(config, [&](const TavRules& rules) {
-        if (!CanPay(rules, Payment::Tile)) {
-            return false;
-        }
-        auto paid = rules.CopyRulebook();
-        auto pay = GeneralCause::WithIndexes(kPerson, CauseId::ActivateSpirit, {1}, {*PayingTile(rules)});
-        (void)paid->CauseManager().CauseValidator(pay);
-        for (const auto& place : BoardView::Spirits::CastlePlacesInPlay(paid->GetReadonlySnapshot())) {
-            auto pick = GeneralCause::WithIndexes(kPerson, CauseId::SpiritStep, {0}, {place});
-            if (!Accepted(*paid, pick)) {
-                continue;
-            }
-            auto picked = paid->CopyRulebook();
-            (void)picked->CauseManager().CauseValidator(pick);
-            if (closes(picked->GetReadonlySnapshot())) {
-                lead = {pay, pick};
-                return true;
-            }
-        }
-        return false;
-    });
-    if (!found) {
-        GTEST_SKIP() << "no deal among those tried leaves Elegance's first pick without a pair";
-    }
-    auto causes = found->causes;
-    causes.insert(causes.end(), lead.begin(), lead.end());
-    SpiritMatch match(found->config, causes, {1920, 1080});
+    const auto causes = Rules::MatchText::StringToCauses(kEleganceWithoutAPair);
+    ASSERT_GE(causes.size(), 2u);
+    EXPECT_EQ(causes[causes.size() - 2].causeId, CauseId::ActivateSpirit);
+    EXPECT_EQ(causes.back().causeId, CauseId::SpiritStep);
+    SpiritMatch match(config, causes, {1920, 1080});
     ASSERT_TRUE(match.WaitForPerson());
     match.app->Step(1);
     ASSERT_TRUE(closes(match.Live()));
