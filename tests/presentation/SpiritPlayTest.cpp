@@ -132,17 +132,7 @@ struct SpiritMatch : ScreenMatch {
         auto game = SeatedGame(2, Rules::PlayerType::Human);
         game.config = config;
         game.playerInstanceList[1].playerType = computer;
-        data->SetCurrentGame(game);
-        if (!causes.empty()) {
-            data->saveList = causes;
-            TavRules replay(config);
-            (void)replay.Prepare();
-            for (auto cause : causes) {
-                (void)replay.CauseManager().CauseValidator(cause);
-            }
-            EXPECT_TRUE(data->Save(replay.GetReadonlySnapshot().ActivePlayer()));
-        }
-        Open(window);
+        OpenAt(game, causes, window);
     }
 
     Presentation::SpiritSequences& Spirits() const { return *director->Spirits(); }
