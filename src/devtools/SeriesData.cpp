@@ -158,10 +158,11 @@ std::vector<std::string> SeriesData::MatchLines() const {
         return {};
     }
     auto whole = [](int value) { return std::to_string(value); };
-    return {std::string(Tag) + "Score Per Turn - " +
-                List(scoresPerTurn.back(), [](float value) { return TwoDecimals(value); }),
-            std::string(Tag) + "Game ended - " + List(scores.back(), whole),
-            std::string(Tag) + "DragonScore ended - " + List(dragonScores.back(), whole)};
+    return {
+        std::string(Tag) + "Score Per Turn - " +
+            List(scoresPerTurn.back(), [](float value) { return TwoDecimals(static_cast<double>(value)); }),
+        std::string(Tag) + "Game ended - " + List(scores.back(), whole),
+        std::string(Tag) + "DragonScore ended - " + List(dragonScores.back(), whole)};
 }
 
 std::vector<std::string> SeriesData::StartLines(int startingSeat, int matchNumber, int seed, int layout,
@@ -194,8 +195,8 @@ std::vector<std::string> SeriesData::SummaryLines(const std::vector<std::string>
         line("Dragon Median = " + std::to_string(DragonMedian(seat)));
         line("Dragon Average = " + Number(DragonAverage(seat)));
         line("Dragon Deviation = " + Number(DragonStandardDeviation(seat)));
-        line("Score per turn Median = " + TwoDecimals(PerTurnMedian(seat)));
-        line("Score per turn Average = " + TwoDecimals(PerTurnAverage(seat)));
+        line("Score per turn Median = " + TwoDecimals(static_cast<double>(PerTurnMedian(seat))));
+        line("Score per turn Average = " + TwoDecimals(static_cast<double>(PerTurnAverage(seat))));
     }
     return lines;
 }

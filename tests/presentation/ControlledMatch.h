@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "MatchSceneFixture.h"
 #include "ScreenTiles.h"
@@ -73,6 +74,22 @@ struct ScreenMatch {
     void Open(QSize window) { app = OpenControlledMatch(*data, window, director, controller); }
     void Open(const Rules::GameInstance& game, QSize window) {
         data->SetCurrentGame(game);
+        Open(window);
+    }
+    // Opens `game` saved with `causes` played, as a resumed match: the causes are replayed
+    // through the rules and the match opens at the position they lead to.
+    void OpenAt(const Rules::GameInstance& game, const std::vector<Rules::GeneralCause>& causes,
+                QSize window) {
+        data->SetCurrentGame(game);
+        if (!causes.empty()) {
+            data->saveList = causes;
+            Rules::TavRules replay(game.config);
+            (void)replay.Prepare();
+            for (auto cause : causes) {
+                (void)replay.CauseManager().CauseValidator(cause);
+            }
+            EXPECT_TRUE(data->Save(replay.GetReadonlySnapshot().ActivePlayer()));
+        }
         Open(window);
     }
 

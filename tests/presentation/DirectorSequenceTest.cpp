@@ -8,7 +8,6 @@
 #include "MatchOnScreen.h"
 #include "platform/Animator.h"
 #include "platform/Scheduler.h"
-#include "presentation/director/DirectorWaits.h"
 #include "rules/Powers.h"
 
 namespace Tav::Testing {
@@ -16,26 +15,25 @@ namespace {
 
 using Rules::ConsequenceId;
 
-// The stated length of each storyboard, in the match's scaled seconds; a set's length grows with
-// its tiles.
+// The length of each storyboard as its storyboard gives it, in the match's scaled seconds: a set
+// turns a tile every 0.07 s, lies turned 1 s and flies its points 0.5 s; a shrine taken is held
+// 1.95 s; the discard slot shows 2 s and settles 1 s; a dragon token is shown 1.5 s; another seat's
+// tile is given a second on its board; a pass in landscape, without a dragon to tell its points,
+// turns the ring and announces the new turn in a second.
 double StatedLength(const Rules::GeneralConsequence& consequence) {
     switch (consequence.consequenceId) {
         case ConsequenceId::SetConsolidated:
-            return static_cast<double>(consequence.cellIndexes.size()) * Presentation::kSetFlipStep +
-                   Presentation::kSetTurned + Presentation::kSetPointFlight;
+            return static_cast<double>(consequence.cellIndexes.size()) * 0.07 + 1.0 + 0.5;
         case ConsequenceId::CentralBoardShrinePicked:
-            return Presentation::kShrinePicked;
+            return 1.95;
         case ConsequenceId::CentralBoardDiscardPicked:
-            return Presentation::kDiscardShown + Presentation::kDiscardSettles;
+            return 2.0 + 1.0;
         case ConsequenceId::CentralBoardCountdownPicked:
-            return Presentation::kCountdownShown;
+            return 1.5;
         case ConsequenceId::PlayerBoardTilePlaced:
-            return 1.0;  // another seat's tile is given a second on its board
+            return 1.0;
         case ConsequenceId::TurnPassed:
-            // In landscape, without a dragon to tell its points: the new turn is announced.
-            return consequence.linkedSnapshot->MatchStateConfig().availableDragons == 0
-                       ? Presentation::kTurnAnnounce
-                       : -1;
+            return consequence.linkedSnapshot->MatchStateConfig().availableDragons == 0 ? 1.0 : -1;
         default:
             return -1;
     }
@@ -139,7 +137,7 @@ TEST(DirectorSequenceTest, AComputersPassInPortraitHoldsTheScreen) {
     EXPECT_TRUE(panel.isVisible());
     EXPECT_GT(panel.z(), match.app->Find("matchScene")->findChild<QQuickItem*>("screenFreeze")->z());
     match.app->Screenshot("held");
-    match.app->Step(Presentation::kScreenFrozen - 0.5 - 0.2);
+    match.app->Step(4.0 - 0.5 - 0.2);  // held 4 s
     EXPECT_TRUE(frozen());
     match.app->Step(0.4);
     EXPECT_FALSE(frozen());
@@ -151,8 +149,7 @@ TEST(DirectorSequenceTest, TheCastleTakesTheNextSeatsColourAfterItsDelay) {
     for (const QSize window : {QSize(1920, 1080), QSize(1080, 1920)}) {
         SCOPED_TRACE(window.width() > window.height() ? "landscape" : "portrait");
         MatchOnScreen match(12, 2, window);
-        const double delay = window.width() > window.height() ? Presentation::kBackgroundDelay
-                                                              : Presentation::kBackgroundAfterOthersPass;
+        const double delay = window.width() > window.height() ? 0.5 : 3.0;
         const auto colour = [&] {
             auto* castle = match.director->Views()->Castle().Castle();
             auto* animator =
@@ -237,7 +234,7 @@ TEST(DirectorSequenceTest, TheCastleStaysLitUntilThePairIsTakenThenTheSeatsPanel
             const int before = picked;
             match.controller->EnqueueCause(cause);
             ASSERT_TRUE(match.app->StepUntil([&] { return picked > before; }, 10, "the pick played"));
-            match.app->Step(Presentation::kBackgroundDelay + 0.1);
+            match.app->Step(0.5 + 0.1);  // the colour follows after half a second
         };
         play(*first);
         ASSERT_TRUE(match.Live().IsPossible(Rules::CauseId::PairPickClosure));
@@ -286,8 +283,7 @@ TEST(DirectorSequenceTest, TheTopFloorShakesWhileAPersonMayTakeAFirstTile) {
         }
     };
     bool waited = false;
-    Platform::Scheduler::Current()->Start(match.director,
-                                          Wait::For(2 * Presentation::kFirstPickGlowEvery + 0.5, waited));
+    Platform::Scheduler::Current()->Start(match.director, Wait::For(2 * 5.0 + 0.5, waited));
     ASSERT_TRUE(match.app->StepUntil([&] { return waited; }, 60, "two glows"));
     EXPECT_EQ(shakes[2], 2 * top) << "every free top tile, every five seconds";
     EXPECT_EQ(shakes[1] + shakes[0], 0);
@@ -301,8 +297,7 @@ TEST(DirectorSequenceTest, TheTopFloorShakesWhileAPersonMayTakeAFirstTile) {
     ASSERT_EQ(match.Live().PickedList().size(), 1U);
     shakes.clear();
     waited = false;
-    Platform::Scheduler::Current()->Start(match.director,
-                                          Wait::For(2 * Presentation::kFirstPickGlowEvery, waited));
+    Platform::Scheduler::Current()->Start(match.director, Wait::For(2 * 5.0, waited));
     ASSERT_TRUE(match.app->StepUntil([&] { return waited; }, 60, "time after the pick"));
     EXPECT_EQ(shakes[2], 0);
 }
@@ -369,51 +364,59 @@ TEST_P(SetOnScreenTest, ASetTurnsInAWaveAndItsPointsFlyToTheScore) {
 }
 
 struct Flight {
+    Rules::CauseId closure;
     ConsequenceId kind;
-    double after;  // seconds from the storyboard's start to a moment the flier is in the air
+    double after;  // seconds from the storyboard's start to a moment the flier is in the air: the
+                   // discard's point and the shrine leave after 1.55 s
     const char* picture;
 };
 
-// Picks that earn something send it flying: the discard's point, the shrine to the reserve, the
-// dragon token's points. Watched in the orientation of the table, whichever comes first.
+// Picks that earn something send it flying: the discard's point, the shrine to the reserve. The
+// person's first pick and its closure on a side slot are sent as causes, so both always play.
 TEST_P(SetOnScreenTest, PicksSendTheirPointsAndShrinesFlying) {
-    MatchOnScreen match(13, 3, GetParam(), Rules::PlayerType::AI_EASY,
-                        static_cast<int>(Rules::DragonType::Power));
-    match.app->Runtime().GetClock().SetTimeScale(2);
-    const std::vector<Flight> flights = {
-        {ConsequenceId::CentralBoardDiscardPicked, Presentation::kDiscardPointFlight + 0.2, "discard-point"},
-        {ConsequenceId::CentralBoardShrinePicked, Presentation::kShrineTakeFlight + 0.2, "shrine-taken"},
-        {ConsequenceId::CentralBoardCountdownPicked, Presentation::kCountdownPointFlight + 0.2,
-         "token-points"},
-    };
-    std::optional<Flight> seen;
-    match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
-        for (const auto& flight : flights) {
-            if (!played && !seen && consequence.consequenceId == flight.kind) {
-                seen = flight;
+    for (const auto& flight : {Flight{Rules::CauseId::DiscardPickClosure,
+                                      ConsequenceId::CentralBoardDiscardPicked, 1.55 + 0.2, "discard-point"},
+                               Flight{Rules::CauseId::ShrinePickClosure,
+                                      ConsequenceId::CentralBoardShrinePicked, 1.55 + 0.2, "shrine-taken"}}) {
+        SCOPED_TRACE(flight.picture);
+        LocalMatch match(GetParam());
+        ASSERT_TRUE(match.StepUntilLocalTurn());
+        match.app->Runtime().GetClock().SetTimeScale(2);
+        const auto accepted = [&](Rules::GeneralCause cause) {
+            auto sandbox = match.controller->Rulebook()->CopyRulebook();
+            return !Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(cause));
+        };
+        std::optional<Rules::GeneralCause> first;
+        for (const auto& cell : match.Live().CentralBoard().GetAllAvailableCells()) {
+            auto pick =
+                Rules::GeneralCause::WithIndexes(0, Rules::CauseId::FirstTilePick, {}, {cell.Index()});
+            if (!first && accepted(pick)) {
+                first = pick;
             }
         }
-    });
-    const bool found = match.app->StepUntil(
-        [&] {
-            if (match.controller->IsThinking()) {
-                std::this_thread::sleep_for(kThinkingPause);
-            }
-            return seen.has_value() || match.controller->Rulebook()->GetReadonlySnapshot().IsOver();
-        },
-        900, "a discard, shrine or token pick");
-    ASSERT_TRUE(found);
-    if (!seen) {
-        GTEST_SKIP() << "the computers took no discard, shrine or token";
+        ASSERT_TRUE(first.has_value());
+        bool picked = false;
+        bool seen = false;
+        match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
+            picked = picked || (played && consequence.consequenceId == ConsequenceId::CentralBoardTilePicked);
+            seen = seen || (!played && consequence.consequenceId == flight.kind);
+        });
+        match.controller->EnqueueCause(*first);
+        ASSERT_TRUE(match.app->StepUntil([&] { return picked; }, 10, "the first pick played"));
+        const auto closure = Rules::GeneralCause::Plain(0, flight.closure, {0});
+        ASSERT_TRUE(accepted(closure)) << "the side slot closes the pick";
+        match.controller->EnqueueCause(closure);
+        ASSERT_TRUE(match.app->StepUntil([&] { return seen; }, 10, "the closure to play"));
+        // Stepped in the match's time: the clock runs twice as fast as the stated waits.
+        match.app->Step(flight.after / 2);
+        int fliers = 0;
+        for (auto* item : match.director->Views()->Boards().FlightLayer()->childItems()) {
+            fliers += item->isVisible() ? 1 : 0;
+        }
+        EXPECT_GT(fliers, 0);
+        match.app->Screenshot(flight.picture);
+        match.director->WatchConsequences({});
     }
-    // Stepped in the match's time: the clock runs twice as fast as the stated waits.
-    match.app->Step(seen->after / 2);
-    int fliers = 0;
-    for (auto* item : match.director->Views()->Boards().FlightLayer()->childItems()) {
-        fliers += item->isVisible() ? 1 : 0;
-    }
-    EXPECT_GT(fliers, 0) << seen->picture;
-    match.app->Screenshot(seen->picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, SetOnScreenTest,

@@ -9,7 +9,7 @@
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
 #include "platform/SplineMover.h"
-#include "presentation/director/DirectorWaits.h"
+#include "rules/MatchText.h"
 
 namespace Tav::Testing {
 namespace {
@@ -55,21 +55,46 @@ TEST(DragonTrackTest, ATapOnTheDragonOpensItsCard) {
 
 struct Watched {
     QSize window;
-    bool loss;  // the first turn whose dragon points fall, else the first whose points change
+    bool loss;  // the turn whose dragon points fall, else the one whose points rise
 };
+
+// Two turns of Bruno (seat 1) with the Bravery dragon, three seats on castle 13, found once by
+// computer play and kept as causes: the match before the turn, and the turn. The first turn
+// earns two dragon points; the later one loses one.
+struct DragonTurn {
+    const char* before;
+    const char* turn;
+};
+constexpr DragonTurn kGain{"0,0,0,5,3,2/0,1,0,7,5,1/0,8,0,2,4,0/0,8,0,3,4,0/0,256,0/",
+                           "1,0,0,4,5,2/1,1,0,7,8,0/1,8,0,2,5,0/1,8,0,4,2,0/1,256,0/"};
+constexpr DragonTurn kLoss{
+    "0,0,0,5,3,2/0,1,0,7,5,1/0,8,0,2,4,0/0,8,0,3,4,0/0,256,0/1,0,0,4,5,2/1,1,0,7,8,0/1,8,0,2,5,0/"
+    "1,8,0,4,2,0/1,256,0/2,0,0,7,4,2/2,1,0,9,5,0/2,8,0,2,5,0/2,8,0,4,2,0/2,256,0/0,0,0,6,4,2/"
+    "0,1,0,2,4,2/0,8,0,4,1,0/0,8,0,1,2,0/0,256,0/1,0,0,5,4,2/1,1,0,1,1,0/1,8,0,1,4,0/1,8,0,3,1,0/"
+    "1,256,0/2,0,0,4,4,2/2,2,0/2,8,0,3,4,0/2,256,0/0,0,0,5,5,2/0,2,0/0,8,0,5,2,0/0,256,0/"
+    "1,0,0,3,4,2/1,2,0/1,8,0,2,2,0/1,256,0/2,0,0,4,3,2/2,2,0/2,8,0,2,2,0/2,256,0/0,0,0,7,3,1/"
+    "0,1,0,0,5,0/0,8,0,0,3,0/0,8,0,2,1,0/0,256,0/",
+    "1,0,0,8,4,1/1,1,0,2,8,0/1,8,0,0,2,0/1,8,0,2,4,0/1,256,0/"};
 
 class DragonTrackTest : public ::testing::TestWithParam<Watched> {};
 
-// Computers play with a dragon; the first turn whose dragon points change is watched on screen:
-// the head and body rear (or lunge), the head tells how many, the badge waits on the head, then
-// flies to the seat 2 s later and is back on the head, hidden, 4 s after the start; a loss shows
-// on the seat's pearl at once and the dragon strikes 2 s later.
+// The match opens before Bruno's turn and the turn's causes are sent; its dragon points are
+// watched on screen: the head and body rear (or lunge), the head tells how many, the badge waits
+// on the head, then flies to the seat 2 s later and is back on the head, hidden, 4 s after the
+// start; a loss shows on the seat's pearl at once and the dragon strikes 2 s later.
 TEST_P(DragonTrackTest, TheDragonsPointsOfATurnPlayOnItsTrackAtTheirTimes) {
     const QSize window = GetParam().window;
     const bool watchLoss = GetParam().loss;
     const bool landscape = window.width() > window.height();
-    MatchOnScreen match(13, 3, window, Rules::PlayerType::AI_EASY,
-                        static_cast<int>(Rules::DragonType::Bravery));
+    const auto& script = watchLoss ? kLoss : kGain;
+    auto game = SeatedGame(3, Rules::PlayerType::Human);
+    game.config.boardLayoutId = 13;
+    game.config.availableDragons = static_cast<int>(Rules::DragonType::Bravery);
+    for (auto& seat : game.playerInstanceList) {
+        seat.playerType = Rules::PlayerType::Human;  // the turn is sent as causes, not planned
+    }
+    ScreenMatch match;
+    match.OpenAt(game, Rules::MatchText::StringToCauses(script.before), window);
     auto& ring = match.director->Views()->TurnOrder();
     ASSERT_NE(ring.DragonObject(), nullptr) << "a match with a dragon shows its track";
     ASSERT_NE(ring.DragonHead().root.Get(), nullptr);
@@ -84,44 +109,34 @@ TEST_P(DragonTrackTest, TheDragonsPointsOfATurnPlayOnItsTrackAtTheirTimes) {
     ring.SetSpiritMode(false, false);
     EXPECT_FALSE(aside->GetBool("out"));
 
-    std::vector<int> atTurnStart(3, -1);
+    ASSERT_TRUE(match.app->StepUntil(
+        [&] {
+            return match.Live().ActivePlayer() == 1 && match.director->Input().IsArmed() &&
+                   match.controller->PendingConsequences() == 0;
+        },
+        30, "Bruno's turn"));
+    const int before = match.Live().Player(1).PlayerScoreRef().DragonScore();
     std::optional<int> seat;
     int delta = 0;
     match.director->WatchConsequences([&](const Rules::GeneralConsequence& consequence, bool played) {
-        const auto& shown = *consequence.linkedSnapshot;
-        const auto id = consequence.consequenceId;
-        if (!played && id == ConsequenceId::TurnPassed && !seat) {
-            const int passed = consequence.playerId;
-            const int now = shown.Player(passed).PlayerScoreRef().DragonScore();
-            const int before = atTurnStart[static_cast<std::size_t>(passed)];
-            if (before >= 0 && (watchLoss ? now < before : now != before)) {
-                seat = passed;
-                delta = now - before;
-                // An earlier turn's points may still stand on the head: the storyboard writes anew.
-                Platform::FindItem(ring.DragonHead().root.Get(), "dragonVpDigit0")
-                    ->setProperty("source", QString());
-            }
-        }
-        if (played && (id == ConsequenceId::TurnPassed || id == ConsequenceId::Startgame)) {
-            atTurnStart[static_cast<std::size_t>(shown.ActivePlayer())] =
-                shown.Player(shown.ActivePlayer()).PlayerScoreRef().DragonScore();
+        if (!played && consequence.consequenceId == ConsequenceId::TurnPassed && !seat) {
+            seat = consequence.playerId;
+            delta = consequence.linkedSnapshot->Player(*seat).PlayerScoreRef().DragonScore() - before;
+            // Nothing earlier may stand on the head: the storyboard writes anew.
+            Platform::FindItem(ring.DragonHead().root.Get(), "dragonVpDigit0")
+                ->setProperty("source", QString());
         }
     });
+    for (auto cause : Rules::MatchText::StringToCauses(script.turn)) {
+        match.controller->EnqueueCause(cause);
+    }
+    ASSERT_TRUE(match.app->StepUntil(
+        [&] { return seat && !DigitSource(ring.DragonHead().root.Get(), "dragonVpDigit0").isEmpty(); }, 30,
+        "the turn's dragon points told on the head"));
+    ASSERT_EQ(*seat, 1);
+    ASSERT_TRUE(watchLoss ? delta < 0 : delta > 0) << delta;
     auto* headAnimator = ring.DragonHead().animator.Get();
     auto* badgeAnimator = ring.DragonSplineAnimator();
-    ASSERT_TRUE(match.app->StepUntil(
-        [&] {
-            if (match.controller->IsThinking()) {
-                std::this_thread::sleep_for(kThinkingPause);
-            }
-            // The storyboard starts when the head is told the points (after the portrait's hold).
-            return (seat && !DigitSource(ring.DragonHead().root.Get(), "dragonVpDigit0").isEmpty()) ||
-                   match.controller->Rulebook()->GetReadonlySnapshot().IsOver();
-        },
-        1500, "a turn that changes the dragon's points"));
-    if (!seat) {
-        GTEST_SKIP() << "no turn changed the dragon's points";
-    }
     const auto& font = BoardView::Atlas().Tables();
     EXPECT_EQ(DigitSource(ring.DragonHead().root.Get(), "dragonVpDigit0"),
               BoardView::ArtUrl(font.At("vpSpritesFont", std::abs(delta) % 10)))
@@ -133,7 +148,7 @@ TEST_P(DragonTrackTest, TheDragonsPointsOfATurnPlayOnItsTrackAtTheirTimes) {
         StepScaled(*match.app, 0.5);
         EXPECT_EQ(StateOf(badgeAnimator), "waiting") << "the badge waits on the head with the points";
         EXPECT_EQ(ring.DragonBadge()->parentItem(), ring.DragonHead().vpSlot.Get());
-        StepScaled(*match.app, Presentation::kDragonShown - 0.5 + 0.6);
+        StepScaled(*match.app, 2.0 - 0.5 + 0.6);  // shown 2 s
         EXPECT_EQ(StateOf(badgeAnimator), "flying") << "2 s after the start the badge leaves the head";
         EXPECT_GT(ring.DragonBadgeMover()->Position(), 0.05);
         EXPECT_LT(ring.DragonBadgeMover()->Position(), 0.95);
@@ -146,7 +161,7 @@ TEST_P(DragonTrackTest, TheDragonsPointsOfATurnPlayOnItsTrackAtTheirTimes) {
         auto* destination = landscape ? match.director->Views()->Boards().Panel(*seat)->DragonCounter()
                                       : Platform::FindItem(ring.Slot(*seat), "victoryPointPosition");
         EXPECT_EQ(marker->parentItem(), destination) << "the badge flies to the seat that earned the points";
-        StepScaled(*match.app, Presentation::kDragonSettles - 0.6 + 0.1);
+        StepScaled(*match.app, 2.0 - 0.6 + 0.1);  // flown and settled in 2 s more
         EXPECT_EQ(ring.DragonBadge()->parentItem(), ring.DragonHead().vpSlot.Get()) << "back on the head";
         EXPECT_DOUBLE_EQ(ring.DragonBadgeMover()->Position(), 0);
         StepScaled(*match.app, 0.4);
@@ -160,7 +175,7 @@ TEST_P(DragonTrackTest, TheDragonsPointsOfATurnPlayOnItsTrackAtTheirTimes) {
         }
         StepScaled(*match.app, 0.5);
         match.app->Screenshot("dragon-takes");
-        StepScaled(*match.app, Presentation::kDragonShown - 0.5 + 0.1);
+        StepScaled(*match.app, 2.0 - 0.5 + 0.1);
         EXPECT_EQ(StateOf(headAnimator), "take") << "the dragon strikes 2 s later";
     }
 }

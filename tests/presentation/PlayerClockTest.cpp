@@ -31,6 +31,8 @@ struct ClockFixture {
         QQmlComponent text(&app->Runtime().Engine());
         text.setData("import QtQuick\nText { objectName: \"clockLabel\" }", {});
         label = qobject_cast<QQuickItem*>(text.create());
+        // Owned by the scene as well as drawn in it, so it goes with the scene.
+        label->setParent(app->Find("matchScene"));
         label->setParentItem(app->Find("matchScene"));
         clock = new PlayerClockGraphic(*label);
     }

@@ -87,50 +87,62 @@ TEST(RefusalTest, ACastleRefusalShowsTheTilesThatExplainIt) {
     EXPECT_EQ(f.sent.size(), 1u) << "a refusal sends nothing";
 }
 
-// A refused placement marks the board place the tap meant: the tile the view stands on.
+// A refused placement marks the board place the tap meant: the tile the view stands on. The
+// person's first turn is made by causes: a pair taken from the deal's free tiles and its first
+// tile placed; the place above that face-up tile is refused while the second waits.
 TEST(RefusalTest, ARefusedPlacementMarksTheTappedStackOnTheBoard) {
     InputFixture f;
-    // A placement to make on a board that already holds tiles.
-    ASSERT_TRUE(f.PlayUntil([](const Rules::TavMatchState& state) {
-        if (!state.IsPossible(CauseId::TilePlaced)) {
-            return false;
-        }
-        const auto& player = state.Player(state.ActivePlayer());
-        for (int x = 0; x < 6; ++x) {
-            for (int y = 0; y < 6; ++y) {
-                if (player.GetCellListSize({x, y, 0}) >= 2) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }));
-    f.input.Arm(f.Live());
     const int seat = f.Live().ActivePlayer();
-    const auto& player = f.Live().Player(seat);
-    std::optional<CellIndex> above;
-    for (int x = 0; x < 6 && !above; ++x) {
-        for (int y = 0; y < 6 && !above; ++y) {
-            const int height = player.GetCellListSize({x, y, 0});
-            const CellIndex place{x, y, std::max(height, 0)};
-            if (height < 1) {
+    const auto accepted = [&](Rules::GeneralCause cause) {
+        auto sandbox = f.rules.CopyRulebook();
+        return !Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(cause));
+    };
+    const auto free = f.Live().CentralBoard().GetAllAvailableCells();
+    bool paired = false;
+    for (std::size_t a = 0; a < free.size() && !paired; ++a) {
+        for (std::size_t b = 0; b < free.size() && !paired; ++b) {
+            const auto first =
+                Rules::GeneralCause::WithIndexes(seat, CauseId::FirstTilePick, {-1}, {free[a].Index()});
+            if (a == b || free[a].Value() != free[b].Value() || !accepted(first)) {
                 continue;
             }
-            auto cause = Rules::GeneralCause::WithIndexes(seat, CauseId::TilePlaced, {0}, {place});
             auto sandbox = f.rules.CopyRulebook();
-            for (const auto& answer : sandbox->CauseManager().CauseValidator(cause)) {
-                if (answer.IsInvalid() && answer.invalidType == InvalidType::UnavailablePlaceIndex) {
-                    above = place;
-                }
+            auto made = first;
+            (void)sandbox->CauseManager().CauseValidator(made);
+            auto pair =
+                Rules::GeneralCause::WithIndexes(seat, CauseId::PairPickClosure, {-1}, {free[b].Index()});
+            if (!Rules::ContainsInvalid(sandbox->CauseManager().CauseValidator(pair))) {
+                f.Apply(first);
+                f.Apply(Rules::GeneralCause::WithIndexes(seat, CauseId::PairPickClosure, {-1},
+                                                         {free[b].Index()}));
+                paired = true;
             }
         }
     }
-    if (!above) {
-        GTEST_SKIP() << "every stack of this deal takes the tile";
+    ASSERT_TRUE(paired) << "the deal offers a free pair";
+    std::optional<CellIndex> placed;
+    for (int x = 0; x < 6 && !placed; ++x) {
+        for (int y = 0; y < 6 && !placed; ++y) {
+            const auto cause = Rules::GeneralCause::WithIndexes(seat, CauseId::TilePlaced, {0}, {{x, y, 0}});
+            if (accepted(cause)) {
+                f.Apply(cause);
+                placed = CellIndex{x, y, 0};
+            }
+        }
     }
-    f.input.SendBoardTap(*above);
-    EXPECT_EQ(f.shown,
-              std::vector<std::string>{InputFixture::Line("boardError", {above->x, above->y, above->z - 1})});
+    ASSERT_TRUE(placed.has_value());
+    ASSERT_TRUE(f.Live().IsPossible(CauseId::TilePlaced)) << "the pair's second tile waits";
+    ASSERT_TRUE(f.Live().Player(seat).GetCellReadOnly(*placed)->isUpside);
+    const CellIndex above{placed->x, placed->y, 1};
+    auto sandbox = f.rules.CopyRulebook();
+    auto onTop = Rules::GeneralCause::WithIndexes(seat, CauseId::TilePlaced, {0}, {above});
+    const auto answers = sandbox->CauseManager().CauseValidator(onTop);
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_EQ(answers[0].invalidType, InvalidType::UnavailablePlaceIndex) << "no tile goes on a face-up one";
+
+    f.input.Arm(f.Live());
+    f.input.SendBoardTap(above);
+    EXPECT_EQ(f.shown, std::vector<std::string>{InputFixture::Line("boardError", *placed)});
     EXPECT_TRUE(f.sent.empty());
 }
 

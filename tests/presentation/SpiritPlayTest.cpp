@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "platform/Preferences.h"
 #include "platform/TapArea.h"
 #include "presentation/director/TavGraphicManager.h"
+#include "rules/MatchText.h"
 
 namespace Tav::Testing {
 namespace {
@@ -130,17 +132,7 @@ struct SpiritMatch : ScreenMatch {
         auto game = SeatedGame(2, Rules::PlayerType::Human);
         game.config = config;
         game.playerInstanceList[1].playerType = computer;
-        data->SetCurrentGame(game);
-        if (!causes.empty()) {
-            data->saveList = causes;
-            TavRules replay(config);
-            (void)replay.Prepare();
-            for (auto cause : causes) {
-                (void)replay.CauseManager().CauseValidator(cause);
-            }
-            EXPECT_TRUE(data->Save(replay.GetReadonlySnapshot().ActivePlayer()));
-        }
-        Open(window);
+        OpenAt(game, causes, window);
     }
 
     Presentation::SpiritSequences& Spirits() const { return *director->Spirits(); }
@@ -200,6 +192,60 @@ int StalePickedSlots(Presentation::MatchViews& views, const TavMatchState& live)
     return stale;
 }
 
+// Where the panel stands after each step the rules report, by the step's parameter: at the words
+// of the tap to make next. Beauty and Cunning go on to their crown once the set is made; Elegance
+// to the pair once its first tile is taken; the Wind to the lift once a tile is turned or the turn
+// skipped, then to setting the shrine down; Strength lifts (another lift keeps its first words),
+// puts down and crowns; Change chooses, joins and crowns. The one-step spirits stay at 0.
+struct PanelMove {
+    SpiritType spirit;
+    int parameter;
+    int step;
+};
+constexpr PanelMove kPanelMoves[] = {
+    {SpiritType::Beauty, 0, 1},   {SpiritType::Beauty, 1, 1},   {SpiritType::Elegance, 0, 1},
+    {SpiritType::Elegance, 1, 1}, {SpiritType::Wind, 0, 1},     {SpiritType::Wind, 3, 1},
+    {SpiritType::Wind, 1, 2},     {SpiritType::Wind, 2, 2},     {SpiritType::Strength, -2, 0},
+    {SpiritType::Strength, 0, 1}, {SpiritType::Strength, 2, 1}, {SpiritType::Strength, 3, 2},
+    {SpiritType::Change, 0, 1},   {SpiritType::Change, 1, 2},   {SpiritType::Change, 2, 2},
+    {SpiritType::Cunning, 0, 1},  {SpiritType::Cunning, 1, 1},
+};
+
+// The step the panel should show now, from the rules' own answers: the match is dealt again and
+// its causes replayed; from the latest call of the spirit, each step the rules report moves the
+// panel by the table. A Wind that finds no tile to turn starts at its lift, and Strength's piece
+// put down moves on to the crown only once nothing lifted is left to put down.
+int StatedPanelStep(const SpiritMatch& match) {
+    const auto& config = match.data->CurrentGame().config;
+    const auto spirit = static_cast<SpiritType>(config.availableSpirit);
+    TavRules replay(config);
+    (void)replay.Prepare();
+    int step = 0;
+    for (auto cause : match.data->saveList) {
+        const auto answers = replay.CauseManager().CauseValidator(cause);
+        const auto& after = replay.GetReadonlySnapshot();
+        for (const auto& answer : answers) {
+            if (answer.consequenceId == Rules::ConsequenceId::SpiritActivated) {
+                const auto* wind = std::get_if<Rules::SpiritOfWind>(&after.ActiveSpirit());
+                step = wind != nullptr && wind->cantFlip ? 1 : 0;
+            } else if (answer.consequenceId == Rules::ConsequenceId::SpiritStep) {
+                const int parameter = answer.FirstParameter();
+                if (spirit == SpiritType::Strength &&
+                    parameter == Rules::SpiritOfStrength::PlacedConsequence) {
+                    step = after.PickedList().empty() ? 2 : 1;
+                    continue;
+                }
+                const auto* move = std::find_if(
+                    std::begin(kPanelMoves), std::end(kPanelMoves),
+                    [&](const PanelMove& m) { return m.spirit == spirit && m.parameter == parameter; });
+                EXPECT_NE(move, std::end(kPanelMoves)) << "a step the table knows: " << parameter;
+                step = move != std::end(kPanelMoves) ? move->step : step;
+            }
+        }
+    }
+    return step;
+}
+
 // Makes the running spirit's steps by taps until it has taken its effect: castle tiles, own board
 // tiles, ghosts, side slots, or Done to end an optional part when `skip`; then checks that the
 // screen has left the spirit and shows the rules' tiles.
@@ -211,7 +257,7 @@ void PlayStepsByTaps(SpiritMatch& match, bool skip, const QString& name) {
         ASSERT_TRUE(match.WaitForPerson(20));
         app.Step(1.2);
         EXPECT_TRUE(spirits.PanelInUse()->IsShown()) << "the panel shows the step";
-        EXPECT_EQ(spirits.PanelInUse()->Step(), BoardView::Spirits::PanelStep(match.Live()));
+        EXPECT_EQ(spirits.PanelInUse()->Step(), StatedPanelStep(match));
         app.Screenshot(QStringLiteral("%1-step%2").arg(name).arg(step));
         std::vector<GeneralCause> options;
         for (auto& cause : helper.GetSpiritStepCauses(match.Live(), kPerson)) {
@@ -477,7 +523,7 @@ TEST(SpiritResumeTest, AMatchSavedMidSpiritOpensAtItsStepAndCanBeFinished) {
         auto& spirits = match.Spirits();
         EXPECT_TRUE(match.director->Input().Modes().spiritStep) << "the input is in the spirit's steps";
         ASSERT_TRUE(spirits.PanelInUse()->IsShown());
-        EXPECT_EQ(spirits.PanelInUse()->Step(), BoardView::Spirits::PanelStep(match.Live()));
+        EXPECT_EQ(spirits.PanelInUse()->Step(), StatedPanelStep(match));
         EXPECT_TRUE(spirits.IsSpiritMode());
         std::vector<CellIndex> expected;
         switch (BoardView::Spirits::GhostsFor(match.Live())) {
@@ -551,46 +597,48 @@ TEST(StrengthFlightTest, ATakenTileFliesToItsWaitingSlot) {
     EXPECT_EQ(boards.ToPlace(0)->Item()->opacity(), 1) << "the tile stands in its slot once landed";
 }
 
+// A position found once by computer play and kept as its causes: the person's turn in a match of
+// Elegance (seed 20261230, two seats, castle 12, hints on), after paying with a tile (the last cause
+// but one) and one castle pick with the spirit (the last) that leaves no pair anywhere free.
+constexpr const char* kEleganceWithoutAPair =
+    "0,0,0,4,4,2/0,1,0,5,0,1/0,8,0,0,3,0/0,8,0,1,4,0/0,256,0/1,0,0,7,3,2/1,1,0,7,2,2/"
+    "1,8,0,4,1,0/1,8,0,1,1,0/1,256,0/0,0,0,6,3,2/0,1,0,0,4,0/0,8,0,4,1,0/0,8,0,4,3,0/0,256,0/"
+    "1,0,0,5,3,2/1,1,0,9,0,0/1,8,0,3,5,0/1,8,0,1,2,0/1,256,0/0,0,0,7,4,2/0,1,0,7,5,1/"
+    "0,8,0,3,4,0/0,8,0,3,3,0/0,256,0/1,0,0,4,2,2/1,1,0,11,4,0/1,8,0,4,3,0/1,8,0,3,3,0/"
+    "1,256,0/0,0,0,5,4,2/0,1,0,4,1,1/0,8,0,2,3,0/0,8,0,2,4,0/0,16,0,3,4,1/0,256,0/"
+    "1,0,0,5,2,2/1,2,0/1,8,0,2,0,0/1,256,0/0,0,0,6,2,2/0,2,0/0,8,0,5,2,0/0,256,0/1,0,0,4,3,2/"
+    "1,2,0/1,8,0,3,0,0/1,256,0/0,0,0,6,4,2/0,2,0/0,8,0,5,3,0/0,256,0/1,0,0,9,3,1/1,1,0,7,1,1/"
+    "1,8,0,3,2,0/1,8,0,0,3,0/1,256,0/0,0,0,8,4,1/0,1,0,11,3,0/0,8,0,2,4,1/0,8,0,3,2,0/"
+    "0,256,0/1,0,0,5,1,1/1,1,0,1,1,0/1,8,0,1,4,0/1,8,0,5,2,0/1,256,0/0,0,0,4,5,1/0,1,0,1,5,0/"
+    "0,8,0,2,0,0/0,8,0,2,3,1/0,256,0/1,0,0,6,6,1/1,1,0,5,6,1/1,8,0,2,4,0/1,8,0,4,2,0/1,256,0/"
+    "0,0,0,2,3,1/0,1,0,8,2,1/0,8,0,2,2,0/0,8,0,2,1,0/0,256,0/1,0,0,7,2,1/1,1,0,10,5,0/"
+    "1,8,0,0,2,0/1,8,0,3,1,0/1,256,0/0,0,0,3,2,1/0,1,0,6,2,1/0,8,0,4,2,0/0,8,0,3,3,1/0,256,0/"
+    "1,0,0,7,4,1/1,1,0,5,2,1/1,8,0,3,4,0/1,8,0,2,2,0/1,256,0/0,0,0,6,0,1/0,1,0,11,2,0/"
+    "0,8,0,1,3,0/0,8,0,3,1,0/0,256,0/1,0,0,3,4,1/1,1,0,10,2,0/1,8,0,1,3,0/1,8,0,5,3,0/"
+    "1,256,0/0,0,0,3,3,1/0,2,0/0,8,0,3,5,0/0,256,0/1,0,0,5,5,1/1,2,0/1,8,0,4,4,0/1,256,0/"
+    "0,0,0,8,3,1/0,2,0/0,8,0,4,4,0/0,256,0/1,0,0,7,3,1/1,1,0,0,2,0/1,8,0,2,5,0/1,8,0,2,3,0/"
+    "1,16,0,2,3,1/1,256,0/0,0,0,6,3,1/0,1,0,2,1,0/0,8,0,1,2,0/0,8,0,0,2,0/0,256,0/"
+    "1,0,0,6,1,1/1,1,0,1,2,0/1,8,0,2,5,1/1,8,0,1,4,1/1,256,0/0,0,0,4,2,1/0,2,0/0,8,0,2,5,0/"
+    "0,256,0/1,0,0,4,3,1/1,2,0/1,8,0,2,1,0/1,256,0/0,0,0,6,4,1/0,2,0/0,8,0,3,0,0/0,256,0/"
+    "1,0,0,5,3,1/1,2,0/1,8,0,2,4,1/1,256,0/0,0,0,4,4,1/0,2,0/0,8,0,1,1,0/0,256,0/1,0,0,5,4,1/"
+    "1,4,0/1,256,0/0,64,1,0,2,0/0,512,0,6,5,1/";
+
 // Elegance's first pick that leaves no room for a pair ends its steps, and the castle is shut; the
 // pick may still close on a side slot, and a tap on the slot sends the closure.
 TEST(ElegancePickTest, AFirstPickWithNoPairClosesOnASideSlot) {
-    auto config = Presentation::MatchPreview::DefaultConfig();
-    config.availableSpirit = static_cast<std::int32_t>(SpiritType::Elegance);
-    std::vector<GeneralCause> lead;
+    const auto config = Rules::TavRulesConfig::Make(20261230, 2, 0, 1, 12, 0,
+                                                    static_cast<std::int32_t>(SpiritType::Elegance));
     const auto closes = [](const TavMatchState& state) {
         return (state.IsPossible(CauseId::ShrinePickClosure) ||
                 state.IsPossible(CauseId::DiscardPickClosure)) &&
                BoardView::Spirits::CastlePlacesInPlay(state).empty() &&
                !state.IsPossible(CauseId::SpiritStep);
     };
-    // A turn where paying with a tile and one castle pick leave only the side slots.
-    const auto found = Seek(config, [&](const TavRules& rules) {
-        if (!CanPay(rules, Payment::Tile)) {
-            return false;
-        }
-        auto paid = rules.CopyRulebook();
-        auto pay = GeneralCause::WithIndexes(kPerson, CauseId::ActivateSpirit, {1}, {*PayingTile(rules)});
-        (void)paid->CauseManager().CauseValidator(pay);
-        for (const auto& place : BoardView::Spirits::CastlePlacesInPlay(paid->GetReadonlySnapshot())) {
-            auto pick = GeneralCause::WithIndexes(kPerson, CauseId::SpiritStep, {0}, {place});
-            if (!Accepted(*paid, pick)) {
-                continue;
-            }
-            auto picked = paid->CopyRulebook();
-            (void)picked->CauseManager().CauseValidator(pick);
-            if (closes(picked->GetReadonlySnapshot())) {
-                lead = {pay, pick};
-                return true;
-            }
-        }
-        return false;
-    });
-    if (!found) {
-        GTEST_SKIP() << "no deal among those tried leaves Elegance's first pick without a pair";
-    }
-    auto causes = found->causes;
-    causes.insert(causes.end(), lead.begin(), lead.end());
-    SpiritMatch match(found->config, causes, {1920, 1080});
+    const auto causes = Rules::MatchText::StringToCauses(kEleganceWithoutAPair);
+    ASSERT_GE(causes.size(), 2u);
+    EXPECT_EQ(causes[causes.size() - 2].causeId, CauseId::ActivateSpirit);
+    EXPECT_EQ(causes.back().causeId, CauseId::SpiritStep);
+    SpiritMatch match(config, causes, {1920, 1080});
     ASSERT_TRUE(match.WaitForPerson());
     match.app->Step(1);
     ASSERT_TRUE(closes(match.Live()));

@@ -9,7 +9,6 @@
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
 #include "platform/Scheduler.h"
-#include "presentation/director/DirectorWaits.h"
 #include "widgets/NumberSprites.h"
 
 namespace Tav::Testing {
@@ -115,7 +114,8 @@ TEST(TurnOrderNoticeTest, AnotherSeatsEndOfConsolidationDoesNotWaitForItsNotice)
     ASSERT_EQ(rules->GetReadonlySnapshot().ActivePlayer(), 1);
     auto& ring = match.director->Views()->TurnOrder();
     auto& clock = app.Runtime().GetClock();
-    const double stated = Presentation::kOthersConsolidationNotice + Presentation::kConsolidationEnds;
+    // Half a second after the notice, then the waiting tiles go in a second.
+    const double stated = 0.5 + 1.0;
     for (const auto& [kind, outlasts] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, true}}) {
         Rules::GeneralConsequence end;
         end.consequenceId = ConsequenceId::ConsolidationPhaseEnded;
