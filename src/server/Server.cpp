@@ -1,12 +1,9 @@
 #include "server/Server.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QSslConfiguration>
-#include <QSslKey>
-
 #include "online/WireNames.h"
+#include "server/TlsFiles.h"
 
 Q_LOGGING_CATEGORY(LogServer, "tav.server")
 
@@ -16,10 +13,17 @@ Server::Server(ServerOptions serverOptions, const ServerClock& serverClock, QObj
     : QObject(parent),
       options(std::move(serverOptions)),
       clock(serverClock),
-      store(std::make_unique<Store>(options.databasePath)) {}
+      store(std::make_unique<Store>(options.databasePath)),
+      signInGuard({options.lockFailures, options.addressFailures, options.lockMs}) {}
 
 Server::~Server() {
     hashPool.waitForDone();
+    // A mail program still running is stopped without starting the next.
+    mailQueue.clear();
+    if (mailProcess) {
+        mailProcess->disconnect();
+        delete mailProcess.data();
+    }
     // The sockets go first, while the tables their signals reach still exist.
     for (auto& [socket, connection] : connections) {
         socket->disconnect(this);
@@ -45,16 +49,12 @@ bool Server::Listen(QString* reason) {
     listener = std::make_unique<QWebSocketServer>(
         "tav-server", secure ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode);
     if (secure) {
-        QFile certFile(options.certificatePath);
-        QFile keyFile(options.keyPath);
-        if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
-            return fail("the certificate or its key cannot be read");
+        QString problem;
+        const auto tls = LoadTls(options.certificatePath, options.keyPath, &problem);
+        if (!tls) {
+            return fail(problem);
         }
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setLocalCertificate(QSslCertificate(&certFile, QSsl::Pem));
-        tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem));
-        tls.setPeerVerifyMode(QSslSocket::VerifyNone);  // clients are known by their sign-in
-        listener->setSslConfiguration(tls);
+        listener->setSslConfiguration(*tls);
     }
     listener->setMaxPendingConnections(4096);
     if (!listener->listen(options.address, options.port)) {
@@ -76,8 +76,13 @@ void Server::OnNewConnection() {
         socket->setParent(this);
         // Larger frames are cut off before they are buffered whole.
         socket->setMaxAllowedIncomingMessageSize(static_cast<quint64>(options.maxRequestBytes));
-        connections.emplace(
-            socket, Connection{socket, {}, {}, Throttle(options.requestsPerSecond, options.requestBurst)});
+        connections.emplace(socket, Connection{socket,
+                                               {},
+                                               {},
+                                               Throttle(options.requestsPerSecond, options.requestBurst),
+                                               SignInGuard::AddressKey(socket->peerAddress().toString()),
+                                               0,
+                                               0});
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, socket](const QString& text) { OnMessage(socket, text); });
         connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket](const QByteArray&) {
@@ -146,6 +151,13 @@ void Server::Dispatch(Connection& connection, const QJsonObject& request, int re
         RecoverPassword(connection, request, requestId);
     } else if (op == Wire::OpResetPassword) {
         ResetPassword(connection, request, requestId);
+    } else if (!connection.playerId.empty() &&
+               clock.NowMs() >= connection.sessionCreatedMs + options.sessionMs) {
+        // A session ends at its time even on a socket that stayed open.
+        socketsOfPlayer[connection.playerId].erase(connection.socket);
+        connection.playerId.clear();
+        connection.tokenDigest.clear();
+        Refuse(connection.socket, requestId, ErrorOf("code", "NOTAUTHENTICATED", "the session has ended"));
     } else if (connection.playerId.empty()) {
         Refuse(connection.socket, requestId, ErrorOf("code", "NOTAUTHENTICATED", "sign in first"));
     } else if (op == Wire::OpLogout) {

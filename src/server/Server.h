@@ -3,11 +3,14 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
+#include <QProcess>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +20,7 @@
 #include "server/Referee.h"
 #include "server/ServerClock.h"
 #include "server/ServerOptions.h"
+#include "server/SignInGuard.h"
 #include "server/Store.h"
 #include "server/Throttle.h"
 
@@ -46,6 +50,9 @@ class Server : public QObject {
         std::string playerId;
         std::string tokenDigest;
         Throttle throttle;
+        QString address;  // as the sign-in guard counts it
+        std::int64_t sessionCreatedMs = 0;
+        int recoveryRequests = 0;
     };
     using Reply = QJsonObject;
 
@@ -80,6 +87,20 @@ class Server : public QObject {
     void Leaderboard(Connection& connection, const QJsonObject& request, int requestId, bool aroundMe);
     void LeaderboardSize(Connection& connection, int requestId);
     void FinishLogin(QWebSocket* socket, int requestId, const PlayerRow& player);
+    void SignIn(Connection& connection, const std::string& playerId, const std::string& digest,
+                std::int64_t createdMs);
+    // Ends the player's sessions but the one with digest `keep`, stored and on open sockets.
+    bool EndSessions(const std::string& playerId, const std::string& keep);
+    // A password check that runs only once the sign-in guard has charged it; `done` hears
+    // whether it was right, on the event loop. Unknown accounts cost the same time.
+    void CheckPassword(Connection& connection, int requestId, const QString& accountKey,
+                       const QString& password, const std::optional<Secrets::PasswordHash>& stored,
+                       std::function<void(QPointer<QWebSocket>, bool)> done);
+    // A user name for a new provider account, until its player chooses one.
+    std::string ProviderUserName(const std::string& externalId);
+    // Whether another recovery mail may go to `email` now; counted for unknown addresses too.
+    bool MailAllowed(const QString& email);
+    void SendNextMail();
     void ProviderLogin(Connection& connection, const QJsonObject& request, int requestId);
 
     // Challenges (ChallengeOps.cpp).
@@ -119,7 +140,13 @@ class Server : public QObject {
     std::map<std::string, std::set<QWebSocket*>> socketsOfPlayer;
     // Password hashes run here, off the event loop; emptied before the server goes.
     QThreadPool hashPool;
+    SignInGuard signInGuard;
     int mailSerial = 0;
+    // Mails wait here for the one mail program at a time, which runs beside the event loop.
+    std::deque<std::pair<QString, QByteArray>> mailQueue;
+    QPointer<QProcess> mailProcess;
+    std::map<QString, std::deque<std::int64_t>> mailsByAddress;
+    std::int64_t lastMailPruneMs = 0;
 };
 
 }  // namespace Tav::Server

@@ -21,6 +21,11 @@ struct ServerOptions {
     static constexpr int kDefaultSweepMs = 1000;
     static constexpr int kDefaultRankedGamesForRank = 10;
     static constexpr std::int64_t kDefaultRecoveryMs = 30 * 60 * 1000;
+    static constexpr int kDefaultAddressFailures = 30;
+    static constexpr std::int64_t kDefaultSessionMs = 30LL * 24 * 60 * 60 * 1000;
+    static constexpr int kDefaultMailsPerAddress = 3;
+    static constexpr std::int64_t kDefaultMailWindowMs = 60 * 60 * 1000;
+    static constexpr int kDefaultRecoveriesPerConnection = 5;
 
     QHostAddress address = QHostAddress::LocalHost;
     quint16 port = kDefaultPort;
@@ -32,8 +37,17 @@ struct ServerOptions {
     qint64 maxRequestBytes = kDefaultMaxRequestBytes;
     double requestsPerSecond = kDefaultRequestsPerSecond;
     double requestBurst = kDefaultRequestBurst;
+    // Wrong passwords allowed per account from one address, and from one address over all
+    // accounts, in any window of `lockMs`.
     int lockFailures = kDefaultLockFailures;
+    int addressFailures = kDefaultAddressFailures;
     std::int64_t lockMs = kDefaultLockMs;
+    // A session ends this long after its sign-in.
+    std::int64_t sessionMs = kDefaultSessionMs;
+    // Recovery mails per address in any window, and recovery requests per connection.
+    int mailsPerAddress = kDefaultMailsPerAddress;
+    std::int64_t mailWindowMs = kDefaultMailWindowMs;
+    int recoveriesPerConnection = kDefaultRecoveriesPerConnection;
     int listLimit = kDefaultListLimit;
     int sweepMs = kDefaultSweepMs;
     int rankedGamesForRank = kDefaultRankedGamesForRank;

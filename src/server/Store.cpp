@@ -1,5 +1,7 @@
 #include "server/Store.h"
 
+#include "server/Names.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -45,6 +47,8 @@ const char* const kSchema[] = {
     "status TEXT NOT NULL, PRIMARY KEY (low, high))",
     "CREATE INDEX IF NOT EXISTS seats_by_player ON seats (player_id)",
     "CREATE INDEX IF NOT EXISTS challenges_by_state ON challenges (state, access)",
+    "CREATE TABLE IF NOT EXISTS identities (provider TEXT NOT NULL, external_id TEXT NOT NULL, "
+    "player_id TEXT NOT NULL, PRIMARY KEY (provider, external_id))",
 };
 
 // Reads the current row's columns in their SELECT order, so that no reader numbers them by hand.
@@ -185,6 +189,7 @@ Store::Store(const QString& path) : connectionName(QUuid::createUuid().toString(
     for (const char* statement : kSchema) {
         open = open && Exec(statement);
     }
+    open = open && Upgrade();
 }
 
 Store::~Store() {
@@ -201,10 +206,10 @@ bool Store::Exec(const QString& sql) {
 bool Store::CreatePlayer(const PlayerRow& player) {
     QSqlQuery query = Bound(
         db,
-        "INSERT INTO players (id, user_name, display_name, email, pw_salt, pw_hash, pw_iterations, elo) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO players (id, user_name, display_name, email, pw_salt, pw_hash, "
+        "pw_iterations, elo, name_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {Q(player.id), Q(player.userName), Q(player.displayName), Q(player.email), Q(player.password.salt),
-         Q(player.password.hash), player.password.iterations, player.elo});
+         Q(player.password.hash), player.password.iterations, player.elo, Names::Key(Q(player.userName))});
     return query.exec();
 }
 
@@ -507,8 +512,9 @@ void Store::SetPassword(const std::string& id, const Secrets::PasswordHash& hash
 
 bool Store::SetDetails(const std::string& id, const std::string& userName, const std::string& displayName) {
     playerCache.erase(id);
-    QSqlQuery query = Bound(db, "UPDATE players SET user_name = ?, display_name = ? WHERE id = ?",
-                            {Q(userName), Q(displayName), Q(id)});
+    QSqlQuery query =
+        Bound(db, "UPDATE players SET user_name = ?, display_name = ?, name_key = ? WHERE id = ?",
+              {Q(userName), Q(displayName), Names::Key(Q(userName)), Q(id)});
     return query.exec() && query.numRowsAffected() == 1;
 }
 
@@ -614,6 +620,114 @@ std::vector<PlayerRow> Store::FindPlayers(const std::string& prefix, const std::
                   "user_name LIMIT ?",
               {pattern + "%", Q(exceptId), limit});
     return AllRows(query, ReadPlayer);
+}
+
+bool Store::Upgrade() {
+    QSqlQuery columns(db);
+    if (!columns.exec("PRAGMA table_info(players)")) {
+        return false;
+    }
+    bool keyed = false;
+    while (columns.next()) {
+        keyed = keyed || columns.value(1).toString() == "name_key";
+    }
+    if (!keyed && !Exec("ALTER TABLE players ADD COLUMN name_key TEXT NOT NULL DEFAULT ''")) {
+        return false;
+    }
+    // Keys need Unicode tables that SQLite lacks, so they are made here, once per old row.
+    QSqlQuery unkeyed(db);
+    if (!unkeyed.exec("SELECT id, user_name FROM players WHERE name_key = ''")) {
+        return false;
+    }
+    std::vector<std::pair<QString, QString>> rows;
+    while (unkeyed.next()) {
+        rows.emplace_back(unkeyed.value(0).toString(), Names::Key(unkeyed.value(1).toString()));
+    }
+    if (!db.transaction()) {
+        return false;
+    }
+    bool ok = true;
+    for (const auto& [id, key] : rows) {
+        QSqlQuery update = Bound(db, "UPDATE players SET name_key = ? WHERE id = ?", {key, id});
+        ok = ok && update.exec();
+    }
+    // Accounts that the test provider made before identities had a table: named for the
+    // identity, without a password. A password account of such a name is nobody's identity.
+    ok = ok && Exec(
+                   "INSERT OR IGNORE INTO identities (provider, external_id, player_id) SELECT 'local-test', "
+                   "user_name, id FROM players WHERE user_name LIKE 'test:%' AND pw_hash = '' AND "
+                   "display_name <> ''");
+    ok = ok && Exec("CREATE INDEX IF NOT EXISTS players_by_name_key ON players (name_key)");
+    if (!ok) {
+        db.rollback();
+        return false;
+    }
+    return db.commit();
+}
+
+bool Store::NameTaken(const QString& key, const std::string& exceptId) {
+    QSqlQuery query =
+        Bound(db, "SELECT 1 FROM players WHERE name_key = ? AND id <> ? AND display_name <> '' LIMIT 1",
+              {key, Q(exceptId)});
+    // A failed read counts as taken: better a refused name than two accounts that look alike.
+    return !query.exec() || query.next();
+}
+
+std::optional<PlayerRow> Store::PlayerByIdentity(const std::string& provider, const std::string& externalId) {
+    QSqlQuery query = Bound(db,
+                            QString(kPlayerColumns) +
+                                "WHERE id = (SELECT player_id FROM identities WHERE provider = ? AND "
+                                "external_id = ?) AND display_name <> ''",
+                            {Q(provider), Q(externalId)});
+    return FirstRow(query, ReadPlayer);
+}
+
+bool Store::CreateProviderPlayer(const PlayerRow& player, const std::string& provider,
+                                 const std::string& externalId) {
+    if (!db.transaction()) {
+        return false;
+    }
+    // An identity left by an erased account is replaced.
+    QSqlQuery link = Bound(db,
+                           "INSERT OR REPLACE INTO identities (provider, external_id, player_id) VALUES "
+                           "(?, ?, ?)",
+                           {Q(provider), Q(externalId), Q(player.id)});
+    if (!CreatePlayer(player) || !link.exec()) {
+        db.rollback();
+        return false;
+    }
+    return db.commit();
+}
+
+bool Store::DropIdentitiesOf(const std::string& playerId) {
+    QSqlQuery query = Bound(db, "DELETE FROM identities WHERE player_id = ?", {Q(playerId)});
+    return query.exec();
+}
+
+std::optional<Store::Session> Store::LiveSession(const std::string& digest, std::int64_t nowMs,
+                                                 std::int64_t lifetimeMs) {
+    QSqlQuery query =
+        Bound(db, "SELECT player_id, created FROM sessions WHERE token_digest = ? AND created > ?",
+              {Q(digest), static_cast<qlonglong>(nowMs - lifetimeMs)});
+    return FirstRow(query, [](const QSqlQuery& row) {
+        Columns column(row);
+        Session session;
+        session.playerId = column.Text();
+        session.createdMs = column.Long();
+        return session;
+    });
+}
+
+bool Store::DropOtherSessions(const std::string& playerId, const std::string& keep) {
+    QSqlQuery query =
+        Bound(db, "DELETE FROM sessions WHERE player_id = ? AND token_digest <> ?", {Q(playerId), Q(keep)});
+    return query.exec();
+}
+
+bool Store::DropSessionsBefore(std::int64_t createdMs) {
+    QSqlQuery query =
+        Bound(db, "DELETE FROM sessions WHERE created <= ?", {static_cast<qlonglong>(createdMs)});
+    return query.exec();
 }
 
 }  // namespace Tav::Server

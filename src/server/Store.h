@@ -143,7 +143,29 @@ class Store {
     std::vector<std::string> OutOfTime(std::int64_t nowMs);
     std::vector<std::string> Lapsed(std::int64_t nowMs);
 
+    // Whether a live account other than `exceptId` has a name that looks like one with this
+    // key (Names::Key); erased accounts hold no name.
+    bool NameTaken(const QString& key, const std::string& exceptId);
+    // Accounts that a sign-in provider vouches for, by the provider's own id for the person,
+    // kept apart from user names so that no name can stand for a provider's identity.
+    std::optional<PlayerRow> PlayerByIdentity(const std::string& provider, const std::string& externalId);
+    bool CreateProviderPlayer(const PlayerRow& player, const std::string& provider,
+                              const std::string& externalId);
+    bool DropIdentitiesOf(const std::string& playerId);
+    // The session's player while it is younger than `lifetimeMs`; older ones are gone.
+    struct Session {
+        std::string playerId;
+        std::int64_t createdMs = 0;
+    };
+    std::optional<Session> LiveSession(const std::string& digest, std::int64_t nowMs,
+                                       std::int64_t lifetimeMs);
+    // Ends every session of the player but the one with digest `keep`.
+    bool DropOtherSessions(const std::string& playerId, const std::string& keep);
+    bool DropSessionsBefore(std::int64_t createdMs);
+
   private:
+    // Fills in what databases written before names had keys and providers had a table lack.
+    bool Upgrade();
     bool Exec(const QString& sql);
     void LoadSeats(ChallengeRow& challenge);
     bool WriteSeats(const ChallengeRow& challenge);

@@ -1,0 +1,85 @@
+#include "server/SignInGuard.h"
+
+#include <QHostAddress>
+
+#include <algorithm>
+#include <iterator>
+
+namespace Tav::Server {
+
+void SignInGuard::Expire(Budget& budget, std::int64_t nowMs) const {
+    while (!budget.failures.empty() && budget.failures.front() <= nowMs - limits.windowMs) {
+        budget.failures.pop_front();
+    }
+}
+
+bool SignInGuard::HasRoom(Budget& budget, int limit, std::int64_t nowMs) const {
+    Expire(budget, nowMs);
+    return static_cast<int>(budget.failures.size()) + budget.running < limit;
+}
+
+bool SignInGuard::Reserve(const QString& account, const QString& address, std::int64_t nowMs) {
+    Prune(nowMs);
+    Budget& pair = pairs[{account, address}];
+    Budget& host = addresses[address];
+    if (!HasRoom(pair, limits.perAccountAndAddress, nowMs) || !HasRoom(host, limits.perAddress, nowMs)) {
+        return false;
+    }
+    ++pair.running;
+    ++host.running;
+    return true;
+}
+
+bool SignInGuard::Settle(const QString& account, const QString& address, bool right, std::int64_t nowMs) {
+    Budget& pair = pairs[{account, address}];
+    Budget& host = addresses[address];
+    pair.running = std::max(0, pair.running - 1);
+    host.running = std::max(0, host.running - 1);
+    if (right) {
+        pair.failures.clear();
+        return false;
+    }
+    pair.failures.push_back(nowMs);
+    host.failures.push_back(nowMs);
+    return static_cast<int>(pair.failures.size()) == limits.perAccountAndAddress ||
+           static_cast<int>(host.failures.size()) == limits.perAddress;
+}
+
+void SignInGuard::Prune(std::int64_t nowMs) {
+    // Once a window, budgets with nothing left in them go, so that a stream of made-up names
+    // cannot grow the tables.
+    if (nowMs - lastPruneMs < limits.windowMs) {
+        return;
+    }
+    lastPruneMs = nowMs;
+    const auto idle = [&](Budget& budget) {
+        Expire(budget, nowMs);
+        return budget.running == 0 && budget.failures.empty();
+    };
+    const auto sweep = [&](auto& budgets) {
+        for (auto entry = budgets.begin(); entry != budgets.end();) {
+            entry = idle(entry->second) ? budgets.erase(entry) : std::next(entry);
+        }
+    };
+    sweep(pairs);
+    sweep(addresses);
+}
+
+QString SignInGuard::AddressKey(const QString& peerAddress) {
+    QHostAddress address(peerAddress);
+    bool mapped = false;
+    const quint32 v4 = address.toIPv4Address(&mapped);
+    if (mapped) {
+        return QHostAddress(v4).toString();
+    }
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        Q_IPV6ADDR bytes = address.toIPv6Address();
+        for (int i = 8; i < 16; ++i) {
+            bytes[i] = 0;
+        }
+        return QHostAddress(bytes).toString() + "/64";
+    }
+    return peerAddress;
+}
+
+}  // namespace Tav::Server
