@@ -107,9 +107,20 @@ void Server::CheckPassword(Connection& connection, int requestId, const QString&
     const QString address = connection.address;
     // Charged before the hash, the same for names that exist and names that do not, so that
     // neither parallel guesses nor the refusal tell more than one guess in turn would.
-    if (!signInGuard.Reserve(accountKey, address, clock.NowMs())) {
-        Refuse(guard, requestId, ErrorOf(Wire::ErrorDetails, "LOCKED", "too many failed sign-ins"));
-        return;
+    switch (signInGuard.Reserve(accountKey, address, clock.NowMs())) {
+        case SignInGuard::Verdict::Refuse:
+            Refuse(guard, requestId, ErrorOf(Wire::ErrorDetails, "LOCKED", "too many failed sign-ins"));
+            return;
+        case SignInGuard::Verdict::Wait:
+            waitingChecks.emplace_back([this, guard, requestId, accountKey, password, stored, done] {
+                auto found = guard ? connections.find(guard.data()) : connections.end();
+                if (found != connections.end()) {
+                    CheckPassword(found->second, requestId, accountKey, password, stored, done);
+                }
+            });
+            return;
+        case SignInGuard::Verdict::Check:
+            break;
     }
     // An unknown name, or an account without a password, is checked against a hash of the
     // same cost that nothing matches: it takes as long as a wrong guess for a real account.
@@ -120,15 +131,20 @@ void Server::CheckPassword(Connection& connection, int requestId, const QString&
         hash.hash = std::string(64, '0');
         hash.iterations = options.hashIterations;
     }
-    hashPool.start([this, guard, accountKey, address, password, hash, real, done = std::move(done)] {
+    hashPool.start([this, guard, accountKey, address, password, hash, real, done] {
         const bool right = Secrets::VerifyPassword(password.toStdString(), hash) && real;
         QMetaObject::invokeMethod(this, [this, guard, accountKey, address, right, done] {
             if (signInGuard.Settle(accountKey, address, right, clock.NowMs())) {
                 // The address only: which account was tried stays out of the log.
-                qCInfo(LogServer) << "wrong passwords from" << address
-                                  << "reached the limit; its checks wait";
+                qCInfo(LogServer) << "wrong passwords from" << address << "reached the limit";
             }
             done(guard, right);
+            // Checks that waited for this one ask again, in their order; some may wait anew.
+            std::deque<std::function<void()>> waited;
+            waited.swap(waitingChecks);
+            for (auto& retry : waited) {
+                retry();
+            }
         });
     });
 }

@@ -141,6 +141,8 @@ class Server : public QObject {
     // Password hashes run here, off the event loop; emptied before the server goes.
     QThreadPool hashPool;
     SignInGuard signInGuard;
+    // Password checks that wait for running ones to settle (SignInGuard::Verdict::Wait).
+    std::deque<std::function<void()>> waitingChecks;
     int mailSerial = 0;
     // Mails wait here for the one mail program at a time, which runs beside the event loop.
     std::deque<std::pair<QString, QByteArray>> mailQueue;

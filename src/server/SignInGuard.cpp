@@ -13,21 +13,31 @@ void SignInGuard::Expire(Budget& budget, std::int64_t nowMs) const {
     }
 }
 
-bool SignInGuard::HasRoom(Budget& budget, int limit, std::int64_t nowMs) const {
+SignInGuard::Verdict SignInGuard::Room(Budget& budget, int limit, std::int64_t nowMs) const {
     Expire(budget, nowMs);
-    return static_cast<int>(budget.failures.size()) + budget.running < limit;
+    const int failures = static_cast<int>(budget.failures.size());
+    if (failures >= limit) {
+        return Verdict::Refuse;
+    }
+    return failures + budget.running < limit ? Verdict::Check : Verdict::Wait;
 }
 
-bool SignInGuard::Reserve(const QString& account, const QString& address, std::int64_t nowMs) {
+SignInGuard::Verdict SignInGuard::Reserve(const QString& account, const QString& address,
+                                          std::int64_t nowMs) {
     Prune(nowMs);
     Budget& pair = pairs[{account, address}];
     Budget& host = addresses[address];
-    if (!HasRoom(pair, limits.perAccountAndAddress, nowMs) || !HasRoom(host, limits.perAddress, nowMs)) {
-        return false;
+    const Verdict forPair = Room(pair, limits.perAccountAndAddress, nowMs);
+    const Verdict forHost = Room(host, limits.perAddress, nowMs);
+    if (forPair == Verdict::Refuse || forHost == Verdict::Refuse) {
+        return Verdict::Refuse;
+    }
+    if (forPair == Verdict::Wait || forHost == Verdict::Wait) {
+        return Verdict::Wait;
     }
     ++pair.running;
     ++host.running;
-    return true;
+    return Verdict::Check;
 }
 
 bool SignInGuard::Settle(const QString& account, const QString& address, bool right, std::int64_t nowMs) {

@@ -13,7 +13,9 @@ namespace Tav::Server {
 // charged before its hash runs, so checks sent at once count as surely as checks sent in turn,
 // against two budgets over a sliding window: the account's from this address, and the
 // address's over all accounts. A wrong guess keeps its charge until the window has passed; a
-// right one gives its charge back and clears the account's budget at that address. Whoever
+// right one gives its charge back and clears the account's budget at that address. A check
+// that would pass a budget only together with checks still running waits for them instead of
+// being refused, so that many right passwords from one address all get in. Whoever
 // guesses from one address therefore stops only himself: the owner elsewhere signs in as ever.
 class SignInGuard {
   public:
@@ -25,9 +27,13 @@ class SignInGuard {
 
     explicit SignInGuard(Limits budget) : limits(budget) {}
 
-    // Charges one check of `account` (its name key) from `address`; false when either budget
-    // is spent, and then nothing is charged and no check may run.
-    bool Reserve(const QString& account, const QString& address, std::int64_t nowMs);
+    enum class Verdict {
+        Check,   // charged: run it
+        Wait,    // ask again once a running check has settled
+        Refuse,  // a budget is spent by wrong guesses: nothing is charged
+    };
+    // Charges one check of `account` (its name key) from `address` when both budgets allow.
+    Verdict Reserve(const QString& account, const QString& address, std::int64_t nowMs);
     // The outcome of a check that Reserve allowed; true when this wrong guess spent the last of
     // a budget, which a host may want to hear of.
     bool Settle(const QString& account, const QString& address, bool right, std::int64_t nowMs);
@@ -42,7 +48,7 @@ class SignInGuard {
         int running = 0;
     };
     void Expire(Budget& budget, std::int64_t nowMs) const;
-    bool HasRoom(Budget& budget, int limit, std::int64_t nowMs) const;
+    Verdict Room(Budget& budget, int limit, std::int64_t nowMs) const;
     void Prune(std::int64_t nowMs);
 
     Limits limits;

@@ -103,6 +103,26 @@ TEST_F(SignInGuardTest, TheRightPasswordSentJustAfterFortyWrongOnesDoesNotSignIn
     EXPECT_TRUE(owner.Request(LoginRequest("alice", "secret-alice")).contains(Wire::Data));
 }
 
+TEST_F(SignInGuardTest, SixtyPlayersBehindOneAddressSigningInAtOnceAllGetIn) {
+    // More than the address's thirty wrong guesses a window: right passwords are not held to it.
+    std::vector<QJsonObject> logins;
+    WireClient signUp(server->Port());
+    for (int i = 0; i < 60; ++i) {
+        const QString name = QString("player%1").arg(i);
+        ASSERT_TRUE(signUp
+                        .Request({{Wire::Operation, Wire::OpRegister},
+                                  {Wire::UserName, name},
+                                  {Wire::Password, "pw-" + name},
+                                  {Wire::Email, name + "@example.org"}})
+                        .contains(Wire::Data));
+        logins.push_back(LoginRequest(name, "pw-" + name));
+    }
+    const auto answers = AllAtOnce(logins);
+    EXPECT_EQ(std::count_if(answers.begin(), answers.end(),
+                            [](const QJsonObject& answer) { return answer.contains(Wire::Data); }),
+              60);
+}
+
 TEST_F(SignInGuardTest, OldPasswordGuessesInChangePasswordCountAgainstTheSameFive) {
     auto alice = Player("alice");
     std::vector<int> ids;
@@ -157,7 +177,7 @@ class TwoAddressTest : public SignInGuardTest {
         if (!probe.listen(QHostAddress::LocalHostIPv6, 0)) {
             GTEST_SKIP() << "no IPv6 loopback here";
         }
-        certificate = TestCertificate::Make(TestCertificate::Kind::Ec, folder.path(), "server");
+        certificate = TestCertificate::Make(TestCertificate::Kind::Rsa, folder.path(), "server");
         options.address = QHostAddress::Any;
         options.certificatePath = certificate.certificatePath;
         options.keyPath = certificate.keyPath;
