@@ -18,6 +18,7 @@ namespace {
 constexpr int kMinPassword = 4;
 constexpr int kMaxPassword = 128;
 constexpr int kMailWaitMs = 10000;
+constexpr int kMaxEmail = 254;
 }  // namespace
 
 void Server::ChangePassword(Connection& connection, const QJsonObject& request, int requestId) {
@@ -31,7 +32,8 @@ void Server::ChangePassword(Connection& connection, const QJsonObject& request, 
     const std::string id = player->id;
     const std::string keep = connection.tokenDigest;
     const int iterations = options.hashIterations;
-    // The old password is a guess like any sign-in's, charged to the same budget.
+    // The old password is a guess like any sign-in's, charged to the same budget. Once the new
+    // one is stored, whoever knew the old one is signed out everywhere but here.
     CheckPassword(
         connection, requestId, Names::Key(QString::fromStdString(player->userName)), oldPassword,
         player->password,
@@ -45,8 +47,6 @@ void Server::ChangePassword(Connection& connection, const QJsonObject& request, 
                 QMetaObject::invokeMethod(this,
                                           [this, socket, requestId, id, keep, fresh = std::move(fresh)] {
                                               store->SetPassword(id, fresh);
-                                              // Whoever knew the old password is signed out everywhere but
-                                              // here.
                                               EndSessions(id, keep);
                                               Answer(socket, requestId, {});
                                           });
@@ -65,7 +65,8 @@ void Server::RecoverPassword(Connection& connection, const QJsonObject& request,
     // here, not even by its time. The code is made and mailed afterwards.
     Answer(connection.socket, requestId, {});
     const QString email = request.value(Wire::Email).toString();
-    if (!MailAllowed(email)) {
+    // No account has a longer address; such a request is not kept in the counts.
+    if (email.size() > kMaxEmail || !MailAllowed(email)) {
         return;
     }
     const auto player = store->PlayerByEmail(email.toStdString());

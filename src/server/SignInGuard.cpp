@@ -1,5 +1,6 @@
 #include "server/SignInGuard.h"
 
+#include <QCryptographicHash>
 #include <QHostAddress>
 
 #include <algorithm>
@@ -25,23 +26,36 @@ SignInGuard::Verdict SignInGuard::Room(Budget& budget, int limit, std::int64_t n
 SignInGuard::Verdict SignInGuard::Reserve(const QString& account, const QString& address,
                                           std::int64_t nowMs) {
     Prune(nowMs);
-    Budget& pair = pairs[{account, address}];
+    const auto key = std::make_pair(Digest(account), address);
+    Budget& pair = pairs[key];
     Budget& host = addresses[address];
     const Verdict forPair = Room(pair, limits.perAccountAndAddress, nowMs);
     const Verdict forHost = Room(host, limits.perAddress, nowMs);
+    Verdict verdict = Verdict::Check;
     if (forPair == Verdict::Refuse || forHost == Verdict::Refuse) {
-        return Verdict::Refuse;
+        verdict = Verdict::Refuse;
+    } else if (forPair == Verdict::Wait || forHost == Verdict::Wait) {
+        verdict = Verdict::Wait;
     }
-    if (forPair == Verdict::Wait || forHost == Verdict::Wait) {
-        return Verdict::Wait;
+    if (verdict != Verdict::Check) {
+        // A stream of made-up names from a spent address leaves nothing behind.
+        if (pair.running == 0 && pair.failures.empty()) {
+            pairs.erase(key);
+        }
+        return verdict;
     }
     ++pair.running;
     ++host.running;
     return Verdict::Check;
 }
 
+QByteArray SignInGuard::Digest(const QString& account) {
+    // Of fixed size, whatever length of name a request sends.
+    return QCryptographicHash::hash(account.toUtf8(), QCryptographicHash::Sha256);
+}
+
 bool SignInGuard::Settle(const QString& account, const QString& address, bool right, std::int64_t nowMs) {
-    Budget& pair = pairs[{account, address}];
+    Budget& pair = pairs[{Digest(account), address}];
     Budget& host = addresses[address];
     pair.running = std::max(0, pair.running - 1);
     host.running = std::max(0, host.running - 1);

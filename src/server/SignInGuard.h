@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -52,7 +53,9 @@ class SignInGuard {
     void Prune(std::int64_t nowMs);
 
     Limits limits;
-    std::map<std::pair<QString, QString>, Budget> pairs;
+    static QByteArray Digest(const QString& account);
+
+    std::map<std::pair<QByteArray, QString>, Budget> pairs;
     std::map<QString, Budget> addresses;
     std::int64_t lastPruneMs = 0;
 };
