@@ -103,16 +103,18 @@ void Server::Login(Connection& connection, const QJsonObject& request, int reque
             }
             if (!good) {
                 const int failures = fresh->failedLogins + 1;
-                if (failures >= options.lockFailures) {
-                    store->SetLoginFailures(id, 0, clock.NowMs() + options.lockMs);
-                } else {
-                    store->SetLoginFailures(id, failures, fresh->lockedUntilMs);
-                }
-                Refuse(guard, requestId, ErrorOf(Wire::ErrorDetails, "UNRECOGNISED", {}));
+                // A guess whose count cannot be kept is not answered: the count is the lock.
+                const bool counted = failures >= options.lockFailures
+                                         ? store->SetLoginFailures(id, 0, clock.NowMs() + options.lockMs)
+                                         : store->SetLoginFailures(id, failures, fresh->lockedUntilMs);
+                Refuse(guard, requestId,
+                       counted ? ErrorOf(Wire::ErrorDetails, "UNRECOGNISED", {})
+                               : ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
                 return;
             }
-            if (fresh->failedLogins != 0) {
-                store->SetLoginFailures(id, 0, 0);
+            if (fresh->failedLogins != 0 && !store->SetLoginFailures(id, 0, 0)) {
+                Refuse(guard, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+                return;
             }
             FinishLogin(guard, requestId, *fresh);
         });
@@ -126,7 +128,10 @@ void Server::FinishLogin(QWebSocket* socket, int requestId, const PlayerRow& pla
     }
     const std::string token = Secrets::NewToken();
     const std::string digest = Secrets::TokenDigest(token);
-    store->AddSession(digest, player.id, clock.NowMs());
+    if (!store->AddSession(digest, player.id, clock.NowMs())) {
+        Refuse(socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+        return;
+    }
     Connection& connection = found->second;
     if (!connection.playerId.empty()) {
         socketsOfPlayer[connection.playerId].erase(socket);
@@ -167,7 +172,11 @@ void Server::Resume(Connection& connection, const QJsonObject& request, int requ
 }
 
 void Server::Logout(Connection& connection, int requestId) {
-    store->DropSession(connection.tokenDigest);
+    // A token that could not be struck out still works: the client must hear so.
+    if (!store->DropSession(connection.tokenDigest)) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+        return;
+    }
     socketsOfPlayer[connection.playerId].erase(connection.socket);
     connection.playerId.clear();
     connection.tokenDigest.clear();
@@ -250,7 +259,10 @@ void Server::UpdatePlayerInfo(Connection& connection, const QJsonObject& request
         Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "bad avatar code"));
         return;
     }
-    store->SetAvatar(player->id, avatar.toStdString());
+    if (!store->SetAvatar(player->id, avatar.toStdString())) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+        return;
+    }
     Answer(connection.socket, requestId, {{Wire::AvatarCode, avatar}});
 }
 

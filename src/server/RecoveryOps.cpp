@@ -39,7 +39,10 @@ void Server::ChangePassword(Connection& connection, const QJsonObject& request, 
                 Refuse(guard, requestId, ErrorOf(Wire::ErrorDetails, "UNRECOGNISED", {}));
                 return;
             }
-            store->SetPassword(id, fresh);
+            if (!store->SetPassword(id, fresh)) {
+                Refuse(guard, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+                return;
+            }
             Answer(guard, requestId, {});
         });
     });
@@ -49,7 +52,12 @@ void Server::RecoverPassword(Connection& connection, const QJsonObject& request,
     const auto player = store->PlayerByEmail(request.value(Wire::Email).toString().toStdString());
     if (player) {
         const std::string token = Secrets::NewToken();
-        store->AddRecovery(Secrets::TokenDigest(token), player->id, clock.NowMs() + options.recoveryMs);
+        // A code that was not kept would never work: no mail, and the asker hears of the failure.
+        if (!store->AddRecovery(Secrets::TokenDigest(token), player->id,
+                                clock.NowMs() + options.recoveryMs)) {
+            Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+            return;
+        }
         DeliverRecovery(*player, token);
     }
     // The same answer whether or not the address is known: it tells nobody who plays here.
@@ -104,8 +112,12 @@ void Server::ResetPassword(Connection& connection, const QJsonObject& request, i
     hashPool.start([this, guard, requestId, password, iterations, id] {
         auto hash = Secrets::HashPassword(password.toStdString(), iterations);
         QMetaObject::invokeMethod(this, [this, guard, requestId, hash = std::move(hash), id] {
-            store->SetPassword(id, hash);
-            store->DropSessionsOf(id);  // whoever knew the old password is signed out
+            Store::Transaction transaction(*store);
+            // Whoever knew the old password is signed out, in the same change.
+            if (!store->SetPassword(id, hash) || !store->DropSessionsOf(id) || !transaction.Commit()) {
+                Refuse(guard, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+                return;
+            }
             Answer(guard, requestId, {});
         });
     });
@@ -114,7 +126,10 @@ void Server::ResetPassword(Connection& connection, const QJsonObject& request, i
 void Server::DeleteAccount(Connection& connection, int requestId) {
     const std::string id = connection.playerId;
     const auto games = store->ChallengesOf(id, {Wire::StateRunning});
-    store->ErasePlayer(id);
+    if (!store->ErasePlayer(id)) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+        return;
+    }
     for (auto& [socket, other] : connections) {
         if (other.playerId == id) {
             other.playerId.clear();

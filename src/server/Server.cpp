@@ -202,7 +202,7 @@ void Server::Answer(QWebSocket* socket, int requestId, const QJsonObject& data) 
         return;
     }
     const QJsonObject frame{{Wire::RequestId, requestId}, {Wire::Data, data}};
-    socket->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+    Send(socket, QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
 }
 
 void Server::Refuse(QWebSocket* socket, int requestId, const QJsonObject& error) {
@@ -210,7 +210,22 @@ void Server::Refuse(QWebSocket* socket, int requestId, const QJsonObject& error)
         return;
     }
     const QJsonObject frame{{Wire::RequestId, requestId}, {Wire::Error, error}};
-    socket->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+    Send(socket, QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+}
+
+void Server::Send(QWebSocket* socket, const QString& text) {
+    // A reader that takes nothing while answers pile up would have the server hold them all.
+    if (socket->bytesToWrite() > options.maxUnsentBytes) {
+        auto found = connections.find(socket);
+        if (found != connections.end() && !found->second.closing) {
+            found->second.closing = true;
+            qCInfo(LogServer) << "closing a connection that does not read its answers";
+        }
+        // Later: the connection's entry may be in use up the stack (a push loop, a handler).
+        QMetaObject::invokeMethod(socket, &QWebSocket::abort, Qt::QueuedConnection);
+        return;
+    }
+    socket->sendTextMessage(text);
 }
 
 void Server::Push(const std::string& playerId, const QString& code, const QJsonObject& data) {
@@ -221,7 +236,7 @@ void Server::Push(const std::string& playerId, const QString& code, const QJsonO
     const QJsonObject frame{{Wire::Message, code}, {Wire::Data, data}};
     const QString text = QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact));
     for (QWebSocket* socket : found->second) {
-        socket->sendTextMessage(text);
+        Send(socket, text);
     }
 }
 

@@ -46,6 +46,7 @@ class Server : public QObject {
         std::string playerId;
         std::string tokenDigest;
         Throttle throttle;
+        bool closing = false;
     };
     using Reply = QJsonObject;
 
@@ -58,6 +59,8 @@ class Server : public QObject {
     void Answer(QWebSocket* socket, int requestId, const QJsonObject& data);
     void Refuse(QWebSocket* socket, int requestId, const QJsonObject& error);
     void Push(const std::string& playerId, const QString& code, const QJsonObject& data);
+    // Every frame goes out here; a connection whose reader fell too far behind is closed.
+    void Send(QWebSocket* socket, const QString& text);
     static QJsonObject ErrorOf(const char* key, const QString& value, const QString& reason);
 
     // Accounts (AccountOps.cpp).
@@ -102,7 +105,8 @@ class Server : public QObject {
     void AnnounceTurn(const ChallengeRow& challenge);
     // A running game that no live seat is left to move ends without a result; every player hears.
     void AnnounceExpired(const ChallengeRow& challenge);
-    void FinishMatch(ChallengeRow& challenge);
+    // Applies a ranked game's ratings; false when they could not be kept.
+    [[nodiscard]] bool FinishMatch(ChallengeRow& challenge);
     [[nodiscard]] int NextLiveSeat(const ChallengeRow& challenge, int seat) const;
     [[nodiscard]] bool PlayedByComputer(const ChallengeRow& challenge, int seat) const;
     [[nodiscard]] std::string SeatPlayer(const ChallengeRow& challenge, int seat) const;

@@ -161,11 +161,14 @@ void Server::TurnEvent(Connection& connection, const QJsonObject& request, int r
     c->currentSeat = verdict.currentSeat;
     c->scores = ListText(verdict.scores);
     c->winners = ListText(verdict.winners);
+    // The ratings and the game's end are one change: both are kept, or neither is.
+    Store::Transaction transaction(*store);
+    bool kept = true;
     if (verdict.over) {
         c->state = Wire::StateComplete;
-        FinishMatch(*c);
+        kept = FinishMatch(*c);
     }
-    if (!store->SaveGame(*c)) {
+    if (!kept || !store->SaveGame(*c) || !transaction.Commit()) {
         referee.Forget(c->id);
         Refuse(socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
         return;
@@ -213,9 +216,9 @@ void Server::AnnounceTurn(const ChallengeRow& c) {
                      {Wire::CurrentPlayerLocalIdMessage, c.currentSeat}});
 }
 
-void Server::FinishMatch(ChallengeRow& c) {
+bool Server::FinishMatch(ChallengeRow& c) {
     if (!c.ranked || c.ratingsApplied) {
-        return;
+        return true;
     }
     const QJsonArray scores = QJsonDocument::fromJson(QByteArray::fromStdString(c.scores)).array();
     const QJsonArray winners = QJsonDocument::fromJson(QByteArray::fromStdString(c.winners)).array();
@@ -236,9 +239,12 @@ void Server::FinishMatch(ChallengeRow& c) {
     }
     const auto updated = PairwiseElo(ratings, standing);
     for (std::size_t i = 0; i < players.size(); ++i) {
-        store->SetRating(players[i].id, updated[i], players[i].rankedGames + 1);
+        if (!store->SetRating(players[i].id, updated[i], players[i].rankedGames + 1)) {
+            return false;
+        }
     }
     c.ratingsApplied = true;
+    return true;
 }
 
 }  // namespace Tav::Server

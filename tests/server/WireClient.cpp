@@ -11,6 +11,7 @@ namespace Tav::Testing {
 
 WireClient::WireClient(quint16 port) {
     QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString& text) {
+        receivedBytes += text.toUtf8().size();
         const QJsonObject frame = QJsonDocument::fromJson(text.toUtf8()).object();
         (frame.contains(Wire::Message) ? messages : answers).push_back(frame);
     });
@@ -31,9 +32,17 @@ bool WireClient::WaitFor(const std::function<bool()>& done, int waitMs) {
 }
 
 QJsonObject WireClient::Request(QJsonObject request) {
+    return Await(Post(std::move(request)));
+}
+
+int WireClient::Post(QJsonObject request) {
     const int id = nextId++;
     request.insert(Wire::RequestId, id);
     socket.sendTextMessage(QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact)));
+    return id;
+}
+
+QJsonObject WireClient::Await(int id, int waitMs) {
     QJsonObject found;
     WaitFor(
         [&] {
@@ -46,7 +55,7 @@ QJsonObject WireClient::Request(QJsonObject request) {
             }
             return !IsConnected();  // a closed socket answers nothing more
         },
-        kWaitMs);
+        waitMs);
     return found;
 }
 
