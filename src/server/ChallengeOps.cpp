@@ -210,7 +210,11 @@ void Server::CreateChallenge(Connection& connection, const QJsonObject& request,
     c.scores = "[]";
     c.winners = "[]";
     for (const auto& invitee : invites) {
-        c.invited.push_back(invitee.toString().toStdString());
+        // Each invitee once: a name given twice is not asked twice.
+        const std::string id = invitee.toString().toStdString();
+        if (std::find(c.invited.begin(), c.invited.end(), id) == c.invited.end()) {
+            c.invited.push_back(id);
+        }
     }
     SeatRow owner;
     owner.playerId = connection.playerId;

@@ -18,6 +18,9 @@ namespace Tav::Server {
 
 namespace {
 
+// A whole match with a spirit's steps is about 9 KB of causes; a list far longer is no match.
+constexpr qsizetype kMaxCauseListBytes = 64 * 1024;
+
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -112,6 +115,12 @@ void Server::TurnEvent(Connection& connection, const QJsonObject& request, int r
     const QJsonValue serial = request.value(endTurn ? Wire::SerialNumber : Wire::CauseSerialNumber);
     if (!config || !gameState.isString() || !serial.isDouble()) {
         Refuse(socket, requestId, ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "missing game state or serial"));
+        return;
+    }
+    if (gameState.toString().size() > kMaxCauseListBytes) {
+        Refuse(socket, requestId,
+               ErrorOf(Wire::ErrorCode, "INVALID_ENTRY",
+                       QString("game_state is limited to %1 bytes").arg(kMaxCauseListBytes)));
         return;
     }
     std::vector<Rules::GeneralCause> causes;

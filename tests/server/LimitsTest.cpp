@@ -175,7 +175,7 @@ TEST_F(LimitsTest, AListNamesEachGameOnceHoweverOftenItsStateIsAsked) {
 
 // 50 challenges with 240 KB of custom_meta each made every Open list 11.8 MB. Every stored text
 // has a limit: custom_meta 4096 bytes, version 32 characters, invitations only to players who
-// exist, a friend list 200 friends and requests.
+// exist, a cause list 64 KiB, a friend list 200 friends and requests.
 TEST_F(LimitsTest, StoredTextsHaveLimitsAndLongerOnesAreRefusedWithAReason) {
     auto alice = Player("alice");
     auto bruno = Player("bruno");
@@ -220,6 +220,13 @@ TEST_F(LimitsTest, StoredTextsHaveLimitsAndLongerOnesAreRefusedWithAReason) {
                                  .value(Wire::CustomMeta)
                                  .toObject();
     EXPECT_EQ(Compact(meta).size(), 4096);
+
+    // A cause list is at most 64 KiB; a whole match with a spirit is about 9 KB.
+    const std::string running = Create(*bruno, 2, 1, false, 22);
+    ASSERT_FALSE(running.empty());
+    const auto tooLong = Send(*bruno, running, std::string(64 * 1024 + 1, '1'), 1, false);
+    EXPECT_TRUE(
+        tooLong.value(Wire::Error).toObject().value(Wire::ErrorReason).toString().contains("game_state"));
 
     // 200 players ask one player at once; the 201st finds the list full, and so does she.
     constexpr int kFriendships = 200;
