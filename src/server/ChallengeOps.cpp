@@ -24,6 +24,9 @@ constexpr int kMaxInvites = kMaxSeats - 1;
 // Stored with the game and sent with every record of it; the game's own needs a few hundred.
 constexpr int kMaxCustomMetaBytes = 4096;
 constexpr int kMaxVersion = 32;
+// What each record of a list costs against the throttle, beyond the request itself: a client may
+// ask for long lists, but not as often as for short ones.
+constexpr double kListedRecordCost = 0.25;
 
 // The states a list may ask for, each once; nothing when one is unknown.
 std::optional<std::vector<std::string>> ListedStates(const QJsonValue& value) {
@@ -254,6 +257,7 @@ void Server::ListChallenges(Connection& connection, const QJsonObject& request, 
     for (const auto& c : store->ChallengesOf(connection.playerId, *states, options.listedPerState)) {
         list.append(ChallengeView(c));
     }
+    connection.throttle.Charge(kListedRecordCost * static_cast<double>(list.size()));
     Answer(connection.socket, requestId, QJsonObject{{Wire::Challenges, list}});
 }
 
@@ -265,6 +269,7 @@ void Server::FindChallenges(Connection& connection, int requestId) {
             list.append(ChallengeView(c));
         }
     }
+    connection.throttle.Charge(kListedRecordCost * static_cast<double>(list.size()));
     Answer(connection.socket, requestId, QJsonObject{{Wire::Challenges, list}});
 }
 

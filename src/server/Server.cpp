@@ -215,6 +215,8 @@ void Server::Refuse(QWebSocket* socket, int requestId, const QJsonObject& error)
 
 void Server::Send(QWebSocket* socket, const QString& text) {
     // A reader that takes nothing while answers pile up would have the server hold them all.
+    // What the system's socket still takes is not held here: only what it refused counts.
+    socket->flush();
     if (socket->bytesToWrite() > options.maxUnsentBytes) {
         auto found = connections.find(socket);
         if (found != connections.end() && !found->second.closing) {
