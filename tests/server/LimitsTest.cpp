@@ -211,14 +211,7 @@ TEST_F(LimitsTest, StoredTextsHaveLimitsAndLongerOnesAreRefusedWithAReason) {
     ASSERT_TRUE(atLimit.contains(Wire::Data));
     const auto found = Listed(FindOpen(*alice));
     ASSERT_EQ(found.size(), 1);
-    const QJsonObject meta = found[0]
-                                 .toObject()
-                                 .value(Wire::ScriptData)
-                                 .toObject()
-                                 .value(Wire::GameData)
-                                 .toObject()
-                                 .value(Wire::CustomMeta)
-                                 .toObject();
+    const QJsonObject meta = GameDataOf(found[0].toObject()).value(Wire::CustomMeta).toObject();
     EXPECT_EQ(Compact(meta).size(), 4096);
 
     // A cause list is at most 64 KiB; a whole match with a spirit is about 9 KB.

@@ -165,13 +165,7 @@ TEST_F(StoreFailureTest, AWriteTheDatabaseRefusesIsAnsweredAsAnErrorAndChangesNo
                     .contains(QString::fromStdString(alice->playerId)));
     EXPECT_EQ(friends.value(Wire::Data).toObject().value(Wire::FriendsList).toObject().size(), 1);
     const auto record = Fetch(*bruno, game).value(Wire::Data).toObject().value(Wire::Challenge).toObject();
-    EXPECT_TRUE(record.value(Wire::ScriptData)
-                    .toObject()
-                    .value(Wire::GameData)
-                    .toObject()
-                    .value(Wire::WithdrawnPlayers)
-                    .toArray()
-                    .isEmpty());
+    EXPECT_TRUE(GameDataOf(record).value(Wire::WithdrawnPlayers).toArray().isEmpty());
 }
 
 // A new password and the end of the old sessions are one change: when the second fails the
@@ -223,13 +217,7 @@ TEST_F(StoreFailureTest, ARankedEndWhoseRatingsCannotBeKeptIsRefusedWhole) {
     EXPECT_EQ(StoredSnapshot(*alice, id), before);
     // Ranked games still needed for a rank: ten before the game, nine after it.
     const auto toRank = [](WireClient& client) {
-        return client.Request({{Wire::Operation, Wire::OpGetPlayerElo}})
-            .value(Wire::Data)
-            .toObject()
-            .value(Wire::EloInfo)
-            .toObject()
-            .value(Wire::RemainingGames)
-            .toInt();
+        return EloInfo(client).value(Wire::RemainingGames).toInt();
     };
     EXPECT_EQ(toRank(*alice), 10);
     EXPECT_EQ(toRank(*bruno), 10);
