@@ -38,6 +38,7 @@ constexpr int kWorstGames = 100;
 constexpr int kMaxCustomMeta = 4096;
 // {"StringProperties":["..."]} around the filler.
 constexpr int kMetaAround = 25;
+constexpr int kIdTail = 24;
 
 struct Player {
     std::unique_ptr<QWebSocket> socket;
@@ -256,7 +257,8 @@ int main(int argc, char** argv) {
         // Its answers are only counted, not parsed: the bench's own thread stays on the players.
         QObject::disconnect(attacker->socket.get(), &QWebSocket::textMessageReceived, nullptr, nullptr);
         QObject::connect(attacker->socket.get(), &QWebSocket::textMessageReceived, [&](const QString& text) {
-            if (text.startsWith(QLatin1String("{\"message\""))) {
+            // An answer's keys end with its id; a pushed message's with its code.
+            if (!text.right(kIdTail).contains(QLatin1String("\"id\":"))) {
                 return;
             }
             ++worstAnswered;
