@@ -73,8 +73,12 @@ void Server::Register(Connection& connection, const QJsonObject& request, int re
             player.password = hash;
             player.elo = kStartingElo;
             // Asked again: another sign-up of a like name may have ended while this one hashed.
-            if (store->NameTaken(Names::Key(userName), {}) || !store->CreatePlayer(player)) {
+            if (store->NameTaken(Names::Key(userName), {})) {
                 Refuse(guard, requestId, ErrorOf(Wire::ErrorUserName, "TAKEN", {}));
+                return;
+            }
+            if (!store->CreatePlayer(player)) {
+                Refuse(guard, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
                 return;
             }
             Answer(guard, requestId, QJsonObject{{Wire::UserId, QString::fromStdString(player.id)}});
@@ -157,8 +161,12 @@ void Server::FinishLogin(QWebSocket* socket, int requestId, const PlayerRow& pla
     const std::string token = Secrets::NewToken();
     const std::string digest = Secrets::TokenDigest(token);
     const std::int64_t now = clock.NowMs();
-    store->DropSessionsBefore(now - options.sessionMs);  // ended sessions leave the table here
-    store->AddSession(digest, player.id, now);
+    // Ended sessions leave the table here; one that stays is still refused by its age.
+    store->DropSessionsBefore(now - options.sessionMs);
+    if (!store->AddSession(digest, player.id, now)) {
+        Refuse(socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+        return;
+    }
     SignIn(found->second, player.id, digest, now);
     Answer(socket, requestId,
            QJsonObject{{Wire::AuthToken, QString::fromStdString(token)},
@@ -180,7 +188,7 @@ void Server::SignIn(Connection& connection, const std::string& playerId, const s
     socketsOfPlayer[playerId].insert(connection.socket);
 }
 
-bool Server::EndSessions(const std::string& playerId, const std::string& keep) {
+void Server::SignOutSockets(const std::string& playerId, const std::string& keep) {
     for (auto& [socket, connection] : connections) {
         if (connection.playerId == playerId && connection.tokenDigest != keep) {
             socketsOfPlayer[playerId].erase(socket);
@@ -188,7 +196,6 @@ bool Server::EndSessions(const std::string& playerId, const std::string& keep) {
             connection.tokenDigest.clear();
         }
     }
-    return store->DropOtherSessions(playerId, keep);
 }
 
 void Server::Resume(Connection& connection, const QJsonObject& request, int requestId) {
@@ -210,7 +217,11 @@ void Server::Resume(Connection& connection, const QJsonObject& request, int requ
 }
 
 void Server::Logout(Connection& connection, int requestId) {
-    store->DropSession(connection.tokenDigest);
+    // A token that could not be struck out still works: the client must hear so.
+    if (!store->DropSession(connection.tokenDigest)) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+        return;
+    }
     socketsOfPlayer[connection.playerId].erase(connection.socket);
     connection.playerId.clear();
     connection.tokenDigest.clear();
@@ -301,9 +312,12 @@ void Server::ChangeDetails(Connection& connection, const QJsonObject& request, i
     }
     // Keeping one's own name is never refused, even where older accounts share its key.
     const bool renamed = newUser.toStdString() != player->userName;
-    if ((renamed && store->NameTaken(Names::Key(newUser), player->id)) ||
-        !store->SetDetails(player->id, newUser.toStdString(), newDisplay.toStdString())) {
+    if (renamed && store->NameTaken(Names::Key(newUser), player->id)) {
         Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorUserName, "TAKEN", {}));
+        return;
+    }
+    if (!store->SetDetails(player->id, newUser.toStdString(), newDisplay.toStdString())) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
         return;
     }
     Answer(connection.socket, requestId, {{Wire::UserName, newUser}, {Wire::DisplayName, newDisplay}});
@@ -318,7 +332,10 @@ void Server::UpdatePlayerInfo(Connection& connection, const QJsonObject& request
         Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "bad avatar code"));
         return;
     }
-    store->SetAvatar(player->id, avatar.toStdString());
+    if (!store->SetAvatar(player->id, avatar.toStdString())) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+        return;
+    }
     Answer(connection.socket, requestId, {{Wire::AvatarCode, avatar}});
 }
 

@@ -44,12 +44,18 @@ void Server::ChangePassword(Connection& connection, const QJsonObject& request, 
             }
             hashPool.start([this, socket, requestId, id, keep, newPassword, iterations] {
                 auto fresh = Secrets::HashPassword(newPassword.toStdString(), iterations);
-                QMetaObject::invokeMethod(this,
-                                          [this, socket, requestId, id, keep, fresh = std::move(fresh)] {
-                                              store->SetPassword(id, fresh);
-                                              EndSessions(id, keep);
-                                              Answer(socket, requestId, {});
-                                          });
+                QMetaObject::invokeMethod(
+                    this, [this, socket, requestId, id, keep, fresh = std::move(fresh)] {
+                        // The new password and the end of the other sessions are one change.
+                        Store::Transaction transaction(*store);
+                        if (!store->SetPassword(id, fresh) || !store->DropOtherSessions(id, keep) ||
+                            !transaction.Commit()) {
+                            Refuse(socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+                            return;
+                        }
+                        SignOutSockets(id, keep);
+                        Answer(socket, requestId, {});
+                    });
             });
         });
 }
@@ -72,7 +78,12 @@ void Server::RecoverPassword(Connection& connection, const QJsonObject& request,
     const auto player = store->PlayerByEmail(email.toStdString());
     if (player) {
         const std::string token = Secrets::NewToken();
-        store->AddRecovery(Secrets::TokenDigest(token), player->id, clock.NowMs() + options.recoveryMs);
+        // A code that was not kept would never work: no mail, and the asker hears of the failure.
+        if (!store->AddRecovery(Secrets::TokenDigest(token), player->id,
+                                clock.NowMs() + options.recoveryMs)) {
+            Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+            return;
+        }
         DeliverRecovery(*player, token);
     }
 }
@@ -172,9 +183,13 @@ void Server::ResetPassword(Connection& connection, const QJsonObject& request, i
     hashPool.start([this, guard, requestId, password, iterations, id] {
         auto hash = Secrets::HashPassword(password.toStdString(), iterations);
         QMetaObject::invokeMethod(this, [this, guard, requestId, hash = std::move(hash), id] {
-            store->SetPassword(id, hash);
-            store->DropSessionsOf(id);  // whoever knew the old password is signed out
-            EndSessions(id, {});        // also on the sockets still open
+            Store::Transaction transaction(*store);
+            // Whoever knew the old password is signed out, in the same change.
+            if (!store->SetPassword(id, hash) || !store->DropSessionsOf(id) || !transaction.Commit()) {
+                Refuse(guard, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+                return;
+            }
+            SignOutSockets(id, {});  // also on the sockets still open
             Answer(guard, requestId, {});
         });
     });
@@ -183,14 +198,13 @@ void Server::ResetPassword(Connection& connection, const QJsonObject& request, i
 void Server::DeleteAccount(Connection& connection, int requestId) {
     const std::string id = connection.playerId;
     const auto games = store->ChallengesOf(id, {Wire::StateRunning});
-    store->ErasePlayer(id);
-    store->DropIdentitiesOf(id);  // a provider sign-in after this makes a new account
-    for (auto& [socket, other] : connections) {
-        if (other.playerId == id) {
-            other.playerId.clear();
-            other.tokenDigest.clear();
-        }
+    // A provider sign-in after this makes a new account.
+    Store::Transaction transaction(*store);
+    if (!store->ErasePlayer(id) || !store->DropIdentitiesOf(id) || !transaction.Commit()) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+        return;
     }
+    SignOutSockets(id, {});
     socketsOfPlayer.erase(id);
     Answer(connection.socket, requestId, {});
     // The opponents play on: the seat is now the computer's, played by the next live device.

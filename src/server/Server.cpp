@@ -9,6 +9,42 @@ Q_LOGGING_CATEGORY(LogServer, "tav.server")
 
 namespace Tav::Server {
 
+namespace {
+
+// The first setting that cannot serve, named as the options call it; empty when all can.
+// The command line has narrower bounds of its own; these hold for every caller.
+QString UnusableSetting(const ServerOptions& o) {
+    const std::pair<const char*, bool> checks[] = {
+        {"hashIterations", o.hashIterations > 0},
+        {"maxRequestBytes", o.maxRequestBytes > 0},
+        {"requestsPerSecond", o.requestsPerSecond > 0},
+        {"requestBurst", o.requestBurst >= 1},
+        {"lockFailures", o.lockFailures > 0},
+        {"addressFailures", o.addressFailures > 0},
+        {"lockMs", o.lockMs > 0},
+        {"sessionMs", o.sessionMs > 0},
+        {"mailsPerAddress", o.mailsPerAddress > 0},
+        {"mailWindowMs", o.mailWindowMs > 0},
+        {"recoveriesPerConnection", o.recoveriesPerConnection > 0},
+        {"listLimit", o.listLimit > 0},
+        {"sweepMs", o.sweepMs > 0},
+        {"rankedGamesForRank", o.rankedGamesForRank >= 0},
+        {"recoveryMs", o.recoveryMs > 0},
+        {"openPerAccount", o.openPerAccount > 0},
+        {"listedPerAccount", o.listedPerAccount > 0},
+        {"listedPerState", o.listedPerState > 0},
+        {"maxUnsentBytes", o.maxUnsentBytes > 0},
+    };
+    for (const auto& [name, usable] : checks) {
+        if (!usable) {
+            return QString("the setting %1 is out of range").arg(name);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 Server::Server(ServerOptions serverOptions, const ServerClock& serverClock, QObject* parent)
     : QObject(parent),
       options(std::move(serverOptions)),
@@ -39,6 +75,9 @@ bool Server::Listen(QString* reason) {
         }
         return false;
     };
+    if (const QString unusable = UnusableSetting(options); !unusable.isEmpty()) {
+        return fail(unusable);
+    }
     if (!store->IsOpen()) {
         return fail("the database cannot be opened: " + options.databasePath);
     }
@@ -214,7 +253,7 @@ void Server::Answer(QWebSocket* socket, int requestId, const QJsonObject& data) 
         return;
     }
     const QJsonObject frame{{Wire::RequestId, requestId}, {Wire::Data, data}};
-    socket->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+    Send(socket, QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
 }
 
 void Server::Refuse(QWebSocket* socket, int requestId, const QJsonObject& error) {
@@ -222,7 +261,24 @@ void Server::Refuse(QWebSocket* socket, int requestId, const QJsonObject& error)
         return;
     }
     const QJsonObject frame{{Wire::RequestId, requestId}, {Wire::Error, error}};
-    socket->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+    Send(socket, QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+}
+
+void Server::Send(QWebSocket* socket, const QString& text) {
+    // A reader that takes nothing while answers pile up would have the server hold them all.
+    // What the system's socket still takes is not held here: only what it refused counts.
+    socket->flush();
+    if (socket->bytesToWrite() > options.maxUnsentBytes) {
+        auto found = connections.find(socket);
+        if (found != connections.end() && !found->second.closing) {
+            found->second.closing = true;
+            qCInfo(LogServer) << "closing a connection that does not read its answers";
+        }
+        // Later: the connection's entry may be in use up the stack (a push loop, a handler).
+        QMetaObject::invokeMethod(socket, &QWebSocket::abort, Qt::QueuedConnection);
+        return;
+    }
+    socket->sendTextMessage(text);
 }
 
 void Server::Push(const std::string& playerId, const QString& code, const QJsonObject& data) {
@@ -233,7 +289,7 @@ void Server::Push(const std::string& playerId, const QString& code, const QJsonO
     const QJsonObject frame{{Wire::Message, code}, {Wire::Data, data}};
     const QString text = QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact));
     for (QWebSocket* socket : found->second) {
-        socket->sendTextMessage(text);
+        Send(socket, text);
     }
 }
 

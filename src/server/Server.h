@@ -53,6 +53,7 @@ class Server : public QObject {
         QString address;  // as the sign-in guard counts it
         std::int64_t sessionCreatedMs = 0;
         int recoveryRequests = 0;
+        bool closing = false;
     };
     using Reply = QJsonObject;
 
@@ -65,6 +66,8 @@ class Server : public QObject {
     void Answer(QWebSocket* socket, int requestId, const QJsonObject& data);
     void Refuse(QWebSocket* socket, int requestId, const QJsonObject& error);
     void Push(const std::string& playerId, const QString& code, const QJsonObject& data);
+    // Every frame goes out here; a connection whose reader fell too far behind is closed.
+    void Send(QWebSocket* socket, const QString& text);
     static QJsonObject ErrorOf(const char* key, const QString& value, const QString& reason);
 
     // Accounts (AccountOps.cpp).
@@ -89,8 +92,9 @@ class Server : public QObject {
     void FinishLogin(QWebSocket* socket, int requestId, const PlayerRow& player);
     void SignIn(Connection& connection, const std::string& playerId, const std::string& digest,
                 std::int64_t createdMs);
-    // Ends the player's sessions but the one with digest `keep`, stored and on open sockets.
-    bool EndSessions(const std::string& playerId, const std::string& keep);
+    // Signs out the player's open sockets but the one with digest `keep`; the stored sessions
+    // are dropped by the caller, in the same transaction as the change that ends them.
+    void SignOutSockets(const std::string& playerId, const std::string& keep);
     // A password check that runs only once the sign-in guard has charged it; `done` hears
     // whether it was right, on the event loop. Unknown accounts cost the same time.
     void CheckPassword(Connection& connection, int requestId, const QString& accountKey,
@@ -123,7 +127,8 @@ class Server : public QObject {
     void AnnounceTurn(const ChallengeRow& challenge);
     // A running game that no live seat is left to move ends without a result; every player hears.
     void AnnounceExpired(const ChallengeRow& challenge);
-    void FinishMatch(ChallengeRow& challenge);
+    // Applies a ranked game's ratings; false when they could not be kept.
+    [[nodiscard]] bool FinishMatch(ChallengeRow& challenge);
     [[nodiscard]] int NextLiveSeat(const ChallengeRow& challenge, int seat) const;
     [[nodiscard]] bool PlayedByComputer(const ChallengeRow& challenge, int seat) const;
     [[nodiscard]] std::string SeatPlayer(const ChallengeRow& challenge, int seat) const;

@@ -26,6 +26,10 @@ struct ServerOptions {
     static constexpr int kDefaultMailsPerAddress = 3;
     static constexpr std::int64_t kDefaultMailWindowMs = 60 * 60 * 1000;
     static constexpr int kDefaultRecoveriesPerConnection = 5;
+    static constexpr int kDefaultOpenPerAccount = 10;
+    static constexpr int kDefaultListedPerAccount = 3;
+    static constexpr int kDefaultListedPerState = 100;
+    static constexpr qint64 kDefaultMaxUnsentBytes = 8 * 1024 * 1024;
 
     QHostAddress address = QHostAddress::LocalHost;
     quint16 port = kDefaultPort;
@@ -52,6 +56,13 @@ struct ServerOptions {
     int sweepMs = kDefaultSweepMs;
     int rankedGamesForRank = kDefaultRankedGamesForRank;
     std::int64_t recoveryMs = kDefaultRecoveryMs;
+    // Waiting games one account may have open at once, and how many of them one Open list shows.
+    int openPerAccount = kDefaultOpenPerAccount;
+    int listedPerAccount = kDefaultListedPerAccount;
+    // The newest games of each state that a list of the caller's games holds.
+    int listedPerState = kDefaultListedPerState;
+    // A connection whose answers not yet taken by its reader pass this is closed.
+    qint64 maxUnsentBytes = kDefaultMaxUnsentBytes;
     // Where recovery mails go: a program run with the address as its argument and the mail on
     // its input (never through a shell), or else files in a private folder.
     QString mailCommand;

@@ -45,7 +45,7 @@ class SignInGuardTest : public ServerFixture {
         std::vector<std::pair<WireClient*, int>> sent;
         for (std::size_t i = 0; i < requests.size(); ++i) {
             WireClient* client = clients[i % clients.size()].get();
-            sent.emplace_back(client, client->Send(requests[i]));
+            sent.emplace_back(client, client->Post(requests[i]));
         }
         std::vector<QJsonObject> answers;
         for (auto [client, id] : sent) {
@@ -86,7 +86,7 @@ TEST_F(SignInGuardTest, TheRightPasswordSentJustAfterFortyWrongOnesDoesNotSignIn
     }
     for (int i = 0; i < 40; ++i) {
         WireClient* client = clients[static_cast<std::size_t>(i % kConnections)].get();
-        wrong.emplace_back(client, client->Send(LoginRequest("alice", "wrong")));
+        wrong.emplace_back(client, client->Post(LoginRequest("alice", "wrong")));
     }
     // Long enough for the volley to arrive, far too short for its checks to end.
     WireClient::WaitFor([] { return false; }, 20);
@@ -127,7 +127,7 @@ TEST_F(SignInGuardTest, OldPasswordGuessesInChangePasswordCountAgainstTheSameFiv
     auto alice = Player("alice");
     std::vector<int> ids;
     for (int i = 0; i < 50; ++i) {
-        ids.push_back(alice->Send({{Wire::Operation, Wire::OpChangePassword},
+        ids.push_back(alice->Post({{Wire::Operation, Wire::OpChangePassword},
                                    {Wire::OldPassword, QString("guess-%1").arg(i)},
                                    {Wire::NewPassword, "taken-over"}}));
     }

@@ -22,6 +22,7 @@ WireClient::WireClient(const QUrl& url, const QList<QSslCertificate>& authoritie
 
 void WireClient::Open(const QUrl& url) {
     QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString& text) {
+        receivedBytes += text.toUtf8().size();
         const QJsonObject frame = QJsonDocument::fromJson(text.toUtf8()).object();
         (frame.contains(Wire::Message) ? messages : answers).push_back(frame);
     });
@@ -42,10 +43,10 @@ bool WireClient::WaitFor(const std::function<bool()>& done, int waitMs) {
 }
 
 QJsonObject WireClient::Request(QJsonObject request) {
-    return Await(Send(std::move(request)));
+    return Await(Post(std::move(request)));
 }
 
-int WireClient::Send(QJsonObject request) {
+int WireClient::Post(QJsonObject request) {
     const int id = nextId++;
     request.insert(Wire::RequestId, id);
     socket.sendTextMessage(QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact)));

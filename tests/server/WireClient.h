@@ -23,10 +23,12 @@ class WireClient {
 
     // The whole answer frame; an empty object when no answer came in time.
     QJsonObject Request(QJsonObject request);
-    // Sends without waiting and gives the request's id, so that many requests can be out at
-    // once; Await takes the answer of one of them.
-    int Send(QJsonObject request);
+    // Sends without waiting, so that many connections can have requests out at once; `Await`
+    // then waits for the answer of the id that `Post` gave.
+    int Post(QJsonObject request);
     QJsonObject Await(int id, int waitMs = kWaitMs);
+    // How many bytes of frames have come in so far.
+    [[nodiscard]] qint64 ReceivedBytes() const { return receivedBytes; }
     // Sends raw text and returns the next frame that is not a pushed message.
     QJsonObject RawRequest(const QString& text, int waitMs = kWaitMs);
     // The next pushed message with this code, waiting for it when none is queued.
@@ -48,6 +50,7 @@ class WireClient {
     int nextId = 1;
     std::deque<QJsonObject> answers;
     std::deque<QJsonObject> messages;
+    qint64 receivedBytes = 0;
 };
 
 }  // namespace Tav::Testing
