@@ -1,6 +1,9 @@
 // tav-server-bench: many players on one server over loopback, turn events at a fixed rate;
 // prints how fast they were answered. Bounded: a fixed player count and a fixed duration.
-//   tav-server-bench [players=1000] [events-per-second=500] [seconds=10]
+//   tav-server-bench [players=1000] [events-per-second=500] [seconds=10] [worst]
+// With `worst`, one more client sends the costliest request it may, at the throttle's rate, the
+// whole time: a list of all its games in every state, a hundred games each with the largest
+// custom_meta.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "MatchDriver.h"
@@ -28,6 +32,13 @@ namespace {
 constexpr int kDistinctMatches = 16;
 constexpr int kTickMs = 2;
 constexpr int kSetupWaitMs = 120000;
+// The server's default throttle, which the worst client keeps to.
+constexpr int kThrottlePerSecond = 40;
+constexpr int kWorstGames = 100;
+constexpr int kMaxCustomMeta = 4096;
+// {"StringProperties":["..."]} around the filler.
+constexpr int kMetaAround = 25;
+constexpr int kIdTail = 24;
 
 struct Player {
     std::unique_ptr<QWebSocket> socket;
@@ -70,6 +81,7 @@ int main(int argc, char** argv) {
     const int playerCount = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int rate = argc > 2 ? std::atoi(argv[2]) : 500;
     const int seconds = argc > 3 ? std::atoi(argv[3]) : 10;
+    const bool worst = argc > 4 && std::string(argv[4]) == "worst";
 
     // Whole matches drawn ahead, so the timed part only sends.
     std::vector<std::vector<Rules::GeneralCause>> scripts;
@@ -95,7 +107,8 @@ int main(int argc, char** argv) {
     const QByteArray line = out.left(out.indexOf('\n'));
     const QString url = QString("ws://127.0.0.1:%1").arg(line.mid(line.lastIndexOf(' ') + 1).toUInt());
 
-    std::vector<Player> players(static_cast<std::size_t>(playerCount));
+    // The worst client is the last player; it plays in no match.
+    std::vector<Player> players(static_cast<std::size_t>(playerCount + (worst ? 1 : 0)));
     int connected = 0;
     for (auto& player : players) {
         player.socket = std::make_unique<QWebSocket>();
@@ -113,7 +126,8 @@ int main(int argc, char** argv) {
                          });
         player.socket->open(QUrl(url));
     }
-    if (!Spin([&] { return connected == playerCount; }, kSetupWaitMs)) {
+    const int everyone = static_cast<int>(players.size());
+    if (!Spin([&] { return connected == everyone; }, kSetupWaitMs)) {
         std::fprintf(stderr, "only %d of %d players connected\n", connected, playerCount);
         return 1;
     }
@@ -138,7 +152,7 @@ int main(int argc, char** argv) {
                       });
              });
     }
-    if (!Spin([&] { return signedIn == playerCount; }, kSetupWaitMs)) {
+    if (!Spin([&] { return signedIn == everyone; }, kSetupWaitMs)) {
         std::fprintf(stderr, "only %d of %d players signed in\n", signedIn, playerCount);
         return 1;
     }
@@ -169,6 +183,29 @@ int main(int argc, char** argv) {
     if (!Spin([&] { return ready == static_cast<int>(matches.size()); }, kSetupWaitMs)) {
         std::fprintf(stderr, "only %d matches started\n", ready);
         return 1;
+    }
+    Player* attacker = worst ? &players.back() : nullptr;
+    if (attacker != nullptr) {
+        // Games against the computer start at once and are not capped like waiting ones.
+        int made = 0;
+        const QJsonObject meta{{"StringProperties", QJsonArray{QString(kMaxCustomMeta - kMetaAround, 'm')}}};
+        for (int g = 0; g < kWorstGames; ++g) {
+            QTimer::singleShot(g * 1000 / kThrottlePerSecond, [attacker, g, meta, &made] {
+                Send(*attacker,
+                     {{Wire::Operation, Wire::OpCreateChallenge},
+                      {Wire::PlayerCount, 2},
+                      {Wire::BotCount, 1},
+                      {Wire::StartingPlayer, 0},
+                      {Wire::RandomSeed, 5000 + g},
+                      {Wire::PlayerTime, 36000},
+                      {Wire::CustomMeta, meta}},
+                     [&made](const QJsonObject& frame) { made += frame.contains(Wire::Data) ? 1 : 0; });
+            });
+        }
+        if (!Spin([&] { return made == kWorstGames; }, kSetupWaitMs)) {
+            std::fprintf(stderr, "the worst client made only %d games\n", made);
+            return 1;
+        }
     }
 
     // The timed part: `rate` events a second, each from the device whose seat moves.
@@ -210,8 +247,39 @@ int main(int argc, char** argv) {
         }
     });
     tick.start(kTickMs);
+    // The worst client's lists, at the throttle's rate; throttled answers are counted apart.
+    int worstSent = 0;
+    int worstAnswered = 0;
+    int worstThrottled = 0;
+    qint64 worstBytes = 0;
+    QTimer worstTick;
+    if (attacker != nullptr) {
+        // Its answers are only counted, not parsed: the bench's own thread stays on the players.
+        QObject::disconnect(attacker->socket.get(), &QWebSocket::textMessageReceived, nullptr, nullptr);
+        QObject::connect(attacker->socket.get(), &QWebSocket::textMessageReceived, [&](const QString& text) {
+            // An answer's keys end with its id; a pushed message's with its code.
+            if (!text.right(kIdTail).contains(QLatin1String("\"id\":"))) {
+                return;
+            }
+            ++worstAnswered;
+            worstThrottled += text.contains(QLatin1String(Wire::ThrottleMarker)) ? 1 : 0;
+            worstBytes += text.size();
+        });
+        const QByteArray list =
+            QJsonDocument(QJsonObject{{Wire::Operation, Wire::OpListChallenges},
+                                      {Wire::States,
+                                       QJsonArray{Wire::StateIssued, Wire::StateRunning, Wire::StateComplete,
+                                                  Wire::StateExpired, Wire::StateReceived}}})
+                .toJson(QJsonDocument::Compact);
+        QObject::connect(&worstTick, &QTimer::timeout, [&, list] {
+            ++worstSent;
+            attacker->socket->sendTextMessage(QString::fromUtf8(list));
+        });
+        worstTick.start(1000 / kThrottlePerSecond);
+    }
     Spin([&] { return clock.elapsed() >= seconds * 1000; }, seconds * 1000 + 1000);
     tick.stop();
+    worstTick.stop();
     Spin(
         [&] {
             return std::none_of(matches.begin(), matches.end(), [](const Match& m) { return m.inFlight; });
@@ -235,6 +303,10 @@ int main(int argc, char** argv) {
                 latencies.empty()
                     ? 0.0
                     : 100.0 * static_cast<double>(within) / static_cast<double>(latencies.size()));
+    if (attacker != nullptr) {
+        std::printf("worst client: %d lists sent, %d answered (%d throttled), %.1f MB of answers\n",
+                    worstSent, worstAnswered, worstThrottled, static_cast<double>(worstBytes) / 1e6);
+    }
     for (auto& player : players) {
         player.socket->close();
     }

@@ -4,8 +4,10 @@ namespace Tav::Online {
 
 OnlineSettings OnlineSettings::Load(QSettings& settings) {
     OnlineSettings result;
+    // A `backend=` line above every group counts too: that is how a host's players write it.
+    const QString topBackend = settings.value("backend").toString();
     settings.beginGroup("online");
-    result.backend = QUrl(settings.value("backend").toString());
+    result.backend = QUrl(settings.value("backend", topBackend).toString());
     result.gameTag = settings.value("gameTag", QString(kGameTag)).toString();
     const int count = settings.beginReadArray("testPlayers");
     for (int i = 0; i < count; ++i) {

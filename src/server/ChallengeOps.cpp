@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
+#include <set>
 
 #include "online/WireNames.h"
 #include "rules/CastleLayout.h"
@@ -20,6 +21,29 @@ constexpr int kMaxPlayerTimeSec = 60 * 60 * 24 * 30;
 constexpr int kDefaultExpiryMinutes = 2880;
 constexpr int kMaxExpiryMinutes = 60 * 24 * 30;
 constexpr int kMaxInvites = kMaxSeats - 1;
+// Stored with the game and sent with every record of it; the game's own needs a few hundred.
+constexpr int kMaxCustomMetaBytes = 4096;
+constexpr int kMaxVersion = 32;
+// What each record of a list costs against the throttle, beyond the request itself: a client may
+// ask for long lists, but not as often as for short ones.
+constexpr double kListedRecordCost = 0.25;
+
+// The states a list may ask for, each once; nothing when one is unknown.
+std::optional<std::vector<std::string>> ListedStates(const QJsonValue& value) {
+    static const std::set<QString> known{Wire::StateIssued, Wire::StateRunning, Wire::StateComplete,
+                                         Wire::StateExpired, Wire::StateReceived};
+    std::set<QString> asked;
+    std::vector<std::string> states;
+    for (const auto& state : value.toArray()) {
+        if (!state.isString() || known.count(state.toString()) == 0) {
+            return std::nullopt;
+        }
+        if (asked.insert(state.toString()).second) {
+            states.push_back(state.toString().toStdString());
+        }
+    }
+    return states;
+}
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -135,7 +159,8 @@ void Server::CreateChallenge(Connection& connection, const QJsonObject& request,
     c.playerTimeSec = request.value(Wire::PlayerTime).toInt(0);
     c.ranked = request.value(Wire::IsRanked).toInt(0) != 0;
     c.linear = request.value(Wire::AutoLinearTurn).toInt(1) != 0;
-    c.version = request.value(Wire::Version).toString().toStdString();
+    const QString version = request.value(Wire::Version).toString();
+    c.version = version.toStdString();
     const int expiryMinutes = request.value(Wire::ExpiryMinutes).toInt(kDefaultExpiryMinutes);
     const QJsonObject meta = request.value(Wire::CustomMeta).toObject();
     const QJsonArray invites = request.value(Wire::UsersToChallenge).toArray();
@@ -148,6 +173,30 @@ void Server::CreateChallenge(Connection& connection, const QJsonObject& request,
         return;
     }
     c.customMeta = QJsonDocument(meta).toJson(QJsonDocument::Compact).toStdString();
+    if (c.customMeta.size() > kMaxCustomMetaBytes || version.size() > kMaxVersion) {
+        Refuse(connection.socket, requestId,
+               ErrorOf(Wire::ErrorCode, "INVALID_ENTRY",
+                       QString("custom_meta is limited to %1 bytes and version to %2 characters")
+                           .arg(kMaxCustomMetaBytes)
+                           .arg(kMaxVersion)));
+        return;
+    }
+    for (const auto& invitee : invites) {
+        const auto player = store->PlayerById(invitee.toString().toStdString());
+        if (!player || player->displayName.empty() || player->id == connection.playerId) {
+            Refuse(connection.socket, requestId,
+                   ErrorOf(Wire::ErrorCode, "PLAYER_NOT_FOUND", "an invited player does not exist"));
+            return;
+        }
+    }
+    // One account's waiting games cannot fill the Open list or the table.
+    if (store->WaitingGamesOf(connection.playerId) >= options.openPerAccount &&
+        c.playerCount - c.botCount > 1) {
+        Refuse(connection.socket, requestId,
+               ErrorOf(Wire::ErrorCode, "INVALID_ENTRY",
+                       QString("at most %1 waiting games per player").arg(options.openPerAccount)));
+        return;
+    }
     // A configuration the rules cannot deal would strand every player of the match.
     if (!RulesConfigOf(c)) {
         Refuse(connection.socket, requestId,
@@ -164,7 +213,11 @@ void Server::CreateChallenge(Connection& connection, const QJsonObject& request,
     c.scores = "[]";
     c.winners = "[]";
     for (const auto& invitee : invites) {
-        c.invited.push_back(invitee.toString().toStdString());
+        // Each invitee once: a name given twice is not asked twice.
+        const std::string id = invitee.toString().toStdString();
+        if (std::find(c.invited.begin(), c.invited.end(), id) == c.invited.end()) {
+            c.invited.push_back(id);
+        }
     }
     SeatRow owner;
     owner.playerId = connection.playerId;
@@ -194,24 +247,29 @@ void Server::CreateChallenge(Connection& connection, const QJsonObject& request,
 }
 
 void Server::ListChallenges(Connection& connection, const QJsonObject& request, int requestId) {
-    std::vector<std::string> states;
-    for (const auto& state : request.value(Wire::States).toArray()) {
-        states.push_back(state.toString().toStdString());
+    const auto states = ListedStates(request.value(Wire::States));
+    if (!states) {
+        Refuse(connection.socket, requestId,
+               ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "unknown state in states"));
+        return;
     }
     QJsonArray list;
-    for (const auto& c : store->ChallengesOf(connection.playerId, states)) {
+    for (const auto& c : store->ChallengesOf(connection.playerId, *states, options.listedPerState)) {
         list.append(ChallengeView(c));
     }
+    connection.throttle.Charge(kListedRecordCost * static_cast<double>(list.size()));
     Answer(connection.socket, requestId, QJsonObject{{Wire::Challenges, list}});
 }
 
 void Server::FindChallenges(Connection& connection, int requestId) {
     QJsonArray list;
-    for (const auto& c : store->OpenChallenges(connection.playerId, options.listLimit)) {
+    for (const auto& c :
+         store->OpenChallenges(connection.playerId, options.listLimit, options.listedPerAccount)) {
         if (c.expiresMs > clock.NowMs()) {
             list.append(ChallengeView(c));
         }
     }
+    connection.throttle.Charge(kListedRecordCost * static_cast<double>(list.size()));
     Answer(connection.socket, requestId, QJsonObject{{Wire::Challenges, list}});
 }
 
@@ -230,15 +288,22 @@ void Server::JoinChallenge(Connection& connection, const QJsonObject& request, i
         return;
     }
     ChallengeRow after;
+    // The seat and the game's first mover are one change.
+    Store::Transaction transaction(*store);
     const auto result = store->Join(id, connection.playerId, clock.NowMs(), after);
     if (result == Store::JoinResult::Full || result == Store::JoinResult::Missing) {
         Answer(connection.socket, requestId, QJsonObject{{Wire::Joined, false}});
         return;
     }
+    bool kept = true;
     if (result == Store::JoinResult::Joined && after.state == Wire::StateRunning) {
         const auto position = referee.Position(after.id, *RulesConfigOf(after), after.snapshot);
         after.currentSeat = position.currentSeat;
-        store->SaveGame(after);
+        kept = store->SaveGame(after);
+    }
+    if (!kept || !transaction.Commit()) {
+        Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+        return;
     }
     Answer(connection.socket, requestId,
            QJsonObject{

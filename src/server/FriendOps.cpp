@@ -9,6 +9,10 @@ namespace Tav::Server {
 namespace {
 constexpr int kMaxFound = 20;
 constexpr int kMinSearch = 1;
+// No user name is longer, so a longer start finds nobody.
+constexpr int kMaxSearch = 15;
+// Friends and requests, either way, that one account's list may hold.
+constexpr int kMaxFriendships = 200;
 }  // namespace
 
 void Server::FriendAction(Connection& connection, const QString& op, const QJsonObject& request,
@@ -32,7 +36,18 @@ void Server::FriendAction(Connection& connection, const QString& op, const QJson
             Refuse(socket, requestId, ErrorOf(Wire::ErrorCode, "DUPLICATE_REQUEST", {}));
             return;
         }
-        store->SetFriendship(me, other->id, me, Wire::StatusPending);
+        if (store->FriendshipCount(me) >= kMaxFriendships ||
+            store->FriendshipCount(other->id) >= kMaxFriendships) {
+            Refuse(
+                socket, requestId,
+                ErrorOf(Wire::ErrorCode, "INVALID_ENTRY",
+                        QString("a friend list holds at most %1 friends and requests").arg(kMaxFriendships)));
+            return;
+        }
+        if (!store->SetFriendship(me, other->id, me, Wire::StatusPending)) {
+            Refuse(socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
+            return;
+        }
         Answer(socket, requestId, {});
         Push(other->id, Wire::MsgFriendRequest, {});
         return;
@@ -44,15 +59,20 @@ void Server::FriendAction(Connection& connection, const QString& op, const QJson
     const bool pendingFromMe =
         friendship && friendship->status == Wire::StatusPending && friendship->owner == me;
     const bool friends = friendship && friendship->status == Wire::StatusAccepted;
+    bool kept = true;
     if (op == Wire::OpAcceptFriend && pendingFromOther) {
-        store->SetFriendship(me, other, other, Wire::StatusAccepted);
+        kept = store->SetFriendship(me, other, other, Wire::StatusAccepted);
     } else if ((op == Wire::OpDeclineFriend && pendingFromOther) ||
                (op == Wire::OpCancelFriend && pendingFromMe) || (op == Wire::OpRemoveFriend && friends)) {
-        store->DropFriendship(me, other);
+        kept = store->DropFriendship(me, other);
     } else {
         Refuse(socket, requestId,
                ErrorOf(Wire::ErrorCode,
                        op == Wire::OpRemoveFriend ? "REMOVE_FRIEND_ERROR" : "NO_PENDING_FOUND", {}));
+        return;
+    }
+    if (!kept) {
+        Refuse(socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
         return;
     }
     Answer(socket, requestId, {});
@@ -83,6 +103,10 @@ void Server::FindPlayer(Connection& connection, const QJsonObject& request, int 
         return;
     }
     QJsonArray found;
+    if (prefix.size() > kMaxSearch) {
+        Answer(connection.socket, requestId, QJsonObject{{Wire::PlayerList, found}});
+        return;
+    }
     for (const auto& player : store->FindPlayers(prefix.toStdString(), connection.playerId, kMaxFound)) {
         found.append(QJsonObject{{Wire::FoundId, QString::fromStdString(player.id)},
                                  {Wire::DisplayName, QString::fromStdString(player.displayName)}});

@@ -1,25 +1,65 @@
 #include "server/Server.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QSslConfiguration>
-#include <QSslKey>
-
 #include "online/WireNames.h"
+#include "server/TlsFiles.h"
 
 Q_LOGGING_CATEGORY(LogServer, "tav.server")
 
 namespace Tav::Server {
 
+namespace {
+
+// The first setting that cannot serve, named as the options call it; empty when all can.
+// The command line has narrower bounds of its own; these hold for every caller.
+QString UnusableSetting(const ServerOptions& o) {
+    const std::pair<const char*, bool> checks[] = {
+        {"hashIterations", o.hashIterations > 0},
+        {"maxRequestBytes", o.maxRequestBytes > 0},
+        {"requestsPerSecond", o.requestsPerSecond > 0},
+        {"requestBurst", o.requestBurst >= 1},
+        {"lockFailures", o.lockFailures > 0},
+        {"addressFailures", o.addressFailures > 0},
+        {"lockMs", o.lockMs > 0},
+        {"sessionMs", o.sessionMs > 0},
+        {"mailsPerAddress", o.mailsPerAddress > 0},
+        {"mailWindowMs", o.mailWindowMs > 0},
+        {"recoveriesPerConnection", o.recoveriesPerConnection > 0},
+        {"listLimit", o.listLimit > 0},
+        {"sweepMs", o.sweepMs > 0},
+        {"rankedGamesForRank", o.rankedGamesForRank >= 0},
+        {"recoveryMs", o.recoveryMs > 0},
+        {"openPerAccount", o.openPerAccount > 0},
+        {"listedPerAccount", o.listedPerAccount > 0},
+        {"listedPerState", o.listedPerState > 0},
+        {"maxUnsentBytes", o.maxUnsentBytes > 0},
+    };
+    for (const auto& [name, usable] : checks) {
+        if (!usable) {
+            return QString("the setting %1 is out of range").arg(name);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 Server::Server(ServerOptions serverOptions, const ServerClock& serverClock, QObject* parent)
     : QObject(parent),
       options(std::move(serverOptions)),
       clock(serverClock),
-      store(std::make_unique<Store>(options.databasePath)) {}
+      store(std::make_unique<Store>(options.databasePath)),
+      signInGuard({options.lockFailures, options.addressFailures, options.lockMs}) {}
 
 Server::~Server() {
     hashPool.waitForDone();
+    // A mail program still running is stopped without starting the next.
+    mailQueue.clear();
+    if (mailProcess) {
+        mailProcess->disconnect();
+        delete mailProcess.data();
+    }
     // The sockets go first, while the tables their signals reach still exist.
     for (auto& [socket, connection] : connections) {
         socket->disconnect(this);
@@ -35,6 +75,9 @@ bool Server::Listen(QString* reason) {
         }
         return false;
     };
+    if (const QString unusable = UnusableSetting(options); !unusable.isEmpty()) {
+        return fail(unusable);
+    }
     if (!store->IsOpen()) {
         return fail("the database cannot be opened: " + options.databasePath);
     }
@@ -45,16 +88,12 @@ bool Server::Listen(QString* reason) {
     listener = std::make_unique<QWebSocketServer>(
         "tav-server", secure ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode);
     if (secure) {
-        QFile certFile(options.certificatePath);
-        QFile keyFile(options.keyPath);
-        if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
-            return fail("the certificate or its key cannot be read");
+        QString problem;
+        const auto tls = LoadTls(options.certificatePath, options.keyPath, &problem);
+        if (!tls) {
+            return fail(problem);
         }
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setLocalCertificate(QSslCertificate(&certFile, QSsl::Pem));
-        tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem));
-        tls.setPeerVerifyMode(QSslSocket::VerifyNone);  // clients are known by their sign-in
-        listener->setSslConfiguration(tls);
+        listener->setSslConfiguration(*tls);
     }
     listener->setMaxPendingConnections(4096);
     if (!listener->listen(options.address, options.port)) {
@@ -76,8 +115,13 @@ void Server::OnNewConnection() {
         socket->setParent(this);
         // Larger frames are cut off before they are buffered whole.
         socket->setMaxAllowedIncomingMessageSize(static_cast<quint64>(options.maxRequestBytes));
-        connections.emplace(
-            socket, Connection{socket, {}, {}, Throttle(options.requestsPerSecond, options.requestBurst)});
+        connections.emplace(socket, Connection{socket,
+                                               {},
+                                               {},
+                                               Throttle(options.requestsPerSecond, options.requestBurst),
+                                               SignInGuard::AddressKey(socket->peerAddress().toString()),
+                                               0,
+                                               0});
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, socket](const QString& text) { OnMessage(socket, text); });
         connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket](const QByteArray&) {
@@ -146,6 +190,13 @@ void Server::Dispatch(Connection& connection, const QJsonObject& request, int re
         RecoverPassword(connection, request, requestId);
     } else if (op == Wire::OpResetPassword) {
         ResetPassword(connection, request, requestId);
+    } else if (!connection.playerId.empty() &&
+               clock.NowMs() >= connection.sessionCreatedMs + options.sessionMs) {
+        // A session ends at its time even on a socket that stayed open.
+        socketsOfPlayer[connection.playerId].erase(connection.socket);
+        connection.playerId.clear();
+        connection.tokenDigest.clear();
+        Refuse(connection.socket, requestId, ErrorOf("code", "NOTAUTHENTICATED", "the session has ended"));
     } else if (connection.playerId.empty()) {
         Refuse(connection.socket, requestId, ErrorOf("code", "NOTAUTHENTICATED", "sign in first"));
     } else if (op == Wire::OpLogout) {
@@ -202,7 +253,7 @@ void Server::Answer(QWebSocket* socket, int requestId, const QJsonObject& data) 
         return;
     }
     const QJsonObject frame{{Wire::RequestId, requestId}, {Wire::Data, data}};
-    socket->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+    Send(socket, QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
 }
 
 void Server::Refuse(QWebSocket* socket, int requestId, const QJsonObject& error) {
@@ -210,7 +261,24 @@ void Server::Refuse(QWebSocket* socket, int requestId, const QJsonObject& error)
         return;
     }
     const QJsonObject frame{{Wire::RequestId, requestId}, {Wire::Error, error}};
-    socket->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+    Send(socket, QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+}
+
+void Server::Send(QWebSocket* socket, const QString& text) {
+    // A reader that takes nothing while answers pile up would have the server hold them all.
+    // What the system's socket still takes is not held here: only what it refused counts.
+    socket->flush();
+    if (socket->bytesToWrite() > options.maxUnsentBytes) {
+        auto found = connections.find(socket);
+        if (found != connections.end() && !found->second.closing) {
+            found->second.closing = true;
+            qCInfo(LogServer) << "closing a connection that does not read its answers";
+        }
+        // Later: the connection's entry may be in use up the stack (a push loop, a handler).
+        QMetaObject::invokeMethod(socket, &QWebSocket::abort, Qt::QueuedConnection);
+        return;
+    }
+    socket->sendTextMessage(text);
 }
 
 void Server::Push(const std::string& playerId, const QString& code, const QJsonObject& data) {
@@ -221,7 +289,7 @@ void Server::Push(const std::string& playerId, const QString& code, const QJsonO
     const QJsonObject frame{{Wire::Message, code}, {Wire::Data, data}};
     const QString text = QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact));
     for (QWebSocket* socket : found->second) {
-        socket->sendTextMessage(text);
+        Send(socket, text);
     }
 }
 

@@ -3,11 +3,14 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
+#include <QProcess>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +20,7 @@
 #include "server/Referee.h"
 #include "server/ServerClock.h"
 #include "server/ServerOptions.h"
+#include "server/SignInGuard.h"
 #include "server/Store.h"
 #include "server/Throttle.h"
 
@@ -46,6 +50,10 @@ class Server : public QObject {
         std::string playerId;
         std::string tokenDigest;
         Throttle throttle;
+        QString address;  // as the sign-in guard counts it
+        std::int64_t sessionCreatedMs = 0;
+        int recoveryRequests = 0;
+        bool closing = false;
     };
     using Reply = QJsonObject;
 
@@ -58,6 +66,8 @@ class Server : public QObject {
     void Answer(QWebSocket* socket, int requestId, const QJsonObject& data);
     void Refuse(QWebSocket* socket, int requestId, const QJsonObject& error);
     void Push(const std::string& playerId, const QString& code, const QJsonObject& data);
+    // Every frame goes out here; a connection whose reader fell too far behind is closed.
+    void Send(QWebSocket* socket, const QString& text);
     static QJsonObject ErrorOf(const char* key, const QString& value, const QString& reason);
 
     // Accounts (AccountOps.cpp).
@@ -80,6 +90,21 @@ class Server : public QObject {
     void Leaderboard(Connection& connection, const QJsonObject& request, int requestId, bool aroundMe);
     void LeaderboardSize(Connection& connection, int requestId);
     void FinishLogin(QWebSocket* socket, int requestId, const PlayerRow& player);
+    void SignIn(Connection& connection, const std::string& playerId, const std::string& digest,
+                std::int64_t createdMs);
+    // Signs out the player's open sockets but the one with digest `keep`; the stored sessions
+    // are dropped by the caller, in the same transaction as the change that ends them.
+    void SignOutSockets(const std::string& playerId, const std::string& keep);
+    // A password check that runs only once the sign-in guard has charged it; `done` hears
+    // whether it was right, on the event loop. Unknown accounts cost the same time.
+    void CheckPassword(Connection& connection, int requestId, const QString& accountKey,
+                       const QString& password, const std::optional<Secrets::PasswordHash>& stored,
+                       std::function<void(QPointer<QWebSocket>, bool)> done);
+    // A user name for a new provider account, until its player chooses one.
+    std::string ProviderUserName(const std::string& externalId);
+    // Whether another recovery mail may go to `email` now; counted for unknown addresses too.
+    bool MailAllowed(const QString& email);
+    void SendNextMail();
     void ProviderLogin(Connection& connection, const QJsonObject& request, int requestId);
 
     // Challenges (ChallengeOps.cpp).
@@ -102,7 +127,8 @@ class Server : public QObject {
     void AnnounceTurn(const ChallengeRow& challenge);
     // A running game that no live seat is left to move ends without a result; every player hears.
     void AnnounceExpired(const ChallengeRow& challenge);
-    void FinishMatch(ChallengeRow& challenge);
+    // Applies a ranked game's ratings; false when they could not be kept.
+    [[nodiscard]] bool FinishMatch(ChallengeRow& challenge);
     [[nodiscard]] int NextLiveSeat(const ChallengeRow& challenge, int seat) const;
     [[nodiscard]] bool PlayedByComputer(const ChallengeRow& challenge, int seat) const;
     [[nodiscard]] std::string SeatPlayer(const ChallengeRow& challenge, int seat) const;
@@ -119,7 +145,15 @@ class Server : public QObject {
     std::map<std::string, std::set<QWebSocket*>> socketsOfPlayer;
     // Password hashes run here, off the event loop; emptied before the server goes.
     QThreadPool hashPool;
+    SignInGuard signInGuard;
+    // Password checks that wait for running ones to settle (SignInGuard::Verdict::Wait).
+    std::deque<std::function<void()>> waitingChecks;
     int mailSerial = 0;
+    // Mails wait here for the one mail program at a time, which runs beside the event loop.
+    std::deque<std::pair<QString, QByteArray>> mailQueue;
+    QPointer<QProcess> mailProcess;
+    std::map<QString, std::deque<std::int64_t>> mailsByAddress;
+    std::int64_t lastMailPruneMs = 0;
 };
 
 }  // namespace Tav::Server

@@ -1,9 +1,17 @@
 #include "server/Store.h"
 
+#include "server/Names.h"
+
+#include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
+
+#include <iterator>
+#include <set>
+
+Q_LOGGING_CATEGORY(LogStore, "tav.server.store")
 
 namespace Tav::Server {
 
@@ -16,6 +24,8 @@ std::string S(const QVariant& value) {
     return value.toString().toStdString();
 }
 
+// failed_logins and locked_until are no longer read or written (wrong passwords are counted in
+// memory); they stay in the table so that databases of every age keep one shape.
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, user_name TEXT NOT NULL UNIQUE COLLATE NOCASE, "
     "display_name TEXT NOT NULL, email TEXT NOT NULL, pw_salt TEXT NOT NULL, pw_hash TEXT NOT NULL, "
@@ -45,6 +55,9 @@ const char* const kSchema[] = {
     "status TEXT NOT NULL, PRIMARY KEY (low, high))",
     "CREATE INDEX IF NOT EXISTS seats_by_player ON seats (player_id)",
     "CREATE INDEX IF NOT EXISTS challenges_by_state ON challenges (state, access)",
+    "CREATE INDEX IF NOT EXISTS challenges_by_owner ON challenges (owner, state)",
+    "CREATE TABLE IF NOT EXISTS identities (provider TEXT NOT NULL, external_id TEXT NOT NULL, "
+    "player_id TEXT NOT NULL, PRIMARY KEY (provider, external_id))",
 };
 
 // Reads the current row's columns in their SELECT order, so that no reader numbers them by hand.
@@ -109,14 +122,12 @@ PlayerRow ReadPlayer(const QSqlQuery& query) {
     row.elo = column.Int();
     row.rankedGames = column.Int();
     row.avatarCode = column.Text();
-    row.failedLogins = column.Int();
-    row.lockedUntilMs = column.Long();
     return row;
 }
 
 constexpr char kPlayerColumns[] =
-    "SELECT id, user_name, display_name, email, pw_salt, pw_hash, pw_iterations, elo, ranked_games, avatar, "
-    "failed_logins, locked_until FROM players ";
+    "SELECT id, user_name, display_name, email, pw_salt, pw_hash, pw_iterations, elo, ranked_games, avatar "
+    "FROM players ";
 
 constexpr char kChallengeColumns[] =
     "SELECT c.id, c.owner, c.state, c.access, c.player_count, c.bot_count, c.starting_seat, c.seed, "
@@ -185,6 +196,7 @@ Store::Store(const QString& path) : connectionName(QUuid::createUuid().toString(
     for (const char* statement : kSchema) {
         open = open && Exec(statement);
     }
+    open = open && Upgrade();
 }
 
 Store::~Store() {
@@ -198,14 +210,66 @@ bool Store::Exec(const QString& sql) {
     return query.exec(sql);
 }
 
+bool Store::Write(QSqlQuery& query) {
+    // Inside a spoilt transaction nothing more is written: it will roll back anyway.
+    if (transactionDepth > 0 && transactionSpoilt) {
+        return false;
+    }
+    if (query.exec()) {
+        return true;
+    }
+    qCWarning(LogStore) << "a change was not kept:" << query.lastError().text();
+    transactionSpoilt = transactionSpoilt || transactionDepth > 0;
+    return false;
+}
+
+void Store::EnterTransaction() {
+    if (transactionDepth++ == 0) {
+        transactionSpoilt = !db.transaction();
+    }
+}
+
+bool Store::LeaveTransaction(bool keep) {
+    transactionSpoilt = transactionSpoilt || !keep;
+    if (--transactionDepth > 0) {
+        return !transactionSpoilt;
+    }
+    const bool kept = !transactionSpoilt && db.commit();
+    if (!kept) {
+        db.rollback();
+        // Rows read inside the transaction may hold what was just undone.
+        playerCache.clear();
+    }
+    transactionSpoilt = false;
+    return kept;
+}
+
+Store::Transaction::Transaction(Store& owner) : store(owner) {
+    store.EnterTransaction();
+}
+
+Store::Transaction::~Transaction() {
+    if (!ended) {
+        store.LeaveTransaction(false);
+    }
+}
+
+bool Store::Transaction::Commit() {
+    if (ended) {
+        return false;
+    }
+    ended = true;
+    return store.LeaveTransaction(true);
+}
+
 bool Store::CreatePlayer(const PlayerRow& player) {
     QSqlQuery query = Bound(
         db,
-        "INSERT INTO players (id, user_name, display_name, email, pw_salt, pw_hash, pw_iterations, elo) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO players (id, user_name, display_name, email, pw_salt, pw_hash, "
+        "pw_iterations, elo, name_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {Q(player.id), Q(player.userName), Q(player.displayName), Q(player.email), Q(player.password.salt),
-         Q(player.password.hash), player.password.iterations, player.elo});
-    return query.exec();
+         Q(player.password.hash), player.password.iterations, player.elo, Names::Key(Q(player.userName))});
+    return Write(query);
 }
 
 std::optional<PlayerRow> Store::PlayerByName(const std::string& userName) {
@@ -225,41 +289,27 @@ std::optional<PlayerRow> Store::PlayerById(const std::string& id) {
     return player;
 }
 
-void Store::SetLoginFailures(const std::string& id, int failures, std::int64_t lockedUntilMs) {
-    playerCache.erase(id);
-    QSqlQuery query = Bound(db, "UPDATE players SET failed_logins = ?, locked_until = ? WHERE id = ?",
-                            {failures, static_cast<qlonglong>(lockedUntilMs), Q(id)});
-    query.exec();
-}
-
-void Store::SetRating(const std::string& id, int elo, int rankedGames) {
+bool Store::SetRating(const std::string& id, int elo, int rankedGames) {
     playerCache.erase(id);
     QSqlQuery query =
         Bound(db, "UPDATE players SET elo = ?, ranked_games = ? WHERE id = ?", {elo, rankedGames, Q(id)});
-    query.exec();
+    return Write(query);
 }
 
-void Store::AddSession(const std::string& digest, const std::string& playerId, std::int64_t nowMs) {
+bool Store::AddSession(const std::string& digest, const std::string& playerId, std::int64_t nowMs) {
     QSqlQuery query =
         Bound(db, "INSERT OR REPLACE INTO sessions (token_digest, player_id, created) VALUES (?, ?, ?)",
               {Q(digest), Q(playerId), static_cast<qlonglong>(nowMs)});
-    query.exec();
+    return Write(query);
 }
 
-std::optional<std::string> Store::SessionPlayer(const std::string& digest) {
-    QSqlQuery query = Bound(db, "SELECT player_id FROM sessions WHERE token_digest = ?", {Q(digest)});
-    return FirstRow(query, FirstText);
-}
-
-void Store::DropSession(const std::string& digest) {
+bool Store::DropSession(const std::string& digest) {
     QSqlQuery query = Bound(db, "DELETE FROM sessions WHERE token_digest = ?", {Q(digest)});
-    query.exec();
+    return Write(query);
 }
 
 bool Store::InsertChallenge(const ChallengeRow& c) {
-    if (!db.transaction()) {
-        return false;
-    }
+    Transaction transaction(*this);
     QSqlQuery query(db);
     query.prepare(
         "INSERT INTO challenges (id, owner, state, access, player_count, bot_count, starting_seat, seed, "
@@ -290,19 +340,13 @@ bool Store::InsertChallenge(const ChallengeRow& c) {
                                   QVariant(Q(c.winners))}) {
         query.addBindValue(value);
     }
-    bool ok = query.exec() && WriteSeats(c);
+    bool ok = Write(query) && WriteSeats(c);
     for (const auto& invitee : c.invited) {
-        QSqlQuery invite(db);
-        invite.prepare("INSERT OR IGNORE INTO invites (challenge_id, player_id) VALUES (?, ?)");
-        invite.addBindValue(Q(c.id));
-        invite.addBindValue(Q(invitee));
-        ok = ok && invite.exec();
+        QSqlQuery invite = Bound(db, "INSERT OR IGNORE INTO invites (challenge_id, player_id) VALUES (?, ?)",
+                                 {Q(c.id), Q(invitee)});
+        ok = ok && Write(invite);
     }
-    if (!ok) {
-        db.rollback();
-        return false;
-    }
-    return db.commit();
+    return ok && transaction.Commit();
 }
 
 void Store::LoadSeats(ChallengeRow& challenge) {
@@ -324,7 +368,7 @@ bool Store::WriteSeats(const ChallengeRow& challenge) {
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
             {Q(challenge.id), Q(seat.playerId), seat.seat, static_cast<qlonglong>(seat.remainingMs),
              seat.expired, seat.withdrawn, seat.acked});
-        if (!query.exec()) {
+        if (!Write(query)) {
             return false;
         }
     }
@@ -343,21 +387,16 @@ std::optional<ChallengeRow> Store::Challenge(const std::string& id) {
 Store::JoinResult Store::Join(const std::string& id, const std::string& playerId, std::int64_t nowMs,
                               ChallengeRow& after) {
     // One transaction: two players racing for the last seat cannot both get it.
-    if (!db.transaction()) {
-        return JoinResult::Missing;
-    }
+    Transaction transaction(*this);
     auto row = Challenge(id);
     if (!row) {
-        db.rollback();
         return JoinResult::Missing;
     }
     if (row->SeatOf(playerId) != nullptr) {
-        db.rollback();
         after = *row;
-        return JoinResult::AlreadyIn;
+        return transaction.Commit() ? JoinResult::AlreadyIn : JoinResult::Missing;
     }
     if (row->state != "ISSUED" || static_cast<int>(row->seats.size()) >= row->HumanCount()) {
-        db.rollback();
         return JoinResult::Full;
     }
     SeatRow seat;
@@ -369,8 +408,7 @@ Store::JoinResult Store::Join(const std::string& id, const std::string& playerId
         row->state = "RUNNING";
         row->turnStartedMs = nowMs;
     }
-    if (!SaveGame(*row) || !db.commit()) {
-        db.rollback();
+    if (!SaveGame(*row) || !transaction.Commit()) {
         return JoinResult::Missing;
     }
     after = *row;
@@ -378,44 +416,40 @@ Store::JoinResult Store::Join(const std::string& id, const std::string& playerId
 }
 
 bool Store::SaveGame(const ChallengeRow& c) {
-    const bool own = db.transaction();
+    Transaction transaction(*this);
     QSqlQuery query = Bound(
         db,
         "UPDATE challenges SET state = ?, snapshot = ?, cause_count = ?, current_seat = ?, turn_started = ?, "
         "scores = ?, winners = ?, ratings_applied = ? WHERE id = ?",
         {Q(c.state), Q(c.snapshot), c.causeCount, c.currentSeat, static_cast<qlonglong>(c.turnStartedMs),
          Q(c.scores), Q(c.winners), c.ratingsApplied, Q(c.id)});
-    const bool ok = query.exec() && WriteSeats(c);
-    if (!own) {
-        return ok;  // part of the caller's transaction
-    }
-    if (!ok) {
-        db.rollback();
-        return false;
-    }
-    return db.commit();
+    return Write(query) && WriteSeats(c) && transaction.Commit();
 }
 
 std::vector<ChallengeRow> Store::ChallengesOf(const std::string& playerId,
-                                              const std::vector<std::string>& states) {
+                                              const std::vector<std::string>& states, int perState) {
     std::vector<ChallengeRow> rows;
+    std::set<std::string> asked;
     for (const auto& state : states) {
+        // A state named twice is listed once: the work follows what is asked, not how often.
+        if (!asked.insert(state).second) {
+            continue;
+        }
         QSqlQuery query =
             state == "RECEIVED"
                 ? Bound(db,
                         QString(kChallengeColumns) +
                             "JOIN invites i ON i.challenge_id = c.id WHERE i.player_id = ? AND c.state = "
                             "'ISSUED' AND NOT EXISTS (SELECT 1 FROM seats s WHERE s.challenge_id = c.id AND "
-                            "s.player_id = ?) ORDER BY c.created",
-                        {Q(playerId), Q(playerId)})
+                            "s.player_id = ?) ORDER BY c.created DESC LIMIT ?",
+                        {Q(playerId), Q(playerId), perState})
                 : Bound(db,
                         QString(kChallengeColumns) +
                             "JOIN seats s ON s.challenge_id = c.id WHERE s.player_id = ? AND c.state = ? "
-                            "ORDER BY c.created",
-                        {Q(playerId), Q(state)});
-        for (auto& row : AllRows(query, ReadChallenge)) {
-            rows.push_back(std::move(row));
-        }
+                            "ORDER BY c.created DESC LIMIT ?",
+                        {Q(playerId), Q(state), perState});
+        auto found = AllRows(query, ReadChallenge);
+        std::move(found.rbegin(), found.rend(), std::back_inserter(rows));
     }
     for (auto& row : rows) {
         LoadSeats(row);
@@ -423,18 +457,34 @@ std::vector<ChallengeRow> Store::ChallengesOf(const std::string& playerId,
     return rows;
 }
 
-std::vector<ChallengeRow> Store::OpenChallenges(const std::string& exceptPlayer, int limit) {
-    QSqlQuery query = Bound(db,
-                            QString(kChallengeColumns) +
-                                "WHERE c.state = 'ISSUED' AND c.access = 'PUBLIC' AND NOT EXISTS (SELECT 1 "
-                                "FROM seats s WHERE s.challenge_id = c.id AND s.player_id = ?) ORDER BY "
-                                "c.created LIMIT ?",
-                            {Q(exceptPlayer), limit});
+std::vector<ChallengeRow> Store::OpenChallenges(const std::string& exceptPlayer, int limit, int perOwner) {
+    // Numbered within each owner's games, so that the list takes only the first few of each.
+    QSqlQuery query =
+        Bound(db,
+              QString(kChallengeColumns) +
+                  "JOIN (SELECT id, ROW_NUMBER() OVER (PARTITION BY owner ORDER BY created) AS n "
+                  "FROM challenges WHERE state = 'ISSUED' AND access = 'PUBLIC') o ON o.id = c.id "
+                  "WHERE o.n <= ? AND NOT EXISTS (SELECT 1 "
+                  "FROM seats s WHERE s.challenge_id = c.id AND s.player_id = ?) ORDER BY "
+                  "c.created LIMIT ?",
+              {perOwner, Q(exceptPlayer), limit});
     auto rows = AllRows(query, ReadChallenge);
     for (auto& row : rows) {
         LoadSeats(row);
     }
     return rows;
+}
+
+int Store::WaitingGamesOf(const std::string& owner) {
+    QSqlQuery query =
+        Bound(db, "SELECT COUNT(*) FROM challenges WHERE owner = ? AND state = 'ISSUED'", {Q(owner)});
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+}
+
+int Store::FriendshipCount(const std::string& playerId) {
+    QSqlQuery query =
+        Bound(db, "SELECT COUNT(*) FROM friendships WHERE low = ? OR high = ?", {Q(playerId), Q(playerId)});
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
 }
 
 std::vector<std::string> Store::OutOfTime(std::int64_t nowMs) {
@@ -495,52 +545,50 @@ std::optional<PlayerRow> Store::PlayerByEmail(const std::string& email) {
     return FirstRow(query, ReadPlayer);
 }
 
-void Store::SetPassword(const std::string& id, const Secrets::PasswordHash& hash) {
+bool Store::SetPassword(const std::string& id, const Secrets::PasswordHash& hash) {
     playerCache.erase(id);
-    QSqlQuery query =
-        Bound(db,
-              "UPDATE players SET pw_salt = ?, pw_hash = ?, pw_iterations = ?, failed_logins = 0, "
-              "locked_until = 0 WHERE id = ?",
-              {Q(hash.salt), Q(hash.hash), hash.iterations, Q(id)});
-    query.exec();
+    QSqlQuery query = Bound(db, "UPDATE players SET pw_salt = ?, pw_hash = ?, pw_iterations = ? WHERE id = ?",
+                            {Q(hash.salt), Q(hash.hash), hash.iterations, Q(id)});
+    return Write(query);
 }
 
 bool Store::SetDetails(const std::string& id, const std::string& userName, const std::string& displayName) {
     playerCache.erase(id);
-    QSqlQuery query = Bound(db, "UPDATE players SET user_name = ?, display_name = ? WHERE id = ?",
-                            {Q(userName), Q(displayName), Q(id)});
-    return query.exec() && query.numRowsAffected() == 1;
+    QSqlQuery query =
+        Bound(db, "UPDATE players SET user_name = ?, display_name = ?, name_key = ? WHERE id = ?",
+              {Q(userName), Q(displayName), Names::Key(Q(userName)), Q(id)});
+    return Write(query) && query.numRowsAffected() == 1;
 }
 
-void Store::SetAvatar(const std::string& id, const std::string& avatarCode) {
+bool Store::SetAvatar(const std::string& id, const std::string& avatarCode) {
     playerCache.erase(id);
     QSqlQuery query = Bound(db, "UPDATE players SET avatar = ? WHERE id = ?", {Q(avatarCode), Q(id)});
-    query.exec();
+    return Write(query);
 }
 
-void Store::ErasePlayer(const std::string& id) {
+bool Store::ErasePlayer(const std::string& id) {
     playerCache.erase(id);
-    db.transaction();
+    Transaction transaction(*this);
     QSqlQuery query =
         Bound(db,
               "UPDATE players SET user_name = ?, display_name = '', email = '', pw_salt = '', pw_hash = '', "
               "pw_iterations = 0, avatar = '' WHERE id = ?",
               {Q("deleted-" + id), Q(id)});
-    query.exec();
+    bool ok = Write(query);
     for (const char* statement :
          {"DELETE FROM sessions WHERE player_id = ?", "DELETE FROM recoveries WHERE player_id = ?",
           "DELETE FROM invites WHERE player_id = ?", "UPDATE seats SET withdrawn = 1 WHERE player_id = ?"}) {
         QSqlQuery erase = Bound(db, statement, {Q(id)});
-        erase.exec();
+        ok = ok && Write(erase);
     }
-    db.commit();
+    return ok && transaction.Commit();
 }
 
-void Store::AddRecovery(const std::string& digest, const std::string& playerId, std::int64_t expiresMs) {
+bool Store::AddRecovery(const std::string& digest, const std::string& playerId, std::int64_t expiresMs) {
     QSqlQuery query =
         Bound(db, "INSERT OR REPLACE INTO recoveries (token_digest, player_id, expires) VALUES (?, ?, ?)",
               {Q(digest), Q(playerId), static_cast<qlonglong>(expiresMs)});
-    query.exec();
+    return Write(query);
 }
 
 std::optional<std::string> Store::TakeRecovery(const std::string& digest, std::int64_t nowMs) {
@@ -552,13 +600,16 @@ std::optional<std::string> Store::TakeRecovery(const std::string& digest, std::i
     const std::string player = S(query.value(0));
     const bool valid = query.value(1).toLongLong() > nowMs;
     QSqlQuery erase = Bound(db, "DELETE FROM recoveries WHERE token_digest = ?", {Q(digest)});
-    erase.exec();
+    // A code that could not be struck out is not taken: it must not work twice.
+    if (!Write(erase)) {
+        return std::nullopt;
+    }
     return valid ? std::optional<std::string>(player) : std::nullopt;
 }
 
-void Store::DropSessionsOf(const std::string& playerId) {
+bool Store::DropSessionsOf(const std::string& playerId) {
     QSqlQuery query = Bound(db, "DELETE FROM sessions WHERE player_id = ?", {Q(playerId)});
-    query.exec();
+    return Write(query);
 }
 
 std::optional<Store::Friendship> Store::FriendshipOf(const std::string& a, const std::string& b) {
@@ -594,13 +645,13 @@ bool Store::SetFriendship(const std::string& a, const std::string& b, const std:
     QSqlQuery query =
         Bound(db, "INSERT OR REPLACE INTO friendships (low, high, owner, status) VALUES (?, ?, ?, ?)",
               {Q(std::min(a, b)), Q(std::max(a, b)), Q(owner), Q(status)});
-    return query.exec();
+    return Write(query);
 }
 
-void Store::DropFriendship(const std::string& a, const std::string& b) {
+bool Store::DropFriendship(const std::string& a, const std::string& b) {
     QSqlQuery query = Bound(db, "DELETE FROM friendships WHERE low = ? AND high = ?",
                             {Q(std::min(a, b)), Q(std::max(a, b))});
-    query.exec();
+    return Write(query);
 }
 
 std::vector<PlayerRow> Store::FindPlayers(const std::string& prefix, const std::string& exceptId, int limit) {
@@ -614,6 +665,102 @@ std::vector<PlayerRow> Store::FindPlayers(const std::string& prefix, const std::
                   "user_name LIMIT ?",
               {pattern + "%", Q(exceptId), limit});
     return AllRows(query, ReadPlayer);
+}
+
+bool Store::Upgrade() {
+    QSqlQuery columns(db);
+    if (!columns.exec("PRAGMA table_info(players)")) {
+        return false;
+    }
+    bool keyed = false;
+    while (columns.next()) {
+        keyed = keyed || columns.value(1).toString() == "name_key";
+    }
+    if (!keyed && !Exec("ALTER TABLE players ADD COLUMN name_key TEXT NOT NULL DEFAULT ''")) {
+        return false;
+    }
+    // Keys need Unicode tables that SQLite lacks, so they are made here, once per old row.
+    QSqlQuery unkeyed(db);
+    if (!unkeyed.exec("SELECT id, user_name FROM players WHERE name_key = ''")) {
+        return false;
+    }
+    std::vector<std::pair<QString, QString>> rows;
+    while (unkeyed.next()) {
+        rows.emplace_back(unkeyed.value(0).toString(), Names::Key(unkeyed.value(1).toString()));
+    }
+    Transaction transaction(*this);
+    bool ok = true;
+    for (const auto& [id, key] : rows) {
+        QSqlQuery update = Bound(db, "UPDATE players SET name_key = ? WHERE id = ?", {key, id});
+        ok = ok && Write(update);
+    }
+    // Accounts that the test provider made before identities had a table: named for the
+    // identity, without a password. A password account of such a name is nobody's identity.
+    ok = ok && Exec(
+                   "INSERT OR IGNORE INTO identities (provider, external_id, player_id) SELECT 'local-test', "
+                   "user_name, id FROM players WHERE user_name LIKE 'test:%' AND pw_hash = '' AND "
+                   "display_name <> ''");
+    ok = ok && Exec("CREATE INDEX IF NOT EXISTS players_by_name_key ON players (name_key)");
+    return ok && transaction.Commit();
+}
+
+bool Store::NameTaken(const QString& key, const std::string& exceptId) {
+    QSqlQuery query =
+        Bound(db, "SELECT 1 FROM players WHERE name_key = ? AND id <> ? AND display_name <> '' LIMIT 1",
+              {key, Q(exceptId)});
+    // A failed read counts as taken: better a refused name than two accounts that look alike.
+    return !query.exec() || query.next();
+}
+
+std::optional<PlayerRow> Store::PlayerByIdentity(const std::string& provider, const std::string& externalId) {
+    QSqlQuery query = Bound(db,
+                            QString(kPlayerColumns) +
+                                "WHERE id = (SELECT player_id FROM identities WHERE provider = ? AND "
+                                "external_id = ?) AND display_name <> ''",
+                            {Q(provider), Q(externalId)});
+    return FirstRow(query, ReadPlayer);
+}
+
+bool Store::CreateProviderPlayer(const PlayerRow& player, const std::string& provider,
+                                 const std::string& externalId) {
+    Transaction transaction(*this);
+    // An identity left by an erased account is replaced.
+    QSqlQuery link = Bound(db,
+                           "INSERT OR REPLACE INTO identities (provider, external_id, player_id) VALUES "
+                           "(?, ?, ?)",
+                           {Q(provider), Q(externalId), Q(player.id)});
+    return CreatePlayer(player) && Write(link) && transaction.Commit();
+}
+
+bool Store::DropIdentitiesOf(const std::string& playerId) {
+    QSqlQuery query = Bound(db, "DELETE FROM identities WHERE player_id = ?", {Q(playerId)});
+    return Write(query);
+}
+
+std::optional<Store::Session> Store::LiveSession(const std::string& digest, std::int64_t nowMs,
+                                                 std::int64_t lifetimeMs) {
+    QSqlQuery query =
+        Bound(db, "SELECT player_id, created FROM sessions WHERE token_digest = ? AND created > ?",
+              {Q(digest), static_cast<qlonglong>(nowMs - lifetimeMs)});
+    return FirstRow(query, [](const QSqlQuery& row) {
+        Columns column(row);
+        Session session;
+        session.playerId = column.Text();
+        session.createdMs = column.Long();
+        return session;
+    });
+}
+
+bool Store::DropOtherSessions(const std::string& playerId, const std::string& keep) {
+    QSqlQuery query =
+        Bound(db, "DELETE FROM sessions WHERE player_id = ? AND token_digest <> ?", {Q(playerId), Q(keep)});
+    return Write(query);
+}
+
+bool Store::DropSessionsBefore(std::int64_t createdMs) {
+    QSqlQuery query =
+        Bound(db, "DELETE FROM sessions WHERE created <= ?", {static_cast<qlonglong>(createdMs)});
+    return Write(query);
 }
 
 }  // namespace Tav::Server

@@ -22,8 +22,6 @@ struct PlayerRow {
     int elo = 0;
     int rankedGames = 0;
     std::string avatarCode;
-    int failedLogins = 0;
-    std::int64_t lockedUntilMs = 0;
 };
 
 struct SeatRow {
@@ -66,9 +64,27 @@ struct ChallengeRow {
 };
 
 // The server's one SQLite database. Every statement binds its values; every change that
-// an answer reports is committed before the answer leaves.
+// an answer reports is committed before the answer leaves: each writer says whether its change
+// was kept, and changes that belong together run under one `Transaction`.
 class Store {
   public:
+    // A transaction for the guard's lifetime: rolled back unless `Commit` succeeds. Guards nest;
+    // an inner one joins the outer transaction, and any failed write inside, or an inner guard
+    // that ends without committing, makes the outermost one roll back.
+    class Transaction {
+      public:
+        explicit Transaction(Store& owner);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        // True when every write inside was kept; for the outermost guard, also committed.
+        [[nodiscard]] bool Commit();
+
+      private:
+        Store& store;
+        bool ended = false;
+    };
+
     explicit Store(const QString& path);
     ~Store();
     Store(const Store&) = delete;
@@ -80,26 +96,24 @@ class Store {
     bool CreatePlayer(const PlayerRow& player);
     std::optional<PlayerRow> PlayerByName(const std::string& userName);
     std::optional<PlayerRow> PlayerById(const std::string& id);
-    void SetLoginFailures(const std::string& id, int failures, std::int64_t lockedUntilMs);
-    void SetRating(const std::string& id, int elo, int rankedGames);
+    bool SetRating(const std::string& id, int elo, int rankedGames);
 
     std::optional<PlayerRow> PlayerByEmail(const std::string& email);
-    void SetPassword(const std::string& id, const Secrets::PasswordHash& hash);
-    // False when another account has the user name (names compare without case).
+    bool SetPassword(const std::string& id, const Secrets::PasswordHash& hash);
+    // False when the change was not kept; callers check the name rule and `NameTaken` first.
     bool SetDetails(const std::string& id, const std::string& userName, const std::string& displayName);
-    void SetAvatar(const std::string& id, const std::string& avatarCode);
+    bool SetAvatar(const std::string& id, const std::string& avatarCode);
     // Keeps the row for the games it played in, with nothing personal left in it.
-    void ErasePlayer(const std::string& id);
+    bool ErasePlayer(const std::string& id);
 
     // Recovery tokens, by digest only; each is taken once.
-    void AddRecovery(const std::string& digest, const std::string& playerId, std::int64_t expiresMs);
+    bool AddRecovery(const std::string& digest, const std::string& playerId, std::int64_t expiresMs);
     std::optional<std::string> TakeRecovery(const std::string& digest, std::int64_t nowMs);
 
     // Sessions, by token digest only.
-    void AddSession(const std::string& digest, const std::string& playerId, std::int64_t nowMs);
-    std::optional<std::string> SessionPlayer(const std::string& digest);
-    void DropSession(const std::string& digest);
-    void DropSessionsOf(const std::string& playerId);
+    bool AddSession(const std::string& digest, const std::string& playerId, std::int64_t nowMs);
+    bool DropSession(const std::string& digest);
+    bool DropSessionsOf(const std::string& playerId);
 
     // The Elo leaderboard: players with enough ranked games, best first, 1-based ranks.
     struct RankedEntry {
@@ -123,7 +137,7 @@ class Store {
     std::vector<Friendship> FriendshipsOf(const std::string& playerId);
     bool SetFriendship(const std::string& a, const std::string& b, const std::string& owner,
                        const std::string& status);
-    void DropFriendship(const std::string& a, const std::string& b);
+    bool DropFriendship(const std::string& a, const std::string& b);
     // Players whose user name starts with `prefix`, any case.
     std::vector<PlayerRow> FindPlayers(const std::string& prefix, const std::string& exceptId, int limit);
 
@@ -136,15 +150,47 @@ class Store {
                     ChallengeRow& after);
     // Writes the challenge's game columns and its seats in one transaction.
     bool SaveGame(const ChallengeRow& challenge);
+    // The player's games of each state, each state once, at most `perState` of the newest of
+    // each (all when negative), oldest first within a state.
     std::vector<ChallengeRow> ChallengesOf(const std::string& playerId,
-                                           const std::vector<std::string>& states);
-    std::vector<ChallengeRow> OpenChallenges(const std::string& exceptPlayer, int limit);
+                                           const std::vector<std::string>& states, int perState = -1);
+    // Open public games, oldest first, at most `perOwner` of any one owner.
+    std::vector<ChallengeRow> OpenChallenges(const std::string& exceptPlayer, int limit, int perOwner);
+    // Waiting games that the player created.
+    int WaitingGamesOf(const std::string& owner);
+    int FriendshipCount(const std::string& playerId);
     // Running games whose seat to move has used up its time, and waiting games past their date.
     std::vector<std::string> OutOfTime(std::int64_t nowMs);
     std::vector<std::string> Lapsed(std::int64_t nowMs);
 
+    // Whether a live account other than `exceptId` has a name that looks like one with this
+    // key (Names::Key); erased accounts hold no name.
+    bool NameTaken(const QString& key, const std::string& exceptId);
+    // Accounts that a sign-in provider vouches for, by the provider's own id for the person,
+    // kept apart from user names so that no name can stand for a provider's identity.
+    std::optional<PlayerRow> PlayerByIdentity(const std::string& provider, const std::string& externalId);
+    bool CreateProviderPlayer(const PlayerRow& player, const std::string& provider,
+                              const std::string& externalId);
+    bool DropIdentitiesOf(const std::string& playerId);
+    // The session's player while it is younger than `lifetimeMs`; older ones are gone.
+    struct Session {
+        std::string playerId;
+        std::int64_t createdMs = 0;
+    };
+    std::optional<Session> LiveSession(const std::string& digest, std::int64_t nowMs,
+                                       std::int64_t lifetimeMs);
+    // Ends every session of the player but the one with digest `keep`.
+    bool DropOtherSessions(const std::string& playerId, const std::string& keep);
+    bool DropSessionsBefore(std::int64_t createdMs);
+
   private:
+    // Fills in what databases written before names had keys and providers had a table lack.
+    bool Upgrade();
     bool Exec(const QString& sql);
+    // Runs a change; false, and the open transaction spoilt, when it fails.
+    bool Write(QSqlQuery& query);
+    void EnterTransaction();
+    bool LeaveTransaction(bool keep);
     void LoadSeats(ChallengeRow& challenge);
     bool WriteSeats(const ChallengeRow& challenge);
 
@@ -153,6 +199,8 @@ class Store {
     QString connectionName;
     QSqlDatabase db;
     bool open = false;
+    int transactionDepth = 0;
+    bool transactionSpoilt = false;
 };
 
 }  // namespace Tav::Server

@@ -22,6 +22,10 @@ class Throttle {
         return true;
     }
 
+    // Takes more for a request whose answer cost more than one: the requests after it wait
+    // until the bucket has refilled, however long that takes, up to one whole burst.
+    void Charge(double extra) { tokens = std::max(-burst, tokens - extra); }
+
   private:
     double rate;
     double burst;

@@ -18,6 +18,9 @@ namespace Tav::Server {
 
 namespace {
 
+// A whole match with a spirit's steps is about 9 KB of causes; a list far longer is no match.
+constexpr qsizetype kMaxCauseListBytes = 64 * 1024;
+
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -114,6 +117,12 @@ void Server::TurnEvent(Connection& connection, const QJsonObject& request, int r
         Refuse(socket, requestId, ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "missing game state or serial"));
         return;
     }
+    if (gameState.toString().size() > kMaxCauseListBytes) {
+        Refuse(socket, requestId,
+               ErrorOf(Wire::ErrorCode, "INVALID_ENTRY",
+                       QString("game_state is limited to %1 bytes").arg(kMaxCauseListBytes)));
+        return;
+    }
     std::vector<Rules::GeneralCause> causes;
     try {
         causes = Rules::MatchText::StringToCauses(gameState.toString().toStdString());
@@ -161,11 +170,14 @@ void Server::TurnEvent(Connection& connection, const QJsonObject& request, int r
     c->currentSeat = verdict.currentSeat;
     c->scores = ListText(verdict.scores);
     c->winners = ListText(verdict.winners);
+    // The ratings and the game's end are one change: both are kept, or neither is.
+    Store::Transaction transaction(*store);
+    bool kept = true;
     if (verdict.over) {
         c->state = Wire::StateComplete;
-        FinishMatch(*c);
+        kept = FinishMatch(*c);
     }
-    if (!store->SaveGame(*c)) {
+    if (!kept || !store->SaveGame(*c) || !transaction.Commit()) {
         referee.Forget(c->id);
         Refuse(socket, requestId, ErrorOf(Wire::ErrorCode, "SAVE_ERROR", {}));
         return;
@@ -213,9 +225,9 @@ void Server::AnnounceTurn(const ChallengeRow& c) {
                      {Wire::CurrentPlayerLocalIdMessage, c.currentSeat}});
 }
 
-void Server::FinishMatch(ChallengeRow& c) {
+bool Server::FinishMatch(ChallengeRow& c) {
     if (!c.ranked || c.ratingsApplied) {
-        return;
+        return true;
     }
     const QJsonArray scores = QJsonDocument::fromJson(QByteArray::fromStdString(c.scores)).array();
     const QJsonArray winners = QJsonDocument::fromJson(QByteArray::fromStdString(c.winners)).array();
@@ -236,9 +248,12 @@ void Server::FinishMatch(ChallengeRow& c) {
     }
     const auto updated = PairwiseElo(ratings, standing);
     for (std::size_t i = 0; i < players.size(); ++i) {
-        store->SetRating(players[i].id, updated[i], players[i].rankedGames + 1);
+        if (!store->SetRating(players[i].id, updated[i], players[i].rankedGames + 1)) {
+            return false;
+        }
     }
     c.ratingsApplied = true;
+    return true;
 }
 
 }  // namespace Tav::Server

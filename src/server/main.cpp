@@ -5,10 +5,115 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "server/Server.h"
 #include "server/ServerClock.h"
+
+namespace {
+
+using Tav::Server::ServerOptions;
+
+// A sign-in would take minutes above this; below the minimum a stolen table is cheap to crack.
+constexpr int kMinHashIterations = 1000;
+constexpr int kMaxHashIterations = 10'000'000;
+constexpr int kMaxPort = 65535;
+constexpr double kMaxRequestsPerSecond = 1e6;
+
+struct Settings {
+    QCommandLineOption listen{"listen", "Address to listen on (default 127.0.0.1).", "address", "127.0.0.1"};
+    QCommandLineOption port{"port", "Port, 0 to 65535 (0 picks a free one).", "port",
+                            QString::number(ServerOptions::kDefaultPort)};
+    QCommandLineOption database{"db", "SQLite database file; its folder is made when missing.", "file"};
+    QCommandLineOption cert{"cert", "PEM certificate; required off loopback.", "file"};
+    QCommandLineOption key{"key", "PEM private key of the certificate.", "file"};
+    QCommandLineOption iterations{
+        "hash-iterations",
+        QString("Password hash iterations (%1 to %2).").arg(kMinHashIterations).arg(kMaxHashIterations),
+        "count", QString::number(ServerOptions::kDefaultHashIterations)};
+    QCommandLineOption rate{"requests-per-second", "Requests a connection may send per second.", "rate",
+                            QString::number(ServerOptions::kDefaultRequestsPerSecond)};
+    QCommandLineOption mail{
+        "mail-command", "Program that sends recovery mails (address as argument, mail on input).", "program"};
+    QCommandLineOption outbox{"outbox", "Private folder for recovery mails when no mail program is set.",
+                              "folder"};
+    QCommandLineOption testProvider{"test-provider-secret",
+                                    "Turns on the local test sign-in provider with this secret.", "secret"};
+};
+
+// The options the command line asks for, or the reason it cannot serve, naming the setting.
+std::optional<ServerOptions> Read(const QCommandLineParser& parser, const Settings& settings,
+                                  QString& error) {
+    ServerOptions options;
+    const auto refuse = [&error](const QString& reason) {
+        error = reason;
+        return std::nullopt;
+    };
+    if (!parser.positionalArguments().isEmpty()) {
+        return refuse("unexpected argument: " + parser.positionalArguments().first());
+    }
+    const QString address = parser.value(settings.listen);
+    if (!options.address.setAddress(address)) {
+        return refuse("--listen: not an IP address: " + address);
+    }
+    bool ok = false;
+    const uint port = parser.value(settings.port).toUInt(&ok);
+    if (!ok || port > kMaxPort) {
+        return refuse(QString("--port: not a port number from 0 to %1: %2")
+                          .arg(kMaxPort)
+                          .arg(parser.value(settings.port)));
+    }
+    options.port = static_cast<quint16>(port);
+    const int iterations = parser.value(settings.iterations).toInt(&ok);
+    if (!ok || iterations < kMinHashIterations || iterations > kMaxHashIterations) {
+        return refuse(QString("--hash-iterations: not a whole number from %1 to %2: %3")
+                          .arg(kMinHashIterations)
+                          .arg(kMaxHashIterations)
+                          .arg(parser.value(settings.iterations)));
+    }
+    options.hashIterations = iterations;
+    const double rate = parser.value(settings.rate).toDouble(&ok);
+    if (!ok || !std::isfinite(rate) || rate <= 0 || rate > kMaxRequestsPerSecond) {
+        return refuse("--requests-per-second: not a positive rate: " + parser.value(settings.rate));
+    }
+    options.requestsPerSecond = rate;
+    options.requestBurst = rate * 2;
+    options.certificatePath = parser.value(settings.cert);
+    options.keyPath = parser.value(settings.key);
+    if (options.certificatePath.isEmpty() != options.keyPath.isEmpty()) {
+        return refuse("--cert and --key go together: give both or neither");
+    }
+    options.databasePath = parser.value(settings.database);
+    if (parser.isSet(settings.database) && options.databasePath.isEmpty()) {
+        return refuse("--db: empty file name");
+    }
+    if (options.databasePath.isEmpty()) {
+        options.databasePath =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/tav-server.sqlite";
+    }
+    const QString folder = QFileInfo(options.databasePath).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        return refuse("--db: cannot make the folder " + folder);
+    }
+    options.mailCommand = parser.value(settings.mail);
+    if (parser.isSet(settings.mail) && QStandardPaths::findExecutable(options.mailCommand).isEmpty() &&
+        !QFileInfo(options.mailCommand).isExecutable()) {
+        return refuse("--mail-command: no such program: " + options.mailCommand);
+    }
+    options.outboxPath = parser.isSet(settings.outbox) ? parser.value(settings.outbox) : folder + "/outbox";
+    if (options.outboxPath.isEmpty()) {
+        return refuse("--outbox: empty folder name");
+    }
+    options.testProviderSecret = parser.value(settings.testProvider).toStdString();
+    if (parser.isSet(settings.testProvider) && options.testProviderSecret.empty()) {
+        return refuse("--test-provider-secret: empty secret");
+    }
+    return options;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -16,47 +121,20 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Backend for online Tav matches.");
     parser.addHelpOption();
-    const QCommandLineOption listen("listen", "Address to listen on (default 127.0.0.1).", "address",
-                                    "127.0.0.1");
-    const QCommandLineOption port("port", "Port (0 picks a free one).", "port",
-                                  QString::number(Tav::Server::ServerOptions::kDefaultPort));
-    const QCommandLineOption database("db", "SQLite database file.", "file");
-    const QCommandLineOption cert("cert", "PEM certificate; required off loopback.", "file");
-    const QCommandLineOption key("key", "PEM private key of the certificate.", "file");
-    const QCommandLineOption iterations("hash-iterations", "Password hash iterations.", "count",
-                                        QString::number(Tav::Server::ServerOptions::kDefaultHashIterations));
-    const QCommandLineOption rate("requests-per-second", "Requests a connection may send per second.", "rate",
-                                  QString::number(Tav::Server::ServerOptions::kDefaultRequestsPerSecond));
-    const QCommandLineOption mail(
-        "mail-command", "Program that sends recovery mails (address as argument, mail on input).", "program");
-    const QCommandLineOption outbox(
-        "outbox", "Private folder for recovery mails when no mail program is set.", "folder");
-    const QCommandLineOption testProvider(
-        "test-provider-secret", "Turns on the local test sign-in provider with this secret.", "secret");
-    parser.addOptions({listen, port, database, cert, key, iterations, rate, mail, outbox, testProvider});
+    const Settings settings;
+    parser.addOptions({settings.listen, settings.port, settings.database, settings.cert, settings.key,
+                       settings.iterations, settings.rate, settings.mail, settings.outbox,
+                       settings.testProvider});
     parser.process(app);
 
-    Tav::Server::ServerOptions options;
-    options.address = QHostAddress(parser.value(listen));
-    options.port = static_cast<quint16>(parser.value(port).toUInt());
-    options.databasePath = parser.value(database);
-    if (options.databasePath.isEmpty()) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QDir().mkpath(folder);
-        options.databasePath = folder + "/tav-server.sqlite";
+    QString error;
+    const auto options = Read(parser, settings, error);
+    if (!options) {
+        std::fprintf(stderr, "tav-server: %s\n", qPrintable(error));
+        return 1;
     }
-    options.mailCommand = parser.value(mail);
-    options.outboxPath = parser.isSet(outbox) ? parser.value(outbox)
-                                              : QFileInfo(options.databasePath).absolutePath() + "/outbox";
-    options.testProviderSecret = parser.value(testProvider).toStdString();
-    options.certificatePath = parser.value(cert);
-    options.keyPath = parser.value(key);
-    options.hashIterations = parser.value(iterations).toInt();
-    options.requestsPerSecond = parser.value(rate).toDouble();
-    options.requestBurst = options.requestsPerSecond * 2;
-
     Tav::Server::SystemClock clock;
-    Tav::Server::Server server(options, clock);
+    Tav::Server::Server server(*options, clock);
     QString reason;
     if (!server.Listen(&reason)) {
         std::fprintf(stderr, "tav-server: %s\n", qPrintable(reason));

@@ -166,13 +166,15 @@ TEST_F(ClientTest, ThrottledRequestsAreResentAndAnAnswerResetsTheBackoff) {
     const auto twoLogins = [&] {
         int answered = 0;
         MaybeError last;
+        // One after the other: a sign-in's answer comes after its password check, which must
+        // not land between the second's throttled tries.
         for (int i = 0; i < 2; ++i) {
             client->Login("nobody", "nothing", [&](MaybeError error) {
                 last = error;
                 ++answered;
             });
+            EXPECT_TRUE(WaitUntil([&] { return answered == i + 1; }));
         }
-        EXPECT_TRUE(WaitUntil([&] { return answered == 2; }));
         return last;
     };
     // Never refilled: the second request is throttled five times and given up.

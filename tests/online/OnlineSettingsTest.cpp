@@ -1,6 +1,7 @@
 // Developer accounts and the backend come from a settings file.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "online/OnlineSettings.h"
@@ -30,4 +31,28 @@ TEST(OnlineSettingsTest, ReadsTheBackendAndDeveloperAccountsAndDefaultsTheRest) 
 
     QSettings empty(folder.filePath("none.ini"), QSettings::IniFormat);
     EXPECT_TRUE(OnlineSettings::Load(empty).testPlayers.empty());
+}
+
+// The line a host's README tells players to write, above any group or under [online]; the
+// group wins when both are there.
+TEST(OnlineSettingsTest, ABackendLineCountsWithOrWithoutItsGroup) {
+    QTemporaryDir folder;
+    const struct {
+        const char* text;
+        const char* backend;
+    } cases[] = {
+        {"backend=wss://top.example.org:443\n", "wss://top.example.org:443"},
+        {"[online]\nbackend=wss://group.example.org:443\n", "wss://group.example.org:443"},
+        {"backend=wss://top.example.org:443\n[online]\nbackend=wss://group.example.org:443\n",
+         "wss://group.example.org:443"},
+    };
+    for (const auto& c : cases) {
+        const QString path = folder.filePath("online.ini");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.text);
+        file.close();
+        QSettings read(path, QSettings::IniFormat);
+        EXPECT_EQ(OnlineSettings::Load(read).backend, QUrl(c.backend)) << c.text;
+    }
 }

@@ -46,15 +46,7 @@ TEST_F(MatchPlayTest, TwoPlayersFinishARankedMatchAndAreRatedOnce) {
     const bool brunoWon = !bruno->WaitMessage(Wire::MsgWon, 200).isEmpty();
     EXPECT_NE(aliceWon, brunoWon);
 
-    const auto rating = [&](WireClient& client) {
-        return client.Request({{Wire::Operation, Wire::OpGetPlayerElo}})
-            .value(Wire::Data)
-            .toObject()
-            .value(Wire::EloInfo)
-            .toObject()
-            .value(Wire::Elo)
-            .toInt();
-    };
+    const auto rating = [](WireClient& client) { return EloInfo(client).value(Wire::Elo).toInt(); };
     const int aliceElo = rating(*alice);
     const int brunoElo = rating(*bruno);
     EXPECT_EQ(aliceElo + brunoElo, 3000);
@@ -143,15 +135,7 @@ TEST_F(MatchPlayTest, ExpiredAndWithdrawnSeatsArePlayedByTheNextLiveDeviceAndRan
         ASSERT_TRUE(answer.contains(Wire::Data)) << QJsonDocument(answer).toJson().toStdString();
     }
     ASSERT_TRUE(match.Over());
-    const auto rating = [&](WireClient& client) {
-        return client.Request({{Wire::Operation, Wire::OpGetPlayerElo}})
-            .value(Wire::Data)
-            .toObject()
-            .value(Wire::EloInfo)
-            .toObject()
-            .value(Wire::Elo)
-            .toInt();
-    };
+    const auto rating = [](WireClient& client) { return EloInfo(client).value(Wire::Elo).toInt(); };
     // Carla beats both dropped seats whatever their points; they are ranked among themselves.
     const int carlaElo = rating(*carla);
     EXPECT_GT(carlaElo, 1500);
@@ -206,13 +190,7 @@ TEST_F(MatchPlayTest, ThreeAndFourPlayersFinishRankedMatchesAndRatingsKeepTheirS
         PlayToEnd(devices, id, match, seats);
         int sum = 0;
         for (auto* device : devices) {
-            sum += device->Request({{Wire::Operation, Wire::OpGetPlayerElo}})
-                       .value(Wire::Data)
-                       .toObject()
-                       .value(Wire::EloInfo)
-                       .toObject()
-                       .value(Wire::Elo)
-                       .toInt();
+            sum += EloInfo(*device).value(Wire::Elo).toInt();
         }
         EXPECT_NEAR(sum, 1500 * seats, seats) << seats << " seats";  // rounding of each change
     }

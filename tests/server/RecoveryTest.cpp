@@ -1,5 +1,6 @@
 // Password recovery and account deletion.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -94,4 +95,97 @@ TEST_F(RecoveryTest, ADeletedAccountLeavesNoPersonalDataAndItsOpponentPlaysOn) {
     while (!match.Over()) {
         ASSERT_TRUE(PlayOne(*bruno, id, match).contains(Wire::Data));
     }
+}
+
+namespace {
+
+constexpr int kMailsPerAddress = 3;  // in any hour
+constexpr int kRequestsPerConnection = 5;
+constexpr int kSlowMailMs = 2000;
+
+// A mail program that takes its time, as one that waits on a distant mail server does; it
+// files each mail it is given, so that a test can count them.
+class SlowMailTest : public RecoveryTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        sent = folder.filePath("sent");
+        QDir().mkpath(sent);
+        QFile script(folder.filePath("slow-mail"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\nsleep %1\ncat > \"%2/$(date +%s%N).eml\"\n")
+                         .arg(kSlowMailMs / 1000.0)
+                         .arg(sent)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        options.mailCommand = script.fileName();
+        RecoveryTest::SetUp();
+    }
+
+    int SentMails() const { return static_cast<int>(QDir(sent).entryList(QDir::Files).size()); }
+
+    QString sent;
+};
+
+qint64 MsToAnswer(WireClient& client, const QJsonObject& request, QJsonObject* answer = nullptr) {
+    QElapsedTimer timer;
+    timer.start();
+    const auto got = client.Request(request);
+    if (answer != nullptr) {
+        *answer = got;
+    }
+    return timer.elapsed();
+}
+
+QJsonObject RecoveryFor(const QString& email) {
+    return {{Wire::Operation, Wire::OpRecoverPassword}, {Wire::Email, email}};
+}
+
+}  // namespace
+
+TEST_F(SlowMailTest, ASlowMailProgramStallsNobodyAndKnownAddressesAnswerAsUnknownOnes) {
+    auto alice = Player("alice");
+    auto bruno = Player("bruno");
+    WireClient stranger(server->Port());
+    QJsonObject known;
+    QJsonObject unknown;
+    const qint64 knownMs = MsToAnswer(stranger, RecoveryFor("alice@example.org"), &known);
+    // While the mail program runs, everyone else is answered as ever.
+    const qint64 otherMs = MsToAnswer(*bruno, {{Wire::Operation, Wire::OpGetPlayerElo}});
+    const qint64 unknownMs = MsToAnswer(stranger, RecoveryFor("who@example.org"), &unknown);
+    EXPECT_LT(knownMs, kSlowMailMs / 4);
+    EXPECT_LT(otherMs, kSlowMailMs / 4);
+    EXPECT_LT(unknownMs, kSlowMailMs / 4);
+    EXPECT_EQ(known.value(Wire::Data), unknown.value(Wire::Data));
+    EXPECT_TRUE(known.contains(Wire::Data));
+    EXPECT_TRUE(WireClient::WaitFor([&] { return SentMails() == 1; }, 4 * kSlowMailMs))
+        << "the mail still goes";
+}
+
+TEST_F(RecoveryTest, MailsAreLimitedPerAddressAndRequestsPerConnection) {
+    auto alice = Player("alice");
+    const auto mails = [&] {
+        return static_cast<int>(QDir(options.outboxPath).entryList(QDir::Files).size());
+    };
+    WireClient first(server->Port());
+    int answered = 0;
+    for (int i = 0; i < 20; ++i) {
+        answered += first.Request(RecoveryFor("alice@example.org")).contains(Wire::Data) ? 1 : 0;
+    }
+    EXPECT_EQ(answered, kRequestsPerConnection);
+    EXPECT_EQ(mails(), kMailsPerAddress);
+    // Fresh connections get their own requests, but the address no more mails this hour.
+    for (int c = 0; c < 3; ++c) {
+        WireClient another(server->Port());
+        for (int i = 0; i < kRequestsPerConnection; ++i) {
+            EXPECT_TRUE(another.Request(RecoveryFor("ALICE@example.org")).contains(Wire::Data));
+        }
+    }
+    EXPECT_EQ(mails(), kMailsPerAddress);
+    clock.Advance(options.mailWindowMs);
+    WireClient nextHour(server->Port());
+    nextHour.Request(RecoveryFor("alice@example.org"));
+    EXPECT_EQ(mails(), kMailsPerAddress + 1);
+    EXPECT_EQ(options.mailWindowMs, 60 * 60 * 1000);
 }

@@ -91,18 +91,24 @@ class ServerFixture : public ::testing::Test {
                                {Wire::ChallengeInstanceId, QString::fromStdString(id)}});
     }
 
+    // The challenge_data of a challenge record.
+    static QJsonObject GameDataOf(const QJsonObject& record) {
+        return record.value(Wire::ScriptData).toObject().value(Wire::GameData).toObject();
+    }
+
     static QString StoredSnapshot(WireClient& client, const std::string& id) {
-        return Fetch(client, id)
-            .value(Wire::Data)
-            .toObject()
-            .value(Wire::Challenge)
-            .toObject()
-            .value(Wire::ScriptData)
-            .toObject()
-            .value(Wire::GameData)
-            .toObject()
+        return GameDataOf(Fetch(client, id).value(Wire::Data).toObject().value(Wire::Challenge).toObject())
             .value(Wire::Snapshot)
             .toString();
+    }
+
+    // The caller's ELOInfo: elo, remaining_games and rank.
+    static QJsonObject EloInfo(WireClient& client) {
+        return client.Request({{Wire::Operation, Wire::OpGetPlayerElo}})
+            .value(Wire::Data)
+            .toObject()
+            .value(Wire::EloInfo)
+            .toObject();
     }
 
     static Rules::TavRulesConfig ConfigFor(int seats, int seed) {

@@ -3,18 +3,30 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
-#include <QUrl>
+#include <QSslConfiguration>
 
 #include "online/WireNames.h"
 
 namespace Tav::Testing {
 
 WireClient::WireClient(quint16 port) {
+    Open(QUrl(QString("ws://127.0.0.1:%1").arg(port)));
+}
+
+WireClient::WireClient(const QUrl& url, const QList<QSslCertificate>& authorities) {
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(authorities);
+    socket.setSslConfiguration(tls);
+    Open(url);
+}
+
+void WireClient::Open(const QUrl& url) {
     QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString& text) {
+        receivedBytes += text.toUtf8().size();
         const QJsonObject frame = QJsonDocument::fromJson(text.toUtf8()).object();
         (frame.contains(Wire::Message) ? messages : answers).push_back(frame);
     });
-    socket.open(QUrl(QString("ws://127.0.0.1:%1").arg(port)));
+    socket.open(url);
     WaitFor([this] { return IsConnected(); }, kWaitMs);
 }
 
@@ -31,9 +43,17 @@ bool WireClient::WaitFor(const std::function<bool()>& done, int waitMs) {
 }
 
 QJsonObject WireClient::Request(QJsonObject request) {
+    return Await(Post(std::move(request)));
+}
+
+int WireClient::Post(QJsonObject request) {
     const int id = nextId++;
     request.insert(Wire::RequestId, id);
     socket.sendTextMessage(QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact)));
+    return id;
+}
+
+QJsonObject WireClient::Await(int id, int waitMs) {
     QJsonObject found;
     WaitFor(
         [&] {
@@ -46,7 +66,7 @@ QJsonObject WireClient::Request(QJsonObject request) {
             }
             return !IsConnected();  // a closed socket answers nothing more
         },
-        kWaitMs);
+        waitMs);
     return found;
 }
 
