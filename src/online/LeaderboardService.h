@@ -45,7 +45,7 @@ class LeaderboardService : public QObject {
     // The page shown and the one asked for: a failed fetch leaves the rows and their page as
     // they were, so no page shows another's rows.
     int page = 0;
-    int requested = -1;  // −1: start around the player
+    int requested = -1;  // the page a move asks for; −1: the player's own page
     std::vector<PlayerEntry> entries;
 };
 
