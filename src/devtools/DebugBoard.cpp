@@ -81,8 +81,8 @@ QString DebugBoard::Status() const {
                                                                  {winners.join(QStringLiteral(", "))});
     }
     return Services::LocalizationManager::Instance()->Format(
-        QStringLiteral("DEV_BOARD_TURN"),
-        {QString::number(live.TurnIndex() + 1), QString::number(live.ActivePlayer()), input->ExpectedCauseName()});
+        QStringLiteral("DEV_BOARD_TURN"), {QString::number(live.TurnIndex() + 1),
+                                           QString::number(live.ActivePlayer()), input->ExpectedCauseName()});
 }
 
 void DebugBoard::cycleSpirit() {

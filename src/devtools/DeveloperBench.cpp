@@ -30,9 +30,10 @@ QString Said(const QString& key, const QStringList& arguments = {}) {
 
 // The pace's own status words, in the player's language.
 QString PaceStatus(const std::string& status) {
-    static const std::map<std::string, QString> kKeys{{"waiting for key...", QStringLiteral("DEV_PACE_WAITING")},
-                                                      {"Humans playing...", QStringLiteral("DEV_PACE_HUMANS")},
-                                                      {"GAME ENDED", QStringLiteral("DEV_PACE_ENDED")}};
+    static const std::map<std::string, QString> kKeys{
+        {"waiting for key...", QStringLiteral("DEV_PACE_WAITING")},
+        {"Humans playing...", QStringLiteral("DEV_PACE_HUMANS")},
+        {"GAME ENDED", QStringLiteral("DEV_PACE_ENDED")}};
     const auto key = kKeys.find(status);
     return key == kKeys.end() ? QString::fromStdString(status) : Said(key->second);
 }
@@ -236,12 +237,13 @@ void DeveloperBench::ShowWatch() {
         return;
     }
     const auto& state = watchRules->GetReadonlySnapshot();
-    const QString turn = Said(QStringLiteral("DEV_WATCH_TURN"),
-                              {QString::number(state.TurnIndex()), QString::number(state.ActivePlayer()),
-                               QString::number(state.Player(0).PlayerScore()),
-                               QString::number(state.Player(1).PlayerScore())});
-    watchText = QStringLiteral("%1\n%2\n%3")
-                    .arg(PaceStatus(pace ? pace->Status() : std::string()), turn, QString::fromStdString(lastCause));
+    const QString turn = Said(
+        QStringLiteral("DEV_WATCH_TURN"),
+        {QString::number(state.TurnIndex()), QString::number(state.ActivePlayer()),
+         QString::number(state.Player(0).PlayerScore()), QString::number(state.Player(1).PlayerScore())});
+    watchText =
+        QStringLiteral("%1\n%2\n%3")
+            .arg(PaceStatus(pace ? pace->Status() : std::string()), turn, QString::fromStdString(lastCause));
     emit watchChanged();
 }
 

@@ -25,9 +25,8 @@ constexpr char kFadeTemplate[] = "Prefabs/Tutorial/TutorialFade";
 
 // Every widget a lesson may point at, by the name its steps use.
 constexpr std::array<const char*, 15> kArrowNames = {
-    "castleTile", "boardTile",     "pass",      "done",   "shrineSlot", "discardSlot", "pickedSlots",
-    "score",      "shrineCounter", "turnOrder", "summon", "spirit",     "spiritCall",  "shrinePayment",
-    "dragonScore"};
+    "castleTile",    "boardTile", "pass",   "done",   "shrineSlot", "discardSlot",   "pickedSlots", "score",
+    "shrineCounter", "turnOrder", "summon", "spirit", "spiritCall", "shrinePayment", "dragonScore"};
 
 // The item of that name that is on screen, when the scene has more than one (a widget per layout).
 QQuickItem* FindShown(QQuickItem* root, const QString& name) {

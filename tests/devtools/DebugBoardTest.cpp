@@ -551,14 +551,16 @@ TEST(DebugBoard, StatusLinesInThePlayersLanguageAndWhole) {
         ASSERT_NE(board, nullptr);
         auto* status = app.Find("debugStatus");
         ASSERT_NE(status, nullptr);
-        EXPECT_EQ(status->property("text").toString(), QStringLiteral("Teile eine Partie aus, um sie hier zu sehen."));
+        EXPECT_EQ(status->property("text").toString(),
+                  QStringLiteral("Teile eine Partie aus, um sie hier zu sehen."));
         app.Polish();
         EXPECT_FALSE(status->property("truncated").toBool());
         EXPECT_LE(status->property("contentWidth").toReal(), status->width() + 1);
         app.Screenshot(QStringLiteral("status-%1x%2").arg(size.width()).arg(size.height()));
         board->NewMatch(AI::AIConfig::Default(), 21);
         app.StepFrames(2);
-        EXPECT_TRUE(status->property("text").toString().contains(QStringLiteral(", Platz 0 ist dran, erwartet: ")))
+        EXPECT_TRUE(
+            status->property("text").toString().contains(QStringLiteral(", Platz 0 ist dran, erwartet: ")))
             << status->property("text").toString().toStdString();
         auto* bench = app.Find("developerScene")->findChild<DeveloperBench*>();
         ASSERT_NE(bench, nullptr);

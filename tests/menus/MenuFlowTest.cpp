@@ -53,7 +53,8 @@ TEST_P(MenuFlow, SplashGivesWayToTheHomePageOnATapOrByItself) {
 
 // The logo's longest outline: any picture that holds it draws the logo.
 QByteArray LogoOutline(const Platform::Assets& assets) {
-    const QByteArray logo = assets.ReadBytes("Sprites/UI/logo", Platform::AssetKind::Art).value_or(QByteArray());
+    const QByteArray logo =
+        assets.ReadBytes("Sprites/UI/logo", Platform::AssetKind::Art).value_or(QByteArray());
     static const QRegularExpression outline(QStringLiteral("\\sd=\"([^\"]+)\""));
     QByteArray longest;
     for (auto match = outline.globalMatch(QString::fromUtf8(logo)); match.hasNext();) {

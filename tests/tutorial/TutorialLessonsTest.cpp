@@ -235,7 +235,8 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
         }
         // The Devotion point the last lesson speaks of is where its arrow points: on the dragon's
         // counter beside the score (the score itself leaves the dragon's points out), showing one.
-        if (status.currentTutorial == Tutorials::Dragon && status.currentChapter == 0 && status.currentStep == 4) {
+        if (status.currentTutorial == Tutorials::Dragon && status.currentChapter == 0 &&
+            status.currentStep == 4) {
             auto* panel = screen.Director()->Views()->Boards().Panel(0);
             ASSERT_NE(panel, nullptr);
             EXPECT_EQ(panel->ShownDragonScore(), 1) << "the dragon's counter shows the point";

@@ -204,9 +204,10 @@ Platform::Routine GameOverSummary::CountRow(int index, PlayerScoreInfo info, Dra
     auto makePartial = [&](ScoreItem::Line line) {
         Partial partial;
         auto* parent = Platform::FindItem(row, QString::fromLatin1(LineName(line)));
-        partial.tail = parent ? templates.Instantiate(kTailTemplate, parent) : Platform::ViewRef<QQuickItem>();
+        partial.tail =
+            parent ? templates.Instantiate(kTailTemplate, parent) : Platform::ViewRef<QQuickItem>();
         partial.view = makeItem(line, "partial", 0, 0);
-        if (auto *tail = partial.tail.Get(), *shown = partial.view.Get(); tail && shown) {
+        if (auto* tail = partial.tail.Get(), *shown = partial.view.Get(); tail && shown) {
             shown->setParentItem(tail);
         }
         return partial;
@@ -243,7 +244,7 @@ Platform::Routine GameOverSummary::CountRow(int index, PlayerScoreInfo info, Dra
         const auto& step = steps[s];
         auto& partial = partialOf(step.kind);
         auto view = makeItem(step.line, QString::fromLatin1(KindName(step.kind)), step.points, step.level);
-        if (auto *placed = view.Get(), *tail = partial.tail.Get(); placed && tail) {
+        if (auto* placed = view.Get(), *tail = partial.tail.Get(); placed && tail) {
             // The item before leaves the tail for the line, just ahead of it; the new one joins it.
             for (QQuickItem* earlier : tail->childItems()) {
                 if (earlier != partial.view.Get()) {
