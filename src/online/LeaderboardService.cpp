@@ -27,16 +27,14 @@ LeaderboardService::LeaderboardService(OnlineClient& onlineClient, QObject* pare
         });
     });
     fetcher.AddQuery([this, failWith](auto next, auto fail) {
-        // A page move asks for its page; any other fetch opens on the player's own page, or on the
-        // page last shown while he has no rank.
-        const int wanted = requested >= 0 ? requested : (info.rank > 0 ? (info.rank - 1) / pageSize : page);
-        requested = -1;
+        const int wanted = requested >= 0 ? requested : (info.rank > 0 ? (info.rank - 1) / pageSize : 0);
         client.GetLeaderboardPage(wanted * pageSize, pageSize, [=, this](auto rows, MaybeError error) {
             if (error) {
                 return failWith(fail, *error);
             }
             entries = std::move(rows);
             page = wanted;
+            requested = wanted;
             next();
         });
     });
@@ -48,13 +46,7 @@ bool LeaderboardService::ShowPage(int pageIndex, std::function<void()> onComplet
         return false;
     }
     requested = pageIndex;
-    // A move that fails before its page was asked for must not steer the next opening.
-    FetchData(std::move(onCompleted), [this, aborted = std::move(onAborted)] {
-        requested = -1;
-        if (aborted) {
-            aborted();
-        }
-    });
+    FetchData(std::move(onCompleted), std::move(onAborted));
     return true;
 }
 

@@ -39,8 +39,14 @@ TEST_F(LeaderboardServiceTest, OpensOnThePlayersOwnPageAndTurnsWholePages) {
     EXPECT_EQ(board.Entries().front().rank, 1);
     EXPECT_FALSE(board.ShowPage(2, {}, {}));
 
-    // Opening the board again starts on the player's own page, not on the page last shown.
+    // A fetch while the board is shown (after a friend request) keeps its page; opening the board
+    // again starts on the player's own page, not on the page last shown.
     done = false;
+    board.FetchData([&] { done = true; }, {});
+    ASSERT_TRUE(WaitUntil([&] { return done; }));
+    EXPECT_EQ(board.PageIndex(), 0);
+    done = false;
+    board.OpenAtOwnPage();
     board.FetchData([&] { done = true; }, {});
     ASSERT_TRUE(WaitUntil([&] { return done; }));
     EXPECT_EQ(board.PageIndex(), 1);
