@@ -10,7 +10,12 @@ AnimatorController {
         "place_tile", "consolidate", "flatten", "discard"]
     initialState: "idle"
 
-    AnimatorState { name: "idle" }
+    // At rest a tile is never dimmed: a clip that a trigger played over "spirit" (a glow as the
+    // spirit ends) leaves it without passing "unspirit".
+    AnimatorState {
+        name: "idle"
+        clip: NumberAnimation { target: controller.target; property: "spiritDim"; to: 1; duration: 250 }
+    }
     AnimatorState {
         name: "place"
         clip: ParallelAnimation {

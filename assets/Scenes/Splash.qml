@@ -31,13 +31,16 @@ Item {
     Image {
         id: logo
         anchors.horizontalCenter: parent.horizontalCenter
-        y: splash.portrait ? parent.height * 0.3 : parent.height * 0.24
+        y: splash.portrait ? parent.height * 0.2 : parent.height * 0.1
         width: splash.portrait ? 820 : 900
         height: width * 300 / 520
         source: "image://art/Sprites/UI/logo"
         sourceSize: Qt.size(width, height)
         NumberAnimation on opacity { from: 0; to: 1; duration: 1200; easing.type: Easing.OutCubic }
-        NumberAnimation on y { from: logo.y + 60; to: logo.y; duration: 1400; easing.type: Easing.OutCubic }
+        // It rises by an offset, so its place follows the scene's size however early that comes.
+        transform: Translate {
+            NumberAnimation on y { from: 60; to: 0; duration: 1400; easing.type: Easing.OutCubic }
+        }
     }
     Text {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -6,6 +6,7 @@
 #include "match/MatchController.h"
 #include "platform/Clock.h"
 #include "rules/Powers.h"
+#include "services/localization/LocalizationManager.h"
 
 namespace Tav::DevTools {
 
@@ -57,8 +58,9 @@ void DebugBoard::ForgetSave() {
 }
 
 QString DebugBoard::SpiritName() const {
-    const auto name = Rules::SpiritTypeName(spirit);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    // The match's own names of the spirits, in the player's language.
+    return Services::LocalizationManager::Instance()->Text(
+        QStringLiteral("SPIRIT_NAME_%1").arg(Rules::SpiritEnumExt::GetSpiritIndex(spirit)));
 }
 
 bool DebugBoard::Running() const {
@@ -75,12 +77,12 @@ QString DebugBoard::Status() const {
         for (const auto seat : live.Winners()) {
             winners.push_back(QString::number(seat));
         }
-        return QStringLiteral("match over, won by seat %1").arg(winners.join(QStringLiteral(", ")));
+        return Services::LocalizationManager::Instance()->Format(QStringLiteral("DEV_BOARD_OVER"),
+                                                                 {winners.join(QStringLiteral(", "))});
     }
-    return QStringLiteral("turn %1, seat %2 to play, %3 expected")
-        .arg(live.TurnIndex() + 1)
-        .arg(live.ActivePlayer())
-        .arg(input->ExpectedCauseName());
+    return Services::LocalizationManager::Instance()->Format(
+        QStringLiteral("DEV_BOARD_TURN"), {QString::number(live.TurnIndex() + 1),
+                                           QString::number(live.ActivePlayer()), input->ExpectedCauseName()});
 }
 
 void DebugBoard::cycleSpirit() {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <sstream>
 
 #include "DebugBoard.h"
@@ -17,13 +18,32 @@
 #include "platform/Clock.h"
 #include "platform/Runtime.h"
 #include "rules/Powers.h"
+#include "services/localization/LocalizationManager.h"
 
 namespace Tav::DevTools {
+namespace {
+
+QString Said(const QString& key, const QStringList& arguments = {}) {
+    auto* texts = Services::LocalizationManager::Instance();
+    return texts ? texts->Format(key, arguments) : key;
+}
+
+// The pace's own status words, in the player's language.
+QString PaceStatus(const std::string& status) {
+    static const std::map<std::string, QString> kKeys{
+        {"waiting for key...", QStringLiteral("DEV_PACE_WAITING")},
+        {"Humans playing...", QStringLiteral("DEV_PACE_HUMANS")},
+        {"GAME ENDED", QStringLiteral("DEV_PACE_ENDED")}};
+    const auto key = kKeys.find(status);
+    return key == kKeys.end() ? QString::fromStdString(status) : Said(key->second);
+}
+
+}  // namespace
 
 DeveloperBench::DeveloperBench(QString folder, QObject* parent)
     : QObject(parent), saveFolder(std::move(folder)), config(AI::AIConfig::Default()) {
     values = SliderValuesOf(config.defaultPersonality);
-    status = tr("Ready");
+    status = Said(QStringLiteral("DEV_STATUS_READY"));
     if (auto* clock = Platform::Clock::Current()) {
         connect(clock, &Platform::Clock::Update, this, &DeveloperBench::WatchFrame);
     }
@@ -75,7 +95,7 @@ void DeveloperBench::setSlider(int index, double value) {
 
 void DeveloperBench::save() {
     UseForAllDifficulties(config, PersonalityFromSliders(values, config.defaultPersonality));
-    SetStatus(QStringLiteral("tuned personality in use"));
+    SetStatus(Said(QStringLiteral("DEV_STATUS_TUNED")));
 }
 
 void DeveloperBench::restoreDefault() {
@@ -83,7 +103,7 @@ void DeveloperBench::restoreDefault() {
     UseForAllDifficulties(config, config.defaultPersonality);
     values = SliderValuesOf(config.defaultPersonality);
     emit valuesChanged();
-    SetStatus(QStringLiteral("default personality in use"));
+    SetStatus(Said(QStringLiteral("DEV_STATUS_DEFAULT")));
 }
 
 void DeveloperBench::SetStatus(const QString& text) {
@@ -106,7 +126,7 @@ void DeveloperBench::runSeries(int games) {
     options.config = config;
     seriesGames = games;
     finished = false;
-    SetStatus(QStringLiteral("series of %1 matches running...").arg(games));
+    SetStatus(Said(QStringLiteral("DEV_STATUS_SERIES_RUNNING"), {QString::number(games)}));
     worker = std::thread([this, options] {
         SeriesData data;
         auto lines = SeriesLog(options, AI::PlaySeries(options), data);
@@ -136,7 +156,7 @@ void DeveloperBench::CollectSeries() {
     report = shown.join(QLatin1Char('\n'));
     finished = true;
     emit reportChanged();
-    SetStatus(QStringLiteral("series of %1 matches done").arg(seriesGames));
+    SetStatus(Said(QStringLiteral("DEV_STATUS_SERIES_DONE"), {QString::number(seriesGames)}));
 }
 
 void DeveloperBench::watchMatch() {
@@ -217,13 +237,13 @@ void DeveloperBench::ShowWatch() {
         return;
     }
     const auto& state = watchRules->GetReadonlySnapshot();
-    watchText = QStringLiteral("%1\nturn %2, seat %3 to play, scores %4 : %5\n%6")
-                    .arg(QString::fromStdString(pace ? pace->Status() : std::string()))
-                    .arg(state.TurnIndex())
-                    .arg(state.ActivePlayer())
-                    .arg(state.Player(0).PlayerScore())
-                    .arg(state.Player(1).PlayerScore())
-                    .arg(QString::fromStdString(lastCause));
+    const QString turn = Said(
+        QStringLiteral("DEV_WATCH_TURN"),
+        {QString::number(state.TurnIndex()), QString::number(state.ActivePlayer()),
+         QString::number(state.Player(0).PlayerScore()), QString::number(state.Player(1).PlayerScore())});
+    watchText =
+        QStringLiteral("%1\n%2\n%3")
+            .arg(PaceStatus(pace ? pace->Status() : std::string()), turn, QString::fromStdString(lastCause));
     emit watchChanged();
 }
 
@@ -238,7 +258,7 @@ void DeveloperBench::writeLogFiles() {
     std::tm local{};
     localtime_r(&now, &local);
     const auto result = WriteLogFiles(saveFolder.toStdString(), std::string(), simulatorLog, local);
-    SetStatus(result.error.empty() ? QStringLiteral("log files written to %1").arg(saveFolder)
+    SetStatus(result.error.empty() ? Said(QStringLiteral("DEV_STATUS_LOGS"), {saveFolder})
                                    : QString::fromStdString(result.error));
 }
 

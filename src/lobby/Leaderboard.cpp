@@ -19,6 +19,8 @@ Leaderboard::Leaderboard(Menus::MenuLogic& menu_, OnlineAccess& access_, QObject
     setObjectName(QStringLiteral("leaderboard"));
     Online::LeaderboardService& board = access.Leaderboard();
     board.SetPageSize(kRowsPerPage);
+    // The service outlives the screen: each opening starts on the player's own page.
+    board.OpenAtOwnPage();
     connect(&board, &Online::LeaderboardService::FetchErrorOccurred, this,
             [this](Online::OnlineError failure) { Failed(failure); });
     FetchFriendsThenBoard();

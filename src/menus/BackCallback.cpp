@@ -32,10 +32,21 @@ void BackCallback::Set(QObject* newOwner, std::function<void()> newHandler) {
     handler = std::move(newHandler);
 }
 
+void BackCallback::SetFirst(QObject* newOwner, std::function<bool()> newHandler) {
+    firstOwner = newOwner;
+    first = std::move(newHandler);
+}
+
 void BackCallback::Press() {
     const Platform::Scenes& scenes = runtime.GetScenes();
     if (!scenes.IsLoaded(Platform::kMenuScene) && !scenes.IsLoaded(Platform::kGameplayScene)) {
         return;
+    }
+    if (firstOwner && first) {
+        std::function<bool()> ask = first;
+        if (ask()) {
+            return;
+        }
     }
     if (!HasHandler()) {
         return;

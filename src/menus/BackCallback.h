@@ -22,6 +22,9 @@ class BackCallback : public QObject {
 
     void Set(QObject* owner, std::function<void()> handler);
     void Clear() { Set(nullptr, {}); }
+    // Asked before the handler, for something laid over a page (a list opened over it): true when
+    // it used the key. It goes with its owner too, and a page's navigation leaves it in place.
+    void SetFirst(QObject* owner, std::function<bool()> handler);
     bool HasHandler() const { return owner && handler; }
     // What the key does: the handler runs only in the menus and in a match.
     void Press();
@@ -30,6 +33,8 @@ class BackCallback : public QObject {
     Platform::Runtime& runtime;
     QPointer<QObject> owner;
     std::function<void()> handler;
+    QPointer<QObject> firstOwner;
+    std::function<bool()> first;
 };
 
 }  // namespace Tav::Menus

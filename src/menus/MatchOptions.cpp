@@ -73,9 +73,12 @@ void MatchOptions::askLeave() {
     }
     PopupSetup setup;
     setup.title = QStringLiteral("POPUP_GAMEPLAY_BACKTOMENU_TITLE");
-    // A lesson is not saved; a match is, after every move.
-    setup.description = Match::DataManager::Instance()->isTutorialMode
-                            ? QStringLiteral("POPUP_GAMEPLAY_BACKTOMENU_LESSON_DESCR")
+    // A lesson is not saved; a local match is, after every move, and an online one lives on the
+    // server, where the player's clock runs on.
+    const auto* data = Match::DataManager::Instance();
+    setup.description = data->isTutorialMode ? QStringLiteral("POPUP_GAMEPLAY_BACKTOMENU_LESSON_DESCR")
+                        : data->HasCurrentGame() && data->CurrentGame().isOnline
+                            ? QStringLiteral("POPUP_GAMEPLAY_BACKTOMENU_ONLINE_DESCR")
                             : QStringLiteral("POPUP_GAMEPLAY_BACKTOMENU_DESCR");
     setup.confirm = QStringLiteral("POPUP_BTN_CONFIRM");
     setup.cancel = QStringLiteral("POPUP_BTN_CANCEL");

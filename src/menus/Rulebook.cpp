@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "menus/BackCallback.h"
 #include "platform/Assets.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -48,8 +49,25 @@ Rulebook::Rulebook(const Platform::Assets& assets, QObject* parent) : QObject(pa
         }
         pages.push_back(page);
     }
+    // The back key closes the chapter list over the page before it leaves the book.
+    if (auto* back = BackCallback::Instance()) {
+        back->SetFirst(this, [this] {
+            if (!chaptersOpen) {
+                return false;
+            }
+            setChaptersOpen(false);
+            return true;
+        });
+    }
     // Re-read the texts when the language changes while the book is open.
     connect(&Texts(), &Services::LocalizationManager::LanguageUpdated, this, &Rulebook::pageChanged);
+}
+
+void Rulebook::setChaptersOpen(bool open) {
+    if (open != chaptersOpen) {
+        chaptersOpen = open;
+        emit chaptersOpenChanged();
+    }
 }
 
 QSizeF Rulebook::PictureSizeOf(int page) {

@@ -26,6 +26,8 @@ class Rulebook : public QObject {
     Q_PROPERTY(QSizeF pictureSize READ PictureSize NOTIFY pageChanged)
     Q_PROPERTY(bool hasPrevious READ HasPrevious NOTIFY pageChanged)
     Q_PROPERTY(bool hasNext READ HasNext NOTIFY pageChanged)
+    // The chapter list laid over the page, where the screen has no room beside it.
+    Q_PROPERTY(bool chaptersOpen READ ChaptersOpen WRITE setChaptersOpen NOTIFY chaptersOpenChanged)
   public:
     static constexpr char kTitleRoot[] = "HANDBOOK_TITLE";
     static constexpr char kDescriptionRoot[] = "HANDBOOK_DESCRIPTION";
@@ -47,6 +49,8 @@ class Rulebook : public QObject {
     QSizeF PictureSize() const { return PictureSizeOf(currentPage); }
     bool HasPrevious() const { return currentPage > 0; }
     bool HasNext() const { return currentPage + 1 < PageCount(); }
+    bool ChaptersOpen() const { return chaptersOpen; }
+    void setChaptersOpen(bool open);
 
     Q_INVOKABLE void showPage(int index);
     Q_INVOKABLE void next() { showPage(currentPage + 1); }
@@ -56,6 +60,7 @@ class Rulebook : public QObject {
 
   signals:
     void pageChanged();
+    void chaptersOpenChanged();
 
   private:
     struct Page {
@@ -69,6 +74,7 @@ class Rulebook : public QObject {
 
     std::vector<Page> pages;
     int currentPage = 0;
+    bool chaptersOpen = false;
 };
 
 }  // namespace Tav::Menus

@@ -21,6 +21,9 @@ class LeaderboardService : public QObject {
     void FetchData(std::function<void()> onCompleted, std::function<void()> onAborted) {
         fetcher.FetchData(std::move(onCompleted), std::move(onAborted));
     }
+    // The next fetch starts around the player again, as the screen does each time it opens;
+    // fetches in between (after a friend request, a retry) keep the page shown.
+    void OpenAtOwnPage() { requested = -1; }
     // Moves one page and fetches again; false when there is no such page.
     bool ShowPage(int pageIndex, std::function<void()> onCompleted, std::function<void()> onAborted);
     // Rows per page, for a screen that shows fewer; the next fetch uses it.

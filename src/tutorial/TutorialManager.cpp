@@ -24,9 +24,9 @@ constexpr char kArrowTemplate[] = "Prefabs/Tutorial/TutorialArrow";
 constexpr char kFadeTemplate[] = "Prefabs/Tutorial/TutorialFade";
 
 // Every widget a lesson may point at, by the name its steps use.
-constexpr std::array<const char*, 14> kArrowNames = {
-    "castleTile", "boardTile",     "pass",      "done",   "shrineSlot", "discardSlot", "pickedSlots",
-    "score",      "shrineCounter", "turnOrder", "summon", "spirit",     "spiritCall",  "shrinePayment"};
+constexpr std::array<const char*, 15> kArrowNames = {
+    "castleTile",    "boardTile", "pass",   "done",   "shrineSlot", "discardSlot",   "pickedSlots", "score",
+    "shrineCounter", "turnOrder", "summon", "spirit", "spiritCall", "shrinePayment", "dragonScore"};
 
 // The item of that name that is on screen, when the scene has more than one (a widget per layout).
 QQuickItem* FindShown(QQuickItem* root, const QString& name) {
@@ -251,7 +251,7 @@ void TutorialManager::ShowWhatTheStepIsAbout(const TutorialStep& step) {
     const bool picking = shown && (shown->IsPossible(Rules::CauseId::FirstTilePick) ||
                                    shown->IsPossible(Rules::CauseId::PairPickClosure));
     const bool placing = shown && shown->PlacementPending();
-    if (points("boardTile") || points("score")) {
+    if (points("boardTile") || points("score") || points("dragonScore")) {
         boards->GoToPlayerCastle(true, 0);
     } else if (points("castleTile") || (step.HasInteractionAvailable(CENTRALBOARD) && picking)) {
         boards->GoToPlayerCastle(false, -1);
@@ -333,6 +333,15 @@ QQuickItem* TutorialManager::ArrowTarget(const QString& name, const TutorialStep
                                                      : QStringLiteral("portraitPanelParent0"));
         auto* digits = seat ? Platform::FindItem(seat, QStringLiteral("scoreDigits")) : nullptr;
         return digits ? digits : seat;
+    }
+    if (name == QLatin1String("dragonScore")) {
+        // The mark of the first seat's dragon counter, its number beside it: the panel's score
+        // leaves the dragon's points to that counter.
+        auto* seat = FindShown(scene.root, landscape ? QStringLiteral("landscapePanelParent0")
+                                                     : QStringLiteral("portraitPanelParent0"));
+        auto* counter = seat ? Platform::FindItem(seat, QStringLiteral("vpCounterDragonObject")) : nullptr;
+        auto* mark = counter ? Platform::FindItem(counter, QStringLiteral("dragonImage")) : nullptr;
+        return mark ? mark : seat;
     }
     const auto found = kNamed.find(name);
     return found == kNamed.end() ? nullptr : FindShown(scene.root, found->second);

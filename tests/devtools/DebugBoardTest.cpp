@@ -21,6 +21,7 @@
 #include "platform/SceneIds.h"
 #include "platform/Scenes.h"
 #include "rules/Powers.h"
+#include "services/localization/LocalizationManager.h"
 
 namespace Tav::DevTools {
 namespace {
@@ -280,7 +281,7 @@ void PlayByClicks(Board& scene, const AI::AIConfig& config, int& steps) {
         }
     }
     EXPECT_TRUE(scene.Live().IsOver());
-    EXPECT_TRUE(scene.board->Status().startsWith(QStringLiteral("match over")));
+    EXPECT_TRUE(scene.board->Status().startsWith(QStringLiteral("Match over, won by seat ")));
 }
 
 // Both seats played by clicks through whole matches with each spirit, until the spirit has been
@@ -530,6 +531,41 @@ TEST(DebugBoard, PointerClicksInEveryShape) {
         EXPECT_TRUE(scene.Input().IsTileDiscarding());
         EXPECT_EQ(scene.app.Find("debugDiscardMode")->property("lamp").toInt(), 1);
         EXPECT_TRUE(scene.app.Find("castleBlocker")->isVisible());
+    }
+}
+
+// The board's and the bench's status lines speak the player's language, and the line before a
+// deal is read whole on a laptop's screen.
+TEST(DebugBoard, StatusLinesInThePlayersLanguageAndWhole) {
+    for (const QSize size : {QSize(1280, 720), QSize(720, 1280)}) {
+        SCOPED_TRACE(size.width());
+        AppHarness app(Scene(Platform::kDeveloperScene, size));
+        app.Step(0.2);
+        // The language is chosen in the menus, before the scene opens.
+        Services::LocalizationManager::Instance()->SetCurrentLanguage(Services::Language::German);
+        app.Runtime().GetScenes().Load(Platform::kDeveloperScene);
+        app.Step(0.2);
+        app.Tap("tabBoard");
+        app.Step(0.1);
+        auto* board = app.Find("developerScene")->findChild<DebugBoard*>();
+        ASSERT_NE(board, nullptr);
+        auto* status = app.Find("debugStatus");
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->property("text").toString(),
+                  QStringLiteral("Teile eine Partie aus, um sie hier zu sehen."));
+        app.Polish();
+        EXPECT_FALSE(status->property("truncated").toBool());
+        EXPECT_LE(status->property("contentWidth").toReal(), status->width() + 1);
+        app.Screenshot(QStringLiteral("status-%1x%2").arg(size.width()).arg(size.height()));
+        board->NewMatch(AI::AIConfig::Default(), 21);
+        app.StepFrames(2);
+        EXPECT_TRUE(
+            status->property("text").toString().contains(QStringLiteral(", Platz 0 ist dran, erwartet: ")))
+            << status->property("text").toString().toStdString();
+        auto* bench = app.Find("developerScene")->findChild<DeveloperBench*>();
+        ASSERT_NE(bench, nullptr);
+        bench->restoreDefault();
+        EXPECT_EQ(bench->Status(), QStringLiteral("Standardpersönlichkeit aktiv"));
     }
 }
 

@@ -454,8 +454,21 @@ TEST_F(OnlineSignInAppTest, TheLeaderboardPagesAndAFriendRequestReachesTheOtherD
     player.TapUntil("retryButton", [&] { return board->Loading() || board->Error().isEmpty(); });
     ASSERT_TRUE(player.WaitReal([&] { return board->Error().isEmpty() && !board->Loading(); }, "the retry"));
     EXPECT_FALSE(board->Rows().isEmpty());
+    if (board->PageLabel() != "1 / 2") {
+        app->Tap("previousPageButton");
+        ASSERT_TRUE(player.WaitReal([&] { return board->PageLabel() == "1 / 2"; }, "page one again"));
+    }
     app->PressKey(Qt::Key_Escape);
     EXPECT_TRUE(player.Visible("lobbySide"));
+
+    // Opened again, the board starts on the player's own page, not on the page shown last.
+    app->Tap("leaderboardButton");
+    auto* again = qobject_cast<Lobby::Leaderboard*>(
+        Menus::MenuLogic::Instance()->Element("Leaderboard")->property("controller").value<QObject*>());
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(
+        player.WaitReal([&] { return !again->Loading() && !again->PageLabel().isEmpty(); }, "the board"));
+    EXPECT_EQ(again->PageLabel(), "2 / 2") << "it opens on the player's own page";
 }
 
 TEST_F(OnlineSignInAppTest, WithTheServerDownTheSignInSaysSoAndStaysUsable) {

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
+#include <functional>
 
 #include "app/App.h"
 #include "harness/AppHarness.h"
 #include "menus/CursorChange.h"
 #include "menus/MenuLogic.h"
+#include "platform/Assets.h"
 #include "platform/SceneIds.h"
 #include "platform/Scenes.h"
 
@@ -46,6 +49,46 @@ TEST_P(MenuFlow, SplashGivesWayToTheHomePageOnATapOrByItself) {
         EXPECT_FALSE(app.Runtime().GetScenes().IsLoaded(Platform::kInitScene));
         EXPECT_EQ(MenuLogic::Instance()->LastPageIdentifier(), "MainScreen");
     }
+}
+
+// The logo's longest outline: any picture that holds it draws the logo.
+QByteArray LogoOutline(const Platform::Assets& assets) {
+    const QByteArray logo =
+        assets.ReadBytes("Sprites/UI/logo", Platform::AssetKind::Art).value_or(QByteArray());
+    static const QRegularExpression outline(QStringLiteral("\\sd=\"([^\"]+)\""));
+    QByteArray longest;
+    for (auto match = outline.globalMatch(QString::fromUtf8(logo)); match.hasNext();) {
+        const QByteArray d = match.next().captured(1).toUtf8();
+        longest = d.size() > longest.size() ? d : longest;
+    }
+    return longest;
+}
+
+TEST_P(MenuFlow, SplashDrawsTheLogoOnce) {
+    AppHarness app(At(GetParam(), Platform::kInitScene));
+    app.Step(2.0);
+    app.Screenshot("splash-logo");
+    const QByteArray outline = LogoOutline(app.Runtime().GetAssets());
+    ASSERT_GT(outline.size(), 100);
+    QQuickItem* scene = app.Find("splashScene");
+    ASSERT_NE(scene, nullptr);
+    int logos = 0;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible() || item->opacity() <= 0.0) {
+            return;
+        }
+        const QUrl source = item->property("source").toUrl();
+        if (source.scheme() == QLatin1String("image") && source.host() == QLatin1String("art")) {
+            const QString path = source.path().mid(1).section(QLatin1Char('?'), 0, 0);
+            const auto svg = app.Runtime().GetAssets().ReadBytes(path, Platform::AssetKind::Art);
+            logos += svg && svg->contains(outline) ? 1 : 0;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            walk(child);
+        }
+    };
+    walk(scene);
+    EXPECT_EQ(logos, 1) << "pictures drawing the logo on the splash";
 }
 
 TEST_P(MenuFlow, EveryPageOpensFromHomeAndTheBackKeyReturns) {

@@ -1,6 +1,8 @@
 // Options by taps: each switch applies at once and is what the next run reads.
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+
 #include "app/App.h"
 #include "harness/AppHarness.h"
 #include "match/DataManager.h"
@@ -63,6 +65,25 @@ TEST_P(OptionsPage, SwitchesAndTheLanguageApplyAtOnceAndAreStoredForTheNextRun) 
     }
     EXPECT_TRUE(shown.contains("Soundeffekte")) << "every label follows at once";
     app.Screenshot("options-german");
+    // As drawn in German: each name in two lines at most, clear of its row's edges, and every row
+    // inside the paper's gold frame (10 of its 160 units in at the top, 16 at the bottom).
+    app.Polish();
+    QQuickItem* paper = app.Find("soundToggle")->parentItem()->parentItem();
+    const QRectF sheet = paper->mapRectToScene(QRectF(0, 0, paper->width(), paper->height()));
+    const qreal frameTop = sheet.top() + sheet.height() * 10 / 160;
+    const qreal frameBottom = sheet.bottom() - sheet.height() * 16 / 160;
+    for (const char* name : {"soundToggle", "musicToggle", "speedToggle", "batteryToggle", "replayToggle"}) {
+        QQuickItem* row = app.Find(name);
+        const QRectF drawn = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        EXPECT_GT(drawn.top(), frameTop) << name;
+        EXPECT_LT(drawn.bottom(), frameBottom) << name;
+        QQuickItem* label = app.Find(QStringLiteral("%1Label").arg(QLatin1String(name)));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_LE(label->property("lineCount").toInt(), 2) << name;
+        const qreal textTop = label->y() + (label->height() - label->property("contentHeight").toReal()) / 2;
+        EXPECT_GE(textTop, 8) << name << " touches its row";
+        EXPECT_LE(textTop + label->property("contentHeight").toReal(), row->height() - 8) << name;
+    }
     // The next run reads the same store.
     EXPECT_EQ(store.GetString(Services::LocalizationManager::kLanguagePreference), "German");
     EXPECT_FALSE(Match::OptionsPrefs(store).SoundEnabled());

@@ -116,6 +116,21 @@ TEST(Rulebook, EveryPageHasItsTextsPictureAndLinksToRealPagesInEveryLanguage) {
     }
 }
 
+// A point of the description where the text draws a link to `target`, in window coordinates.
+std::optional<QPointF> LinkPoint(QQuickItem* description, const QString& target) {
+    for (qreal y = 0; y < description->height(); y += 4) {
+        for (qreal x = 0; x < description->width(); x += 8) {
+            QString link;
+            QMetaObject::invokeMethod(description, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x),
+                                      Q_ARG(qreal, y));
+            if (link == target) {
+                return description->mapToScene({x, y});
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 class RulebookPage : public ::testing::TestWithParam<QSize> {};
 
 TEST_P(RulebookPage, ChaptersLinksAndTheArrowsLeadThroughTheBook) {
@@ -180,6 +195,109 @@ TEST_P(RulebookPage, ChaptersLinksAndTheArrowsLeadThroughTheBook) {
     EXPECT_FALSE(book->DragonHint().isEmpty());
     EXPECT_TRUE(app.Find("dragonHintBox")->isVisible());
     app.Screenshot("dragon-note");
+}
+
+// A link tapped the moment a link has opened its page counts like any other, at the same spot too.
+TEST_P(RulebookPage, ALinkTappedRightAfterALinkOpensItsPage) {
+    Testing::AppHarness app(At(GetParam()));
+    Rulebook* book = OpenBook(app);
+    ASSERT_NE(book, nullptr);
+    QQuickItem* description = app.Find("pageDescription");
+    const auto first = LinkPoint(description, QStringLiteral("1"));
+    ASSERT_TRUE(first.has_value());
+    QTest::mouseClick(&app.Window(), Qt::LeftButton, Qt::NoModifier, first->toPoint());
+    app.StepFrames(1);
+    ASSERT_EQ(book->CurrentPage(), 1);
+    // The next tap 150 ms later, as a reader's quick second tap, on a link of the new page.
+    const QStringList links = LinksOf(book->Description());
+    ASSERT_FALSE(links.isEmpty());
+    const auto second = LinkPoint(description, links.front());
+    ASSERT_TRUE(second.has_value());
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - 150;
+    QTest::mouseClick(&app.Window(), Qt::LeftButton, Qt::NoModifier, second->toPoint());
+    app.StepFrames(1);
+    EXPECT_EQ(book->CurrentPage(), links.front().toInt());
+    // And a double tap on a link: its first tap opens the page, its second is a tap on that page.
+    book->showPage(1);
+    app.StepFrames(1);
+    app.Polish();
+    QString underSecondTap;
+    const QPointF local = description->mapFromScene(*first);
+    QMetaObject::invokeMethod(description, "linkAt", Q_RETURN_ARG(QString, underSecondTap),
+                              Q_ARG(qreal, local.x()), Q_ARG(qreal, local.y()));
+    book->showPage(0);
+    app.StepFrames(1);
+    QTest::mouseDClick(&app.Window(), Qt::LeftButton, Qt::NoModifier, first->toPoint());
+    app.StepFrames(1);
+    EXPECT_EQ(book->CurrentPage(), underSecondTap.isEmpty() ? 1 : underSecondTap.toInt());
+    // The same by finger: a tap on a link, and another one a moment later on the new page.
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    const auto touchTap = [&](QPointF point) {
+        QTest::touchEvent(&app.Window(), finger).press(0, point.toPoint(), &app.Window());
+        app.StepFrames(1);
+        QTest::touchEvent(&app.Window(), finger).release(0, point.toPoint(), &app.Window());
+        app.StepFrames(1);
+    };
+    book->showPage(0);
+    app.StepFrames(1);
+    touchTap(*first);
+    EXPECT_EQ(book->CurrentPage(), 1);
+    touchTap(*second);
+    EXPECT_EQ(book->CurrentPage(), links.front().toInt()) << "a finger's second link";
+    book->showPage(0);
+    app.StepFrames(1);
+    touchTap(*first);
+    touchTap(*first);
+    EXPECT_EQ(book->CurrentPage(), underSecondTap.isEmpty() ? 1 : underSecondTap.toInt())
+        << "a finger's quick second tap at the same spot";
+}
+
+// The back key closes the chapter list laid over the page first, and only then leaves the book.
+TEST(Rulebook, BackClosesTheChapterListBeforeTheBook) {
+    Testing::AppHarness app(At({390, 844}));
+    Rulebook* book = OpenBook(app);
+    ASSERT_NE(book, nullptr);
+    QQuickItem* list = app.Find("chapterList");
+    EXPECT_FALSE(list->isVisible());
+    app.Tap("chaptersButton");
+    app.StepFrames(1);
+    ASSERT_TRUE(list->isVisible());
+    app.Screenshot("chapters-over-page");
+    app.PressKey(Qt::Key_Escape);
+    app.StepFrames(2);
+    EXPECT_FALSE(list->isVisible()) << "the first back closes the list";
+    EXPECT_EQ(MenuLogic::Instance()->LastPageIdentifier(), "Rulebook");
+    app.PressKey(Qt::Key_Escape);
+    app.StepFrames(2);
+    EXPECT_NE(MenuLogic::Instance()->LastPageIdentifier(), "Rulebook") << "the second leaves the book";
+}
+
+// A page longer than the sheet says so at its foot until the reader reaches its end.
+TEST_P(RulebookPage, ALongPageShowsThatMoreFollows) {
+    Testing::AppHarness app(At(GetParam()));
+    Rulebook* book = OpenBook(app);
+    ASSERT_NE(book, nullptr);
+    auto* reader = app.Find("rulebookReader");
+    QQuickItem* sign = app.Find("moreBelow");
+    int longPages = 0;
+    for (int page = 0; page < book->PageCount(); ++page) {
+        book->showPage(page);
+        app.StepFrames(1);
+        app.Polish();
+        reader->setProperty("contentY", 0.0);
+        app.StepFrames(1);
+        const qreal hidden = reader->property("contentHeight").toReal() - reader->height();
+        EXPECT_EQ(sign->isVisible(), hidden > 4) << "page " << page;
+        if (hidden > 4) {
+            if (longPages++ == 0) {
+                app.Screenshot("more-below");
+            }
+            reader->setProperty("contentY", hidden);
+            app.StepFrames(1);
+            EXPECT_FALSE(sign->isVisible()) << "page " << page << " read to its end";
+        }
+    }
+    EXPECT_GT(longPages, 0) << "some page runs past the sheet";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, RulebookPage, ::testing::Values(QSize(390, 844), QSize(1024, 768)),

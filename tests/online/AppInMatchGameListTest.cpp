@@ -373,6 +373,13 @@ TEST_P(AppInMatchGameListTest, LeavingByTheOptionsWaitsForTheLastMoveToo) {
     app->Tap("leaveMatchButton");
     app->StepFrames(2);
     ASSERT_NE(matchOptions->Question(), nullptr);
+    // The question says what leaving an online match does: it waits on the server, not here.
+    auto* words = matchOptions->Question()->findChild<QQuickItem*>("description");
+    ASSERT_NE(words, nullptr);
+    const QString said = words->property("text").toString();
+    EXPECT_TRUE(said.contains(QStringLiteral("on the server"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("this device"))) << said.toStdString();
+    app->Screenshot("leave-question-online");
     app->Tap(matchOptions->Question()->findChild<QQuickItem*>("confirmButton"));
     app->Step(1);
     EXPECT_TRUE(app->Runtime().GetScenes().IsLoaded(Platform::kGameplayScene))

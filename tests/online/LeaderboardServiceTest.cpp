@@ -39,6 +39,22 @@ TEST_F(LeaderboardServiceTest, OpensOnThePlayersOwnPageAndTurnsWholePages) {
     EXPECT_EQ(board.Entries().front().rank, 1);
     EXPECT_FALSE(board.ShowPage(2, {}, {}));
 
+    // A fetch while the board is shown (after a friend request) keeps its page; opening the board
+    // again starts on the player's own page, not on the page last shown.
+    done = false;
+    board.FetchData([&] { done = true; }, {});
+    ASSERT_TRUE(WaitUntil([&] { return done; }));
+    EXPECT_EQ(board.PageIndex(), 0);
+    done = false;
+    board.OpenAtOwnPage();
+    board.FetchData([&] { done = true; }, {});
+    ASSERT_TRUE(WaitUntil([&] { return done; }));
+    EXPECT_EQ(board.PageIndex(), 1);
+    EXPECT_EQ(board.Entries().back().id, me->PlayerId());
+    done = false;
+    ASSERT_TRUE(board.ShowPage(0, [&] { done = true; }, {}));
+    ASSERT_TRUE(WaitUntil([&] { return done; }));
+
     // A page that cannot be fetched leaves the shown page and its rows together.
     server.reset();
     bool aborted = false;

@@ -165,14 +165,18 @@ struct SpiritMatch : ScreenMatch {
     int Mismatches() const { return CastleMismatches() + BoardMismatches(kPerson); }
 };
 
-// Tiles dimmed by the spirit: none may stay dimmed once it is over.
+// Castle tiles drawn dimmed, or still asked to dim: none may stay so once the spirit is over.
 int DimmedTiles(Presentation::MatchViews& views) {
     int dimmed = 0;
     for (int x = 0; x < views.Castle().SizeX(); ++x) {
         for (int y = 0; y < views.Castle().SizeY(); ++y) {
             for (int z = 0; z < 3; ++z) {
                 auto* tile = views.Castle().TileAt({x, y, z});
-                dimmed += tile && tile->GetAnimator() && tile->GetAnimator()->GetBool("spirit");
+                if (tile == nullptr) {
+                    continue;
+                }
+                const bool asked = tile->GetAnimator() && tile->GetAnimator()->GetBool("spirit");
+                dimmed += asked || tile->Item()->property("spiritDim").toDouble() < 0.99;
             }
         }
     }

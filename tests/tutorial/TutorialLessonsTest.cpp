@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <thread>
 
 #include "ai/AIHelper.h"
+#include "boardview/boards/TavPlayerBoardSeason.h"
 #include "boardview/boards/TavTileGraphic.h"
 #include "harness/AppHarness.h"
 #include "match/DataManager.h"
@@ -260,11 +263,40 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
                 EXPECT_TRUE(driver->Arrow(QStringLiteral("pass"))->isVisible()) << Where(status);
             }
         }
+        // The Devotion point the last lesson speaks of is where its arrow points: on the dragon's
+        // counter beside the score (the score itself leaves the dragon's points out), showing one.
+        if (status.currentTutorial == Tutorials::Dragon && status.currentChapter == 0 &&
+            status.currentStep == 4) {
+            auto* panel = screen.Director()->Views()->Boards().Panel(0);
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(panel->ShownDragonScore(), 1) << "the dragon's counter shows the point";
+            const auto drawn = [](QQuickItem* item) {
+                return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            };
+            // How far a point is from a drawn rectangle; 0 inside it.
+            const auto gap = [](QPointF point, const QRectF& rect) {
+                const qreal dx = std::max({0.0, rect.left() - point.x(), point.x() - rect.right()});
+                const qreal dy = std::max({0.0, rect.top() - point.y(), point.y() - rect.bottom()});
+                return std::hypot(dx, dy);
+            };
+            const QRectF counter = drawn(panel->DragonCounter());
+            const QRectF score = drawn(panel->ScoreDigits());
+            bool pointsAtCounter = false;
+            for (const auto& name : step->arrowArcId) {
+                if (auto* arrow = driver->Arrow(name); arrow && arrow->isVisible()) {
+                    // The arrow's tip, where it is drawn pointing.
+                    const QPointF tip = screen.Root()->mapToScene(
+                        QPointF(arrow->property("tipX").toReal(), arrow->property("tipY").toReal()));
+                    pointsAtCounter = pointsAtCounter || gap(tip, counter) < gap(tip, score);
+                }
+            }
+            EXPECT_TRUE(pointsAtCounter) << "the arrow points at the score, which leaves the point out";
+        }
         // In portrait the dots mark whose turn it is: a board on screen is that seat's, unless the
         // step points at the learner's own.
         if (auto* strip = ShownOrNull(screen.Root(), "boardStrip");
             strip && screen.Director()->Views()->Boards().IsBoardShown() && learnersMove &&
-            !names("boardTile") && !names("score")) {
+            !names("boardTile") && !names("score") && !names("dragonScore")) {
             EXPECT_EQ(qRound(strip->property("page").toReal()), now.ActivePlayer())
                 << "the board shown is not the one the dots mark at " << Where(status);
         }

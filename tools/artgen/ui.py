@@ -105,9 +105,8 @@ def landscape_scene(doc, w, h, seed, castle=True):
 def splash(landscape):
     w, h = (960, 540) if landscape else (540, 960)
     doc = Svg(w, h)
+    # No logo here: the splash scene lays the logo over this picture and lets it rise.
     doc.add(landscape_scene(doc, w, h, 5))
-    lw = 520 * (0.62 if landscape else 0.9)
-    doc.add(group(logo_els(doc), f"translate({(w - lw) / 2:.1f} {h * (0.04 if landscape else 0.14):.1f}) scale({lw / 520:.3f})"))
     return doc
 
 

@@ -36,11 +36,27 @@ Item {
             y: parent.height * 10 / 160 + 30
             width: parent.width - 120
             spacing: 26
-            Text {
+            Item {
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
+                height: title.implicitHeight
+                // The title stays centred and clear of the picture at its end: a long one shrinks.
+                Text {
+                    id: title
+                    objectName: "detailsTitle"
+                    x: seatsPicture.width + 16
+                    width: parent.width - 2 * x
+                    horizontalAlignment: Text.AlignHCenter
+                    LocalizedLabel.key: "GAMEDETAIL_TITLE"
+                    color: "#2a1b12"
+                    font.family: "Vollkorn"
+                    font.weight: Font.Bold
+                    font.pixelSize: 66
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 36
+                }
                 // Who sits at the table, each seat's season lit, at the title's end.
                 Image {
+                    id: seatsPicture
                     objectName: "playerCountPicture"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
@@ -49,11 +65,6 @@ Item {
                     source: page.controller ? page.controller.playerCountPicture : ""
                     sourceSize: Qt.size(width, height)
                 }
-                LocalizedLabel.key: "GAMEDETAIL_TITLE"
-                color: "#2a1b12"
-                font.family: "Vollkorn"
-                font.weight: Font.Bold
-                font.pixelSize: 66
             }
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -248,10 +248,13 @@ Item {
                 width: parent.width - timerValue.width - 140
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
+                // The budget is each player's for the whole match, as the server counts it and the
+                // game's details say it.
                 LocalizedLabel.key: "ONLINE_NEWGAME_TIMER"
                 color: "#f5ecd6"
                 font.family: "Lato"
                 font.pixelSize: 46
+                wrapMode: Text.WordWrap
                 fontSizeMode: Text.Fit
                 minimumPixelSize: 26
             }

@@ -17,7 +17,9 @@ Item {
     Item {
         id: panel
         width: page.portrait ? page.width - 100 : 1300
-        height: rows.height + 120
+        // The paper stretches, and its gold frame with it: 10 of its 160 units in at the top, 16
+        // at the bottom. The rows keep 30 clear of the frame on both.
+        height: (rows.height + 60) * 160 / 134
         anchors.horizontalCenter: parent.horizontalCenter
         y: page.portrait ? 260 : 230
         // A phone on its side is shorter than the list: the panel shrinks so the language stays
@@ -34,7 +36,7 @@ Item {
             // Clear of the paper's gold frame, drawn 10 of its 240 units in from each side.
             width: parent.width - 2 * x
             x: parent.width * 10 / 240 + 30
-            y: 60
+            y: parent.height * 10 / 160 + 30
             spacing: 20
             ToggleRow {
                 objectName: "soundToggle"

@@ -10,7 +10,8 @@ Item {
     property string menuId: ""
     property var controller: null
     readonly property bool portrait: height >= width
-    property bool chaptersShown: !portrait
+    // Beside the page in landscape; over it in portrait, opened by its button.
+    readonly property bool chaptersShown: !portrait || (controller !== null && controller.chaptersOpen)
     anchors.fill: parent
 
     PageHeader {
@@ -27,7 +28,7 @@ Item {
         height: 150
         onTapped: {
             Sound.playOneShot("ButtonClick")
-            page.chaptersShown = !page.chaptersShown
+            page.controller.chaptersOpen = !page.controller.chaptersOpen
         }
         Image {
             anchors.fill: parent
@@ -110,14 +111,22 @@ Item {
                     font.family: "Lato"
                     font.pixelSize: 44
                     lineHeight: 1.2
-                    PointHandler {
-                        onActiveChanged: description.pressedLink = active
-                            ? description.linkAt(point.position.x, point.position.y) : ""
-                    }
-                    onLinkActivated: (link) => {
-                        Sound.playOneShot("ButtonClick")
-                        if (page.controller.openLink(link))
-                            reader.contentY = 0
+                    // Links are followed on taps, not on the text's own link signal: that one misses
+                    // a finger's quick second tap, which reaches the text as a double click.
+                    TapHandler {
+                        objectName: "linkTaps"
+                        // A slow tap still follows its link.
+                        longPressThreshold: 10
+                        onPressedChanged: description.pressedLink = pressed
+                            ? description.linkAt(point.pressPosition.x, point.pressPosition.y) : ""
+                        onTapped: (eventPoint) => {
+                            const link = description.linkAt(eventPoint.position.x, eventPoint.position.y)
+                            if (link === "")
+                                return
+                            Sound.playOneShot("ButtonClick")
+                            if (page.controller.openLink(link))
+                                reader.contentY = 0
+                        }
                     }
                 }
                 Item {
@@ -141,6 +150,41 @@ Item {
                         font.pixelSize: 40
                     }
                 }
+            }
+        }
+    }
+    // More of the page lies below: the text fades into the paper and a gold arrow points down.
+    Item {
+        objectName: "moreBelow"
+        readonly property bool more: reader.contentHeight - reader.contentY - reader.height > 4
+        x: sheet.x + reader.x
+        width: reader.width
+        height: 120
+        y: sheet.y + reader.y + reader.height - height
+        visible: more
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#00efe2c6" }
+                GradientStop { position: 1; color: "#f2efe2c6" }
+            }
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            width: 76
+            height: 76
+            radius: 38
+            color: "#17524f"
+            border.color: "#d8ab4f"
+            border.width: 3
+            Image {
+                anchors.centerIn: parent
+                width: 52
+                height: 52
+                rotation: 90
+                source: "image://art/Sprites/UI/Icons/next"
+                sourceSize: Qt.size(width, height)
             }
         }
     }
@@ -190,7 +234,12 @@ Item {
         width: page.portrait ? page.width - 80 : 620
         height: page.height - y - 40
         z: 5
-        Rectangle { anchors.fill: parent; radius: 30; color: "#0b1524"; opacity: 0.98; border.color: "#7d5a1e"; border.width: 3 }
+        Rectangle { anchors.fill: parent; radius: 30; color: "#0b1524"; border.color: "#7d5a1e"; border.width: 3 }
+        // Over the page, the list takes every tap that misses a chapter: none reaches a link below.
+        MouseArea {
+            objectName: "chapterPanelBlocker"
+            anchors.fill: parent
+        }
         ListView {
             id: chapterList
             objectName: "chapterList"
@@ -217,7 +266,7 @@ Item {
                     page.controller.showPage(chapter.index)
                     reader.contentY = 0
                     if (page.portrait)
-                        page.chaptersShown = false
+                        page.controller.chaptersOpen = false
                 }
                 Rectangle {
                     anchors.fill: parent

@@ -16,10 +16,13 @@ Item {
         source: "image://art/Sprites/UI/panel_row"
         sourceSize: Qt.size(width, height)
     }
+    // Clear of the row's edges: a long name gets smaller instead.
     Text {
+        objectName: row.objectName + "Label"
         x: 56
+        y: 16
         width: row.width - switchArea.width - 100
-        height: row.height
+        height: row.height - 2 * y
         verticalAlignment: Text.AlignVCenter
         LocalizedLabel.key: row.labelKey
         color: "#f5ecd6"

@@ -19,9 +19,10 @@ TapArea {
     Text {
         anchors.fill: parent
         anchors.margins: 20
-        // The art stretches with the button: its inner gold line keeps about this far from the ends.
-        anchors.leftMargin: Math.max(20, button.width * 0.08)
-        anchors.rightMargin: Math.max(20, button.width * 0.08)
+        // The art stretches with the button: its inner gold line curves in to about 7% of the width
+        // at the words' height, and the words keep clear of it.
+        anchors.leftMargin: Math.max(20, button.width * 0.11)
+        anchors.rightMargin: Math.max(20, button.width * 0.11)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         LocalizedLabel.key: button.labelKey

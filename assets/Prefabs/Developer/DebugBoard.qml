@@ -45,6 +45,7 @@ Item {
                 spacing: 18
 
                 Row {
+                    id: buttonsRow
                     spacing: 14
                     BenchButton {
                         objectName: "debugNewMatch"
@@ -71,7 +72,10 @@ Item {
                 }
                 Text {
                     objectName: "debugStatus"
-                    width: castleRow.width
+                    // Before a deal the castle row is empty: the line takes the buttons' width.
+                    width: Math.max(castleRow.width, buttonsRow.width)
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     text: root.board && root.board.running ? root.board.status : Localization.text("DEV_NO_MATCH")
                     color: "#e8e2d0"
                     font.family: "Lato"

@@ -195,20 +195,33 @@ Platform::Routine GameOverSummary::CountRow(int index, PlayerScoreInfo info, Dra
                                       {"dragonColor", dragon.color}});
     };
     // Each step's items gather before its subtotal, which keeps the points of that step so far.
+    // The subtotal sits in a tail with the step's last item, so the line never wraps it alone.
     struct Partial {
         Platform::ViewRef<QQuickItem> view;
+        Platform::ViewRef<QQuickItem> tail;
         int points = 0;
     };
-    Partial sets{makeItem(ScoreItem::Line::Sets, "partial", 0, 0)};
-    Partial discards{makeItem(ScoreItem::Line::Sets, "partial", 0, 0)};
-    Partial shrines{makeItem(ScoreItem::Line::Shrines, "partial", 0, 0)};
+    auto makePartial = [&](ScoreItem::Line line) {
+        Partial partial;
+        auto* parent = Platform::FindItem(row, QString::fromLatin1(LineName(line)));
+        partial.tail =
+            parent ? templates.Instantiate(kTailTemplate, parent) : Platform::ViewRef<QQuickItem>();
+        partial.view = makeItem(line, "partial", 0, 0);
+        if (auto* tail = partial.tail.Get(), *shown = partial.view.Get(); tail && shown) {
+            shown->setParentItem(tail);
+        }
+        return partial;
+    };
+    Partial sets = makePartial(ScoreItem::Line::Sets);
+    Partial discards = makePartial(ScoreItem::Line::Sets);
+    Partial shrines = makePartial(ScoreItem::Line::Shrines);
     Partial dragonPart;
     Partial tokens;
     if (dragon.index != 0) {
-        dragonPart.view = makeItem(ScoreItem::Line::Other, "partial", 0, 0);
+        dragonPart = makePartial(ScoreItem::Line::Other);
     }
     if (info.endGameToken > 0) {
-        tokens.view = makeItem(ScoreItem::Line::Other, "partial", 0, 0);
+        tokens = makePartial(ScoreItem::Line::Other);
     }
     auto partialOf = [&](ScoreItem::Kind kind) -> Partial& {
         switch (kind) {
@@ -231,7 +244,17 @@ Platform::Routine GameOverSummary::CountRow(int index, PlayerScoreInfo info, Dra
         const auto& step = steps[s];
         auto& partial = partialOf(step.kind);
         auto view = makeItem(step.line, QString::fromLatin1(KindName(step.kind)), step.points, step.level);
-        if (auto* placed = view.Get(); placed && partial.view) {
+        if (auto* placed = view.Get(), *tail = partial.tail.Get(); placed && tail) {
+            // The item before leaves the tail for the line, just ahead of it; the new one joins it.
+            for (QQuickItem* earlier : tail->childItems()) {
+                if (earlier != partial.view.Get()) {
+                    earlier->setParentItem(tail->parentItem());
+                    Platform::SetSiblingIndex(earlier, Platform::SiblingIndex(tail));
+                }
+            }
+            placed->setParentItem(tail);
+            Platform::SetSiblingIndex(placed, 0);
+        } else if (placed && partial.view) {
             Platform::SetSiblingIndex(placed, Platform::SiblingIndex(partial.view.Get()));
         }
         const bool last = s + 1 == steps.size() || steps[s + 1].kind != step.kind;

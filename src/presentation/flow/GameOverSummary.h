@@ -18,6 +18,7 @@ class GameOverSummary : public QObject {
   public:
     static constexpr char kTemplate[] = "Prefabs/GameOver/GameOverSummary";
     static constexpr char kItemTemplate[] = "Prefabs/GameOver/ScoreItem";
+    static constexpr char kTailTemplate[] = "Prefabs/GameOver/ScoreTail";
     static constexpr int kRows = 4;
 
     struct Dragon {
