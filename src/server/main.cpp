@@ -94,8 +94,14 @@ std::optional<ServerOptions> Read(const QCommandLineParser& parser, const Settin
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/tav-server.sqlite";
     }
     const QString folder = QFileInfo(options.databasePath).absolutePath();
+    const bool folderIsNew = !QFileInfo::exists(folder);
     if (!QDir().mkpath(folder)) {
         return refuse("--db: cannot make the folder " + folder);
+    }
+    // The database holds addresses and password hashes: a folder made here is the server's
+    // alone. A folder the host made keeps the rights the host gave it.
+    if (folderIsNew) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     options.mailCommand = parser.value(settings.mail);
     if (parser.isSet(settings.mail) && QStandardPaths::findExecutable(options.mailCommand).isEmpty() &&

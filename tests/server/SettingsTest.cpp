@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -86,4 +87,9 @@ TEST(SettingsTest, TheDatabaseFolderIsMadeWhenMissing) {
     const Outcome run = Start({"--port", "0", "--db", db});
     EXPECT_TRUE(run.output.startsWith("tav-server listening on port ")) << run.errors.toStdString();
     EXPECT_TRUE(QFile::exists(db));
+    // It holds addresses and password hashes: the folder the server made is the server's alone.
+    EXPECT_EQ(QFileInfo(folder.filePath("var/lib/tav")).permissions() &
+                  (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther | QFile::ReadGroup |
+                   QFile::WriteGroup | QFile::ExeGroup),
+              QFileDevice::Permissions());
 }
