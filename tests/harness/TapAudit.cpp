@@ -145,6 +145,17 @@ const QQuickItem* WidgetOf(const QQuickItem* area) {
     return area;
 }
 
+// The view an item's content scrolls up and down in, if any; a strip paged sideways (the boards)
+// is none, since what a button covers there stays under it.
+const QQuickItem* ScrollingViewOf(const QQuickItem* item) {
+    for (item = item->parentItem(); item; item = item->parentItem()) {
+        if (item->inherits("QQuickFlickable")) {
+            return item->property("contentHeight").toReal() > item->height() + 1 ? item : nullptr;
+        }
+    }
+    return nullptr;
+}
+
 QString Describe(const Drawn& drawn) {
     const QQuickItem* item = drawn.item;
     QString name = item->objectName();
@@ -224,6 +235,12 @@ QStringList TapFaults(QQuickWindow& window) {
             }
             // A tap area drawn over another is reported as their overlap.
             if (TakesPresses(cover.item) && cover.item->isEnabled()) {
+                continue;
+            }
+            // Scrolling content that a fixed item (a fade at the view's edge) hides only in part is
+            // scrolled out from under it; hidden whole, it cannot be reached.
+            const auto* view = ScrollingViewOf(a.item);
+            if (view && !Within(cover.item, view) && !cover.rect.contains(a.rect)) {
                 continue;
             }
             if (Overlap(a.rect, cover.rect)) {
