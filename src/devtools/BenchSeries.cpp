@@ -55,8 +55,8 @@ BenchMatch DrawBenchMatch(const BenchSeries& series, Rules::MatchRandom& draws) 
     BenchMatch match;
     match.layout = DrawFrom(layouts, 0, draws);
     const int first = series.alsoNoDragonAtAll ? 0 : 1;
-    match.dragon = static_cast<Rules::DragonType>(
-        Rules::SpiritEnumExt::GetDragonFromIndex(first + draws.Next(Rules::SpiritEnumExt::FlagCount + 1 - first)));
+    match.dragon = static_cast<Rules::DragonType>(Rules::SpiritEnumExt::GetDragonFromIndex(
+        first + draws.Next(Rules::SpiritEnumExt::FlagCount + 1 - first)));
     const std::size_t firstSpirit = series.alsoNoSpiritAtAll ? 0 : 1;
     if (series.debuggedSpirits.size() > firstSpirit) {
         match.spirit = DrawFrom(series.debuggedSpirits, firstSpirit, draws);
@@ -80,8 +80,8 @@ std::string PlayerTypeName(Rules::PlayerType type) {
     return "?";
 }
 
-std::vector<AI::MatchOutcome> PlayBenchSeries(const BenchSeries& series, const AI::AIConfig& config, int games,
-                                              std::int32_t seed, int jobs) {
+std::vector<AI::MatchOutcome> PlayBenchSeries(const BenchSeries& series, const AI::AIConfig& config,
+                                              int games, std::int32_t seed, int jobs) {
     AI::SeriesOptions base;
     for (auto type : series.seats) {
         base.seats.push_back(KindOf(type));

@@ -20,10 +20,10 @@ struct BenchSeries {
     // Off, the first entry of `debuggedSpirits` (no spirit) is never drawn.
     bool alsoNoSpiritAtAll = true;
     // The powers a series exercises; the others are left to the debug board.
-    std::vector<Rules::SpiritType> debuggedSpirits{
-        Rules::SpiritType::None,      Rules::SpiritType::Beauty, Rules::SpiritType::Cunning,
-        Rules::SpiritType::Deception, Rules::SpiritType::Deep,   Rules::SpiritType::Faith,
-        Rules::SpiritType::Wind};
+    std::vector<Rules::SpiritType> debuggedSpirits{Rules::SpiritType::None,    Rules::SpiritType::Beauty,
+                                                   Rules::SpiritType::Cunning, Rules::SpiritType::Deception,
+                                                   Rules::SpiritType::Deep,    Rules::SpiritType::Faith,
+                                                   Rules::SpiritType::Wind};
 };
 
 struct BenchMatch {
@@ -41,8 +41,8 @@ std::string PlayerTypeName(Rules::PlayerType type);
 
 // Plays `games` matches of the bench's seats with `config`, `jobs` at once; match i draws from
 // `seed` and its index. Throws std::invalid_argument for a seat no computer plays.
-std::vector<AI::MatchOutcome> PlayBenchSeries(const BenchSeries& series, const AI::AIConfig& config, int games,
-                                              std::int32_t seed, int jobs);
+std::vector<AI::MatchOutcome> PlayBenchSeries(const BenchSeries& series, const AI::AIConfig& config,
+                                              int games, std::int32_t seed, int jobs);
 // The series' whole log, each seat named by its type.
 std::vector<std::string> BenchSeriesLog(const BenchSeries& series, const AI::AIConfig& config,
                                         const std::vector<AI::MatchOutcome>& outcomes);

@@ -75,7 +75,9 @@ TEST(BenchSeries, PlaysAndNamesSeatsByType) {
         EXPECT_NE(std::find(layouts.begin(), layouts.end(), outcome.layout), layouts.end()) << outcome.layout;
     }
     const auto lines = BenchSeriesLog(series, config, outcomes);
-    auto has = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) != lines.end(); };
+    auto has = [&](const std::string& text) {
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    };
     EXPECT_TRUE(has("#DATA# PRINTING DATA FOR Player 0 with personality = AI_EASY"));
     EXPECT_TRUE(has("#DATA# PRINTING DATA FOR Player 1 with personality = AI_MEDIUM"));
     EXPECT_TRUE(has("#DATA# STARTING GAME 1"));
