@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <algorithm>
 
 #include "../app/MenuSteps.h"
 #include "app/App.h"
@@ -26,6 +27,32 @@ AppHarness::Options Bench(QSize window) {
     options.window = window;
     return options;
 }
+
+// The console's lines, as a developer reading it sees them, from construction to Take.
+class ConsoleLines {
+  public:
+    ConsoleLines() : previous(qInstallMessageHandler(&ConsoleLines::Hear)) { active = this; }
+    ~ConsoleLines() {
+        qInstallMessageHandler(previous);
+        active = nullptr;
+    }
+    ConsoleLines(const ConsoleLines&) = delete;
+    ConsoleLines& operator=(const ConsoleLines&) = delete;
+    std::vector<QString> Take() { return std::move(lines); }
+
+  private:
+    static void Hear(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (active != nullptr) {
+            active->lines.push_back(message);
+            if (active->previous != nullptr) {
+                active->previous(type, context, message);
+            }
+        }
+    }
+    static inline ConsoleLines* active = nullptr;
+    QtMessageHandler previous;
+    std::vector<QString> lines;
+};
 
 }  // namespace
 
@@ -55,6 +82,7 @@ TEST(DeveloperScene, SliderSeriesAndLogFiles) {
         EXPECT_GT(personality.consolidationTargetDynamic.max, 0);
     }
 
+    ConsoleLines heard;
     app.Tap("runSeries");
     app.StepFrames(1);
     EXPECT_FALSE(app.Find("runSeries")->isEnabled());
@@ -66,6 +94,15 @@ TEST(DeveloperScene, SliderSeriesAndLogFiles) {
         app.StepFrames(1);
     }
     ASSERT_FALSE(bench->Running());
+    // Every line of the series went to the console, the seats named by their types.
+    const auto console = heard.Take();
+    auto printed = [&](const QString& text) {
+        return std::count_if(console.begin(), console.end(),
+                             [&](const QString& message) { return message.contains(text); });
+    };
+    EXPECT_EQ(printed(QStringLiteral("#DATA# STARTING GAME ")), 99);
+    EXPECT_EQ(printed(QStringLiteral("#DATA# PRINTING DATA FOR Player 0 with personality = AI_HARD")), 1);
+    EXPECT_EQ(printed(QStringLiteral("#DATA# PRINTING DATA FOR Player 1 with personality = AI_MEDIUM")), 1);
     EXPECT_NE(
         bench->Report().indexOf(QStringLiteral("PRINTING DATA FOR Player 1 with personality = AI_MEDIUM")),
         -1);
