@@ -4,6 +4,7 @@
 #include "app/OnlinePlay.h"
 #include "devtools/DeveloperBench.h"
 #include "lobby/LobbyPages.h"
+#include "match/ComputerConfig.h"
 #include "match/DataManager.h"
 #include "match/MatchController.h"
 #include "menus/BackCallback.h"
@@ -25,6 +26,9 @@ void Wire(Platform::Runtime& runtime) {
     Services::Install(runtime);
     // The game records, saves and preferences live as long as the app: scenes hand games on through it.
     new Match::DataManager(runtime.GetDataFolder().Path(), runtime.GetPreferences(), &runtime);
+    // The computer players' personalities for the whole run: the developer bench tunes them, every
+    // later match's computer seats play them.
+    new Match::ComputerConfig(&runtime);
     // The back key has one handler for the whole app; pages and the match set theirs.
     new Menus::BackCallback(runtime, &runtime);
     Menus::RegisterMenuPages();

@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QMetaObject>
-#include <QPointer>
 #include <QQuickItem>
 #include <algorithm>
 #include <chrono>
@@ -40,9 +39,9 @@ QString PaceStatus(const std::string& status) {
 
 }  // namespace
 
-DeveloperBench::DeveloperBench(QString folder, QObject* parent)
-    : QObject(parent), saveFolder(std::move(folder)), config(AI::AIConfig::Default()) {
-    values = SliderValuesOf(config.defaultPersonality);
+DeveloperBench::DeveloperBench(QString folder, Match::ComputerConfig& home, QObject* parent)
+    : QObject(parent), saveFolder(std::move(folder)), computers(home) {
+    values = SliderValuesOf(Config().defaultPersonality);
     status = Said(QStringLiteral("DEV_STATUS_READY"));
     if (auto* clock = Platform::Clock::Current()) {
         connect(clock, &Platform::Clock::Update, this, &DeveloperBench::WatchFrame);
@@ -94,14 +93,17 @@ void DeveloperBench::setSlider(int index, double value) {
 }
 
 void DeveloperBench::save() {
+    auto config = Config();
     UseForAllDifficulties(config, PersonalityFromSliders(values, config.defaultPersonality));
+    computers.Use(std::move(config));
     SetStatus(Said(QStringLiteral("DEV_STATUS_TUNED")));
 }
 
 void DeveloperBench::restoreDefault() {
-    config = AI::AIConfig::Default();
+    auto config = AI::AIConfig::Default();
     UseForAllDifficulties(config, config.defaultPersonality);
     values = SliderValuesOf(config.defaultPersonality);
+    computers.Use(std::move(config));
     emit valuesChanged();
     SetStatus(Said(QStringLiteral("DEV_STATUS_DEFAULT")));
 }
@@ -118,18 +120,12 @@ void DeveloperBench::runSeries(int games) {
     if (worker.joinable()) {
         worker.join();
     }
-    AI::SeriesOptions options;
-    options.seats = {AI::SeatKind::Hard, AI::SeatKind::Medium};
-    options.games = games;
-    options.seed = static_cast<std::int32_t>(std::time(nullptr) & 0x7fffffff);
-    options.jobs = 4;
-    options.config = config;
+    const auto seed = static_cast<std::int32_t>(std::time(nullptr) & 0x7fffffff);
     seriesGames = games;
     finished = false;
     SetStatus(Said(QStringLiteral("DEV_STATUS_SERIES_RUNNING"), {QString::number(games)}));
-    worker = std::thread([this, options] {
-        SeriesData data;
-        auto lines = SeriesLog(options, AI::PlaySeries(options), data);
+    worker = std::thread([this, settings = series, config = Config(), games, seed] {
+        auto lines = BenchSeriesLog(settings, config, PlayBenchSeries(settings, config, games, seed, 4));
         QMetaObject::invokeMethod(this, [this, lines = std::move(lines)]() mutable {
             seriesLines = std::move(lines);
             CollectSeries();
@@ -169,7 +165,9 @@ void DeveloperBench::watchMatch() {
     watchRules->Prepare();
     const std::vector<Rules::PlayerType> types = {Rules::PlayerType::AI_HARD, Rules::PlayerType::AI_MEDIUM};
     watchManager = AI::AIManager();
-    watchManager.Init(*watchRules, types, config);
+    // The manager keeps a pointer to the configuration: the match keeps its own copy.
+    watchConfig = Config();
+    watchManager.Init(*watchRules, types, watchConfig);
     pace = std::make_unique<TrainingPace>(paceSettings, [] {
         return static_cast<double>(std::chrono::duration_cast<std::chrono::microseconds>(
                                        std::chrono::steady_clock::now().time_since_epoch())
@@ -263,7 +261,12 @@ void DeveloperBench::writeLogFiles() {
 }
 
 void SetUpDeveloperScene(QQuickItem& root, const QString& saveFolder, std::function<void()> leave) {
-    auto* bench = new DeveloperBench(saveFolder, &root);
+    auto* computers = Match::ComputerConfig::Instance();
+    if (computers == nullptr) {
+        // Outside the app the tuning lasts as long as the scene.
+        computers = new Match::ComputerConfig(&root);
+    }
+    auto* bench = new DeveloperBench(saveFolder, *computers, &root);
     bench->setObjectName(QStringLiteral("developerBench"));
     root.setProperty("bench", QVariant::fromValue(static_cast<QObject*>(bench)));
     bench->leave = std::move(leave);
@@ -272,8 +275,7 @@ void SetUpDeveloperScene(QQuickItem& root, const QString& saveFolder, std::funct
         auto* board = new DebugBoard(QDir(saveFolder).filePath(QStringLiteral("DebugBoard")),
                                      runtime->GetPreferences(), &root);
         board->setObjectName(QStringLiteral("debugBoard"));
-        QPointer<DeveloperBench> tuned(bench);
-        board->personality = [tuned] { return tuned ? tuned->Config() : AI::AIConfig::Default(); };
+        board->personality = [] { return Match::ComputerConfig::Current(); };
         root.setProperty("board", QVariant::fromValue(static_cast<QObject*>(board)));
     }
 }

@@ -10,9 +10,11 @@
 #include <memory>
 #include <thread>
 
+#include "BenchSeries.h"
 #include "TrainingPace.h"
 #include "Tuning.h"
 #include "ai/AIManager.h"
+#include "match/ComputerConfig.h"
 #include "rules/TavRules.h"
 
 class QQuickItem;
@@ -30,8 +32,9 @@ class DeveloperBench : public QObject {
     Q_PROPERTY(int pace READ Pace NOTIFY watchChanged)
 
   public:
-    // `saveFolder` takes the log files.
-    explicit DeveloperBench(QString saveFolder, QObject* parent = nullptr);
+    // `saveFolder` takes the log files; `computers` is the app's configuration that the tuning
+    // replaces.
+    DeveloperBench(QString saveFolder, Match::ComputerConfig& computers, QObject* parent = nullptr);
     ~DeveloperBench() override;
 
     QStringList SliderNames() const;
@@ -47,11 +50,12 @@ class DeveloperBench : public QObject {
     Q_INVOKABLE double sliderStep(int index) const;
     Q_INVOKABLE QString label(double value) const;
     Q_INVOKABLE void setSlider(int index, double value);
-    // Every difficulty plays the sliders' personality from the next match on.
+    // Every difficulty plays the sliders' personality from the next match on, until the app ends.
     Q_INVOKABLE void save();
-    // The shipped personalities again, and the sliders showing the default.
+    // Every difficulty plays the default personality from the next match on, and the sliders show it.
     Q_INVOKABLE void restoreDefault();
-    // Computer against computer: a hard seat, a medium seat. The figures arrive in `report`.
+    // `games` matches of the bench's seats, with the bench's personalities. The figures arrive in
+    // `report`, every line on the console.
     Q_INVOKABLE void runSeries(int games);
     Q_INVOKABLE void writeLogFiles();
     // One match, hard against medium, played action by action at the chosen pace.
@@ -64,7 +68,8 @@ class DeveloperBench : public QObject {
     Q_INVOKABLE void quit();
 
     // What the next match's seats play with.
-    const AI::AIConfig& Config() const { return config; }
+    const AI::AIConfig& Config() const { return computers.Config(); }
+    const BenchSeries& SeriesSettings() const { return series; }
     std::function<void()> leave;
 
   signals:
@@ -80,7 +85,8 @@ class DeveloperBench : public QObject {
     void ShowWatch();
 
     QString saveFolder;
-    AI::AIConfig config;
+    Match::ComputerConfig& computers;
+    BenchSeries series;
     TuningValues values{};
     QString status;
     QString report;
@@ -92,6 +98,7 @@ class DeveloperBench : public QObject {
     int seriesGames = 0;
     PaceSettings paceSettings{PaceStep::EveryTurn, true, true};
     std::unique_ptr<Rules::TavRules> watchRules;
+    AI::AIConfig watchConfig;
     AI::AIManager watchManager;
     std::unique_ptr<TrainingPace> pace;
     std::vector<Rules::GeneralCause> pending;

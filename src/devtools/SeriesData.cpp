@@ -202,7 +202,8 @@ std::vector<std::string> SeriesData::SummaryLines(const std::vector<std::string>
 }
 
 std::vector<std::string> SeriesLog(const AI::SeriesOptions& options,
-                                   const std::vector<AI::MatchOutcome>& outcomes, SeriesData& data) {
+                                   const std::vector<AI::MatchOutcome>& outcomes, SeriesData& data,
+                                   const std::vector<std::string>& seatNames) {
     std::vector<std::string> lines;
     const int seats = static_cast<int>(options.seats.size());
     std::vector<std::size_t> finished;
@@ -230,9 +231,11 @@ std::vector<std::string> SeriesLog(const AI::SeriesOptions& options,
             lines.push_back(std::move(line));
         }
     }
-    std::vector<std::string> names;
-    for (auto kind : options.seats) {
-        names.push_back(AI::SeatKindName(kind));
+    std::vector<std::string> names = seatNames;
+    if (names.empty()) {
+        for (auto kind : options.seats) {
+            names.push_back(AI::SeatKindName(kind));
+        }
     }
     for (auto& line : data.SummaryLines(names)) {
         lines.push_back(std::move(line));

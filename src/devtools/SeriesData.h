@@ -58,7 +58,9 @@ class SeriesData {
 
 // The whole log of a played series: after each finished match its lines and, unless it was
 // the last, the next match's start lines; then the summary. Unfinished matches are not recorded.
+// The summary names each seat by `seatNames`, or by its seat kind when none are given.
 std::vector<std::string> SeriesLog(const AI::SeriesOptions& options,
-                                   const std::vector<AI::MatchOutcome>& outcomes, SeriesData& data);
+                                   const std::vector<AI::MatchOutcome>& outcomes, SeriesData& data,
+                                   const std::vector<std::string>& seatNames = {});
 
 }  // namespace Tav::DevTools

@@ -1,7 +1,7 @@
 #include "match/AIPlanner.h"
 
 #include "ai/AIManager.h"
-#include "ai/PersonalityLoader.h"
+#include "match/ComputerConfig.h"
 
 namespace Tav::Match {
 
@@ -19,9 +19,16 @@ std::vector<Rules::GeneralCause> PlanTurn(Rules::TavRules& match, const std::vec
     return job->TakeResult();
 }
 
-AIPlanner::AIPlanner() : AIPlanner(AI::AIConfig::Default()) {}
+AIPlanner::AIPlanner() : AIPlanner(ComputerConfig::Current()) {}
 
-AIPlanner::AIPlanner(const AI::AIConfig& aiConfig) : config(aiConfig) {}
+AIPlanner::AIPlanner(AI::AIConfig aiConfig) : config(std::move(aiConfig)) {}
+
+const AI::AIPersonality& AIPlanner::PersonalityOf(int seat) const {
+    if (seat < 0 || seat >= static_cast<int>(seats.size())) {
+        throw AI::AIDataError("no such seat");
+    }
+    return config.GetPersonalityAsDifficulty(seats[static_cast<std::size_t>(seat)]);
+}
 
 void AIPlanner::Init(const Rules::GameInstance& game) {
     seats.clear();

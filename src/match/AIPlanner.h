@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ai/PersonalityLoader.h"
 #include "match/ITurnPlanner.h"
-
-namespace Tav::AI {
-struct AIConfig;
-}
 
 namespace Tav::Match {
 
@@ -22,8 +19,9 @@ std::vector<Rules::GeneralCause> PlanTurn(Rules::TavRules& match, const std::vec
 // players built on the worker's own copy of the match, so nothing of the live match is shared.
 class AIPlanner final : public ITurnPlanner {
   public:
+    // The app's configuration as it is now: a later tuning reaches the next match, not this one.
     AIPlanner();
-    explicit AIPlanner(const AI::AIConfig& config);
+    explicit AIPlanner(AI::AIConfig config);
 
     void Init(const Rules::GameInstance& game) override;
     bool IsAI(int seat) const override;
@@ -33,8 +31,11 @@ class AIPlanner final : public ITurnPlanner {
     // A seat whose player left an online match is played at medium strength until the next Init.
     void TakeOver(int seat);
 
+    // The personality the seat's player is built with; throws for a seat no computer plays.
+    const AI::AIPersonality& PersonalityOf(int seat) const;
+
   private:
-    const AI::AIConfig& config;
+    AI::AIConfig config;
     std::vector<Rules::PlayerType> seats;
 };
 

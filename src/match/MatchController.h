@@ -115,6 +115,8 @@ class MatchController : public QObject {
     // The match's record can no longer be saved over: its file holds what this match is not.
     bool SavingBlocked() const { return savingBlocked; }
     bool IsThinking() const { return dispatcher.IsBusy(); }
+    // The match's computer players, none when every seat is a person's.
+    const ITurnPlanner* Planner() const { return planner.get(); }
     std::size_t PendingConsequences() const { return consequenceBuffer ? consequenceBuffer->Count() : 0; }
     bool IsTutorialMode() const { return data.isTutorialMode; }
     TutorialStep Lesson() const { return data.tutorialStep; }

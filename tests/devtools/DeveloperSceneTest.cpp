@@ -5,10 +5,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <algorithm>
 
+#include "../app/MenuSteps.h"
 #include "app/App.h"
 #include "devtools/DeveloperBench.h"
 #include "harness/AppHarness.h"
+#include "match/AIPlanner.h"
+#include "match/MatchController.h"
 #include "platform/SceneIds.h"
 
 using Tav::DevTools::DeveloperBench;
@@ -23,6 +27,32 @@ AppHarness::Options Bench(QSize window) {
     options.window = window;
     return options;
 }
+
+// The console's lines, as a developer reading it sees them, from construction to Take.
+class ConsoleLines {
+  public:
+    ConsoleLines() : previous(qInstallMessageHandler(&ConsoleLines::Hear)) { active = this; }
+    ~ConsoleLines() {
+        qInstallMessageHandler(previous);
+        active = nullptr;
+    }
+    ConsoleLines(const ConsoleLines&) = delete;
+    ConsoleLines& operator=(const ConsoleLines&) = delete;
+    std::vector<QString> Take() { return std::move(lines); }
+
+  private:
+    static void Hear(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (active != nullptr) {
+            active->lines.push_back(message);
+            if (active->previous != nullptr) {
+                active->previous(type, context, message);
+            }
+        }
+    }
+    static inline ConsoleLines* active = nullptr;
+    QtMessageHandler previous;
+    std::vector<QString> lines;
+};
 
 }  // namespace
 
@@ -52,6 +82,7 @@ TEST(DeveloperScene, SliderSeriesAndLogFiles) {
         EXPECT_GT(personality.consolidationTargetDynamic.max, 0);
     }
 
+    ConsoleLines heard;
     app.Tap("runSeries");
     app.StepFrames(1);
     EXPECT_FALSE(app.Find("runSeries")->isEnabled());
@@ -63,8 +94,18 @@ TEST(DeveloperScene, SliderSeriesAndLogFiles) {
         app.StepFrames(1);
     }
     ASSERT_FALSE(bench->Running());
-    EXPECT_NE(bench->Report().indexOf(QStringLiteral("PRINTING DATA FOR Player 1 with personality = medium")),
-              -1);
+    // Every line of the series went to the console, the seats named by their types.
+    const auto console = heard.Take();
+    auto printed = [&](const QString& text) {
+        return std::count_if(console.begin(), console.end(),
+                             [&](const QString& message) { return message.contains(text); });
+    };
+    EXPECT_EQ(printed(QStringLiteral("#DATA# STARTING GAME ")), 99);
+    EXPECT_EQ(printed(QStringLiteral("#DATA# PRINTING DATA FOR Player 0 with personality = AI_HARD")), 1);
+    EXPECT_EQ(printed(QStringLiteral("#DATA# PRINTING DATA FOR Player 1 with personality = AI_MEDIUM")), 1);
+    EXPECT_NE(
+        bench->Report().indexOf(QStringLiteral("PRINTING DATA FOR Player 1 with personality = AI_MEDIUM")),
+        -1);
     app.Tap("writeLogs");
     app.Step(0.1);
     const auto logs = QDir(app.DataDir()).entryList({QStringLiteral("SimulatorLog*.txt")});
@@ -125,4 +166,43 @@ TEST(DeveloperScene, EveryShapeAndBack) {
     app.Tap("developerBack");
     ASSERT_TRUE(app.StepUntil(
         [&] { return app.Window().findChild<QQuickItem*>(QStringLiteral("menuScene")); }, 3, "the menus"));
+}
+
+// A personality tuned on the bench is what every computer seat of a later ordinary match plays,
+// read from that match's own planner.
+TEST(DeveloperScene, TunedPersonalityReachesTheNextMatch) {
+    AppHarness app(Bench({1920, 1080}));
+    app.Step(0.2);
+    auto* bench = app.Find("developerScene")->findChild<DeveloperBench*>();
+    ASSERT_NE(bench, nullptr);
+    const float shipped = Tav::AI::AIConfig::Default().playerPersonalities[1].pairPickPreference;
+    auto* slider = app.Find("slider_pairPickPreference");
+    app.TapAt(slider->mapToScene({slider->width() * 0.9, slider->height() / 2}));
+    app.Step(0.1);
+    const auto tuned = static_cast<float>(bench->Values().at(0).toDouble());
+    ASSERT_NE(tuned, shipped);
+    app.Tap("tuningSave");
+    app.Step(0.1);
+    app.Tap("developerBack");
+    ASSERT_TRUE(app.StepUntil([&] { return app.Runtime().GetScenes().IsLoaded(Tav::Platform::kMenuScene); },
+                              3, "the menus"));
+    app.Step(0.5);
+
+    namespace Steps = Tav::Testing::MenuSteps;
+    ASSERT_TRUE(Steps::OpenLocalGames(app, true));
+    ASSERT_TRUE(Steps::StartNewGame(app, 2));
+    app.Step(0.5);
+    auto* controller = app.Window().findChild<Tav::Match::MatchController*>();
+    ASSERT_NE(controller, nullptr);
+    const auto* planner = dynamic_cast<const Tav::Match::AIPlanner*>(controller->Planner());
+    ASSERT_NE(planner, nullptr);
+    int computers = 0;
+    for (int seat = 0; seat < 3; ++seat) {
+        if (planner->IsAI(seat)) {
+            ++computers;
+            EXPECT_FLOAT_EQ(planner->PersonalityOf(seat).pairPickPreference, tuned) << "seat " << seat;
+            EXPECT_GT(planner->PersonalityOf(seat).consolidationTargetDynamic.max, 0);
+        }
+    }
+    EXPECT_EQ(computers, 2);
 }
