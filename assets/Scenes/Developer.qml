@@ -99,14 +99,17 @@ Rectangle {
                 clip: true
                 model: scene.bench ? scene.bench.sliderNames : []
                 delegate: TuningSlider {
+                    id: tuning
+                    required property string modelData
+                    required property int index
                     width: sliders.width
-                    name: modelData
-                    from: scene.bench.sliderFrom(index)
-                    to: scene.bench.sliderTo(index)
-                    stepSize: scene.bench.sliderStep(index)
-                    value: scene.bench.values[index]
-                    valueText: scene.bench.label(scene.bench.values[index])
-                    onMoved: (v) => scene.bench.setSlider(index, v)
+                    name: tuning.modelData
+                    from: scene.bench.sliderFrom(tuning.index)
+                    to: scene.bench.sliderTo(tuning.index)
+                    stepSize: scene.bench.sliderStep(tuning.index)
+                    value: scene.bench.values[tuning.index]
+                    valueText: scene.bench.label(scene.bench.values[tuning.index])
+                    onMoved: (v) => scene.bench.setSlider(tuning.index, v)
                 }
                 ScrollBar.vertical: ScrollBar {}
             }

@@ -161,7 +161,7 @@ Item {
         id: errorLine
         objectName: "listsError"
         visible: text !== ""
-        y: listTop
+        y: root.listTop
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -174,7 +174,7 @@ Item {
     ListView {
         id: list
         objectName: "onlineGamesList"
-        y: listTop + (errorLine.visible ? errorLine.height + 16 : 0)
+        y: root.listTop + (errorLine.visible ? errorLine.height + 16 : 0)
         width: parent.width
         height: parent.height - y
         clip: true

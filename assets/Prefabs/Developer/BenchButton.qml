@@ -18,7 +18,6 @@ Button {
     enabled: true
     contentItem: Item {
         Rectangle {
-            id: lampLight
             visible: button.lamp >= 0
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
@@ -31,7 +30,7 @@ Button {
         }
         Text {
             anchors.fill: parent
-            anchors.leftMargin: lampLight.visible ? 24 : 0
+            anchors.leftMargin: button.lamp >= 0 ? 24 : 0
             text: Localization.text(button.textKey) + (button.suffix.length > 0 ? " " + button.suffix : "")
             color: button.enabled ? button.textColor : "#7a6a58"
             font.family: "Vollkorn"

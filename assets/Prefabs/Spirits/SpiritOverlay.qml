@@ -13,7 +13,7 @@ Item {
     property bool buttonShown: false
     // The spirit can be called now: the button's ring turns and glows.
     property bool buttonAvailable: false
-    property real ringTurn: 0
+    property real ringTurn
     property string dragonIcon: ""
     property bool dragonShown: false
     // Portrait: the table's boards page slides over the castle; the button keeps to free table.

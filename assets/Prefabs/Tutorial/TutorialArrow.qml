@@ -17,7 +17,7 @@ Item {
     height: 120
     x: tipX - width / 2
     y: flipped ? tipY + bob : tipY - height - bob
-    property real bob: 0
+    property real bob
 
     SequentialAnimation on bob {
         running: arrow.visible
