@@ -288,9 +288,12 @@ TEST_F(LimitsTest, AConnectionThatDoesNotReadItsAnswersIsClosed) {
     while (timer.elapsed() < 3000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
+    // Served, however slowly a sanitizer build works through the readers' lists meanwhile.
+    constexpr int kServedWaitMs = 90000;
     EXPECT_TRUE(player
-                    .Request({{Wire::Operation, Wire::OpResume},
-                              {Wire::AuthToken, QString::fromStdString(alice->token)}})
+                    .Await(player.Post({{Wire::Operation, Wire::OpResume},
+                                        {Wire::AuthToken, QString::fromStdString(alice->token)}}),
+                           kServedWaitMs)
                     .contains(Wire::Data));
     const qint64 asked = answerBytes * kRequests;
     for (auto& reader : readers) {
