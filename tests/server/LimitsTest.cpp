@@ -273,6 +273,11 @@ TEST_F(LimitsTest, AConnectionThatDoesNotReadItsAnswersIsClosed) {
                                  {Wire::AuthToken, QString::fromStdString(alice->token)}}));
         ASSERT_TRUE(reader.ReadUntil([&reader] { return reader.received.contains(Wire::UserId); }));
     }
+    // A reading player, connected before the flood (a sanitizer build may take longer to work
+    // through the readers' requests than a connection may take to open).
+    WireClient player(server->Port());
+    ASSERT_TRUE(player.IsConnected());
+    player.token = alice->token;
     for (int i = 0; i < kRequests; ++i) {
         for (auto& reader : readers) {
             QJsonObject request = list;
@@ -281,8 +286,6 @@ TEST_F(LimitsTest, AConnectionThatDoesNotReadItsAnswersIsClosed) {
         }
     }
     // The readers read nothing while the server works through what they sent.
-    WireClient player(server->Port());
-    player.token = alice->token;
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 3000) {
