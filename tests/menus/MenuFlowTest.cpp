@@ -5,9 +5,11 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
+#include <optional>
 
 #include "app/App.h"
 #include "harness/AppHarness.h"
+#include "harness/FakeDevice.h"
 #include "menus/CursorChange.h"
 #include "menus/MenuLogic.h"
 #include "platform/Assets.h"
@@ -178,6 +180,30 @@ TEST(MenuPointer, IsTheGamesOwnAndPressesInWhileTheButtonIsHeld) {
     QTest::mouseRelease(&app.Window(), Qt::LeftButton, Qt::NoModifier, somewhere);
     EXPECT_FALSE(CursorChange::Ensure(app.Runtime())->Pressed());
     EXPECT_EQ(QGuiApplication::overrideCursor()->pixmap().cacheKey(), normal);
+}
+
+// The first scene holds a tablet (by its display's diagonal, whatever the window) on its side and
+// a phone upright; a screen the platform knows nothing of turns as it will.
+TEST(SplashOrientation, FollowsTheDevicesKind) {
+    struct Case {
+        QSize display;
+        float density;
+        std::optional<Qt::ScreenOrientations> allowed;
+    };
+    const Case cases[] = {
+        {{1536, 2048}, 264, Qt::LandscapeOrientation | Qt::InvertedLandscapeOrientation},
+        {{1080, 1920}, 440, Qt::PortraitOrientation | Qt::InvertedPortraitOrientation},
+        {{0, 0}, 0, std::nullopt},
+    };
+    for (const Case& test : cases) {
+        AppHarness::Options options = At(kPortrait, Platform::kInitScene);
+        options.device = [&test](QQuickWindow&) {
+            return std::make_unique<Testing::FakeDevice>(kPortrait, test.display, test.density);
+        };
+        AppHarness app(options);
+        const auto& device = dynamic_cast<const Testing::FakeDevice&>(app.Runtime().GetDevice());
+        EXPECT_EQ(device.allowed, test.allowed) << test.display.width() << "x" << test.display.height();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, MenuFlow, ::testing::Values(kPortrait, kLandscape),
