@@ -7,7 +7,7 @@ import Tav.Services
 Item {
     id: scene
     objectName: "matchScene"
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     // A landscape screen nearer 4:3 than 16:9 gives the castle more height and the boards less.
     readonly property bool squarish: !portrait && width / height < 1.5
     // Landscape: the band above the boards that the castle shares with the picks and the plaques.

@@ -1,12 +1,13 @@
 import QtQuick
 import Tav.Platform
+import Tav.Services
 
 // The home page: the logo and the ways into the game.
 Item {
     id: page
     property string menuId: ""
     property var controller: null
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     anchors.fill: parent
 
     // One of the dragons keeps the title company: beside it in portrait, beneath it in landscape.

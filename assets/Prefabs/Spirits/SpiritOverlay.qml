@@ -1,5 +1,6 @@
 import QtQuick
 import Tav.Platform
+import Tav.Services
 
 // Where the spirit's widgets stand over the match table: the spirit button, the dragon's button
 // beside it, the step panel beside the castle (landscape) or under it (portrait), and the card layer.
@@ -8,7 +9,7 @@ Item {
     objectName: "spiritOverlay"
     anchors.fill: parent
     z: 15
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     property string buttonIcon: ""
     property bool buttonShown: false
     // The spirit can be called now: the button's ring turns and glows.
