@@ -80,8 +80,10 @@ Item {
         y: scene.portrait ? 300 : 30
         width: scene.portrait ? scene.width - 48 : scene.width * (scene.squarish ? 0.58 : 0.56)
         height: scene.portrait ? 940 : scene.height * (scene.squarish ? 0.6 : 0.53)
-        // The zoom toward a selected tile scales about the finger's point.
+        // The zoom toward a selected tile scales about the finger's point. An extra-tall screen
+        // is narrow for its height: the castle draws closer by less there.
         property QtObject zoomScale: castleZoom
+        property real zoomFactor: ScreenShape.extraTall ? 0.88 : 1
         transform: Scale { id: castleZoom; xScale: 1; yScale: 1 }
     }
 

@@ -20,6 +20,9 @@ Item {
     // Portrait: the table's boards page slides over the castle; the button keeps to free table.
     readonly property bool onBoards: portrait && boardsShown >= 0.5
     readonly property real boardsShown: parent && parent.boardsShown !== undefined ? parent.boardsShown : 0
+    // An extra-tall screen puts the seat's dragon counter under its panel, where the spirit button
+    // stands on the boards page; the button then stands under the counter.
+    readonly property bool belowDragonCounter: onBoards && dragonShown && ScreenShape.extraTall
     // Landscape: on a wide table the castle leaves a column free at its right, where the two buttons
     // stand one over the other; on a squarish one the castle takes that column, so they stand side
     // by side under the picked tiles, just above the action plaques.
@@ -45,9 +48,10 @@ Item {
         // board's top on the boards page. Landscape: where landscapeX and landscapeY put it.
         x: overlay.onBoards ? overlay.width - width - 40
                             : overlay.portrait ? (overlay.width - width) / 2 : overlay.landscapeX
-        // On the boards page just under the seat's panel (which ends at 535), above the board's
-        // top right places, whose stacks rise towards it.
-        y: overlay.onBoards ? 545 : overlay.portrait ? 1280 : overlay.landscapeY
+        // On the boards page just under the seat's panel (which ends at 535), or under the dragon
+        // counter there (which ends at 662), above the board's top right places, whose stacks rise
+        // towards it.
+        y: overlay.belowDragonCounter ? 675 : overlay.onBoards ? 545 : overlay.portrait ? 1280 : overlay.landscapeY
         Rectangle {
             anchors.centerIn: parent
             width: 188
