@@ -8,7 +8,7 @@ namespace Tav::Services {
 // The window's ratio category for QML, the one source of every screen's choice of layout:
 //
 //     readonly property bool portrait: !ScreenShape.landscape
-//     property real zoomedScale: ScreenShape.extraTall ? 1.32 : 1.5
+//     property real zoomFactor: ScreenShape.extraTall ? 0.88 : 1
 //
 // C++ asks ScreenFacts::Current() the same questions. Read afresh on each question; the
 // properties change with the window.
