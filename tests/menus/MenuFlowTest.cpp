@@ -182,6 +182,26 @@ TEST(MenuPointer, IsTheGamesOwnAndPressesInWhileTheButtonIsHeld) {
     EXPECT_EQ(QGuiApplication::overrideCursor()->pixmap().cacheKey(), normal);
 }
 
+// The whole column of the home page's buttons stands on screen, however the window is shaped; a
+// 9:16 window used to leave the last one under its foot.
+TEST(HomePage, EveryButtonStandsOnScreen) {
+    for (const QSize window : {QSize(1080, 1920), kPortrait, QSize(844, 390), QSize(1920, 1080)}) {
+        AppHarness app(At(window));
+        app.StepFrames(2);
+        const QRectF screen{QPointF(), QSizeF(window)};
+        int shown = 0;
+        for (QQuickItem* button : app.Find("mainButtons")->childItems()) {
+            if (button->isVisible() && button->height() > 0) {
+                ++shown;
+                EXPECT_TRUE(screen.contains(button->mapRectToScene(button->boundingRect())))
+                    << window.width() << "x" << window.height() << ": button " << shown;
+            }
+        }
+        EXPECT_EQ(shown, 8) << window.width() << "x" << window.height();
+        app.Screenshot(QStringLiteral("home-%1x%2").arg(window.width()).arg(window.height()));
+    }
+}
+
 // The first scene holds a tablet (by its display's diagonal, whatever the window) on its side and
 // a phone upright; a screen the platform knows nothing of turns as it will.
 TEST(SplashOrientation, FollowsTheDevicesKind) {
