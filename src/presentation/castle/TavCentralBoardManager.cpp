@@ -231,8 +231,7 @@ void TavCentralBoardManager::AddPickedTilesGraphic(const Rules::TavMatchState& s
 }
 
 Platform::Routine TavCentralBoardManager::RemoveCellFromCentralBoard(Snapshot snapshot, CellIndex index,
-                                                                     bool isLocalPlayer, int pickedListCount,
-                                                                     bool isDestruction) {
+                                                                     int pickedListCount, Removal removal) {
     Platform::ViewRef<TavTileGraphic> view = TileAt(index);
     if (pickedListCount != -1) {
         const int s = pickedListCount - 1;
@@ -244,14 +243,14 @@ Platform::Routine TavCentralBoardManager::RemoveCellFromCentralBoard(Snapshot sn
         AddPickedTilesGraphic(*snapshot, s);
         Platform::ViewRef<TavTileGraphic> slot = PickedSlot(s);
         if (auto* picked = slot.Get()) {
-            picked->SetCheckMark(isLocalPlayer);
+            picked->SetCheckMark(removal.local);
             if (auto* animator = picked->GetAnimator()) {
                 animator->SetTrigger("confirm");
             }
             if (pickedListCount == 2) {
                 for (auto& other : smartPickedTilesListTiles) {
                     if (auto* o = other.Get()) {
-                        o->Item()->setZ(isLocalPlayer ? 2 : 1);
+                        o->Item()->setZ(removal.local ? 2 : 1);
                     }
                 }
             }
@@ -287,9 +286,9 @@ Platform::Routine TavCentralBoardManager::RemoveCellFromCentralBoard(Snapshot sn
         }
         co_return;
     }
-    if (isDestruction) {
+    if (removal.destruction) {
         if (auto* tile = view.Get(); tile && tile->GetAnimator()) {
-            if (!isLocalPlayer) {
+            if (!removal.local) {
                 tile->GetAnimator()->SetBool("select_discard", true);
             }
             tile->GetAnimator()->SetTrigger("discard_s7");

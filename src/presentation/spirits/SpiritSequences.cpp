@@ -433,7 +433,7 @@ void SpiritSequences::LeaveSpiritMode(const Rules::TavMatchState& state, int sea
         views->TurnOrder().SetSpiritModeNotification(seat, false);
         // Ghosts of the spirit's own steps go; those of the turn's placements stay.
         if (!state.PlacementPending()) {
-            views->Boards().SetPlacingMode(state, false, false, false, false);
+            views->Boards().SetPlacingMode(state, {.shown = false});
         }
     }
     // Paying for the spirit took the pair hints of a pick left open; they come back with it.
@@ -460,13 +460,13 @@ void SpiritSequences::ArmGhosts(const Rules::TavMatchState& shown) {
             return;
         case Ghosts::Tiles:
             boards.SetTilesToPlace(shown);
-            boards.SetPlacingMode(shown, true, false, false, true);
+            boards.SetPlacingMode(shown, {.shown = true, .forceTiles = true});
             break;
         case Ghosts::Shrines:
-            boards.SetPlacingMode(shown, true, true, false, false);
+            boards.SetPlacingMode(shown, {.shown = true, .forceShrines = true});
             break;
         case Ghosts::WindShrines:
-            boards.SetPlacingMode(shown, true, true, true, false);
+            boards.SetPlacingMode(shown, {.shown = true, .forceShrines = true, .windShrines = true});
             break;
     }
     for (const auto& ghost : boards.Ghosts()) {
@@ -575,11 +575,11 @@ Platform::Routine SpiritSequences::BoardChange(CellIndex cell, int seat, Change 
             const bool discard = change == Change::Discard;
             // One awaited call per branch: no temporary routine is kept across a choice.
             if (local) {
-                co_await boards.RemoveCellFromPlayerBoard(cell, seat, snapshot, count, wind, strength,
-                                                          discard);
+                co_await boards.RemoveCellFromPlayerBoard(
+                    cell, seat, snapshot, count, {.wind = wind, .strength = strength, .discard = discard});
             } else {
-                co_await boards.RemoveCellFromPlayerBoardNotification(cell, seat, snapshot, count, wind,
-                                                                      strength, discard);
+                co_await boards.RemoveCellFromPlayerBoardNotification(
+                    cell, seat, snapshot, count, {.wind = wind, .strength = strength, .discard = discard});
             }
             break;
         }
@@ -785,8 +785,8 @@ Platform::Routine SpiritSequences::Step(Rules::GeneralConsequence consequence, S
             if (links.clearHints) {
                 links.clearHints();
             }
-            co_await views->Castle().RemoveCellFromCentralBoard(snapshot, cell, local, std::max(picked, 1),
-                                                                false);
+            co_await views->Castle().RemoveCellFromCentralBoard(snapshot, cell, std::max(picked, 1),
+                                                                {.local = local});
             if (!views) {
                 co_return;
             }
@@ -812,7 +812,7 @@ Platform::Routine SpiritSequences::Step(Rules::GeneralConsequence consequence, S
                     if (!views) {
                         co_return;
                     }
-                    views->Boards().SetPlacingMode(*snapshot, true, false, false, false);
+                    views->Boards().SetPlacingMode(*snapshot, {.shown = true});
                     if (auto* side = views->Additionals()) {
                         side->ActivateDiscard(false);
                         side->ActivateShrine(false);
@@ -827,7 +827,7 @@ Platform::Routine SpiritSequences::Step(Rules::GeneralConsequence consequence, S
                     }
                 }
                 views->Boards().SetTilesToPlace(*snapshot);
-                views->Boards().SetPlacingMode(*snapshot, local, false, false, false);
+                views->Boards().SetPlacingMode(*snapshot, {.shown = local});
                 ClearPickedSlots(local);
             }
             break;
@@ -888,8 +888,8 @@ Platform::Routine SpiritSequences::CastleRemoval(Rules::GeneralConsequence conse
     }
     if (!consequence.cellIndexes.empty()) {
         const int picked = static_cast<int>(snapshot->PickedList().size());
-        co_await views->Castle().RemoveCellFromCentralBoard(snapshot, consequence.cellIndexes[0], local,
-                                                            std::max(picked, 1), false);
+        co_await views->Castle().RemoveCellFromCentralBoard(snapshot, consequence.cellIndexes[0],
+                                                            std::max(picked, 1), {.local = local});
     }
     co_await Platform::Seconds(kPickedTravel);
     if (!views) {
@@ -900,7 +900,7 @@ Platform::Routine SpiritSequences::CastleRemoval(Rules::GeneralConsequence conse
         views->TurnOrder().InstantSwitchPlayer(seat);
     }
     views->Boards().SetTilesToPlace(*snapshot);
-    views->Boards().SetPlacingMode(*snapshot, local, false, false, false);
+    views->Boards().SetPlacingMode(*snapshot, {.shown = local});
     ClearPickedSlots(local);
     if (!local) {
         co_await Platform::Seconds(kOtherSeatExtra);
@@ -933,8 +933,8 @@ Platform::Routine SpiritSequences::Effect(Rules::GeneralConsequence consequence,
             break;
         case SpiritType::Destruction:
             if (!consequence.cellIndexes.empty()) {
-                co_await views->Castle().RemoveCellFromCentralBoard(snapshot, consequence.cellIndexes[0],
-                                                                    local, -1, true);
+                co_await views->Castle().RemoveCellFromCentralBoard(snapshot, consequence.cellIndexes[0], -1,
+                                                                    {.local = local, .destruction = true});
             }
             if (!views) {
                 co_return;
@@ -956,7 +956,7 @@ Platform::Routine SpiritSequences::Effect(Rules::GeneralConsequence consequence,
             if (local && views) {
                 // The spirit ends the person's consolidation: the waiting tiles go, as at its end.
                 auto& boards = views->Boards();
-                boards.SetPlacingMode(*snapshot, false, false, false, false);
+                boards.SetPlacingMode(*snapshot, {.shown = false});
                 for (int slot = 0; slot < 2; ++slot) {
                     if (boards.ToPlace(slot)) {
                         Platform::Scheduler::Current()->Start(this, boards.RemoveTileToPlace(slot));
