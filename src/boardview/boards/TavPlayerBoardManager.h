@@ -16,6 +16,7 @@
 #include "platform/ViewRef.h"
 #include "rules/Causes.h"
 #include "rules/MatchState.h"
+#include "rules/TavConstants.h"
 
 namespace Tav::Platform {
 class Animator;
@@ -31,7 +32,8 @@ class SwipeManager;
 class TavPlayerBoardManager : public QObject {
     Q_OBJECT
   public:
-    static constexpr int kGrid = 6;
+    static constexpr int kGrid = TavConstants::PlayerBoardSizeX;  // the board is square
+    static_assert(TavConstants::PlayerBoardSizeX == TavConstants::PlayerBoardSizeY);
     static constexpr int kFloors = 7;  // six are used; the seventh stays empty
 
     using TapHandler = std::function<void(Rules::CellIndex)>;
