@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "boardview/boards/LitSide.h"
 #include "boardview/boards/MatchArt.h"
 #include "boardview/turnorder/SwipeManager.h"
 #include "platform/Animator.h"
@@ -309,35 +310,11 @@ void TavPlayerBoardManager::ChangeActivePlayerInDots(const Rules::TavMatchState&
 
 void TavPlayerBoardManager::ChangeBackgroundColor(int activePlayer, Rules::CauseId nextCause,
                                                   bool nextIsMainBoard) {
-    using Rules::CauseId;
+    const bool lit = LitSideFor(nextCause, nextIsMainBoard) == LitSide::Board;
     for (int i = 0; i < SeatCount(); ++i) {
         auto* panel = Panel(i);
-        auto* animator = panel ? panel->PersonalColorAnimator() : nullptr;
-        if (!animator) {
-            continue;
-        }
-        if (i != activePlayer || nextIsMainBoard) {
-            animator->SetInt("activePlayer", -1);
-            continue;
-        }
-        switch (nextCause) {
-            case CauseId::FirstTilePick:
-            case CauseId::PairPickClosure:
-            case CauseId::ShrinePickClosure:
-            case CauseId::DiscardPickClosure:
-            case CauseId::TilePlaced:
-            case CauseId::ShrinePlaced:
-            case CauseId::SummonTheDragon:
-            case CauseId::QuitConsolidation:
-                animator->SetInt("activePlayer", activePlayer);
-                break;
-            case CauseId::ActivateSpirit:
-            case CauseId::SpiritEffect:
-            case CauseId::SpiritStep:
-                animator->SetInt("activePlayer", -1);
-                break;
-            case CauseId::TurnPassed:
-                break;
+        if (auto* animator = panel ? panel->PersonalColorAnimator() : nullptr) {
+            animator->SetInt("activePlayer", lit && i == activePlayer ? activePlayer : -1);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <QEasingCurve>
 #include <algorithm>
 
+#include "boardview/boards/LitSide.h"
 #include "boardview/boards/MatchArt.h"
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
@@ -446,29 +447,8 @@ void TavCentralBoardManager::ChangeBackgroundColor(int activePlayer, Rules::Caus
     if (!animator) {
         return;
     }
-    if (!nextIsMainBoard) {
-        animator->SetInt("activePlayer", -1);
-        return;
-    }
-    using Rules::CauseId;
-    switch (nextCause) {
-        case CauseId::FirstTilePick:
-        case CauseId::PairPickClosure:
-        case CauseId::ShrinePickClosure:
-        case CauseId::DiscardPickClosure:
-        case CauseId::TilePlaced:
-        case CauseId::ShrinePlaced:
-        case CauseId::SummonTheDragon:
-        case CauseId::TurnPassed:
-        case CauseId::QuitConsolidation:
-            animator->SetInt("activePlayer", activePlayer);
-            break;
-        case CauseId::ActivateSpirit:
-        case CauseId::SpiritEffect:
-        case CauseId::SpiritStep:
-            animator->SetInt("activePlayer", -1);
-            break;
-    }
+    const bool lit = BoardView::LitSideFor(nextCause, nextIsMainBoard) == BoardView::LitSide::Castle;
+    animator->SetInt("activePlayer", lit ? activePlayer : -1);
 }
 
 void TavCentralBoardManager::SetSpiritMode(bool enabled) {
