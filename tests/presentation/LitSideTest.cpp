@@ -1,6 +1,7 @@
 // Whose turn it is shows on the side that takes the seat's next move: the castle's glow while it
-// picks, the raised edge of its own panel from its placements to its pass.
+// picks, the raised edge of its own panel while it places; the pass leaves a panel as it was.
 #include "FlowFixture.h"
+#include "boardview/boards/LitSide.h"
 #include "platform/ItemTools.h"
 #include "presentation/director/MatchViews.h"
 
@@ -37,27 +38,60 @@ double CastleGlow(Presentation::MatchViews& views) {
     return glow ? glow->opacity() : -1;
 }
 
-// The person's panel is raised above every other, the castle unlit.
-void ExpectPanelLit(Presentation::MatchViews& views, int person, int seats, const char* when) {
+// The castle unlit; the person's panel raised above every other, or level with them.
+void ExpectPanels(Presentation::MatchViews& views, int person, int seats, bool raised, const char* when) {
     EXPECT_EQ(CastleGlow(views), 0) << when;
     for (int seat = 0; seat < seats; ++seat) {
-        if (seat != person) {
+        if (seat == person) {
+            continue;
+        }
+        if (raised) {
             EXPECT_GT(EdgeWidth(views, person), EdgeWidth(views, seat)) << when << ", seat " << seat;
+        } else {
+            EXPECT_EQ(EdgeWidth(views, person), EdgeWidth(views, seat)) << when << ", seat " << seat;
         }
     }
 }
 
-// Only the pass left: the person's panel marks its turn, whether it got there by a placement, by
-// a move that places nothing (here the Spirit of Wind's last step) or by resuming a save.
-TEST(LitSideTest, WithOnlyThePassLeftThePersonsPanelMarksItsTurn) {
+TEST(LitSideTest, EachSideFollowsTheCauseOfTheNextTap) {
+    using BoardView::LitSidesFor;
+    using BoardView::Mark;
+    struct Row {
+        CauseId next;
+        Mark onCastle;   // the castle's mark when the next tap is on it
+        Mark onBoard;    // the panel's mark when the next tap is on the seat's board
+    };
+    for (const auto& row : {Row{CauseId::FirstTilePick, Mark::Lit, Mark::Lit},
+                            Row{CauseId::PairPickClosure, Mark::Lit, Mark::Lit},
+                            Row{CauseId::ShrinePickClosure, Mark::Lit, Mark::Lit},
+                            Row{CauseId::DiscardPickClosure, Mark::Lit, Mark::Lit},
+                            Row{CauseId::TilePlaced, Mark::Lit, Mark::Lit},
+                            Row{CauseId::ShrinePlaced, Mark::Lit, Mark::Lit},
+                            Row{CauseId::SummonTheDragon, Mark::Lit, Mark::Lit},
+                            Row{CauseId::QuitConsolidation, Mark::Lit, Mark::Lit},
+                            Row{CauseId::TurnPassed, Mark::Lit, Mark::Unchanged},
+                            Row{CauseId::ActivateSpirit, Mark::Unlit, Mark::Unlit},
+                            Row{CauseId::SpiritEffect, Mark::Unlit, Mark::Unlit},
+                            Row{CauseId::SpiritStep, Mark::Unlit, Mark::Unlit}}) {
+        const auto castleTap = LitSidesFor(row.next, true);
+        const auto boardTap = LitSidesFor(row.next, false);
+        EXPECT_EQ(castleTap.castle, row.onCastle) << static_cast<int>(row.next);
+        EXPECT_EQ(castleTap.board, Mark::Unlit) << static_cast<int>(row.next);
+        EXPECT_EQ(boardTap.castle, Mark::Unlit) << static_cast<int>(row.next);
+        EXPECT_EQ(boardTap.board, row.onBoard) << static_cast<int>(row.next);
+    }
+}
+
+// Only the pass left: the person's panel keeps the mark of the move that led there, raised after a
+// placement, plain after a move that places nothing (here the Spirit of Wind's last step, whose
+// spirit mode took the mark away).
+TEST(LitSideTest, WithOnlyThePassLeftThePanelKeepsWhatTheLastMoveShowed) {
     auto game =
         ComputerGame(Rules::TavRulesConfig::Make(21, 3, -1, 0, 5, 8, 4),
                      {Rules::PlayerType::Human, Rules::PlayerType::AI_MEDIUM, Rules::PlayerType::AI_HARD});
     const auto record = PlayRecord(game);
     const int seats = game.config.playerCount;
-    // The first cut where the person has only the pass left; and the first of its moves that lead
-    // there, by a placement and without one.
-    std::size_t resumed = 0;
+    // The first of the person's moves that leave it only the pass, by a placement and without one.
     std::size_t placed = 0;
     std::size_t unplaced = 0;
     for (std::size_t count = 1; count < record.causes.size(); ++count) {
@@ -66,7 +100,6 @@ TEST(LitSideTest, WithOnlyThePassLeftThePersonsPanelMarksItsTurn) {
             continue;
         }
         const auto& cause = record.causes[count - 1];
-        resumed = resumed ? resumed : count;
         if (cause.playerId != 0 || OnlyThePassLeft(*record.states[count - 1])) {
             continue;
         }
@@ -75,19 +108,17 @@ TEST(LitSideTest, WithOnlyThePassLeftThePersonsPanelMarksItsTurn) {
                          : unplaced;
         move = move ? move : count - 1;
     }
-    ASSERT_GT(resumed, 0u);
     ASSERT_GT(placed, 0u);
     ASSERT_GT(unplaced, 0u);
     struct Case {
         const char* name;
         std::size_t cut;
-        bool playOne;  // the recorded move after the cut is made on screen
+        bool raised;
         QSize window;
     };
-    for (const auto& c : {Case{"resumed", resumed, false, {1024, 768}},
-                          Case{"resumed in portrait", resumed, false, {390, 844}},
-                          Case{"after a placement", placed, true, {1024, 768}},
-                          Case{"after a move that places nothing", unplaced, true, {1024, 768}}}) {
+    for (const auto& c : {Case{"after a placement", placed, true, {1024, 768}},
+                          Case{"after a placement in portrait", placed, true, {390, 844}},
+                          Case{"after a move that places nothing", unplaced, false, {1024, 768}}}) {
         FlowScene scene;
         auto saved = game;
         saved.savePath = scene.WriteSave(record, c.cut, saved).toStdString();
@@ -97,20 +128,18 @@ TEST(LitSideTest, WithOnlyThePassLeftThePersonsPanelMarksItsTurn) {
                                          "the rebuild to finish"))
             << c.name;
         scene.app->Step(1);
-        if (c.playOne) {
-            const int played = scene.Director()->PlayedConsequences();
-            scene.Controller()->EnqueueCause(record.causes[c.cut]);
-            ASSERT_TRUE(scene.app->StepUntil(
-                [&] {
-                    return scene.Director()->PlayedConsequences() > played &&
-                           scene.Controller()->PendingConsequences() == 0;
-                },
-                20, "the move to play"))
-                << c.name;
-            scene.app->Step(1);
-        }
+        const int played = scene.Director()->PlayedConsequences();
+        scene.Controller()->EnqueueCause(record.causes[c.cut]);
+        ASSERT_TRUE(scene.app->StepUntil(
+            [&] {
+                return scene.Director()->PlayedConsequences() > played &&
+                       scene.Controller()->PendingConsequences() == 0;
+            },
+            20, "the move to play"))
+            << c.name;
+        scene.app->Step(1);
         ASSERT_TRUE(OnlyThePassLeft(scene.Controller()->Rulebook()->GetReadonlySnapshot())) << c.name;
-        ExpectPanelLit(*scene.Director()->Views(), 0, seats, c.name);
+        ExpectPanels(*scene.Director()->Views(), 0, seats, c.raised, c.name);
         scene.app->Screenshot(QStringLiteral("lit-%1-%2x%3")
                                   .arg(c.name)
                                   .arg(c.window.width())

@@ -2,13 +2,15 @@
 
 namespace Tav::BoardView {
 
-LitSide LitSideFor(Rules::CauseId next, bool nextTapOnCastle) {
+LitSides LitSidesFor(Rules::CauseId next, bool nextTapOnCastle) {
     using Rules::CauseId;
+    Mark taking = Mark::Unchanged;
     switch (next) {
         case CauseId::ActivateSpirit:
         case CauseId::SpiritEffect:
         case CauseId::SpiritStep:
-            return LitSide::None;
+            taking = Mark::Unlit;
+            break;
         case CauseId::FirstTilePick:
         case CauseId::PairPickClosure:
         case CauseId::ShrinePickClosure:
@@ -16,11 +18,13 @@ LitSide LitSideFor(Rules::CauseId next, bool nextTapOnCastle) {
         case CauseId::TilePlaced:
         case CauseId::ShrinePlaced:
         case CauseId::SummonTheDragon:
-        case CauseId::TurnPassed:
         case CauseId::QuitConsolidation:
+            taking = Mark::Lit;
             break;
+        case CauseId::TurnPassed:
+            return {nextTapOnCastle ? Mark::Lit : Mark::Unlit, nextTapOnCastle ? Mark::Unlit : Mark::Unchanged};
     }
-    return nextTapOnCastle ? LitSide::Castle : LitSide::Board;
+    return nextTapOnCastle ? LitSides{taking, Mark::Unlit} : LitSides{Mark::Unlit, taking};
 }
 
 }  // namespace Tav::BoardView

@@ -310,12 +310,14 @@ void TavPlayerBoardManager::ChangeActivePlayerInDots(const Rules::TavMatchState&
 
 void TavPlayerBoardManager::ChangeBackgroundColor(int activePlayer, Rules::CauseId nextCause,
                                                   bool nextIsMainBoard) {
-    const bool lit = LitSideFor(nextCause, nextIsMainBoard) == LitSide::Board;
+    const Mark mark = LitSidesFor(nextCause, nextIsMainBoard).board;
     for (int i = 0; i < SeatCount(); ++i) {
         auto* panel = Panel(i);
-        if (auto* animator = panel ? panel->PersonalColorAnimator() : nullptr) {
-            animator->SetInt("activePlayer", lit && i == activePlayer ? activePlayer : -1);
+        auto* animator = panel ? panel->PersonalColorAnimator() : nullptr;
+        if (!animator || (i == activePlayer && mark == Mark::Unchanged)) {
+            continue;
         }
+        animator->SetInt("activePlayer", i == activePlayer && mark == Mark::Lit ? activePlayer : -1);
     }
 }
 

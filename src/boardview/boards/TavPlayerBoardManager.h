@@ -78,8 +78,8 @@ class TavPlayerBoardManager : public QObject {
     void InstantSwitchPlayerBoard(int index);
     void SwitchPlayerBoard(bool right);
     void ChangeActivePlayerInDots(const Rules::TavMatchState& snapshot);
-    // The active seat's panel raises its edge while the seat's next move is on its board, the pass
-    // included; every other panel is plain (see LitSideFor).
+    // The active seat's panel raises its edge while the seat's next move is on its board; every
+    // other panel is plain (see LitSidesFor).
     void ChangeBackgroundColor(int activePlayer, Rules::CauseId nextCause, bool nextIsMainBoard);
 
     void PersonalBoardError(Rules::CellIndex cell, int playerIndex);

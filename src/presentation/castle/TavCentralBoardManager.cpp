@@ -447,8 +447,16 @@ void TavCentralBoardManager::ChangeBackgroundColor(int activePlayer, Rules::Caus
     if (!animator) {
         return;
     }
-    const bool lit = BoardView::LitSideFor(nextCause, nextIsMainBoard) == BoardView::LitSide::Castle;
-    animator->SetInt("activePlayer", lit ? activePlayer : -1);
+    switch (BoardView::LitSidesFor(nextCause, nextIsMainBoard).castle) {
+        case BoardView::Mark::Lit:
+            animator->SetInt("activePlayer", activePlayer);
+            break;
+        case BoardView::Mark::Unlit:
+            animator->SetInt("activePlayer", -1);
+            break;
+        case BoardView::Mark::Unchanged:
+            break;
+    }
 }
 
 void TavCentralBoardManager::SetSpiritMode(bool enabled) {

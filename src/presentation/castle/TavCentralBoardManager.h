@@ -81,7 +81,7 @@ class TavCentralBoardManager : public QObject {
     void SetFloorTint(const Rules::TavMatchState& snapshot);
     void HideSprites(const Rules::TavMatchState& snapshot);
     void SetSpiritMode(bool enabled);
-    // The castle glows in the colour of the seat whose next tap belongs on it (see LitSideFor).
+    // The castle glows in the colour of the seat whose next tap belongs on it (see LitSidesFor).
     void ChangeBackgroundColor(int activePlayer, Rules::CauseId nextCause, bool nextIsMainBoard);
 
     // The view at a castle place, or null where none is or it has been destroyed.
