@@ -58,21 +58,21 @@ TEST(LitSideTest, EachSideFollowsTheCauseOfTheNextTap) {
     using BoardView::Mark;
     struct Row {
         CauseId next;
-        Mark onCastle;   // the castle's mark when the next tap is on it
-        Mark onBoard;    // the panel's mark when the next tap is on the seat's board
+        Mark onCastle;  // the castle's mark when the next tap is on it
+        Mark onBoard;   // the panel's mark when the next tap is on the seat's board
     };
-    for (const auto& row : {Row{CauseId::FirstTilePick, Mark::Lit, Mark::Lit},
-                            Row{CauseId::PairPickClosure, Mark::Lit, Mark::Lit},
-                            Row{CauseId::ShrinePickClosure, Mark::Lit, Mark::Lit},
-                            Row{CauseId::DiscardPickClosure, Mark::Lit, Mark::Lit},
-                            Row{CauseId::TilePlaced, Mark::Lit, Mark::Lit},
-                            Row{CauseId::ShrinePlaced, Mark::Lit, Mark::Lit},
-                            Row{CauseId::SummonTheDragon, Mark::Lit, Mark::Lit},
-                            Row{CauseId::QuitConsolidation, Mark::Lit, Mark::Lit},
-                            Row{CauseId::TurnPassed, Mark::Lit, Mark::Unchanged},
-                            Row{CauseId::ActivateSpirit, Mark::Unlit, Mark::Unlit},
-                            Row{CauseId::SpiritEffect, Mark::Unlit, Mark::Unlit},
-                            Row{CauseId::SpiritStep, Mark::Unlit, Mark::Unlit}}) {
+    for (const auto& row :
+         {Row{CauseId::FirstTilePick, Mark::Lit, Mark::Lit},
+          Row{CauseId::PairPickClosure, Mark::Lit, Mark::Lit},
+          Row{CauseId::ShrinePickClosure, Mark::Lit, Mark::Lit},
+          Row{CauseId::DiscardPickClosure, Mark::Lit, Mark::Lit},
+          Row{CauseId::TilePlaced, Mark::Lit, Mark::Lit}, Row{CauseId::ShrinePlaced, Mark::Lit, Mark::Lit},
+          Row{CauseId::SummonTheDragon, Mark::Lit, Mark::Lit},
+          Row{CauseId::QuitConsolidation, Mark::Lit, Mark::Lit},
+          Row{CauseId::TurnPassed, Mark::Lit, Mark::Unchanged},
+          Row{CauseId::ActivateSpirit, Mark::Unlit, Mark::Unlit},
+          Row{CauseId::SpiritEffect, Mark::Unlit, Mark::Unlit},
+          Row{CauseId::SpiritStep, Mark::Unlit, Mark::Unlit}}) {
         const auto castleTap = LitSidesFor(row.next, true);
         const auto boardTap = LitSidesFor(row.next, false);
         EXPECT_EQ(castleTap.castle, row.onCastle) << static_cast<int>(row.next);

@@ -22,7 +22,8 @@ LitSides LitSidesFor(Rules::CauseId next, bool nextTapOnCastle) {
             taking = Mark::Lit;
             break;
         case CauseId::TurnPassed:
-            return {nextTapOnCastle ? Mark::Lit : Mark::Unlit, nextTapOnCastle ? Mark::Unlit : Mark::Unchanged};
+            return {nextTapOnCastle ? Mark::Lit : Mark::Unlit,
+                    nextTapOnCastle ? Mark::Unlit : Mark::Unchanged};
     }
     return nextTapOnCastle ? LitSides{taking, Mark::Unlit} : LitSides{Mark::Unlit, taking};
 }
