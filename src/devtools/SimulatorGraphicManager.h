@@ -14,6 +14,7 @@
 #include "DebugTextPanels.h"
 #include "match/IGraphicManager.h"
 #include "rules/MatchState.h"
+#include "rules/TavConstants.h"
 #include "rules/TavRules.h"
 
 namespace Tav::Match {
@@ -37,9 +38,9 @@ class SimulatorGraphicManager : public QObject, public Match::IGraphicManager {
 
   public:
     static constexpr int kSeats = 4;
-    static constexpr int kCastleFloors = 3;
+    static constexpr int kCastleFloors = TavConstants::CentralBoardSizeZ;
     static constexpr int kBoardFloors = 6;
-    static constexpr int kBoardSize = 6;
+    static constexpr int kBoardSize = TavConstants::PlayerBoardSizeX;
     // Seconds of game time a glow or an error mark stays on its label.
     static constexpr double kFlashSeconds = 1.0;
 

@@ -218,8 +218,8 @@ void TavInteractionManager::SetTileInteractability(const Rules::TavMatchState& s
     if (hooks.boardTile) {
         for (int seat = 0; seat < state.PlayerCount(); ++seat) {
             const auto& player = state.Player(seat);
-            for (int x = 0; x < 6; ++x) {
-                for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+                for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
                     const int height = player.GetCellListSize({x, y, 0});
                     for (int z = 0; z < std::max(height, 0); ++z) {
                         auto* view = hooks.boardTile(seat, {x, y, z});

@@ -7,8 +7,9 @@ namespace Tav::Presentation {
 Platform::Routine SpiritSequences::DestructionEffect(Rules::GeneralConsequence consequence,
                                                      Snapshot snapshot) {
     if (!consequence.cellIndexes.empty()) {
-        co_await views->Castle().RemoveCellFromCentralBoard(snapshot, consequence.cellIndexes[0],
-                                                            IsLocal(consequence.playerId), -1, true);
+        co_await views->Castle().RemoveCellFromCentralBoard(
+            snapshot, consequence.cellIndexes[0], -1,
+            {.local = IsLocal(consequence.playerId), .destruction = true});
     }
     if (!views) {
         co_return;

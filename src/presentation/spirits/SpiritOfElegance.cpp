@@ -21,8 +21,8 @@ Platform::Routine SpiritSequences::EleganceStep(StepParts step, Snapshot snapsho
     if (links.clearHints) {
         links.clearHints();
     }
-    co_await views->Castle().RemoveCellFromCentralBoard(snapshot, step.cell, step.local,
-                                                        std::max(step.picked, 1), false);
+    co_await views->Castle().RemoveCellFromCentralBoard(snapshot, step.cell, std::max(step.picked, 1),
+                                                        {.local = step.local});
     if (!views) {
         co_return;
     }
@@ -48,7 +48,7 @@ Platform::Routine SpiritSequences::EleganceStep(StepParts step, Snapshot snapsho
             if (!views) {
                 co_return;
             }
-            views->Boards().SetPlacingMode(*snapshot, true, false, false, false);
+            views->Boards().SetPlacingMode(*snapshot, {.shown = true});
             if (auto* side = views->Additionals()) {
                 side->ActivateDiscard(false);
                 side->ActivateShrine(false);
@@ -63,7 +63,7 @@ Platform::Routine SpiritSequences::EleganceStep(StepParts step, Snapshot snapsho
             }
         }
         views->Boards().SetTilesToPlace(*snapshot);
-        views->Boards().SetPlacingMode(*snapshot, step.local, false, false, false);
+        views->Boards().SetPlacingMode(*snapshot, {.shown = step.local});
         ClearPickedSlots(step.local);
     }
 }

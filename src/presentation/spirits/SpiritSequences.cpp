@@ -427,7 +427,7 @@ void SpiritSequences::LeaveSpiritMode(const Rules::TavMatchState& state, int sea
         views->TurnOrder().SetSpiritModeNotification(seat, false);
         // Ghosts of the spirit's own steps go; those of the turn's placements stay.
         if (!state.PlacementPending()) {
-            views->Boards().SetPlacingMode(state, false, false, false, false);
+            views->Boards().SetPlacingMode(state, {.shown = false});
         }
     }
     // Paying for the spirit took the pair hints of a pick left open; they come back with it.
@@ -454,13 +454,13 @@ void SpiritSequences::ArmGhosts(const Rules::TavMatchState& shown) {
             return;
         case Ghosts::Tiles:
             boards.SetTilesToPlace(shown);
-            boards.SetPlacingMode(shown, true, false, false, true);
+            boards.SetPlacingMode(shown, {.shown = true, .forceTiles = true});
             break;
         case Ghosts::Shrines:
-            boards.SetPlacingMode(shown, true, true, false, false);
+            boards.SetPlacingMode(shown, {.shown = true, .forceShrines = true});
             break;
         case Ghosts::WindShrines:
-            boards.SetPlacingMode(shown, true, true, true, false);
+            boards.SetPlacingMode(shown, {.shown = true, .forceShrines = true, .windShrines = true});
             break;
     }
     for (const auto& ghost : boards.Ghosts()) {
@@ -569,11 +569,11 @@ Platform::Routine SpiritSequences::BoardChange(CellIndex cell, int seat, Change 
             const bool discard = change == Change::Discard;
             // One awaited call per branch: no temporary routine is kept across a choice.
             if (local) {
-                co_await boards.RemoveCellFromPlayerBoard(cell, seat, snapshot, count, wind, strength,
-                                                          discard);
+                co_await boards.RemoveCellFromPlayerBoard(
+                    cell, seat, snapshot, count, {.wind = wind, .strength = strength, .discard = discard});
             } else {
-                co_await boards.RemoveCellFromPlayerBoardNotification(cell, seat, snapshot, count, wind,
-                                                                      strength, discard);
+                co_await boards.RemoveCellFromPlayerBoardNotification(
+                    cell, seat, snapshot, count, {.wind = wind, .strength = strength, .discard = discard});
             }
             break;
         }
@@ -743,8 +743,8 @@ Platform::Routine SpiritSequences::CastleRemoval(Rules::GeneralConsequence conse
     }
     if (!consequence.cellIndexes.empty()) {
         const int picked = static_cast<int>(snapshot->PickedList().size());
-        co_await views->Castle().RemoveCellFromCentralBoard(snapshot, consequence.cellIndexes[0], local,
-                                                            std::max(picked, 1), false);
+        co_await views->Castle().RemoveCellFromCentralBoard(snapshot, consequence.cellIndexes[0],
+                                                            std::max(picked, 1), {.local = local});
     }
     co_await Platform::Seconds(kPickedTravel);
     if (!views) {
@@ -755,7 +755,7 @@ Platform::Routine SpiritSequences::CastleRemoval(Rules::GeneralConsequence conse
         views->TurnOrder().InstantSwitchPlayer(seat);
     }
     views->Boards().SetTilesToPlace(*snapshot);
-    views->Boards().SetPlacingMode(*snapshot, local, false, false, false);
+    views->Boards().SetPlacingMode(*snapshot, {.shown = local});
     ClearPickedSlots(local);
     if (!local) {
         co_await Platform::Seconds(kOtherSeatExtra);
@@ -786,7 +786,7 @@ Platform::Routine SpiritSequences::ConsolidationEnds(Rules::GeneralConsequence c
     if (local && views) {
         // The spirit ends the person's consolidation: the waiting tiles go, as at its end.
         auto& boards = views->Boards();
-        boards.SetPlacingMode(*snapshot, false, false, false, false);
+        boards.SetPlacingMode(*snapshot, {.shown = false});
         for (int slot = 0; slot < 2; ++slot) {
             if (boards.ToPlace(slot)) {
                 Platform::Scheduler::Current()->Start(this, boards.RemoveTileToPlace(slot));
