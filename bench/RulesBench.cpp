@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "assetfolders/AssetFolders.h"
 #include "rules/MatchText.h"
 #include "rules/Simulator.h"
 #include "rules/TavRules.h"
@@ -22,7 +23,7 @@ struct StoredMatch {
 // The lesson starts are real matches of a few hundred causes between them.
 std::vector<StoredMatch> LoadMatches() {
     std::vector<StoredMatch> matches;
-    std::ifstream file(std::string(TAV_BENCH_ASSETS_DIR) + "/Tutorial/LessonStarts.txt");
+    std::ifstream file(Tav::AssetFolders::FolderHolding("Tutorial") / "Tutorial" / "LessonStarts.txt");
     for (std::string line; std::getline(file, line);) {
         GameInstance game;
         MatchText::StringToConfig(line, game);

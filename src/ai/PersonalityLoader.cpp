@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "assetfolders/AssetFolders.h"
+
 namespace Tav::AI {
 namespace {
 
@@ -240,7 +242,7 @@ AIConfig AIConfig::Load(const std::filesystem::path& assetsRoot) {
 }
 
 const AIConfig& AIConfig::Default() {
-    static const AIConfig config = Load(TAV_AI_SOURCE_ASSETS_DIR);
+    static const AIConfig config = Load(AssetFolders::FolderHolding("AI/AIConfig.json"));
     return config;
 }
 

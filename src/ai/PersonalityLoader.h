@@ -43,7 +43,7 @@ struct AIConfig {
     // Reads "<root>/AI/AIConfig.json" and the personalities it names under
     // "<root>/AI/Personalities/". Throws AIDataError with the file and the reason.
     static AIConfig Load(const std::filesystem::path& assetsRoot);
-    // The shipped configuration from the source assets folder, loaded once.
+    // The shipped configuration from the program's asset folders, loaded once.
     static const AIConfig& Default();
 };
 

@@ -4,11 +4,16 @@
 #include <QFileInfo>
 #include <QJsonParseError>
 
+#include "assetfolders/AssetFolders.h"
 #include "platform/Diagnostics.h"
 
 namespace Tav::Platform {
 
-Assets::Assets() : roots{QStringLiteral(TAV_BUILD_ASSETS_DIR), QStringLiteral(TAV_SOURCE_ASSETS_DIR)} {}
+Assets::Assets() {
+    for (const auto& folder : AssetFolders::Folders()) {
+        roots.append(QString::fromStdString(folder.string()));
+    }
+}
 
 void Assets::AddRootFront(const QString& directory) {
     roots.prepend(directory);

@@ -12,7 +12,8 @@ namespace Tav::Platform {
 enum class AssetKind { Template, Art, Data, Audio, Font };
 
 // Assets are named by path without extension, as code loads them: "Prefabs/tile",
-// "LayoutSO/Layout_3". Generated files in the build tree shadow checked-in ones of the same path.
+// "LayoutSO/Layout_3". The roots are the program's asset folders (AssetFolders), in which
+// generated files shadow checked-in ones of the same path.
 class Assets {
   public:
     Assets();

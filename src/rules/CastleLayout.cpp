@@ -7,9 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#ifndef TAV_SOURCE_ASSETS_DIR
-#define TAV_SOURCE_ASSETS_DIR "assets"
-#endif
+#include "assetfolders/AssetFolders.h"
 
 namespace Tav::Rules {
 namespace {
@@ -128,7 +126,7 @@ std::unique_ptr<LayoutRepository> defaultRepository;
 const LayoutRepository& LayoutRepository::Default() {
     std::scoped_lock lock(defaultMutex);
     if (!defaultRepository) {
-        defaultRepository = std::make_unique<LayoutRepository>(TAV_SOURCE_ASSETS_DIR);
+        defaultRepository = std::make_unique<LayoutRepository>(AssetFolders::FolderHolding("LayoutSO"));
     }
     return *defaultRepository;
 }

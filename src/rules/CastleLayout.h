@@ -50,8 +50,8 @@ class LayoutRepository {
     // Throws RulesDataError for a missing or malformed layout.
     [[nodiscard]] std::shared_ptr<const CastleLayout> Load(int layoutId) const;
 
-    // The repository the rules use unless given another; its root is the source
-    // assets folder unless SetDefaultRoot changes it.
+    // The repository the rules use unless given another; its root is the asset folder
+    // that holds the castles (AssetFolders) unless SetDefaultRoot changes it.
     static const LayoutRepository& Default();
     static void SetDefaultRoot(std::filesystem::path assetsRoot);
 

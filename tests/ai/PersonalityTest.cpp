@@ -3,6 +3,7 @@
 
 #include "AITestSupport.h"
 #include "ai/SeriesRunner.h"
+#include "assetfolders/AssetFolders.h"
 
 using namespace Tav::AI;
 using namespace Tav::AI::Testing;
@@ -28,7 +29,7 @@ TEST(Personalities, ShippedDifficultiesCanPlay) {
 }
 
 TEST(Personalities, BasesAndErrors) {
-    const auto folder = std::filesystem::path(TAV_TEST_ASSETS_DIR) / "AI" / "Personalities";
+    const auto folder = Tav::AssetFolders::FolderHolding("AI/Personalities") / "AI" / "Personalities";
     const auto hard = LoadPersonality(folder, "Hard");
     const auto plain = LoadPersonality(folder, "HardWithoutDragons");
     EXPECT_EQ(plain.recursiveSimulationMaxDepth, hard.recursiveSimulationMaxDepth);

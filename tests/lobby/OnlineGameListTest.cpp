@@ -241,7 +241,6 @@ TEST(OnlineGameListTest, AvatarCodesAreChecked) {
 // the powers' pictures with the divider only when both are in play.
 TEST(OnlineGameListTest, ARowShowsTurnRankAndPowers) {
     Platform::Assets assets;
-    assets.AddRootFront(TAV_TEST_ASSETS_DIR);
     const auto atlases = Widgets::Atlases::Load(assets);
     struct Case {
         AsyncGameState state;

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "assetfolders/AssetFolders.h"
 #include "online/ErrorMapping.h"
 
 using namespace Tav::Online;
@@ -85,7 +86,8 @@ TEST(ErrorMappingTest, NamesRoundTripForEveryCode) {
 }
 
 TEST(ErrorMappingTest, EveryErrorHasATextInFiveLanguages) {
-    QFile file(TAV_TEST_ASSETS_DIR "/Localization/Texts.tsv");
+    const auto table = Tav::AssetFolders::FolderHolding("Localization") / "Localization" / "Texts.tsv";
+    QFile file(QString::fromStdString(table.string()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     std::map<QString, int> columns;
     for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {

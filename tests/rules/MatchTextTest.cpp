@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "RulesFixture.h"
+#include "assetfolders/AssetFolders.h"
 #include "rules/MatchText.h"
 
 using namespace Tav::Rules;
@@ -11,7 +12,7 @@ using namespace Tav::Rules::Testing;
 namespace {
 
 std::vector<std::string> LessonStarts() {
-    std::ifstream file(std::string(TAV_TEST_ASSETS_DIR) + "/Tutorial/LessonStarts.txt");
+    std::ifstream file(Tav::AssetFolders::FolderHolding("Tutorial") / "Tutorial" / "LessonStarts.txt");
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);) {
         lines.push_back(line);

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "assetfolders/AssetFolders.h"
 #include "services/localization/LinkMarkers.h"
 #include "services/localization/TableCheck.h"
 #include "services/localization/TextTable.h"
@@ -132,7 +133,8 @@ TEST(TextTableTest, TheCheckFindsWhatATranslatorCanBreak) {
 
 // The tables the app ships: every key in every language, with the same placeholders, markup and markers.
 TEST(TextTableCheck, TheShippedTablesAreCompleteInEveryLanguage) {
-    const TextTable table = ReadTextTables(QStringLiteral(TAV_TEXT_TABLE_FOLDER));
+    const auto folder = AssetFolders::FolderHolding("Localization") / "Localization";
+    const TextTable table = ReadTextTables(QString::fromStdString(folder.string()));
     EXPECT_FALSE(table.rows.empty());
     for (const QString& problem : CheckTextTable(table)) {
         ADD_FAILURE() << problem.toStdString();

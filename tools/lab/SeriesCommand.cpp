@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "ai/SeriesRunner.h"
+#include "assetfolders/AssetFolders.h"
 #include "devtools/SeriesData.h"
 
 namespace Tav::Lab {
@@ -33,7 +34,7 @@ bool SetPersonality(AI::AIConfig& config, const std::string& value) {
     if (parts.size() != 2 || !AI::ParseSeatKind(parts[0], kind) || kind == AI::SeatKind::Random) {
         return false;
     }
-    const auto folder = std::filesystem::path(TAV_LAB_ASSETS_DIR) / "AI" / "Personalities";
+    const auto folder = AssetFolders::FolderHolding("AI/Personalities") / "AI" / "Personalities";
     config.playerPersonalities[static_cast<std::size_t>(kind) - 1] = AI::LoadPersonality(folder, parts[1]);
     return true;
 }
