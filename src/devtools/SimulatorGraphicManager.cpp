@@ -57,13 +57,13 @@ void SimulatorGraphicManager::Init(const Rules::TavRules& rules, bool isNewGame)
     seats = std::min(live.PlayerCount(), kSeats);
     live.CopyTo(currentSnapshot);
     live.CopyTo(lastSnapshot);
-    interactionChecker = rules.CopyRulebook();
+    interactionChecker.emplace(rules);
     emit layoutChanged();
 }
 
 void SimulatorGraphicManager::ForceSandbox(const TavMatchState& state) {
     if (interactionChecker) {
-        state.CopyTo(interactionChecker->State());
+        interactionChecker->ForceState(state);
     }
 }
 

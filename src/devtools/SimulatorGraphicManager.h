@@ -9,11 +9,13 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "DebugCellModel.h"
 #include "DebugTextPanels.h"
 #include "match/IGraphicManager.h"
 #include "rules/MatchState.h"
+#include "rules/Simulator.h"
 #include "rules/TavConstants.h"
 #include "rules/TavRules.h"
 
@@ -61,8 +63,8 @@ class SimulatorGraphicManager : public QObject, public Match::IGraphicManager {
     void ShowProblem(const Match::MatchProblem& problem) override;
     bool IsDeveloperView() const override { return true; }
 
-    // The look-ahead copy of the match that the input tests its causes on.
-    Rules::TavRules* InteractionChecker() { return interactionChecker.get(); }
+    // The sandbox that the input tests its causes on.
+    Rules::Simulator* InteractionChecker() { return interactionChecker ? &*interactionChecker : nullptr; }
     // The sandbox made equal to `state` again.
     void ForceSandbox(const Rules::TavMatchState& state);
 
@@ -149,7 +151,7 @@ class SimulatorGraphicManager : public QObject, public Match::IGraphicManager {
     SimulatorInteractionManager* interactions = nullptr;
     Rules::TavMatchState lastSnapshot;
     Rules::TavMatchState currentSnapshot;
-    std::unique_ptr<Rules::TavRules> interactionChecker;
+    std::optional<Rules::Simulator> interactionChecker;
 };
 
 // "Cell [4, 0, 2]": the debugging names of the grid entries.

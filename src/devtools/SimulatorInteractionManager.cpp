@@ -217,7 +217,8 @@ bool SimulatorInteractionManager::CheckValidity(const GeneralCause& cause) {
         return false;
     }
     auto tried = cause;
-    const auto answer = sandbox->CauseManager().CauseValidator(tried);
+    Rules::ConsequenceList answer;
+    sandbox->SimulateCauseBatch({&tried, 1}, answer);
     bool valid = true;
     for (const auto& consequence : answer) {
         if (consequence.IsInvalid()) {

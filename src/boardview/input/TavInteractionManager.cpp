@@ -50,6 +50,7 @@ TavInteractionManager::TavInteractionManager(Hooks interactionHooks, QObject* pa
 
 void TavInteractionManager::Bind(const Rules::TavRules& matchRules) {
     rules = &matchRules;
+    sandbox.emplace(matchRules);
     modes = {};
     paymentSent = false;
     usedSpirit = false;
@@ -308,13 +309,14 @@ Platform::TapArea* TavInteractionManager::SceneButton(const char* name) {
 }
 
 std::optional<Rules::GeneralConsequence> TavInteractionManager::Test(const GeneralCause& cause) const {
-    if (!rules) {
+    if (!rules || !sandbox) {
         return std::nullopt;
     }
-    // A copy of the live match: the test leaves the rules and the next test untouched.
-    auto sandbox = rules->CopyRulebook();
+    // The live match has moved on since the last test.
+    sandbox->ForceState(rules->GetReadonlySnapshot());
     auto tried = cause;
-    auto answer = sandbox->CauseManager().CauseValidator(tried);
+    Rules::ConsequenceList answer;
+    sandbox->SimulateCauseBatch({&tried, 1}, answer);
     for (const auto& consequence : answer) {
         if (consequence.IsInvalid()) {
             return consequence;
