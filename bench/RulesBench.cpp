@@ -8,6 +8,7 @@
 #include "AllocationCounter.h"
 #include "assetfolders/AssetFolders.h"
 #include "rules/MatchText.h"
+#include "rules/Simulator.h"
 #include "rules/TavRules.h"
 
 using namespace Tav::Rules;
@@ -41,11 +42,11 @@ void BM_SandboxReset(benchmark::State& bench) {
     for (auto cause : matches.back().causes) {
         live.CauseManager().CauseValidator(cause);
     }
-    TavRules sandbox(live);
+    Simulator sandbox(live);
     const auto before = Tav::Bench::AllocationCount();
     for (auto _ : bench) {
-        live.GetReadonlySnapshot().CopyTo(sandbox.State());
-        benchmark::DoNotOptimize(sandbox.State().activePlayer);
+        sandbox.ForceState(live.GetReadonlySnapshot());
+        benchmark::DoNotOptimize(sandbox.State().ActivePlayer());
     }
     bench.counters["allocations_per_reset"] =
         static_cast<double>(Tav::Bench::AllocationCount() - before) / static_cast<double>(bench.iterations());

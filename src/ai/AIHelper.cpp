@@ -42,8 +42,8 @@ const std::array<CellIndex, TavConstants::PlayerBoardSlots>& PlayerCellIndices()
     static const auto places = [] {
         std::array<CellIndex, TavConstants::PlayerBoardSlots> result{};
         std::size_t n = 0;
-        for (int x = 0; x < 6; ++x) {
-            for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+            for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
                 if (TavPlayer::IsSlot(x, y)) {
                     result[n++] = CellIndex{x, y, 0};
                 }

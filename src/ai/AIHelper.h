@@ -112,13 +112,17 @@ class BoardTops {
     // Empty off the board and for an empty stack.
     [[nodiscard]] const std::optional<Cell>& At(int x, int y) const {
         static const std::optional<Cell> none;
-        return x < 0 || x >= 6 || y < 0 || y >= 6 ? none : tops[Slot(x, y)];
+        return x < 0 || x >= TavConstants::PlayerBoardSizeX || y < 0 || y >= TavConstants::PlayerBoardSizeY
+                   ? none
+                   : tops[Slot(x, y)];
     }
     [[nodiscard]] const std::optional<Cell>& At(CellIndex place) const { return At(place.x, place.y); }
 
   private:
-    static std::size_t Slot(int x, int y) { return static_cast<std::size_t>(x * 6 + y); }
-    std::array<std::optional<Cell>, 36> tops{};
+    static std::size_t Slot(int x, int y) {
+        return static_cast<std::size_t>(x * TavConstants::PlayerBoardSizeY + y);
+    }
+    std::array<std::optional<Cell>, TavConstants::PlayerBoardSizeX * TavConstants::PlayerBoardSizeY> tops{};
 };
 
 class AIHelper {

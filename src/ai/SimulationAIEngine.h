@@ -16,6 +16,7 @@
 #include "Personality.h"
 #include "SearchRecords.h"
 #include "Strategies.h"
+#include "rules/Simulator.h"
 
 namespace Tav::AI {
 
@@ -102,7 +103,7 @@ class SimulationAIEngine final : public IAIEngine {
     // Applies the moves in order to `state` itself; false at the first refusal.
     bool Advance(TavMatchState& state, const std::vector<Move>& moves);
     // Brings the sandbox's dragon points up to date when the personality judges them.
-    void RefreshDragons(TavMatchState& state);
+    void RefreshDragons(const TavMatchState& state);
 
     // Breadth-first search of one stage from `from`: every closed candidate is scored,
     // and the best `keep` of them are returned best first.
@@ -138,7 +139,7 @@ class SimulationAIEngine final : public IAIEngine {
     AILog log;
     AIHelper helper;
     AIPersonality personality;
-    Rules::TavRules sandbox;
+    Rules::Simulator sandbox;
     TavMatchState origin;
     std::optional<Rules::MatchRandom> random;
     std::unique_ptr<DragonStrategy> dragonStrategy;

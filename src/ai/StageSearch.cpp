@@ -59,13 +59,9 @@ Move Move::From(const GeneralCause& cause) {
 }
 
 bool SimulationAIEngine::Apply(const TavMatchState& from, const Move& move) {
-    auto& live = sandbox.State();
-    if (&from != &live) {
-        from.CopyTo(live);
-    }
-    move.WriteTo(live.ActivePlayer(), causeScratch);
-    consequenceScratch.clear();
-    sandbox.CauseManager().CauseValidator(causeScratch, consequenceScratch);
+    sandbox.ForceState(from);
+    move.WriteTo(sandbox.State().ActivePlayer(), causeScratch);
+    sandbox.SimulateCauseBatch({&causeScratch, 1}, consequenceScratch);
     return !Rules::ContainsInvalid(consequenceScratch);
 }
 
@@ -73,7 +69,7 @@ bool SimulationAIEngine::Advance(TavMatchState& state, const std::vector<Move>& 
     if (moves.empty()) {
         return true;
     }
-    state.CopyTo(sandbox.State());
+    sandbox.ForceState(state);
     bool valid = true;
     for (const auto& move : moves) {
         if (!Apply(sandbox.State(), move)) {
@@ -85,9 +81,9 @@ bool SimulationAIEngine::Advance(TavMatchState& state, const std::vector<Move>& 
     return valid;
 }
 
-void SimulationAIEngine::RefreshDragons(TavMatchState& state) {
+void SimulationAIEngine::RefreshDragons(const TavMatchState& state) {
     if (judgeDragons && &state == &sandbox.State()) {
-        sandbox.DragonResolver().CalculateDragons();
+        sandbox.Rulebook().DragonResolver().CalculateDragons();
     }
 }
 
@@ -107,7 +103,7 @@ std::vector<Plan> SimulationAIEngine::SearchStage(const TavMatchState& from, con
     const int depthLimit = personality.recursiveSimulationMaxDepth;
     nodes.clear();
     stageStartBoard.reset();
-    from.CopyTo(sandbox.State());
+    sandbox.ForceState(from);
     RefreshDragons(sandbox.State());
     const SimResult startResult = EvaluateResult(sandbox.State());
 

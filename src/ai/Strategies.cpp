@@ -79,10 +79,12 @@ float DragonStrategy::ScorePlacementResults(const ScoreParams& params) const {
 }
 
 int HarmonyMirrorBreaks(const TavPlayer& player, const Cell& cell) {
+    constexpr int LastX = TavConstants::PlayerBoardSizeX - 1;
+    constexpr int LastY = TavConstants::PlayerBoardSizeY - 1;
     const int x = cell.index.x;
     const int y = cell.index.y;
-    const std::array<CellIndex, 3> mirrors = {CellIndex{5 - x, y, 0}, CellIndex{x, 5 - y, 0},
-                                              CellIndex{5 - x, 5 - y, 0}};
+    const std::array<CellIndex, 3> mirrors = {CellIndex{LastX - x, y, 0}, CellIndex{x, LastY - y, 0},
+                                              CellIndex{LastX - x, LastY - y, 0}};
     int breaks = 0;
     for (const auto& mirror : mirrors) {
         auto top = player.GetTopCellReadOnly(mirror);

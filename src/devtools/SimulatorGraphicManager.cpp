@@ -57,21 +57,21 @@ void SimulatorGraphicManager::Init(const Rules::TavRules& rules, bool isNewGame)
     seats = std::min(live.PlayerCount(), kSeats);
     live.CopyTo(currentSnapshot);
     live.CopyTo(lastSnapshot);
-    interactionChecker = rules.CopyRulebook();
+    interactionChecker.emplace(rules);
     emit layoutChanged();
 }
 
 void SimulatorGraphicManager::ForceSandbox(const TavMatchState& state) {
     if (interactionChecker) {
-        state.CopyTo(interactionChecker->State());
+        interactionChecker->ForceState(state);
     }
 }
 
-QObject* SimulatorGraphicManager::castleFloor(int floor) const {
+DebugCellModel* SimulatorGraphicManager::castleFloor(int floor) const {
     return floor >= 0 && floor < kCastleFloors ? castle[static_cast<std::size_t>(floor)].get() : nullptr;
 }
 
-QObject* SimulatorGraphicManager::seatFloor(int seat, int floor) const {
+DebugCellModel* SimulatorGraphicManager::seatFloor(int seat, int floor) const {
     if (seat < 0 || seat >= kSeats || floor < 0 || floor >= kBoardFloors) {
         return nullptr;
     }

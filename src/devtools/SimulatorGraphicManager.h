@@ -4,15 +4,19 @@
 // (three castle floors, six floors of every seat's board, the tiles picked this turn) beside
 // panels of numbers. The match controller drives it as it drives the match screen; every
 // consequence is drawn in one step, touching only the grid entries it changes.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "DebugCellModel.h"
 #include "DebugTextPanels.h"
 #include "match/IGraphicManager.h"
 #include "rules/MatchState.h"
+#include "rules/Simulator.h"
+#include "rules/TavConstants.h"
 #include "rules/TavRules.h"
 
 namespace Tav::Match {
@@ -25,17 +29,20 @@ class SimulatorInteractionManager;
 
 class SimulatorGraphicManager : public QObject, public Match::IGraphicManager {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The debug board makes its view")
     Q_PROPERTY(int castleSizeX READ CastleSizeX NOTIFY layoutChanged)
     Q_PROPERTY(int castleSizeY READ CastleSizeY NOTIFY layoutChanged)
     Q_PROPERTY(int seatCount READ SeatCount NOTIFY layoutChanged)
-    Q_PROPERTY(QObject* panels READ Panels CONSTANT)
-    Q_PROPERTY(QObject* strip READ StripModel CONSTANT)
+    // Named in full: the type description matches property types to classes by their full names.
+    Q_PROPERTY(Tav::DevTools::DebugTextPanels* panels READ Panels CONSTANT)
+    Q_PROPERTY(Tav::DevTools::DebugCellModel* strip READ StripModel CONSTANT)
 
   public:
     static constexpr int kSeats = 4;
-    static constexpr int kCastleFloors = 3;
+    static constexpr int kCastleFloors = TavConstants::CentralBoardSizeZ;
     static constexpr int kBoardFloors = 6;
-    static constexpr int kBoardSize = 6;
+    static constexpr int kBoardSize = TavConstants::PlayerBoardSizeX;
     // Seconds of game time a glow or an error mark stays on its label.
     static constexpr double kFlashSeconds = 1.0;
 
@@ -56,14 +63,14 @@ class SimulatorGraphicManager : public QObject, public Match::IGraphicManager {
     void ShowProblem(const Match::MatchProblem& problem) override;
     bool IsDeveloperView() const override { return true; }
 
-    // The look-ahead copy of the match that the input tests its causes on.
-    Rules::TavRules* InteractionChecker() { return interactionChecker.get(); }
+    // The sandbox that the input tests its causes on.
+    Rules::Simulator* InteractionChecker() { return interactionChecker ? &*interactionChecker : nullptr; }
     // The sandbox made equal to `state` again.
     void ForceSandbox(const Rules::TavMatchState& state);
 
     // The grids, for the scene and the input.
-    Q_INVOKABLE QObject* castleFloor(int floor) const;
-    Q_INVOKABLE QObject* seatFloor(int seat, int floor) const;
+    Q_INVOKABLE Tav::DevTools::DebugCellModel* castleFloor(int floor) const;
+    Q_INVOKABLE Tav::DevTools::DebugCellModel* seatFloor(int seat, int floor) const;
     DebugCellModel& Strip() { return strip; }
     DebugTextPanels& TextPanels() { return panels; }
     // The entry drawn at a castle or seat-board position; none outside the grids.
@@ -94,8 +101,8 @@ class SimulatorGraphicManager : public QObject, public Match::IGraphicManager {
     Platform::Routine PersonalBoardError(Rules::CellIndex index, int seat);
     Platform::Routine PickedError();
 
-    QObject* Panels() { return &panels; }
-    QObject* StripModel() { return &strip; }
+    DebugTextPanels* Panels() { return &panels; }
+    DebugCellModel* StripModel() { return &strip; }
 
   signals:
     void layoutChanged();
@@ -144,7 +151,7 @@ class SimulatorGraphicManager : public QObject, public Match::IGraphicManager {
     SimulatorInteractionManager* interactions = nullptr;
     Rules::TavMatchState lastSnapshot;
     Rules::TavMatchState currentSnapshot;
-    std::unique_ptr<Rules::TavRules> interactionChecker;
+    std::optional<Rules::Simulator> interactionChecker;
 };
 
 // "Cell [4, 0, 2]": the debugging names of the grid entries.

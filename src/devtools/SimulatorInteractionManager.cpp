@@ -142,8 +142,8 @@ void SimulatorInteractionManager::BlockNotIncludedInSpirit(bool active) {
     }
     for (int seat = 0; seat < live->PlayerCount(); ++seat) {
         const auto& player = live->Player(seat);
-        for (int x = 0; x < 6; ++x) {
-            for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+            for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
                 if (!Rules::TavPlayer::IsCellInPlayerLayout({x, y, 0})) {
                     continue;
                 }
@@ -175,8 +175,8 @@ void SimulatorInteractionManager::BlockNotIncludedInSpirit(bool active) {
         live->ActiveSpirit());
     // The power's list names tiles; while it puts tiles down, an empty stack takes one too.
     if (BoardView::Spirits::GhostsFor(*live) == BoardView::Spirits::Ghosts::Tiles) {
-        for (int x = 0; x < 6; ++x) {
-            for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+            for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
                 if (Rules::TavPlayer::IsCellInPlayerLayout({x, y, 0}) &&
                     live->Player(seat).IsCellNull({x, y, 0})) {
                     graphic.PersonalNotIncludedInSpirit({x, y, 0}, seat, false);
@@ -217,7 +217,8 @@ bool SimulatorInteractionManager::CheckValidity(const GeneralCause& cause) {
         return false;
     }
     auto tried = cause;
-    const auto answer = sandbox->CauseManager().CauseValidator(tried);
+    Rules::ConsequenceList answer;
+    sandbox->SimulateCauseBatch({&tried, 1}, answer);
     bool valid = true;
     for (const auto& consequence : answer) {
         if (consequence.IsInvalid()) {

@@ -7,6 +7,7 @@
 #include "platform/Scheduler.h"
 #include "rules/CastleLayout.h"
 #include "rules/MatchText.h"
+#include "rules/Simulator.h"
 
 namespace Tav::Match {
 
@@ -16,7 +17,7 @@ using Rules::GeneralCause;
 
 namespace {
 
-// The seat's turn by drawn legal causes, planned on a copy of the live match: what a
+// The seat's turn by drawn legal causes, planned in a sandbox of the live match: what a
 // computer seat plays when its planner failed or returned nothing.
 std::vector<GeneralCause> FallbackTurn(const Rules::TavRules& live, int seat) {
     const auto& state = live.GetReadonlySnapshot();
@@ -25,13 +26,24 @@ std::vector<GeneralCause> FallbackTurn(const Rules::TavRules& live, int seat) {
     }
     qCWarning(LogMatch) << "the computer player of seat" << seat
                         << "planned no turn; it plays drawn legal causes this turn";
-    auto copy = live.CopyRulebook();
+    Rules::Simulator sandbox(live);
     try {
-        return AI::SimpleTurn(*copy, seat, state.MatchStateConfig().randomSeed + state.TurnIndex());
+        return AI::SimpleTurn(sandbox.Rulebook(), seat,
+                              state.MatchStateConfig().randomSeed + state.TurnIndex());
     } catch (const std::exception& error) {
         qCWarning(LogMatch).noquote() << "the drawn turn of seat" << seat << "failed too:" << error.what();
         return {};
     }
+}
+
+// A text-buffer console that owns its text: sandboxes may keep it after this controller is gone.
+std::shared_ptr<Rules::IRulebookConsole> SharedTextConsole() {
+    struct Owned {
+        std::string text;
+        Rules::TextFileLogger console{&text};
+    };
+    auto owned = std::make_shared<Owned>();
+    return {owned, &owned->console};
 }
 
 }  // namespace
@@ -45,13 +57,14 @@ MatchController::~MatchController() {
 }
 
 void MatchController::SceneStart() {
-    // The consoles stay silent until a developer enables them; with Both, none is made.
+    // The consoles stay silent until a developer enables them; with Both, none is made and the
+    // sandbox console stays the one the last scene put in place.
     if (settings.loggingInterface == LoggingInterface::EngineConsole) {
         logger = std::make_unique<Rules::EngineConsoleLogger>();
-        simulatorLogger = std::make_unique<Rules::EngineConsoleLogger>();
+        Rules::SetSandboxConsole(std::make_shared<Rules::EngineConsoleLogger>());
     } else if (settings.loggingInterface == LoggingInterface::TextFiles) {
         logger = std::make_unique<Rules::TextFileLogger>(&loggerText);
-        simulatorLogger = std::make_unique<Rules::TextFileLogger>(&simulatorLoggerText);
+        Rules::SetSandboxConsole(SharedTextConsole());
     }
 
     const bool online = data.HasCurrentGame() && data.CurrentGame().isOnline;

@@ -162,10 +162,9 @@ class MatchController : public QObject {
     MatchScene scene;
     MatchSettings settings;
 
+    // The rules' console; the one of their simulation copies is process-wide (Rules::SandboxConsole).
     std::unique_ptr<Rules::IRulebookConsole> logger;
-    std::unique_ptr<Rules::IRulebookConsole> simulatorLogger;
     std::string loggerText;
-    std::string simulatorLoggerText;
 
     std::unique_ptr<Rules::TavRules> rulebook;
     std::unique_ptr<Brimwick::Utils::ElementQueue<Rules::GeneralCause>> causeBuffer;

@@ -254,9 +254,9 @@ bool TavCauseManager::ManageTilePlaced(GeneralCause& cause, ConsequenceList& lis
     }
     const CellIndex at = cause.cellIndexes[0];
     const auto& player = state.Player(cause.playerId);
-    const bool placeable = at.x >= 0 && at.x <= 5 && at.y >= 0 && at.y <= 5 && at.z >= 0 &&
-                           at.z <= MaxTileLevel && TavPlayer::IsCellInPlayerLayout(at) &&
-                           player.IsCellNull(at) &&
+    const bool placeable = at.x >= 0 && at.x < TavConstants::PlayerBoardSizeX && at.y >= 0 &&
+                           at.y < TavConstants::PlayerBoardSizeY && at.z >= 0 && at.z <= MaxTileLevel &&
+                           TavPlayer::IsCellInPlayerLayout(at) && player.IsCellNull(at) &&
                            (at.z == 0 || (!player.IsCellNull({at.x, at.y, at.z - 1}) &&
                                           !player.GetCellReadOnly({at.x, at.y, at.z - 1})->isUpside));
     if (!placeable) {
@@ -346,7 +346,8 @@ bool TavCauseManager::ManageShrinePlaced(const GeneralCause& cause, ConsequenceL
     const CellIndex at = cause.cellIndexes[0];
     // A level from a cause may be the lowest integer: nothing lies below level 0 anyway.
     const CellIndex below{at.x, at.y, at.z > 0 ? at.z - 1 : -1};
-    const bool onBoard = at.x >= 0 && at.x <= 5 && at.y >= 0 && at.y <= 5;
+    const bool onBoard = at.x >= 0 && at.x < TavConstants::PlayerBoardSizeX && at.y >= 0 &&
+                         at.y < TavConstants::PlayerBoardSizeY;
     if (!onBoard || !player.IsCellNull(at)) {
         list.push_back(
             GenerateInvalidCauseConsequenceWithIndexes(cause, InvalidType::UnavailableShrinePlaceIndex));

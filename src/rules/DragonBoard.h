@@ -1,6 +1,7 @@
 #pragma once
 
 // Board readings shared by the dragon objectives.
+#include <algorithm>
 #include <optional>
 
 #include "Player.h"
@@ -27,13 +28,17 @@ struct Tops {
 inline Tops ReadTops(const TavPlayer& player) {
     Tops tops;
     tops.cells = player.GetPlayerTiles(false, false);
-    for (int x = 0; x < 6; ++x) {
-        for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+        for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
             tops.heights[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
                 std::max(0, player.GetCellListSize({x, y, 0}));
         }
     }
     return tops;
+}
+
+inline bool OnBoard(int x, int y) {
+    return x >= 0 && x < TavConstants::PlayerBoardSizeX && y >= 0 && y < TavConstants::PlayerBoardSizeY;
 }
 
 inline const std::optional<Cell>& At(const CellGrid& grid, int x, int y) {
@@ -50,7 +55,7 @@ void ForEachNeighbourTop(const CellGrid& tops, int x, int y, Visit visit) {
     for (const auto& step : Steps) {
         int nx = x + step[0];
         int ny = y + step[1];
-        if (nx >= 0 && nx < 6 && ny >= 0 && ny < 6 && At(tops, nx, ny)) {
+        if (OnBoard(nx, ny) && At(tops, nx, ny)) {
             visit(*At(tops, nx, ny));
         }
     }
@@ -60,8 +65,8 @@ void ForEachNeighbourTop(const CellGrid& tops, int x, int y, Visit visit) {
 template <typename Honours>
 int CountShrinesBeside(const CellGrid& tops, Honours honours) {
     int count = 0;
-    for (int x = 0; x < 6; ++x) {
-        for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+        for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
             const auto& top = At(tops, x, y);
             if (!top || !top->IsShrine()) {
                 continue;
@@ -92,7 +97,7 @@ void FloodRegion(int x, int y, BoardGrid<bool>& visited, Joins joins, Visit visi
         for (const auto& step : Steps) {
             const int nx = cx + step[0];
             const int ny = cy + step[1];
-            if (nx >= 0 && nx < 6 && ny >= 0 && ny < 6 && joins(nx, ny) && !mark(nx, ny)) {
+            if (OnBoard(nx, ny) && joins(nx, ny) && !mark(nx, ny)) {
                 mark(nx, ny) = true;
                 work.push_back({nx, ny});
             }
@@ -100,11 +105,18 @@ void FloodRegion(int x, int y, BoardGrid<bool>& visited, Joins joins, Visit visi
     }
 }
 
+// A row's or column's distance from the nearer edge of the (square) board: 0 for the outer lines.
+inline int EdgeDistance(int line) {
+    static_assert(TavConstants::PlayerBoardSizeX == TavConstants::PlayerBoardSizeY);
+    return std::min(line, TavConstants::PlayerBoardSizeX - 1 - line);
+}
 inline int RowLength(int line) {
-    return (line == 0 || line == 5) ? 2 : (line == 1 || line == 4) ? 4 : 6;
+    const int edge = EdgeDistance(line);
+    return edge == 0 ? 2 : edge == 1 ? 4 : 6;
 }
 inline int FullLineScore(int line) {
-    return (line == 0 || line == 5) ? 4 : (line == 1 || line == 4) ? 6 : 8;
+    const int edge = EdgeDistance(line);
+    return edge == 0 ? 4 : edge == 1 ? 6 : 8;
 }
 
 }  // namespace DragonBoard

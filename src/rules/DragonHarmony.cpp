@@ -36,10 +36,11 @@ int TavDragonResolver::CalculateDragonOfHarmony(int seat) const {
                 any = any || cell.has_value();
             }
         }
-        for (int x = 0; x < 6; ++x) {
-            for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+            for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
                 const auto& a = At(grid, x, y);
-                const auto& b = horizontal ? At(grid, 5 - x, y) : At(grid, x, 5 - y);
+                const auto& b = horizontal ? At(grid, TavConstants::PlayerBoardSizeX - 1 - x, y)
+                                           : At(grid, x, TavConstants::PlayerBoardSizeY - 1 - y);
                 const bool match = (!a && !b) || (a && b && a->index.z == b->index.z);
                 if (!match && !logging) {
                     return false;

@@ -18,8 +18,8 @@ int TavDragonResolver::FindHighestValueTileGroup(TileType type, const TavPlayer&
         return cell && TileEnumExt::GetTileType(cell->value) == type;
     };
     int best = 0;
-    for (int x = 0; x < 6; ++x) {
-        for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+        for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
             if (!ofSuit(x, y) || visited[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) {
                 continue;
             }

@@ -60,8 +60,8 @@ int TavDragonResolver::CalculateDragonOfTranquility(int seat) const {
         return top && !top->isUpside;
     };
     int regions = 0;
-    for (int x = 0; x < 6; ++x) {
-        for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+        for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
             if (!faceDown(x, y) || visited[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) {
                 continue;
             }
@@ -76,10 +76,10 @@ int TavDragonResolver::CalculateDragonOfRighteousness(int seat) const {
     const auto shrines = Seat(seat).GetOnlyShrineTiles();
     int bestRow = 0;
     int bestColumn = 0;
-    for (int line = 0; line < 6; ++line) {
+    for (int line = 0; line < TavConstants::PlayerBoardSizeX; ++line) {
         int inRow = 0;
         int inColumn = 0;
-        for (int other = 0; other < 6; ++other) {
+        for (int other = 0; other < TavConstants::PlayerBoardSizeY; ++other) {
             inRow += At(shrines, line, other) ? 1 : 0;
             inColumn += At(shrines, other, line) ? 1 : 0;
         }
@@ -93,8 +93,8 @@ int TavDragonResolver::CalculateDragonOfRighteousness(int seat) const {
 int TavDragonResolver::CalculateDragonOfBravery(int seat) const {
     const auto tops = ReadTops(Seat(seat)).cells;
     int points = 0;
-    for (int x = 0; x < 6; ++x) {
-        for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+        for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
             const auto& top = At(tops, x, y);
             if (!top) {
                 continue;

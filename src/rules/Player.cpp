@@ -95,8 +95,8 @@ void TavPlayer::SetUpside(CellIndex index, bool upside) {
 
 CellGrid TavPlayer::GetPlayerTiles(bool excludeDownside, bool excludeShrines) const {
     CellGrid grid{};
-    for (int x = 0; x < 6; ++x) {
-        for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+        for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
             auto top = TopOf(x, y);
             if (!top) {
                 continue;
@@ -119,8 +119,8 @@ CellGrid TavPlayer::GetPlayerTiles(bool excludeDownside, bool excludeShrines) co
 
 CellGrid TavPlayer::GetOnlyShrineTiles() const {
     CellGrid grid{};
-    for (int x = 0; x < 6; ++x) {
-        for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+        for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
             auto top = TopOf(x, y);
             if (top && top->IsShrine()) {
                 grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = top;
@@ -132,8 +132,8 @@ CellGrid TavPlayer::GetOnlyShrineTiles() const {
 
 PlaceList TavPlayer::ShrineList() const {
     PlaceList places;
-    for (int x = 0; x < 6; ++x) {
-        for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+        for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
             auto top = TopOf(x, y);
             if (top && top->IsShrine()) {
                 places.push_back(top->index);
@@ -144,8 +144,8 @@ PlaceList TavPlayer::ShrineList() const {
 }
 
 bool TavPlayer::AreThereUpperTiles() const {
-    for (int x = 0; x < 6; ++x) {
-        for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+        for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
             auto top = TopOf(x, y);
             if (top && top->isUpside && !top->IsShrine()) {
                 return true;
@@ -158,8 +158,8 @@ bool TavPlayer::AreThereUpperTiles() const {
 int TavPlayer::TileRoom() const {
     using TavConstants::MaxTileLevel;
     int room = 0;
-    for (int x = 0; x < 6; ++x) {
-        for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+        for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
             const Stack* stack = StackAt(x, y);
             if (stack == nullptr) {
                 continue;
@@ -176,8 +176,8 @@ int TavPlayer::TileRoom() const {
 TavPlayer::BoardStatus TavPlayer::GetBoardStatus() const {
     int shrines = 0;
     int faceUp = 0;
-    for (int x = 0; x < 6; ++x) {
-        for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+        for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
             auto top = TopOf(x, y);
             if (!top || !top->isUpside) {
                 continue;
@@ -203,7 +203,8 @@ PlaceList TavPlayer::Consolidate(const Cell& placedCell, int spiritOfBeautyValue
     const TileType suit = TileEnumExt::GetTileType(placedCell.value);
     CellGrid open = GetPlayerTiles(true, false);
     const auto& at = placedCell.index;
-    if (at.x >= 0 && at.x < 6 && at.y >= 0 && at.y < 6) {
+    if (at.x >= 0 && at.x < TavConstants::PlayerBoardSizeX && at.y >= 0 &&
+        at.y < TavConstants::PlayerBoardSizeY) {
         open[static_cast<std::size_t>(at.x)][static_cast<std::size_t>(at.y)].reset();
     }
     if (suit == TileType::Shrine || !placedCell.isUpside) {
@@ -235,7 +236,8 @@ PlaceList TavPlayer::Consolidate(const Cell& placedCell, int spiritOfBeautyValue
         for (const auto& step : Steps) {
             int nx = cell.index.x + step[0];
             int ny = cell.index.y + step[1];
-            if (nx < 0 || nx >= 6 || ny < 0 || ny >= 6) {
+            if (nx < 0 || nx >= TavConstants::PlayerBoardSizeX || ny < 0 ||
+                ny >= TavConstants::PlayerBoardSizeY) {
                 continue;
             }
             auto& neighbour = open[static_cast<std::size_t>(nx)][static_cast<std::size_t>(ny)];

@@ -30,7 +30,7 @@ class TavPlayer {
     static bool IsCellInPlayerLayout(CellIndex index);
     static constexpr bool IsSlot(int x, int y) {
         // The range comes first: a received index may be any int, and doubling it could overflow.
-        if (x < 0 || x >= 6 || y < 0 || y >= 6) {
+        if (x < 0 || x >= TavConstants::PlayerBoardSizeX || y < 0 || y >= TavConstants::PlayerBoardSizeY) {
             return false;
         }
         auto dx = 2 * x - 5;

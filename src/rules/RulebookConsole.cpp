@@ -2,8 +2,26 @@
 
 #include <cstdio>
 #include <iostream>
+#include <mutex>
+#include <utility>
 
 namespace Tav::Rules {
+
+namespace {
+// Set on the main thread while a search's worker may be preparing its sandbox.
+std::mutex sandboxConsoleMutex;
+std::shared_ptr<IRulebookConsole> sandboxConsole;
+}  // namespace
+
+std::shared_ptr<IRulebookConsole> SandboxConsole() {
+    const std::scoped_lock lock(sandboxConsoleMutex);
+    return sandboxConsole;
+}
+
+void SetSandboxConsole(std::shared_ptr<IRulebookConsole> console) {
+    const std::scoped_lock lock(sandboxConsoleMutex);
+    sandboxConsole = std::move(console);
+}
 
 std::string IRulebookConsole::Format(std::string_view format, const std::vector<std::string>& parameters) {
     std::string text;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -87,5 +88,11 @@ class EngineConsoleLogger final : public IRulebookConsole {
     std::vector<std::string> log;
     Sink sink;
 };
+
+// The console of every rules object prepared for simulation, one for the whole process: the
+// match controller puts a new one in place at each match-scene start. Shared, because the
+// sandboxes that took the previous one may still be working. Null until the first is set.
+std::shared_ptr<IRulebookConsole> SandboxConsole();
+void SetSandboxConsole(std::shared_ptr<IRulebookConsole> console);
 
 }  // namespace Tav::Rules

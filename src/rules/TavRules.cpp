@@ -33,6 +33,11 @@ TavRules::TavRules(const TavRules& origin)
     origin.matchState.CopyTo(matchState);
 }
 
+void TavRules::PrepareSimulation() {
+    sharedLogger = SandboxConsole();
+    loggerRef = sharedLogger.get();
+}
+
 const CastleLayout& TavRules::BoardLayout() const {
     if (!boardLayout) {
         boardLayout = layouts->Load(config.boardLayoutId);

@@ -25,6 +25,9 @@ class TavRules {
     TavRules& operator=(const TavRules&) = delete;
 
     [[nodiscard]] std::unique_ptr<TavRules> CopyRulebook() const { return std::make_unique<TavRules>(*this); }
+    // Makes this object a simulation copy: its log console becomes the process's sandbox
+    // console, so that what a sandbox tries never mixes with the match's own log.
+    void PrepareSimulation();
 
     // Deals the match and returns the start consequence. Throws RulesDataError for a
     // configuration that cannot be dealt (unknown layout, bad player count...).
@@ -59,6 +62,8 @@ class TavRules {
     void InitSpiritResolver();
 
     IRulebookConsole* loggerRef = nullptr;
+    // Keeps the sandbox console alive while this copy may write to it.
+    std::shared_ptr<IRulebookConsole> sharedLogger;
     TavRulesConfig config;
     const LayoutRepository* layouts;
     mutable std::shared_ptr<const CastleLayout> boardLayout;

@@ -497,7 +497,7 @@ void TutorialManager::ConsequencePlayed(const Rules::GeneralConsequence& consequ
     if (step && boards && shown && scene.input && scene.input->IsArmed() &&
         step->HasInteractionAvailable(PERSONALBOARD) && shown->IsPossible(Rules::CauseId::ShrinePlaced) &&
         !shown->IsPossible(Rules::CauseId::TilePlaced) && boards->Ghosts().empty()) {
-        boards->SetPlacingMode(*shown, true, true, false, false);
+        boards->SetPlacingMode(*shown, {.shown = true, .forceShrines = true});
         ApplyGate();
         PlaceArrows();
     }

@@ -9,6 +9,7 @@
 #include "RulesFixture.h"
 #include "match/AIPlanner.h"
 #include "rules/MatchText.h"
+#include "rules/Simulator.h"
 
 namespace Tav::Match::Testing {
 namespace {
@@ -156,6 +157,37 @@ TEST(MatchFlow, SceneSettingsStopComputerTurnsOrStoring) {
         EXPECT_TRUE(rig.data->saveList.empty());
         EXPECT_TRUE(rig.SaveFiles().isEmpty());
     }
+}
+
+// Each scene start puts a new sandbox console in place, apart from the rules' own console; a
+// scene that makes no consoles leaves the last one there.
+TEST(MatchFlow, SceneStartPutsTheSandboxConsoleInPlace) {
+    const auto config = Rules::TavRulesConfig::Make(5, 2, 0, 0, 12, 0, 0);
+    auto open = [&](MatchSettings settings) {
+        auto rig = std::make_unique<MatchRig>(settings);
+        rig->computerPlayers = false;
+        rig->Open(MatchRig::Game(config, {PlayerType::Human, PlayerType::Human}));
+        return rig;
+    };
+    std::shared_ptr<Rules::IRulebookConsole> first;
+    {
+        const auto rig = open({});
+        first = Rules::SandboxConsole();
+        ASSERT_NE(first, nullptr);
+        const Rules::Simulator sandbox(*rig->controller->Rulebook());
+        EXPECT_EQ(sandbox.Rulebook().Logger(), first.get());
+        EXPECT_NE(rig->controller->Rulebook()->Logger(), nullptr);
+        EXPECT_NE(rig->controller->Rulebook()->Logger(), first.get());
+    }
+    MatchSettings engineConsole;
+    engineConsole.loggingInterface = LoggingInterface::EngineConsole;
+    const auto second = open(engineConsole);
+    const auto replaced = Rules::SandboxConsole();
+    EXPECT_NE(replaced, first);
+    MatchSettings none;
+    none.loggingInterface = LoggingInterface::Both;
+    const auto third = open(none);
+    EXPECT_EQ(Rules::SandboxConsole(), replaced);
 }
 
 TEST(MatchFlow, RefusedCauseIsShownButNeitherStoredNorSaved) {

@@ -48,7 +48,7 @@ TEST(BoardMovementSequenceTest, ALocalPlacementTurnsItsGhostIntoTheTileAndDrawsO
     ASSERT_TRUE(snapshot->IsPossible(CauseId::TilePlaced));
     int ghostTaps = 0;
     boards.SetGhostTapHandler([&](CellIndex) { ++ghostTaps; });
-    boards.SetPlacingMode(*snapshot, true, false, false, false);
+    boards.SetPlacingMode(*snapshot, {.shown = true});
     ASSERT_GE(boards.Ghosts().size(), 2u);
     auto* ghost = boards.Ghosts().front().Get();
     const auto cell = ghost->index;
@@ -71,7 +71,7 @@ TEST(BoardMovementSequenceTest, ALocalPlacementTurnsItsGhostIntoTheTileAndDrawsO
     EXPECT_NEAR(ghost->Item()->property("lift").toDouble(), 0.0, 1e-9);
 
     // A tap that raced a rebuild: no ghost stands on the cell, and the tile is drawn all the same.
-    boards.SetPlacingMode(*snapshot, false, false, false, false);
+    boards.SetPlacingMode(*snapshot, {.shown = false});
     CellIndex bare{2, 2, 0};
     if (bare == cell) {
         bare = {3, 3, 0};
@@ -141,10 +141,10 @@ TEST(BoardMovementSequenceTest, RemovalsTakeTheirTimeAndFlipsLeaveTilesFaceDown)
             &boards, boards.PlaceTileToPlayerBoardNotification(cell, 0, Rules::TileId::Farmer2));
         app->Step(1.1);
         ASSERT_NE(boards.TileAt(0, cell), nullptr);
-        auto routine = removal.local ? boards.RemoveCellFromPlayerBoard(cell, 0, nullptr, -1, false, false,
-                                                                        removal.discard)
+        auto routine = removal.local ? boards.RemoveCellFromPlayerBoard(cell, 0, nullptr, -1,
+                                                                        {.discard = removal.discard})
                                      : boards.RemoveCellFromPlayerBoardNotification(
-                                           cell, 0, nullptr, -1, false, false, removal.discard);
+                                           cell, 0, nullptr, -1, {.discard = removal.discard});
         Platform::Scheduler::Current()->Start(&boards, std::move(routine));
         app->Step(removal.seconds - 0.1);
         EXPECT_NE(boards.TileAt(0, cell), nullptr)
@@ -156,8 +156,8 @@ TEST(BoardMovementSequenceTest, RemovalsTakeTheirTimeAndFlipsLeaveTilesFaceDown)
 
     // Empty places are left alone.
     boards.FlipTileDownInPlayerBoard(cell, 0);
-    Platform::Scheduler::Current()->Start(
-        &boards, boards.RemoveCellFromPlayerBoard(cell, 0, nullptr, -1, false, false, false));
+    Platform::Scheduler::Current()->Start(&boards,
+                                          boards.RemoveCellFromPlayerBoard(cell, 0, nullptr, -1, {}));
     app->Step(1.1);
 
     Platform::Scheduler::Current()->Start(

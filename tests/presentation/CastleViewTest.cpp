@@ -149,7 +149,7 @@ TEST(CastleViewTest, APickedTileFliesToItsSlotAndItsCastleViewGoes) {
     ASSERT_EQ(rules.GetReadonlySnapshot().PickedList().size(), 1u);
     const QString face = castle.TileAt(target)->FaceSprite();
     auto removal = app->Runtime().GetScheduler().Start(
-        nullptr, castle.RemoveCellFromCentralBoard(rules.CreateSnapshot(), target, true, 1, false));
+        nullptr, castle.RemoveCellFromCentralBoard(rules.CreateSnapshot(), target, 1, {.local = true}));
     app->Step(0.2);
     auto* slot = castle.PickedSlot(0);
     ASSERT_NE(slot, nullptr);

@@ -212,7 +212,7 @@ TEST(PlacementModeTest, GhostsStandOnEveryLegalCellAndGoWhenPlacementEnds) {
     ASSERT_TRUE(snapshot->IsPossible(Rules::CauseId::TilePlaced));
     std::vector<CellIndex> tapped;
     boards.SetGhostTapHandler([&tapped](CellIndex cell) { tapped.push_back(cell); });
-    boards.SetPlacingMode(*snapshot, true, false, false, false);
+    boards.SetPlacingMode(*snapshot, {.shown = true});
     const auto legal = AI::AIHelper::GetPossibleTilePlacements(*snapshot, snapshot->ActivePlayer());
     ASSERT_EQ(boards.Ghosts().size(), legal.size());
     auto* ghost = boards.Ghosts().front().Get();
@@ -232,11 +232,11 @@ TEST(PlacementModeTest, GhostsStandOnEveryLegalCellAndGoWhenPlacementEnds) {
 
     // Switching on again replaces the ghosts: none of the old ones stays on screen.
     Platform::ViewRef<BoardView::TavTileGraphic> old = ghost;
-    boards.SetPlacingMode(*snapshot, true, false, false, false);
+    boards.SetPlacingMode(*snapshot, {.shown = true});
     app->Step(0.6);
     EXPECT_FALSE(old);
     EXPECT_EQ(boards.Ghosts().size(), legal.size());
-    boards.SetPlacingMode(*snapshot, false, false, false, false);
+    boards.SetPlacingMode(*snapshot, {.shown = false});
     EXPECT_TRUE(boards.Ghosts().empty());
     app->Step(0.6);
     int left = 0;

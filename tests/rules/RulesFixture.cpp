@@ -1,5 +1,7 @@
 #include "RulesFixture.h"
 
+#include "rules/Simulator.h"
+
 namespace Tav::Rules::Testing {
 
 std::vector<GeneralCause> CandidateCauses(const TavMatchState& state) {
@@ -76,11 +78,12 @@ std::vector<GeneralCause> CandidateCauses(const TavMatchState& state) {
 
 std::vector<GeneralCause> LegalCauses(const TavRules& rules) {
     std::vector<GeneralCause> legal;
-    TavRules sandbox(rules);
+    Simulator sandbox(rules);
+    ConsequenceList consequences;
     for (auto cause : CandidateCauses(rules.GetReadonlySnapshot())) {
-        rules.GetReadonlySnapshot().CopyTo(sandbox.State());
+        sandbox.ForceState(rules.GetReadonlySnapshot());
         auto tried = cause;
-        auto consequences = sandbox.CauseManager().CauseValidator(tried);
+        sandbox.SimulateCauseBatch({&tried, 1}, consequences);
         if (!ContainsInvalid(consequences)) {
             legal.push_back(cause);
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import Tav.Platform
 import Tav.Services
+import "../../Scenes"
 
 // Where the spirit's widgets stand over the match table: the spirit button, the dragon's button
 // beside it, the step panel beside the castle (landscape) or under it (portrait), and the card layer.
@@ -19,7 +20,9 @@ Item {
     property bool dragonShown: false
     // Portrait: the table's boards page slides over the castle; the button keeps to free table.
     readonly property bool onBoards: portrait && boardsShown >= 0.5
-    readonly property real boardsShown: parent && parent.boardsShown !== undefined ? parent.boardsShown : 0
+    readonly property real boardsShown: scene ? scene.boardsShown : 0
+    // The match scene it stands over; none when it stands elsewhere.
+    readonly property Match scene: parent as Match
     // An extra-tall screen puts the seat's dragon counter under its panel, where the spirit button
     // stands on the boards page; the button then stands under the counter.
     readonly property bool belowDragonCounter: onBoards && dragonShown && ScreenShape.extraTall

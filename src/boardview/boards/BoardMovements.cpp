@@ -46,16 +46,15 @@ bool TavPlayerBoardManager::IsBoardShown() const {
     return isLandscape || (parts.switchAnimator && parts.switchAnimator->GetBool("playerBoard"));
 }
 
-void TavPlayerBoardManager::SettleOnBoard(TavTileGraphic& view, int seat, CellIndex cell, bool tappable,
-                                          bool shrine) {
+void TavPlayerBoardManager::SettleOnBoard(TavTileGraphic& view, int seat, CellIndex cell, Settling settling) {
     auto* item = view.Item();
     view.index = cell;
-    item->setPosition(shrine ? geometry.ShrineTopLeft(cell) : geometry.TileTopLeft(cell));
+    item->setPosition(settling.shrine ? geometry.ShrineTopLeft(cell) : geometry.TileTopLeft(cell));
     item->setZ(PlayerBoardGeometry::DrawOrder(cell));
     item->setObjectName(QStringLiteral("Seat %1 [%2, %3, %4]").arg(seat).arg(cell.x).arg(cell.y).arg(cell.z));
     if (auto* button = view.Button()) {
         button->ClearTapListeners();
-        if (tappable) {
+        if (settling.tappable) {
             QPointer<TavPlayerBoardManager> self(this);
             button->OnTap([self, cell] {
                 if (self && self->onTap) {
@@ -183,7 +182,7 @@ Platform::Routine TavPlayerBoardManager::PlaceTileToPlayerBoard(CellIndex cell, 
         co_return;
     }
     PressDown(*view, QStringLiteral("place_tile"));
-    SettleOnBoard(*view, playerId, cell, true, false);
+    SettleOnBoard(*view, playerId, cell, {.tappable = true, .shrine = false});
     co_await Platform::NextFrame();
 }
 
@@ -191,7 +190,7 @@ Platform::Routine TavPlayerBoardManager::PlaceTileToPlayerBoardNotification(Cell
                                                                             Rules::TileId tileId,
                                                                             QQuickItem* from) {
     if (auto* view = MakeBoardView(playerId, cell, tileId)) {
-        SettleOnBoard(*view, playerId, cell, false, false);
+        SettleOnBoard(*view, playerId, cell, {.tappable = false, .shrine = false});
         FlyIn(*view, from, playerId, false);
         Platform::ViewRef<TavTileGraphic> placed = view;
         co_await Platform::Seconds(kBoardFlight);
@@ -214,7 +213,7 @@ void TavPlayerBoardManager::PlaceShrineToPlayerBoard(CellIndex cell, int playerI
     view->SetDrapes(playerId, std::max(h, 1));
     view->SetShrineScore(h);
     PressDown(*view, QStringLiteral("place_shrine_%1").arg(std::max(h, 1)));
-    SettleOnBoard(*view, playerId, cell, true, true);
+    SettleOnBoard(*view, playerId, cell, {.tappable = true, .shrine = true});
     Platform::Scheduler::Current()->Start(view, view->ActivateAlternateDrapes(true));
 }
 
@@ -225,7 +224,7 @@ void TavPlayerBoardManager::PlaceShrineToPlayerBoardNotification(CellIndex cell,
     if (!view) {
         return;
     }
-    SettleOnBoard(*view, playerId, cell, false, true);
+    SettleOnBoard(*view, playerId, cell, {.tappable = false, .shrine = true});
     // It leaves the seat's reserve on its panel for its place.
     auto* panel = Panel(playerId);
     FlyIn(*view, panel ? panel->ConnectionShrineSlot(panel->ShownShrines()) : nullptr, playerId, true);
@@ -240,31 +239,28 @@ void TavPlayerBoardManager::PlaceShrineToPlayerBoardNotification(CellIndex cell,
 
 Platform::Routine TavPlayerBoardManager::RemoveCellFromPlayerBoard(
     CellIndex cell, int playerId, std::shared_ptr<const Rules::TavMatchState> snapshot, int pickedListCount,
-    bool isWind, bool isStrength, bool isTileDiscaring) {
-    return RemoveCell(cell, playerId, std::move(snapshot), pickedListCount, isWind, isStrength,
-                      isTileDiscaring, true);
+    Removal removal) {
+    return RemoveCell(cell, playerId, std::move(snapshot), pickedListCount, removal, true);
 }
 
 Platform::Routine TavPlayerBoardManager::RemoveCellFromPlayerBoardNotification(
     CellIndex cell, int playerId, std::shared_ptr<const Rules::TavMatchState> snapshot, int pickedListCount,
-    bool isWind, bool isStrength, bool isTileDiscaring) {
-    return RemoveCell(cell, playerId, std::move(snapshot), pickedListCount, isWind, isStrength,
-                      isTileDiscaring, false);
+    Removal removal) {
+    return RemoveCell(cell, playerId, std::move(snapshot), pickedListCount, removal, false);
 }
 
 Platform::Routine TavPlayerBoardManager::RemoveCell(CellIndex cell, int playerId,
                                                     std::shared_ptr<const Rules::TavMatchState> snapshot,
-                                                    int pickedListCount, bool isWind, bool isStrength,
-                                                    bool isTileDiscaring, bool local) {
+                                                    int pickedListCount, Removal removal, bool local) {
     Platform::ViewRef<TavTileGraphic> view = TileAt(playerId, cell);
     if (auto* leaving = view.Get(); leaving && leaving->GetAnimator()) {
-        if (isTileDiscaring && !local) {
+        if (removal.discard && !local) {
             leaving->SetAnimatorBool("select_discard", true);
         }
-        leaving->GetAnimator()->SetTrigger(isTileDiscaring ? "discard" : "out");
+        leaving->GetAnimator()->SetTrigger(removal.discard ? "discard" : "out");
     }
     QPointer<TavPlayerBoardManager> self(this);
-    co_await Platform::Seconds(!local ? kOtherDiscard : isTileDiscaring ? kLocalDiscard : kOut);
+    co_await Platform::Seconds(!local ? kOtherDiscard : removal.discard ? kLocalDiscard : kOut);
     if (auto* gone = view.Get()) {
         Platform::Destroy(gone->Item());
     }
@@ -272,13 +268,13 @@ Platform::Routine TavPlayerBoardManager::RemoveCell(CellIndex cell, int playerId
     if (!snapshot || !self || Platform::IsDestroyed(this)) {
         co_return;
     }
-    if (isStrength) {
+    if (removal.strength) {
         SetTilesToPlace(*snapshot);
     } else if (pickedListCount != -1) {
         SetShrinesToPlace(*snapshot, 1);
         // Only a person's own removal offers ghosts; others' moves show none.
         if (local) {
-            SetPlacingMode(*snapshot, true, true, isWind, false);
+            SetPlacingMode(*snapshot, {.shown = true, .forceShrines = true, .windShrines = removal.wind});
         }
     }
 }

@@ -61,11 +61,10 @@ void TavPlayerBoardManager::RetireGhost(TavTileGraphic& ghost) const {
     Platform::DestroyAfter(ghost.Item(), kGhostFadeOut);
 }
 
-void TavPlayerBoardManager::SetPlacingMode(const Rules::TavMatchState& snapshot, bool on,
-                                           bool overrideToShrine, bool wind, bool overrideToPlace) {
+void TavPlayerBoardManager::SetPlacingMode(const Rules::TavMatchState& snapshot, PlacingMode mode) {
     auto old = std::move(ghosts);
     ghosts.clear();
-    if (!on) {
+    if (!mode.shown) {
         for (auto& ghost : old) {
             if (auto* view = ghost.Get()) {
                 RetireGhost(*view);
@@ -75,14 +74,14 @@ void TavPlayerBoardManager::SetPlacingMode(const Rules::TavMatchState& snapshot,
     }
     const int seat = snapshot.ActivePlayer();
     auto* layer = TileLayer(seat);
-    const bool tiles = overrideToPlace || snapshot.IsPossible(Rules::CauseId::TilePlaced);
-    const bool shrines = !tiles && (overrideToShrine || snapshot.IsPossible(Rules::CauseId::ShrinePlaced));
+    const bool tiles = mode.forceTiles || snapshot.IsPossible(Rules::CauseId::TilePlaced);
+    const bool shrines = !tiles && (mode.forceShrines || snapshot.IsPossible(Rules::CauseId::ShrinePlaced));
     std::vector<CellIndex> candidates;
     if (tiles) {
         candidates = AI::AIHelper::GetPossibleTilePlacements(snapshot, seat);
     } else if (shrines) {
-        candidates = wind ? AI::AIHelper::GetWindShrinePlacements(snapshot, seat)
-                          : AI::AIHelper::GetPossibleShrinePlacements(snapshot, seat);
+        candidates = mode.windShrines ? AI::AIHelper::GetWindShrinePlacements(snapshot, seat)
+                                      : AI::AIHelper::GetPossibleShrinePlacements(snapshot, seat);
     }
     // Old ghosts go unless a new one stands on their cell: none may stay once out of the list.
     for (auto& ghost : old) {
@@ -96,7 +95,7 @@ void TavPlayerBoardManager::SetPlacingMode(const Rules::TavMatchState& snapshot,
     const auto picked = snapshot.PickedList();
     const auto* strength = std::get_if<Rules::SpiritOfStrength>(&snapshot.ActiveSpirit());
     for (const auto& cell : candidates) {
-        if (tiles && overrideToPlace && strength && !strength->graphicHelper.empty() &&
+        if (tiles && mode.forceTiles && strength && !strength->graphicHelper.empty() &&
             strength->graphicHelper.front() == cell) {
             // The place the first taken tile came from cannot take it back.
             if (auto* marker = MakeView(Widgets::TavGraphicHelper::GetStrengthUnavailableTemplate(), layer)) {

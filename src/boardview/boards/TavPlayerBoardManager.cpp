@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "boardview/boards/LitSide.h"
 #include "boardview/boards/MatchArt.h"
 #include "boardview/turnorder/SwipeManager.h"
 #include "platform/Animator.h"
@@ -309,36 +310,14 @@ void TavPlayerBoardManager::ChangeActivePlayerInDots(const Rules::TavMatchState&
 
 void TavPlayerBoardManager::ChangeBackgroundColor(int activePlayer, Rules::CauseId nextCause,
                                                   bool nextIsMainBoard) {
-    using Rules::CauseId;
+    const Mark mark = LitSidesFor(nextCause, nextIsMainBoard).board;
     for (int i = 0; i < SeatCount(); ++i) {
         auto* panel = Panel(i);
         auto* animator = panel ? panel->PersonalColorAnimator() : nullptr;
-        if (!animator) {
+        if (!animator || (i == activePlayer && mark == Mark::Unchanged)) {
             continue;
         }
-        if (i != activePlayer || nextIsMainBoard) {
-            animator->SetInt("activePlayer", -1);
-            continue;
-        }
-        switch (nextCause) {
-            case CauseId::FirstTilePick:
-            case CauseId::PairPickClosure:
-            case CauseId::ShrinePickClosure:
-            case CauseId::DiscardPickClosure:
-            case CauseId::TilePlaced:
-            case CauseId::ShrinePlaced:
-            case CauseId::SummonTheDragon:
-            case CauseId::QuitConsolidation:
-                animator->SetInt("activePlayer", activePlayer);
-                break;
-            case CauseId::ActivateSpirit:
-            case CauseId::SpiritEffect:
-            case CauseId::SpiritStep:
-                animator->SetInt("activePlayer", -1);
-                break;
-            case CauseId::TurnPassed:
-                break;
-        }
+        animator->SetInt("activePlayer", i == activePlayer && mark == Mark::Lit ? activePlayer : -1);
     }
 }
 

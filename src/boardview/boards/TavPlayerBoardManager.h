@@ -16,6 +16,7 @@
 #include "platform/ViewRef.h"
 #include "rules/Causes.h"
 #include "rules/MatchState.h"
+#include "rules/TavConstants.h"
 
 namespace Tav::Platform {
 class Animator;
@@ -31,7 +32,8 @@ class SwipeManager;
 class TavPlayerBoardManager : public QObject {
     Q_OBJECT
   public:
-    static constexpr int kGrid = 6;
+    static constexpr int kGrid = TavConstants::PlayerBoardSizeX;  // the board is square
+    static_assert(TavConstants::PlayerBoardSizeX == TavConstants::PlayerBoardSizeY);
     static constexpr int kFloors = 7;  // six are used; the seventh stays empty
 
     using TapHandler = std::function<void(Rules::CellIndex)>;
@@ -76,6 +78,8 @@ class TavPlayerBoardManager : public QObject {
     void InstantSwitchPlayerBoard(int index);
     void SwitchPlayerBoard(bool right);
     void ChangeActivePlayerInDots(const Rules::TavMatchState& snapshot);
+    // The active seat's panel raises its edge while the seat's next move is on its board; every
+    // other panel is plain (see LitSidesFor).
     void ChangeBackgroundColor(int activePlayer, Rules::CauseId nextCause, bool nextIsMainBoard);
 
     void PersonalBoardError(Rules::CellIndex cell, int playerIndex);
@@ -90,8 +94,15 @@ class TavPlayerBoardManager : public QObject {
     using SeatTest = std::function<bool(int seat)>;
     void SetSeatTest(SeatTest humanSeat) { isHumanSeat = std::move(humanSeat); }
     void SetPlacementParts(std::array<QQuickItem*, 2> toPlace, std::array<QQuickItem*, 2> besideCastle);
-    void SetPlacingMode(const Rules::TavMatchState& snapshot, bool on, bool overrideToShrine, bool wind,
-                        bool overrideToPlace);
+    // Which ghosts the active seat's board offers. Shown, the snapshot's possible causes choose
+    // between tile and shrine places; a spirit's step that they do not name forces one of them.
+    struct PlacingMode {
+        bool shown = false;         // hidden, every ghost goes
+        bool forceTiles = false;    // tile places (the Spirit of Strength's), whatever the causes say
+        bool forceShrines = false;  // shrine places when no tile place is offered
+        bool windShrines = false;   // the shrine places are those the Spirit of Wind allows
+    };
+    void SetPlacingMode(const Rules::TavMatchState& snapshot, PlacingMode mode);
     void SetTilesToPlace(const Rules::TavMatchState& snapshot);
     void SetShrinesToPlace(const Rules::TavMatchState& snapshot, int overrideQty);
     void SelectedTileToPlace(int index);
@@ -113,13 +124,19 @@ class TavPlayerBoardManager : public QObject {
                                                          Rules::TileId tileId, QQuickItem* from = nullptr);
     void PlaceShrineToPlayerBoard(Rules::CellIndex cell, int playerId);
     void PlaceShrineToPlayerBoardNotification(Rules::CellIndex cell, int playerId, Rules::TileId tileId);
+    // How a tile leaves a board: given up to pay for a spirit (`discard`), or in a spirit's step,
+    // after which Wind offers its shrine places and Strength has the tile wait to be placed again.
+    struct Removal {
+        bool wind = false;
+        bool strength = false;
+        bool discard = false;
+    };
     Platform::Routine RemoveCellFromPlayerBoard(Rules::CellIndex cell, int playerId,
                                                 std::shared_ptr<const Rules::TavMatchState> snapshot,
-                                                int pickedListCount, bool isWind, bool isStrength,
-                                                bool isTileDiscaring);
+                                                int pickedListCount, Removal removal);
     Platform::Routine RemoveCellFromPlayerBoardNotification(
         Rules::CellIndex cell, int playerId, std::shared_ptr<const Rules::TavMatchState> snapshot,
-        int pickedListCount, bool isWind, bool isStrength, bool isTileDiscaring);
+        int pickedListCount, Removal removal);
     void FlipTileDownInPlayerBoard(Rules::CellIndex cell, int playerId);
     static void InstaFlip(TavTileGraphic& view);
     // The layer above every board and the castle that flying views cross.
@@ -146,15 +163,20 @@ class TavPlayerBoardManager : public QObject {
     // A tile leaving a board: a person's own removal (`local`) or another seat's notification.
     Platform::Routine RemoveCell(Rules::CellIndex cell, int playerId,
                                  std::shared_ptr<const Rules::TavMatchState> snapshot, int pickedListCount,
-                                 bool isWind, bool isStrength, bool isTileDiscaring, bool local);
+                                 Removal removal, bool local);
     [[nodiscard]] static std::size_t Slot(Rules::CellIndex cell);
     void FireOnStrips(const QString& strip, const QString& dots);
 
     [[nodiscard]] TavTileGraphic* MakeView(const QString& path, QQuickItem* parent) const;
     void RetireGhost(TavTileGraphic& ghost) const;
     [[nodiscard]] QQuickItem* TileLayer(int seat) const;
-    // A board view at its place: position, drawing order, name and its tap (the place above).
-    void SettleOnBoard(TavTileGraphic& view, int seat, Rules::CellIndex cell, bool tappable, bool shrine);
+    // A board view at its place: position, drawing order, name and, when tappable, its tap (the
+    // place above).
+    struct Settling {
+        bool tappable = false;
+        bool shrine = false;
+    };
+    void SettleOnBoard(TavTileGraphic& view, int seat, Rules::CellIndex cell, Settling settling);
     [[nodiscard]] TavTileGraphic* MakeBoardView(int seat, Rules::CellIndex cell, Rules::TileId tileId);
     [[nodiscard]] Platform::ViewRef<TavTileGraphic>* GridEntry(int seat, Rules::CellIndex cell);
     Platform::ViewRef<TavTileGraphic> TakeGhost(Rules::CellIndex cell);

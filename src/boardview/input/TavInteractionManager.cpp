@@ -50,6 +50,7 @@ TavInteractionManager::TavInteractionManager(Hooks interactionHooks, QObject* pa
 
 void TavInteractionManager::Bind(const Rules::TavRules& matchRules) {
     rules = &matchRules;
+    sandbox.emplace(matchRules);
     modes = {};
     paymentSent = false;
     usedSpirit = false;
@@ -218,8 +219,8 @@ void TavInteractionManager::SetTileInteractability(const Rules::TavMatchState& s
     if (hooks.boardTile) {
         for (int seat = 0; seat < state.PlayerCount(); ++seat) {
             const auto& player = state.Player(seat);
-            for (int x = 0; x < 6; ++x) {
-                for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < TavConstants::PlayerBoardSizeX; ++x) {
+                for (int y = 0; y < TavConstants::PlayerBoardSizeY; ++y) {
                     const int height = player.GetCellListSize({x, y, 0});
                     for (int z = 0; z < std::max(height, 0); ++z) {
                         auto* view = hooks.boardTile(seat, {x, y, z});
@@ -308,13 +309,14 @@ Platform::TapArea* TavInteractionManager::SceneButton(const char* name) {
 }
 
 std::optional<Rules::GeneralConsequence> TavInteractionManager::Test(const GeneralCause& cause) const {
-    if (!rules) {
+    if (!rules || !sandbox) {
         return std::nullopt;
     }
-    // A copy of the live match: the test leaves the rules and the next test untouched.
-    auto sandbox = rules->CopyRulebook();
+    // The live match has moved on since the last test.
+    sandbox->ForceState(rules->GetReadonlySnapshot());
     auto tried = cause;
-    auto answer = sandbox->CauseManager().CauseValidator(tried);
+    Rules::ConsequenceList answer;
+    sandbox->SimulateCauseBatch({&tried, 1}, answer);
     for (const auto& consequence : answer) {
         if (consequence.IsInvalid()) {
             return consequence;

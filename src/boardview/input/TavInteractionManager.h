@@ -16,6 +16,7 @@
 #include "platform/TapArea.h"
 #include "platform/ViewRef.h"
 #include "rules/Causes.h"
+#include "rules/Simulator.h"
 #include "rules/TavRules.h"
 
 namespace Tav::BoardView {
@@ -163,6 +164,8 @@ class TavInteractionManager : public QObject, public Match::IInteractionManager 
 
     Hooks hooks;
     const Rules::TavRules* rules = nullptr;
+    // Where a tap's cause is tried before it is sent; forced to the live match before each test.
+    mutable std::optional<Rules::Simulator> sandbox;
     QPointer<QQuickItem> scene;
     QHash<QString, QPointer<Platform::TapArea>> sceneButtons;
     QList<QPointer<Platform::TapArea>> shrinePaymentButtons;

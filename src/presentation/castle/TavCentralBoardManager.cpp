@@ -3,6 +3,7 @@
 #include <QEasingCurve>
 #include <algorithm>
 
+#include "boardview/boards/LitSide.h"
 #include "boardview/boards/MatchArt.h"
 #include "platform/Animator.h"
 #include "platform/ItemTools.h"
@@ -231,8 +232,7 @@ void TavCentralBoardManager::AddPickedTilesGraphic(const Rules::TavMatchState& s
 }
 
 Platform::Routine TavCentralBoardManager::RemoveCellFromCentralBoard(Snapshot snapshot, CellIndex index,
-                                                                     bool isLocalPlayer, int pickedListCount,
-                                                                     bool isDestruction) {
+                                                                     int pickedListCount, Removal removal) {
     Platform::ViewRef<TavTileGraphic> view = TileAt(index);
     if (pickedListCount != -1) {
         const int s = pickedListCount - 1;
@@ -244,14 +244,14 @@ Platform::Routine TavCentralBoardManager::RemoveCellFromCentralBoard(Snapshot sn
         AddPickedTilesGraphic(*snapshot, s);
         Platform::ViewRef<TavTileGraphic> slot = PickedSlot(s);
         if (auto* picked = slot.Get()) {
-            picked->SetCheckMark(isLocalPlayer);
+            picked->SetCheckMark(removal.local);
             if (auto* animator = picked->GetAnimator()) {
                 animator->SetTrigger("confirm");
             }
             if (pickedListCount == 2) {
                 for (auto& other : smartPickedTilesListTiles) {
                     if (auto* o = other.Get()) {
-                        o->Item()->setZ(isLocalPlayer ? 2 : 1);
+                        o->Item()->setZ(removal.local ? 2 : 1);
                     }
                 }
             }
@@ -287,9 +287,9 @@ Platform::Routine TavCentralBoardManager::RemoveCellFromCentralBoard(Snapshot sn
         }
         co_return;
     }
-    if (isDestruction) {
+    if (removal.destruction) {
         if (auto* tile = view.Get(); tile && tile->GetAnimator()) {
-            if (!isLocalPlayer) {
+            if (!removal.local) {
                 tile->GetAnimator()->SetBool("select_discard", true);
             }
             tile->GetAnimator()->SetTrigger("discard_s7");
@@ -447,27 +447,14 @@ void TavCentralBoardManager::ChangeBackgroundColor(int activePlayer, Rules::Caus
     if (!animator) {
         return;
     }
-    if (!nextIsMainBoard) {
-        animator->SetInt("activePlayer", -1);
-        return;
-    }
-    using Rules::CauseId;
-    switch (nextCause) {
-        case CauseId::FirstTilePick:
-        case CauseId::PairPickClosure:
-        case CauseId::ShrinePickClosure:
-        case CauseId::DiscardPickClosure:
-        case CauseId::TilePlaced:
-        case CauseId::ShrinePlaced:
-        case CauseId::SummonTheDragon:
-        case CauseId::TurnPassed:
-        case CauseId::QuitConsolidation:
+    switch (BoardView::LitSidesFor(nextCause, nextIsMainBoard).castle) {
+        case BoardView::Mark::Lit:
             animator->SetInt("activePlayer", activePlayer);
             break;
-        case CauseId::ActivateSpirit:
-        case CauseId::SpiritEffect:
-        case CauseId::SpiritStep:
+        case BoardView::Mark::Unlit:
             animator->SetInt("activePlayer", -1);
+            break;
+        case BoardView::Mark::Unchanged:
             break;
     }
 }

@@ -54,8 +54,14 @@ class TavCentralBoardManager : public QObject {
 
     void ApplyPickedTilesGraphic(const Rules::TavMatchState& snapshot);
     void AddPickedTilesGraphic(const Rules::TavMatchState& snapshot, int index);
+    // A castle tile leaving: picked into the side slot numbered `pickedListCount` (from 1), or, with
+    // -1, destroyed by a spirit when `destruction`; `local` when this device's seat takes it.
+    struct Removal {
+        bool local = false;
+        bool destruction = false;
+    };
     Platform::Routine RemoveCellFromCentralBoard(Snapshot snapshot, Rules::CellIndex index,
-                                                 bool isLocalPlayer, int pickedListCount, bool isDestruction);
+                                                 int pickedListCount, Removal removal);
     Platform::Routine RemovePickedCellsFromCentralBoard(int qty, bool liveSeatIsLocal);
 
     void CentralNotIncludedInSpirit(Rules::CellIndex index, bool enable);
@@ -75,7 +81,7 @@ class TavCentralBoardManager : public QObject {
     void SetFloorTint(const Rules::TavMatchState& snapshot);
     void HideSprites(const Rules::TavMatchState& snapshot);
     void SetSpiritMode(bool enabled);
-    // The castle glows in the colour of the seat whose next tap belongs on it.
+    // The castle glows in the colour of the seat whose next tap belongs on it (see LitSidesFor).
     void ChangeBackgroundColor(int activePlayer, Rules::CauseId nextCause, bool nextIsMainBoard);
 
     // The view at a castle place, or null where none is or it has been destroyed.

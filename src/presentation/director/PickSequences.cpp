@@ -21,8 +21,8 @@ Platform::Routine TavGraphicManager::ApplyCentralBoardTilePickedConsequence(
     const int picked = static_cast<int>(snapshot->PickedList().size());
     const bool local = IsLocal(*snapshot);
     Play("TilePick");
-    co_await views->Castle().RemoveCellFromCentralBoard(snapshot, consequence.cellIndexes[0], local,
-                                                        std::max(picked, 1), false);
+    co_await views->Castle().RemoveCellFromCentralBoard(snapshot, consequence.cellIndexes[0],
+                                                        std::max(picked, 1), {.local = local});
     StopFirstPickGlow();
     auto* side = views->Additionals();
     if (picked == 1) {
@@ -50,7 +50,7 @@ Platform::Routine TavGraphicManager::ApplyCentralBoardTilePickedConsequence(
             views->TurnOrder().InstantSwitchPlayer(consequence.playerId);
         }
         co_await Platform::Seconds(kBoardComesUp);
-        views->Boards().SetPlacingMode(*snapshot, true, false, false, false);
+        views->Boards().SetPlacingMode(*snapshot, {.shown = true});
         if (side) {
             side->ActivateDiscard(false);
             side->ActivateShrine(false);
@@ -99,7 +99,7 @@ Platform::Routine TavGraphicManager::ApplyCentralBoardShrinePickedConsequence(
         side->ActivateShrineSpline(false);
     }
     if (local) {
-        views->Boards().SetPlacingMode(*snapshot, true, false, false, false);
+        views->Boards().SetPlacingMode(*snapshot, {.shown = true});
         views->Boards().SetTilesToPlace(*snapshot);
     }
 }

@@ -41,10 +41,10 @@ Platform::Routine TavGraphicManager::ApplyPlayerBoardTilePlaceConsequence(
     }
     // Not awaited: the player may go on while the tile settles.
     Platform::Scheduler::Current()->Start(this, boards.PlaceTileToPlayerBoard(cell, seat, tile));
-    boards.SetPlacingMode(*snapshot, false, false, false, false);
+    boards.SetPlacingMode(*snapshot, {.shown = false});
     if (!snapshot->IsPossible(CauseId::ShrinePlaced) && !snapshot->PickedList().empty()) {
         boards.UpdateTileToPlaceInteractions(*snapshot);
-        boards.SetPlacingMode(*snapshot, true, false, false, overrideToPlace);
+        boards.SetPlacingMode(*snapshot, {.shown = true, .forceTiles = overrideToPlace});
     }
     Platform::Scheduler::Current()->Start(
         this, boards.RemoveTileToPlace(strengthIndex == -1 ? slot : strengthIndex));
@@ -76,10 +76,10 @@ void TavGraphicManager::ApplyPlayerBoardShrinePlacedConsequence(const Rules::Gen
     StartArrival(kShrinePointFlight, seat, Arrival::Score, placed ? placed->Item() : nullptr, points);
     // The reserve drops at once: the shrine is already on the board.
     StartArrival(0, seat, Arrival::ShrineGiven);
-    boards.SetPlacingMode(*snapshot, false, false, false, false);
+    boards.SetPlacingMode(*snapshot, {.shown = false});
     const auto& player = snapshot->Player(seat);
     if (player.ShrinesQuantity() > 0 && player.AvailableToPlaceShrines() > 0) {
-        boards.SetPlacingMode(*snapshot, true, true, false, false);
+        boards.SetPlacingMode(*snapshot, {.shown = true, .forceShrines = true});
     }
 }
 

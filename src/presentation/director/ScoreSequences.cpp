@@ -155,7 +155,7 @@ Platform::Routine TavGraphicManager::ApplySetConsolidatedConsequence(Rules::Gene
     const auto& player = snapshot->Player(seat);
     if (IsLocal(*snapshot) && player.AvailableToPlaceShrines() > 0 && player.ShrinesQuantity() > 0) {
         boards.SetShrinesToPlace(*snapshot, -1);
-        boards.SetPlacingMode(*snapshot, true, true, false, false);
+        boards.SetPlacingMode(*snapshot, {.shown = true, .forceShrines = true});
     }
 }
 
@@ -171,7 +171,7 @@ Platform::Routine TavGraphicManager::DelayedTurnOffConsolidationScore(int player
 Platform::Routine TavGraphicManager::ApplyEndConsolidationConsequence(Snapshot snapshot) {
     auto& boards = views->Boards();
     if (IsLocal(*snapshot)) {
-        boards.SetPlacingMode(*snapshot, false, false, false, false);
+        boards.SetPlacingMode(*snapshot, {.shown = false});
     }
     for (int slot = 0; slot < 2; ++slot) {
         if (boards.ToPlace(slot)) {

@@ -60,7 +60,7 @@ Platform::Routine TavGraphicManager::ApplyTurnPassedConsequence(Rules::GeneralCo
     auto& boards = views->Boards();
     const int next = snapshot->ActivePlayer();
     const bool local = IsLocal(*snapshot);
-    boards.SetPlacingMode(*snapshot, false, false, false, false);
+    boards.SetPlacingMode(*snapshot, {.shown = false});
     if (snapshot->LastRoundTriggered()) {
         // The bell of a seat that has had its last turn: on its ring slot, or on its panel.
         if (!views->IsLandscape()) {

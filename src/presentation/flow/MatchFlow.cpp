@@ -141,7 +141,7 @@ Platform::Routine MatchFlow::Reload(Rules::GeneralConsequence consequence,
     // Tiles picked and not yet placed wait beside the board with their ghosts, as after the pick.
     if (state.PlacementPending()) {
         views->Boards().SetTilesToPlace(state);
-        views->Boards().SetPlacingMode(state, local, false, false, false);
+        views->Boards().SetPlacingMode(state, {.shown = local});
     }
     if (MidSpirit(state)) {
         const bool faith = static_cast<Rules::SpiritType>(state.MatchStateConfig().availableSpirit) ==

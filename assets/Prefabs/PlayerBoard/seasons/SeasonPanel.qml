@@ -35,6 +35,7 @@ Item {
         sourceSize: Qt.size(620, 190)
     }
     Rectangle {
+        objectName: "turnEdge"
         anchors.fill: parent
         radius: 24
         color: "transparent"
