@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tav.Services
+import Tav.DevTools as DevTools
 import "../Prefabs/Developer"
 
 // The developer bench: the computer personality's sliders on one side, the series and their
@@ -10,8 +11,8 @@ Rectangle {
     objectName: "developerScene"
     readonly property bool portrait: height >= width
     // Set by the scene's set-up.
-    property QtObject bench: null
-    property QtObject board: null
+    property DevTools.DeveloperBench bench: null
+    property DevTools.DebugBoard board: null
     // 0 the bench, 1 the debug board.
     property int tab: 0
     readonly property int margin: portrait ? 24 : 32

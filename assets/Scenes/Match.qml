@@ -1,6 +1,7 @@
 import QtQuick
 import Tav.Platform
 import Tav.Services
+import "../Prefabs/boards_avatars"
 
 // The match table at dusk: the castle fills the upper part in portrait and the left part in
 // landscape; the picked tiles and the shrine counter wait beside it.
@@ -46,13 +47,9 @@ Item {
         visible: !scene.portrait || scene.boardsShown < 1
 
     // The turn order: the seats' avatars on a ring above the castle, the seat to move in front.
-    Item {
+    TurnOrderStrip {
         objectName: "turnOrder"
         visible: scene.portrait
-        // Board mode: the avatars stand side by side around the shown seat's.
-        property bool boardMode: false
-        property real shownSeat: 0
-        property int seatCount: 2
         x: 0
         y: 20
         width: scene.width

@@ -3,6 +3,7 @@
 #include "app/MatchEndAchievements.h"
 #include "app/OnlinePlay.h"
 #include "devtools/DeveloperBench.h"
+#include "devtools/QmlTypes.h"
 #include "lobby/LobbyPages.h"
 #include "match/ComputerConfig.h"
 #include "match/DataManager.h"
@@ -107,6 +108,7 @@ void Wire(Platform::Runtime& runtime) {
         }
     });
     // The developer bench: computer personalities tuned by hand and computer series.
+    DevTools::RegisterQmlTypes();
     runtime.GetScenes().Register(Platform::kDeveloperScene, "Scenes/Developer", [&runtime](QQuickItem& root) {
         DevTools::SetUpDeveloperScene(root, runtime.GetDataFolder().Path(),
                                       [&runtime] { runtime.GetScenes().Load(Platform::kMenuScene); });

@@ -3,6 +3,7 @@
 // The developer scene's debug match: the match controller run with the debug board as its view
 // and the board's clicks as its input. Seat 0 is always played by clicks; seat 1 by clicks too,
 // or by a computer player with the bench's personality as it was when the match began.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -26,8 +27,11 @@ namespace Tav::DevTools {
 
 class DebugBoard : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* view READ View CONSTANT)
-    Q_PROPERTY(QObject* input READ Input CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("The developer scene's set-up makes the debug board")
+    // Named in full: the type description matches property types to classes by their full names.
+    Q_PROPERTY(Tav::DevTools::SimulatorGraphicManager* view READ View CONSTANT)
+    Q_PROPERTY(Tav::DevTools::SimulatorInteractionManager* input READ Input CONSTANT)
     Q_PROPERTY(QString spiritName READ SpiritName NOTIFY settingsChanged)
     Q_PROPERTY(bool computerOpponent READ ComputerOpponent NOTIFY settingsChanged)
     Q_PROPERTY(bool running READ Running NOTIFY statusChanged)
@@ -40,8 +44,8 @@ class DebugBoard : public QObject {
     DebugBoard(const QString& dataFolder, Platform::Preferences& preferences, QObject* parent = nullptr);
     ~DebugBoard() override;
 
-    QObject* View() { return view.get(); }
-    QObject* Input() { return input.get(); }
+    SimulatorGraphicManager* View() { return view.get(); }
+    SimulatorInteractionManager* Input() { return input.get(); }
     SimulatorGraphicManager& Graphic() { return *view; }
     SimulatorInteractionManager& Interactions() { return *input; }
     Match::MatchController* Controller() { return controller.get(); }

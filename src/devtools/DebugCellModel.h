@@ -3,6 +3,7 @@
 // One grid of the debug board (a castle floor, one floor of a seat's board, or the strip of
 // tiles picked this turn) as a list the scene draws. Entries keep their row: a redraw replaces
 // an entry in place, so the grid never moves under the developer's pointer.
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QColor>
 #include <QString>
@@ -41,6 +42,8 @@ struct DebugCell {
 
 class DebugCellModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The debug board's view makes its grids")
     Q_PROPERTY(int count READ Count NOTIFY countChanged)
   public:
     enum Role {

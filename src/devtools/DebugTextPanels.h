@@ -3,6 +3,7 @@
 // The debug board's numbers: the supply, the causes the seat to play may send, each seat's
 // score and shrines with the seat to play marked, and per seat the match's counters and the
 // parts of its score. Every call overwrites what it writes from the state it is given.
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
 #include <QStringList>
@@ -15,6 +16,8 @@ namespace Tav::DevTools {
 
 class DebugTextPanels : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The debug board's view makes its panels")
     Q_PROPERTY(QString shrineQuantity READ ShrineQuantity NOTIFY changed)
     Q_PROPERTY(QString countdownQuantity READ CountdownQuantity NOTIFY changed)
     Q_PROPERTY(QString possibleActions READ PossibleActions NOTIFY changed)

@@ -268,7 +268,7 @@ void SetUpDeveloperScene(QQuickItem& root, const QString& saveFolder, std::funct
     }
     auto* bench = new DeveloperBench(saveFolder, *computers, &root);
     bench->setObjectName(QStringLiteral("developerBench"));
-    root.setProperty("bench", QVariant::fromValue(static_cast<QObject*>(bench)));
+    root.setProperty("bench", QVariant::fromValue(bench));
     bench->leave = std::move(leave);
     // The debug matches keep their saves in a folder of their own, out of the player's list.
     if (auto* runtime = Platform::Runtime::Instance()) {
@@ -276,7 +276,7 @@ void SetUpDeveloperScene(QQuickItem& root, const QString& saveFolder, std::funct
                                      runtime->GetPreferences(), &root);
         board->setObjectName(QStringLiteral("debugBoard"));
         board->personality = [] { return Match::ComputerConfig::Current(); };
-        root.setProperty("board", QVariant::fromValue(static_cast<QObject*>(board)));
+        root.setProperty("board", QVariant::fromValue(board));
     }
 }
 

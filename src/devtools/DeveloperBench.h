@@ -2,6 +2,7 @@
 
 // The developer scene's model: the tuning sliders and the personality they make, and series
 // of computer matches played on a worker with their "#DATA# " figures and log files.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
@@ -23,6 +24,8 @@ namespace Tav::DevTools {
 
 class DeveloperBench : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The developer scene's set-up makes the bench")
     Q_PROPERTY(QStringList sliderNames READ SliderNames CONSTANT)
     Q_PROPERTY(QVariantList values READ Values NOTIFY valuesChanged)
     Q_PROPERTY(QString status READ Status NOTIFY statusChanged)

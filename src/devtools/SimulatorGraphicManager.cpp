@@ -67,11 +67,11 @@ void SimulatorGraphicManager::ForceSandbox(const TavMatchState& state) {
     }
 }
 
-QObject* SimulatorGraphicManager::castleFloor(int floor) const {
+DebugCellModel* SimulatorGraphicManager::castleFloor(int floor) const {
     return floor >= 0 && floor < kCastleFloors ? castle[static_cast<std::size_t>(floor)].get() : nullptr;
 }
 
-QObject* SimulatorGraphicManager::seatFloor(int seat, int floor) const {
+DebugCellModel* SimulatorGraphicManager::seatFloor(int seat, int floor) const {
     if (seat < 0 || seat >= kSeats || floor < 0 || floor >= kBoardFloors) {
         return nullptr;
     }

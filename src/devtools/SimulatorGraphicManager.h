@@ -4,6 +4,7 @@
 // (three castle floors, six floors of every seat's board, the tiles picked this turn) beside
 // panels of numbers. The match controller drives it as it drives the match screen; every
 // consequence is drawn in one step, touching only the grid entries it changes.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <array>
@@ -25,11 +26,14 @@ class SimulatorInteractionManager;
 
 class SimulatorGraphicManager : public QObject, public Match::IGraphicManager {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The debug board makes its view")
     Q_PROPERTY(int castleSizeX READ CastleSizeX NOTIFY layoutChanged)
     Q_PROPERTY(int castleSizeY READ CastleSizeY NOTIFY layoutChanged)
     Q_PROPERTY(int seatCount READ SeatCount NOTIFY layoutChanged)
-    Q_PROPERTY(QObject* panels READ Panels CONSTANT)
-    Q_PROPERTY(QObject* strip READ StripModel CONSTANT)
+    // Named in full: the type description matches property types to classes by their full names.
+    Q_PROPERTY(Tav::DevTools::DebugTextPanels* panels READ Panels CONSTANT)
+    Q_PROPERTY(Tav::DevTools::DebugCellModel* strip READ StripModel CONSTANT)
 
   public:
     static constexpr int kSeats = 4;
@@ -62,8 +66,8 @@ class SimulatorGraphicManager : public QObject, public Match::IGraphicManager {
     void ForceSandbox(const Rules::TavMatchState& state);
 
     // The grids, for the scene and the input.
-    Q_INVOKABLE QObject* castleFloor(int floor) const;
-    Q_INVOKABLE QObject* seatFloor(int seat, int floor) const;
+    Q_INVOKABLE Tav::DevTools::DebugCellModel* castleFloor(int floor) const;
+    Q_INVOKABLE Tav::DevTools::DebugCellModel* seatFloor(int seat, int floor) const;
     DebugCellModel& Strip() { return strip; }
     DebugTextPanels& TextPanels() { return panels; }
     // The entry drawn at a castle or seat-board position; none outside the grids.
@@ -94,8 +98,8 @@ class SimulatorGraphicManager : public QObject, public Match::IGraphicManager {
     Platform::Routine PersonalBoardError(Rules::CellIndex index, int seat);
     Platform::Routine PickedError();
 
-    QObject* Panels() { return &panels; }
-    QObject* StripModel() { return &strip; }
+    DebugTextPanels* Panels() { return &panels; }
+    DebugCellModel* StripModel() { return &strip; }
 
   signals:
     void layoutChanged();

@@ -4,6 +4,7 @@
 // two-click move: the first tests the cause on the board's look-ahead copy and marks the
 // position (or flashes why it cannot be), a second on the same position sends it. Three mode
 // switches change what a click means; blockers leave at most one board open to clicks.
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
 #include <QVariantList>
@@ -19,6 +20,8 @@ class SimulatorGraphicManager;
 
 class SimulatorInteractionManager : public QObject, public Match::IInteractionManager {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The debug board makes its input")
     Q_PROPERTY(bool tileDiscarding READ IsTileDiscarding NOTIFY changed)
     Q_PROPERTY(bool spiritStep READ IsSpiritStep NOTIFY changed)
     Q_PROPERTY(bool spiritStepParameterOne READ IsSpiritStepParameterOne NOTIFY changed)

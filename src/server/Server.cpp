@@ -1,5 +1,6 @@
 #include "server/Server.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include "online/WireNames.h"
@@ -176,76 +177,101 @@ void Server::OnMessage(QWebSocket* socket, const QString& text) {
     Dispatch(connection, request, requestId);
 }
 
+const Server::Route* Server::RouteOf(const QString& op) {
+    // The ways into an account are open; every other request needs a running session.
+    constexpr bool kOpen = false;
+    constexpr bool kSession = true;
+    // The friend requests share one handler, which tells them apart by name.
+    constexpr auto friendAction = [](auto& s, auto& c, auto& name, auto& r, int id) {
+        s.FriendAction(c, name, r, id);
+    };
+    static const QHash<QString, Route> routes{
+        {Wire::OpRegister, {kOpen, [](auto& s, auto& c, auto&, auto& r, int id) { s.Register(c, r, id); }}},
+        {Wire::OpLogin, {kOpen, [](auto& s, auto& c, auto&, auto& r, int id) { s.Login(c, r, id); }}},
+        {Wire::OpResume, {kOpen, [](auto& s, auto& c, auto&, auto& r, int id) { s.Resume(c, r, id); }}},
+        {Wire::OpProviderLogin,
+         {kOpen, [](auto& s, auto& c, auto&, auto& r, int id) { s.ProviderLogin(c, r, id); }}},
+        {Wire::OpRecoverPassword,
+         {kOpen, [](auto& s, auto& c, auto&, auto& r, int id) { s.RecoverPassword(c, r, id); }}},
+        {Wire::OpResetPassword,
+         {kOpen, [](auto& s, auto& c, auto&, auto& r, int id) { s.ResetPassword(c, r, id); }}},
+        {Wire::OpLogout, {kSession, [](auto& s, auto& c, auto&, auto&, int id) { s.Logout(c, id); }}},
+        {Wire::OpCreateChallenge,
+         {kSession, [](auto& s, auto& c, auto&, auto& r, int id) { s.CreateChallenge(c, r, id); }}},
+        {Wire::OpListChallenges,
+         {kSession, [](auto& s, auto& c, auto&, auto& r, int id) { s.ListChallenges(c, r, id); }}},
+        {Wire::OpFindChallenges,
+         {kSession, [](auto& s, auto& c, auto&, auto&, int id) { s.FindChallenges(c, id); }}},
+        {Wire::OpJoinChallenge,
+         {kSession, [](auto& s, auto& c, auto&, auto& r, int id) { s.JoinChallenge(c, r, id); }}},
+        {Wire::OpGetChallenge,
+         {kSession, [](auto& s, auto& c, auto&, auto& r, int id) { s.GetChallenge(c, r, id); }}},
+        {Wire::OpGameEvent,
+         {kSession, [](auto& s, auto& c, auto&, auto& r, int id) { s.TurnEvent(c, r, id, false); }}},
+        {Wire::OpEndTurn,
+         {kSession, [](auto& s, auto& c, auto&, auto& r, int id) { s.TurnEvent(c, r, id, true); }}},
+        {Wire::OpDeclineChallenge,
+         {kSession, [](auto& s, auto& c, auto&, auto& r, int id) { s.DeclineChallenge(c, r, id); }}},
+        {Wire::OpLeaveChallenge,
+         {kSession, [](auto& s, auto& c, auto&, auto& r, int id) { s.LeaveChallenge(c, r, id); }}},
+        {Wire::OpDeleteAccount,
+         {kSession, [](auto& s, auto& c, auto&, auto&, int id) { s.DeleteAccount(c, id); }}},
+        {Wire::OpChangePassword,
+         {kSession, [](auto& s, auto& c, auto&, auto& r, int id) { s.ChangePassword(c, r, id); }}},
+        {Wire::OpChangeDetails,
+         {kSession, [](auto& s, auto& c, auto&, auto& r, int id) { s.ChangeDetails(c, r, id); }}},
+        {Wire::OpUpdatePlayerInfo,
+         {kSession, [](auto& s, auto& c, auto&, auto& r, int id) { s.UpdatePlayerInfo(c, r, id); }}},
+        {Wire::OpFriendRequest, {kSession, friendAction}},
+        {Wire::OpAcceptFriend, {kSession, friendAction}},
+        {Wire::OpDeclineFriend, {kSession, friendAction}},
+        {Wire::OpCancelFriend, {kSession, friendAction}},
+        {Wire::OpRemoveFriend, {kSession, friendAction}},
+        {Wire::OpGetFriends, {kSession, [](auto& s, auto& c, auto&, auto&, int id) { s.GetFriends(c, id); }}},
+        {Wire::OpFindPlayer,
+         {kSession, [](auto& s, auto& c, auto&, auto& r, int id) { s.FindPlayer(c, r, id); }}},
+        {Wire::OpAckResults,
+         {kSession, [](auto& s, auto& c, auto&, auto& r, int id) { s.AckResults(c, r, id); }}},
+        {Wire::OpLeaderboardPage,
+         {kSession, [](auto& s, auto& c, auto&, auto& r, int id) { s.Leaderboard(c, r, id, false); }}},
+        {Wire::OpLeaderboardAroundMe,
+         {kSession, [](auto& s, auto& c, auto&, auto& r, int id) { s.Leaderboard(c, r, id, true); }}},
+        {Wire::OpLeaderboardSize,
+         {kSession, [](auto& s, auto& c, auto&, auto&, int id) { s.LeaderboardSize(c, id); }}},
+        {Wire::OpGetPlayerElo,
+         {kSession, [](auto& s, auto& c, auto&, auto&, int id) { s.GetPlayerElo(c, id); }}},
+    };
+    const auto found = routes.constFind(op);
+    return found == routes.cend() ? nullptr : &found.value();
+}
+
 void Server::Dispatch(Connection& connection, const QJsonObject& request, int requestId) {
     const QString op = request.value(Wire::Operation).toString();
-    if (op == Wire::OpRegister) {
-        Register(connection, request, requestId);
-    } else if (op == Wire::OpLogin) {
-        Login(connection, request, requestId);
-    } else if (op == Wire::OpResume) {
-        Resume(connection, request, requestId);
-    } else if (op == Wire::OpProviderLogin) {
-        ProviderLogin(connection, request, requestId);
-    } else if (op == Wire::OpRecoverPassword) {
-        RecoverPassword(connection, request, requestId);
-    } else if (op == Wire::OpResetPassword) {
-        ResetPassword(connection, request, requestId);
-    } else if (!connection.playerId.empty() &&
-               clock.NowMs() >= connection.sessionCreatedMs + options.sessionMs) {
-        // A session ends at its time even on a socket that stayed open.
-        socketsOfPlayer[connection.playerId].erase(connection.socket);
-        connection.playerId.clear();
-        connection.tokenDigest.clear();
-        Refuse(connection.socket, requestId, ErrorOf("code", "NOTAUTHENTICATED", "the session has ended"));
-    } else if (connection.playerId.empty()) {
-        Refuse(connection.socket, requestId, ErrorOf("code", "NOTAUTHENTICATED", "sign in first"));
-    } else if (op == Wire::OpLogout) {
-        Logout(connection, requestId);
-    } else if (op == Wire::OpCreateChallenge) {
-        CreateChallenge(connection, request, requestId);
-    } else if (op == Wire::OpListChallenges) {
-        ListChallenges(connection, request, requestId);
-    } else if (op == Wire::OpFindChallenges) {
-        FindChallenges(connection, requestId);
-    } else if (op == Wire::OpJoinChallenge) {
-        JoinChallenge(connection, request, requestId);
-    } else if (op == Wire::OpGetChallenge) {
-        GetChallenge(connection, request, requestId);
-    } else if (op == Wire::OpGameEvent) {
-        TurnEvent(connection, request, requestId, false);
-    } else if (op == Wire::OpEndTurn) {
-        TurnEvent(connection, request, requestId, true);
-    } else if (op == Wire::OpDeclineChallenge) {
-        DeclineChallenge(connection, request, requestId);
-    } else if (op == Wire::OpLeaveChallenge) {
-        LeaveChallenge(connection, request, requestId);
-    } else if (op == Wire::OpDeleteAccount) {
-        DeleteAccount(connection, requestId);
-    } else if (op == Wire::OpChangePassword) {
-        ChangePassword(connection, request, requestId);
-    } else if (op == Wire::OpChangeDetails) {
-        ChangeDetails(connection, request, requestId);
-    } else if (op == Wire::OpUpdatePlayerInfo) {
-        UpdatePlayerInfo(connection, request, requestId);
-    } else if (op == Wire::OpFriendRequest || op == Wire::OpAcceptFriend || op == Wire::OpDeclineFriend ||
-               op == Wire::OpCancelFriend || op == Wire::OpRemoveFriend) {
-        FriendAction(connection, op, request, requestId);
-    } else if (op == Wire::OpGetFriends) {
-        GetFriends(connection, requestId);
-    } else if (op == Wire::OpFindPlayer) {
-        FindPlayer(connection, request, requestId);
-    } else if (op == Wire::OpAckResults) {
-        AckResults(connection, request, requestId);
-    } else if (op == Wire::OpLeaderboardPage || op == Wire::OpLeaderboardAroundMe) {
-        Leaderboard(connection, request, requestId, op == Wire::OpLeaderboardAroundMe);
-    } else if (op == Wire::OpLeaderboardSize) {
-        LeaderboardSize(connection, requestId);
-    } else if (op == Wire::OpGetPlayerElo) {
-        GetPlayerElo(connection, requestId);
-    } else {
+    const Route* route = RouteOf(op);
+    // A name the table lacks meets the session checks as well: who is not signed in learns
+    // nothing of which names exist.
+    if (route == nullptr || route->needsSession) {
+        if (!connection.playerId.empty() &&
+            clock.NowMs() >= connection.sessionCreatedMs + options.sessionMs) {
+            // A session ends at its time even on a socket that stayed open.
+            socketsOfPlayer[connection.playerId].erase(connection.socket);
+            connection.playerId.clear();
+            connection.tokenDigest.clear();
+            Refuse(connection.socket, requestId,
+                   ErrorOf("code", "NOTAUTHENTICATED", "the session has ended"));
+            return;
+        }
+        if (connection.playerId.empty()) {
+            Refuse(connection.socket, requestId, ErrorOf("code", "NOTAUTHENTICATED", "sign in first"));
+            return;
+        }
+    }
+    if (route == nullptr) {
         // Administrative and unknown events alike: nothing a client may ask for.
         Refuse(connection.socket, requestId, ErrorOf(Wire::ErrorCode, "INVALID_ENTRY", "unknown operation"));
+        return;
     }
+    route->handle(*this, connection, op, request, requestId);
 }
 
 void Server::Answer(QWebSocket* socket, int requestId, const QJsonObject& data) {

@@ -61,6 +61,15 @@ class Server : public QObject {
     void OnMessage(QWebSocket* socket, const QString& text);
     void OnDisconnected(QWebSocket* socket);
     void Dispatch(Connection& connection, const QJsonObject& request, int requestId);
+    // A request name's entry in the dispatch table: whether it needs a running session, and
+    // the handler that answers it.
+    struct Route {
+        bool needsSession;
+        void (*handle)(Server& server, Connection& connection, const QString& op, const QJsonObject& request,
+                       int requestId);
+    };
+    // Null for a name no client may ask for.
+    static const Route* RouteOf(const QString& op);
 
     // Envelope.
     void Answer(QWebSocket* socket, int requestId, const QJsonObject& data);

@@ -230,6 +230,9 @@ TEST_P(SpiritStripTest, APersonsSpiritSetsTheStripAside) {
         app->Step(1);
     };
 
+    // The spirit's button stands over free table: off the castle while the boards cover it.
+    auto* spiritButton = app->Find("spiritButtonHolder");
+    const QPointF besideCastle = spiritButton->position();
     call();
     ASSERT_TRUE(director->Input().Modes().tileDiscarding);
     EXPECT_TRUE(ring.IsSpiritMode());
@@ -240,6 +243,7 @@ TEST_P(SpiritStripTest, APersonsSpiritSetsTheStripAside) {
         EXPECT_TRUE(ring.ReadyToSwipe()) << "the boards still page";
         app->Step(1.5);
         EXPECT_FALSE(app->Find("castleButton")->isVisible()) << "leaving the payment is the way back";
+        EXPECT_NE(spiritButton->position(), besideCastle) << "the spirit's button moved to the boards";
     }
     app->Screenshot("spirit-payment");
 
@@ -249,6 +253,7 @@ TEST_P(SpiritStripTest, APersonsSpiritSetsTheStripAside) {
     EXPECT_FALSE(dragon->GetBool("out")) << "the dragon is back";
     if (portrait) {
         EXPECT_FALSE(director->Views()->Boards().IsBoardShown()) << "the pick is made on the castle";
+        EXPECT_EQ(spiritButton->position(), besideCastle) << "the spirit's button back by the castle";
         EXPECT_EQ(avatarsOut(), 0);
         EXPECT_FALSE(ring.ReadyToSwipe()) << "the ring turns again";
         EXPECT_DOUBLE_EQ(ring.PositionOf(1), TavTurnOrderManager::RingPosition(2, 1));

@@ -1,5 +1,5 @@
-// Sessions: a password change ends the others, and every session ends thirty days after its
-// sign-in, on an open socket as on a resumed one.
+// Sessions: a password change ends the others, every session ends thirty days after its
+// sign-in, on an open socket as on a resumed one, and only the ways into an account go without one.
 #include "ServerFixture.h"
 
 using namespace Tav;
@@ -59,4 +59,32 @@ TEST_F(SessionTest, ASessionEndsThirtyDaysAfterItsSignIn) {
     WireClient again(server->Port());
     EXPECT_EQ(Resume(again, alice->token).value(Wire::Error).toObject().value("code"), "NOTAUTHENTICATED");
     EXPECT_EQ(options.sessionMs, kSessionMs);
+}
+
+TEST_F(SessionTest, OnlyTheWaysIntoAnAccountGoWithoutARunningSession) {
+    const std::string signInFirst = R"({"code":"NOTAUTHENTICATED","reason":"sign in first"})";
+    const std::string ended = R"({"code":"NOTAUTHENTICATED","reason":"the session has ended"})";
+    const std::string unknownName = R"({"ERROR":"INVALID_ENTRY","reason":"unknown operation"})";
+    const QJsonObject unknown{{Wire::Operation, "deleteOtherAccount"}};
+    const QJsonObject elo{{Wire::Operation, Wire::OpGetPlayerElo}};
+    const auto errorOf = [](WireClient& client, const QJsonObject& request) {
+        const QJsonObject error = client.Request(request).value(Wire::Error).toObject();
+        return QJsonDocument(error).toJson(QJsonDocument::Compact).toStdString();
+    };
+
+    WireClient stranger(server->Port());
+    auto alice = Player("alice");
+    auto bruno = Player("bruno");
+    EXPECT_EQ(errorOf(stranger, unknown), signInFirst) << "an unknown name tells a stranger nothing";
+    EXPECT_EQ(errorOf(stranger, elo), signInFirst);
+    EXPECT_EQ(errorOf(*alice, unknown), unknownName);
+
+    clock.Advance(kSessionMs);
+    EXPECT_EQ(errorOf(*alice, unknown), ended) << "the session's end comes before the unknown name";
+    EXPECT_EQ(errorOf(*alice, unknown), signInFirst);
+    // Signing in again needs no running session; the new one serves at once.
+    const auto login = bruno->Request(
+        {{Wire::Operation, Wire::OpLogin}, {Wire::UserName, "bruno"}, {Wire::Password, "secret-bruno"}});
+    EXPECT_TRUE(login.contains(Wire::Data)) << QJsonDocument(login).toJson().toStdString();
+    EXPECT_TRUE(SignedIn(*bruno));
 }

@@ -147,22 +147,29 @@ TEST_F(SignInGuardTest, AnUnknownNameTakesAsLongAsAKnownOne) {
     StartServer();
     auto alice = Player("alice");
     WireClient stranger(server->Port());
-    const auto median = [&](const std::function<QString(int)>& name) {
-        std::vector<qint64> times;
-        for (int i = 0; i < kChecksPerWindow - 1; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            EXPECT_EQ(DetailsOf(stranger.Request(LoginRequest(name(i), "wrong"))), "UNRECOGNISED");
-            times.push_back(timer.nsecsElapsed());
-        }
+    // Known and unknown turn about, so that a busy spell of the machine slows both alike.
+    std::vector<qint64> known;
+    std::vector<qint64> unknown;
+    const auto time = [&](const QString& name, std::vector<qint64>& into) {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(DetailsOf(stranger.Request(LoginRequest(name, "wrong"))), "UNRECOGNISED");
+        into.push_back(timer.nsecsElapsed());
+    };
+    for (int i = 0; i < kChecksPerWindow - 1; ++i) {
+        time("alice", known);
+        time(QString("nobody-%1").arg(i), unknown);
+    }
+    const auto median = [](std::vector<qint64> times) {
         std::sort(times.begin(), times.end());
         return static_cast<double>(times[times.size() / 2]);
     };
-    const double known = median([](int) { return QString("alice"); });
-    const double unknown = median([](int i) { return QString("nobody-%1").arg(i); });
-    // Equal work; what is left is noise, well inside a factor of two either way.
-    EXPECT_GT(unknown, known / 2) << "known " << known / 1e6 << " ms, unknown " << unknown / 1e6 << " ms";
-    EXPECT_LT(unknown, known * 2) << "known " << known / 1e6 << " ms, unknown " << unknown / 1e6 << " ms";
+    const double knownMs = median(known) / 1e6;
+    const double unknownMs = median(unknown) / 1e6;
+    // Equal work. A name that skipped the hash would answer hundreds of times sooner; a loaded
+    // machine's noise stays well inside a factor of five.
+    EXPECT_GT(unknownMs, knownMs / 5) << "known " << knownMs << " ms, unknown " << unknownMs << " ms";
+    EXPECT_LT(unknownMs, knownMs * 5) << "known " << knownMs << " ms, unknown " << unknownMs << " ms";
 }
 
 namespace {

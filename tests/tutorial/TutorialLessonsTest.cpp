@@ -311,6 +311,14 @@ TEST_P(TutorialLessonsTest, TheLessonPlaysToItsEndByTapsAndStrayTapsDoNothing) {
                         << "the panel covers " << row << " of the summary at " << Where(status);
                 }
             }
+            // In landscape it covers the summary's title whole.
+            if (auto* summary = ShownOrNull(screen.Root(), "gameOverSummary");
+                summary && run.window.width() > run.window.height()) {
+                const QQuickItem* panel = driver->Panel();
+                EXPECT_GE(panel->mapToItem(summary, QPointF(0, panel->height())).y(),
+                          summary->property("titleBottom").toReal())
+                    << "the summary's title shows under the panel at " << Where(status);
+            }
         }
         auto* next =
             qobject_cast<QQuickItem*>(Platform::FindObject(driver->Panel(), QStringLiteral("tutorialNext")));

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tav.Platform
 import Tav.Services
+import Tav.DevTools as DevTools
 
 // The debug board: the castle's three floors and every seat's six, the tiles in hand, the
 // buttons of the moves that are not a position, and the match in numbers. Drawn on one design
@@ -9,10 +10,10 @@ import Tav.Services
 Item {
     id: root
     objectName: "debugBoardView"
-    property QtObject board: null
-    readonly property QtObject view: board ? board.view : null
-    readonly property QtObject input: board ? board.input : null
-    readonly property QtObject panels: view ? view.panels : null
+    property DevTools.DebugBoard board: null
+    readonly property DevTools.SimulatorGraphicManager view: board ? board.view : null
+    readonly property DevTools.SimulatorInteractionManager input: board ? board.input : null
+    readonly property DevTools.DebugTextPanels panels: view ? view.panels : null
     readonly property bool portrait: height > width
     readonly property real castleCell: 30
     readonly property real seatCell: 22

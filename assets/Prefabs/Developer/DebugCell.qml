@@ -1,5 +1,6 @@
 import QtQuick
 import Tav.Platform
+import Tav.DevTools as DevTools
 
 // One entry of a debug grid: a labelled button in its floor's colour, or an empty place that
 // shows a ring while it is selected. A marked label also rings its cell, so a mark never rests
@@ -19,7 +20,7 @@ Item {
     required property int row
     property real size: 30
     // Where a click goes: the board's input.
-    property QtObject input: null
+    property DevTools.SimulatorInteractionManager input: null
     readonly property bool marked: !Qt.colorEqual(labelColor, "black")
 
     objectName: cellName

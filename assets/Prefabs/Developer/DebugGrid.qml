@@ -1,10 +1,11 @@
 import QtQuick
+import Tav.DevTools as DevTools
 
 // One floor of the castle or of a seat's board, drawn from its list of entries.
 Item {
     id: grid
-    property QtObject model: null
-    property QtObject input: null
+    property DevTools.DebugCellModel model: null
+    property DevTools.SimulatorInteractionManager input: null
     property int columns: 6
     property int rows: 6
     property real cellSize: 30

@@ -1,5 +1,6 @@
 import QtQuick
 import Tav.Platform
+import "../../Scenes"
 
 // Where the spirit's widgets stand over the match table: the spirit button, the dragon's button
 // beside it, the step panel beside the castle (landscape) or under it (portrait), and the card layer.
@@ -18,7 +19,9 @@ Item {
     property bool dragonShown: false
     // Portrait: the table's boards page slides over the castle; the button keeps to free table.
     readonly property bool onBoards: portrait && boardsShown >= 0.5
-    readonly property real boardsShown: parent && parent.boardsShown !== undefined ? parent.boardsShown : 0
+    readonly property real boardsShown: scene ? scene.boardsShown : 0
+    // The match scene it stands over; none when it stands elsewhere.
+    readonly property Match scene: parent as Match
     // Landscape: on a wide table the castle leaves a column free at its right, where the two buttons
     // stand one over the other; on a squarish one the castle takes that column, so they stand side
     // by side under the picked tiles, just above the action plaques.

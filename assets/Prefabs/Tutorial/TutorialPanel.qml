@@ -1,6 +1,7 @@
 import QtQuick
 import Tav.Platform
 import Tav.Services
+import "../GameOver"
 
 // The lesson's words: a paper plaque over the turn order at the top of the table in portrait, and
 // in landscape standing between the two seats' boards, where it covers nothing a lesson uses.
@@ -21,14 +22,14 @@ Item {
     // Once the match's summary is up, in landscape the plaque moves to the top and covers the
     // summary's title whole, so the score rows beneath stay readable.
     property bool overSummary: false
-    readonly property Item summary: {
+    readonly property GameOverSummary summary: {
         if (!overSummary || !parent) {
             return null;
         }
         const items = parent.children;
         for (let i = 0; i < items.length; ++i) {
             if (items[i].objectName === "gameOverSummary") {
-                return items[i];
+                return items[i] as GameOverSummary;
             }
         }
         return null;

@@ -28,7 +28,7 @@ Item {
     readonly property var seatColors: ["#5fa24b", "#d3482d", "#e39a2b", "#5a8fcb"]
     // The strip it stands in; while the strip shows the boards, the avatars stand side by side
     // around the shown seat's, which is in front and whole, the others smaller and dimmed.
-    property Item strip: null
+    property TurnOrderStrip strip: null
     property bool boolSelect: false
     property bool boolInOut: false
     readonly property bool inBoardMode: strip !== null && strip.boardMode

@@ -1,11 +1,8 @@
 #include "presentation/spirits/SpiritSequences.h"
 
 #include <algorithm>
-#include <array>
-#include <optional>
 #include <type_traits>
 
-#include "boardview/boards/Flight.h"
 #include "boardview/boards/MatchArt.h"
 #include "boardview/boards/TavTileGraphic.h"
 #include "boardview/spirits/SpiritRules.h"
@@ -18,6 +15,7 @@
 #include "platform/Templates.h"
 #include "presentation/director/DirectorWaits.h"
 #include "presentation/director/MatchViews.h"
+#include "presentation/spirits/FamilySequences.h"
 #include "services/audio/AudioManager.h"
 #include "widgets/GraphicPaths.h"
 
@@ -28,16 +26,16 @@ using Rules::CauseId;
 using Rules::CellIndex;
 using Rules::ConsequenceId;
 using Rules::SpiritType;
+using SpiritFamilies::Above;
+using SpiritFamilies::kStepBeat;
 
 namespace {
 
 // Waits of the spirit's storyboards, in the match's scaled seconds.
-constexpr double kStepBeat = 1.0;           // after a step has shown what it did
-constexpr double kShrinePaid = 1.0;         // the paying shrine leaves the panel
-constexpr double kTileLeaves = 0.45;        // a lifted or paying tile plays its way out
-constexpr double kPickedTravel = 1.3;       // a castle tile taken by the spirit reaches its slot
-constexpr double kOtherSeatExtra = 0.5;     // another seat's pick is followed a little longer
-constexpr double kElegancePairOther = 2.0;  // another seat's pick with Elegance, read by the player
+constexpr double kShrinePaid = 1.0;      // the paying shrine leaves the panel
+constexpr double kTileLeaves = 0.45;     // a lifted or paying tile plays its way out
+constexpr double kPickedTravel = 1.3;    // a castle tile taken by the spirit reaches its slot
+constexpr double kOtherSeatExtra = 0.5;  // another seat's pick is followed a little longer
 
 constexpr char kOverlay[] = "Prefabs/Spirits/SpiritOverlay";
 constexpr char kPopup[] = "Prefabs/Spirits/SpiritPopup";
@@ -60,10 +58,6 @@ void ForIncludedOnBoard(const Rules::SpiritPower& power, const std::function<voi
             }
         },
         power);
-}
-
-CellIndex Above(CellIndex cell) {
-    return {cell.x, cell.y, cell.z + 1};
 }
 
 const Rules::SpiritTemplate* Template(const Rules::SpiritPower& power) {
@@ -629,58 +623,6 @@ Platform::Routine SpiritSequences::BoardChange(CellIndex cell, int seat, Change 
     views->TurnOrder().EventUpdateScores();
 }
 
-namespace {
-
-// A waiting view kept unseen while its stand-in flies to it is shown again however the flight ends.
-struct ShownWhenDone {
-    QPointer<QQuickItem> item;
-    ~ShownWhenDone() {
-        if (item) {
-            item->setOpacity(1);
-        }
-    }
-};
-
-}  // namespace
-
-Platform::Routine SpiritSequences::LiftToWaitingSlot(CellIndex cell, int seat, Snapshot snapshot) {
-    auto& boards = views->Boards();
-    // The flight starts where the tile stood, taken before it plays its way out.
-    std::optional<BoardView::FlightEnd> from;
-    if (auto* tile = boards.TileAt(seat, cell); tile && tile->Item()) {
-        from = BoardView::FlightEndOf(tile->Item());
-    }
-    const std::array<bool, 2> waited{boards.ToPlace(0) != nullptr, boards.ToPlace(1) != nullptr};
-    co_await BoardChange(cell, seat, Change::Remove, snapshot);
-    if (!views) {
-        co_return;
-    }
-    boards.SetTilesToPlace(*snapshot);
-    QPointer<QQuickItem> target;
-    for (int slot = 0; slot < 2; ++slot) {
-        if (auto* view = boards.ToPlace(slot); view && !waited[static_cast<std::size_t>(slot)]) {
-            target = view->Item();
-        }
-    }
-    auto* layer = boards.FlightLayer();
-    if (!from || !target || !layer) {
-        co_return;
-    }
-    auto standIn = BoardView::TavTileGraphic::Create(Platform::Runtime::Instance()->GetTemplates(),
-                                                     Widgets::TavGraphicHelper::GetCellTemplate(), layer);
-    auto* flying = standIn.Get();
-    if (!flying) {
-        co_return;
-    }
-    flying->Item()->setProperty("faceSource", target->property("faceSource"));
-    if (auto* button = flying->Button()) {
-        button->SetInteractable(false);
-    }
-    target->setOpacity(0);
-    const ShownWhenDone shown{target};
-    co_await BoardView::FlyStandIn(flying->Item(), *from, target, BoardView::kBoardFlight);
-}
-
 void SpiritSequences::SettleBoard(int seat, const Rules::TavMatchState& snapshot) {
     auto& boards = views->Boards();
     const auto& player = snapshot.Player(seat);
@@ -735,15 +677,13 @@ Platform::Routine SpiritSequences::Activated(Rules::GeneralConsequence consequen
     if (!views) {
         co_return;
     }
-    const bool faith = BoardView::Spirits::MatchSpirit(*snapshot) == SpiritType::Faith;
+    const Family family = FamilyOf(BoardView::Spirits::MatchSpirit(*snapshot));
     if (!local) {
-        if (faith) {
-            // Faith's shrine waits beside the board for the seat to place it.
-            co_await Platform::Seconds(kStepBeat);
+        if (family.activated) {
+            co_await (this->*family.activated)(snapshot);
             if (!views) {
                 co_return;
             }
-            views->Boards().SetShrinesToPlace(*snapshot, 1);
         }
         // Another seat's spirit is announced; a person's own needs no telling.
         if (auto* audio = Services::AudioManager::Instance()) {
@@ -759,120 +699,35 @@ Platform::Routine SpiritSequences::Activated(Rules::GeneralConsequence consequen
         side->ActivateShrine(snapshot->IsPossible(CauseId::ShrinePickClosure));
     }
     EnterSpiritMode(*snapshot, true);
-    if (faith) {
-        // The shrine Faith gives comes to the board a moment after the spirit is called.
-        co_await Platform::Seconds(kStepBeat);
+    if (family.activated) {
+        co_await (this->*family.activated)(snapshot);
         if (!views) {
             co_return;
         }
-        views->Boards().SetShrinesToPlace(*snapshot, 1);
     }
     ArmGhosts(*snapshot);
 }
 
 Platform::Routine SpiritSequences::Step(Rules::GeneralConsequence consequence, Snapshot snapshot) {
-    const int seat = consequence.playerId;
-    const bool local = IsLocal(seat);
-    const int parameter = consequence.parameters.empty() ? -1 : consequence.parameters[0];
     const bool hasCell = !consequence.cellIndexes.empty();
-    const CellIndex cell = hasCell ? consequence.cellIndexes[0] : CellIndex{-1, -1, -1};
-    const int picked = static_cast<int>(snapshot->PickedList().size());
-    switch (BoardView::Spirits::MatchSpirit(*snapshot)) {
-        case SpiritType::Elegance:
-            if (!hasCell) {
-                break;
-            }
-            if (links.clearHints) {
-                links.clearHints();
-            }
-            co_await views->Castle().RemoveCellFromCentralBoard(snapshot, cell, local, std::max(picked, 1),
-                                                                false);
-            if (!views) {
-                co_return;
-            }
-            if (picked == 1) {
-                if (local) {
-                    if (auto* side = views->Additionals()) {
-                        side->ActivateDiscard(snapshot->IsPossible(CauseId::DiscardPickClosure));
-                        side->ActivateShrine(snapshot->IsPossible(CauseId::ShrinePickClosure));
-                    }
-                } else {
-                    co_await Platform::Seconds(kElegancePairOther);
-                }
-            } else if (picked == 2) {
-                if (!local) {
-                    co_await Platform::Seconds(kElegancePairOther);
-                } else {
-                    // As a closed pair: the board comes up, then its ghosts, then the side slots go.
-                    if (Portrait()) {
-                        views->Boards().GoToPlayerCastle(true, seat);
-                        views->TurnOrder().InstantSwitchPlayer(seat);
-                    }
-                    co_await Platform::Seconds(kBoardComesUp);
-                    if (!views) {
-                        co_return;
-                    }
-                    views->Boards().SetPlacingMode(*snapshot, true, false, false, false);
-                    if (auto* side = views->Additionals()) {
-                        side->ActivateDiscard(false);
-                        side->ActivateShrine(false);
-                    }
-                    co_await Platform::Seconds(kPairSettles);
-                    if (!views) {
-                        co_return;
-                    }
-                    if (auto* side = views->Additionals()) {
-                        side->ActivateDiscardSpline(false);
-                        side->ActivateShrineSpline(false);
-                    }
-                }
-                views->Boards().SetTilesToPlace(*snapshot);
-                views->Boards().SetPlacingMode(*snapshot, local, false, false, false);
-                ClearPickedSlots(local);
-            }
-            break;
-        case SpiritType::Wind:
-            if (parameter == Rules::SpiritOfWind::FlippedConsequence && hasCell) {
-                co_await BoardChange(cell, seat, Change::Flip, snapshot);
-            } else if (parameter == Rules::SpiritOfWind::LiftedConsequence && hasCell) {
-                co_await BoardChange(cell, seat, Change::Remove, snapshot);
-            } else if (parameter == Rules::SpiritOfWind::PlacedConsequence && hasCell) {
-                co_await BoardChange(cell, seat, Change::PlaceShrine, snapshot);
-            }
-            co_await Platform::Seconds(kStepBeat);
-            break;
-        case SpiritType::Strength:
-            if ((parameter == Rules::SpiritOfStrength::TakeAnotherConsequence ||
-                 parameter == Rules::SpiritOfStrength::TakeLastConsequence) &&
-                hasCell) {
-                co_await LiftToWaitingSlot(cell, seat, snapshot);
-            } else if (parameter == Rules::SpiritOfStrength::PlacedConsequence && hasCell) {
-                co_await BoardChange(cell, seat, Change::PlaceTile, snapshot);
-            } else if (parameter == Rules::SpiritOfStrength::ShrineConsequence && hasCell) {
-                co_await BoardChange(Above(cell), seat, Change::PlaceShrine, snapshot);
-            }
-            co_await Platform::Seconds(kStepBeat);
-            break;
-        case SpiritType::Beauty:
-        case SpiritType::Change:
-        case SpiritType::Cunning: {
-            // The set itself arrives as its own consequence; a later step crowns it.
-            const bool crown = BoardView::Spirits::MatchSpirit(*snapshot) == SpiritType::Change
-                                   ? parameter >= 2
-                                   : parameter == 1;
-            co_await BoardChange(hasCell ? Above(cell) : cell, seat,
-                                 hasCell && crown ? Change::PlaceShrine : Change::Settle, snapshot);
-        }
-            if (BoardView::Spirits::MatchSpirit(*snapshot) == SpiritType::Cunning) {
-                co_await Platform::Seconds(kStepBeat);
-            }
-            break;
-        default:
-            break;
+    const StepParts step{consequence.playerId,
+                         IsLocal(consequence.playerId),
+                         consequence.parameters.empty() ? -1 : consequence.parameters[0],
+                         hasCell,
+                         hasCell ? consequence.cellIndexes[0] : CellIndex{-1, -1, -1},
+                         static_cast<int>(snapshot->PickedList().size())};
+    if (const Family family = FamilyOf(BoardView::Spirits::MatchSpirit(*snapshot)); family.step) {
+        co_await (this->*family.step)(step, snapshot);
     }
-    if (views && !local && !spiritMode) {
+    if (views && !step.local && !spiritMode) {
         EnterSpiritMode(*snapshot, false);
     }
+}
+
+Platform::Routine SpiritSequences::CrownSet(StepParts step, bool crown, Snapshot snapshot) {
+    // The set itself arrives as its own consequence; a later step crowns it.
+    co_await BoardChange(step.hasCell ? Above(step.cell) : step.cell, step.seat,
+                         step.hasCell && crown ? Change::PlaceShrine : Change::Settle, snapshot);
 }
 
 Platform::Routine SpiritSequences::CastleRemoval(Rules::GeneralConsequence consequence, Snapshot snapshot,
@@ -912,66 +767,63 @@ Platform::Routine SpiritSequences::CastleRemoval(Rules::GeneralConsequence conse
 
 Platform::Routine SpiritSequences::Effect(Rules::GeneralConsequence consequence, Snapshot snapshot) {
     const int seat = consequence.playerId;
-    const bool local = IsLocal(seat);
     if (links.setSpiritStep) {
         links.setSpiritStep(false);
     }
-    switch (BoardView::Spirits::MatchSpirit(*snapshot)) {
-        case SpiritType::Deception:
-            co_await CastleRemoval(consequence, snapshot, true);
-            break;
-        case SpiritType::Deep:
-            co_await CastleRemoval(consequence, snapshot, false);
-            break;
-        case SpiritType::Faith:
-            if (!consequence.cellIndexes.empty()) {
-                co_await BoardChange(consequence.cellIndexes[0], seat, Change::PlaceShrine, snapshot);
-            } else {
-                co_await BoardChange({-1, -1, -1}, seat, Change::Settle, snapshot);
-            }
-            co_await Platform::Seconds(kStepBeat);
-            break;
-        case SpiritType::Destruction:
-            if (!consequence.cellIndexes.empty()) {
-                co_await views->Castle().RemoveCellFromCentralBoard(snapshot, consequence.cellIndexes[0],
-                                                                    local, -1, true);
-            }
-            if (!views) {
-                co_return;
-            }
-            if (auto* side = views->Additionals()) {
-                side->ActivateDiscard(snapshot->IsPossible(CauseId::DiscardPickClosure));
-                side->ActivateShrine(snapshot->IsPossible(CauseId::ShrinePickClosure));
-            }
-            if (links.showPairHints && snapshot->IsPossible(CauseId::PairPickClosure)) {
-                links.showPairHints(*snapshot);
-            }
-            co_await Platform::NextFrame();
-            break;
-        case SpiritType::Beauty:
-        case SpiritType::Strength:
-        case SpiritType::Change:
-        case SpiritType::Cunning:
-            co_await BoardChange({-1, -1, -1}, seat, Change::Settle, snapshot);
-            if (local && views) {
-                // The spirit ends the person's consolidation: the waiting tiles go, as at its end.
-                auto& boards = views->Boards();
-                boards.SetPlacingMode(*snapshot, false, false, false, false);
-                for (int slot = 0; slot < 2; ++slot) {
-                    if (boards.ToPlace(slot)) {
-                        Platform::Scheduler::Current()->Start(this, boards.RemoveTileToPlace(slot));
-                    }
-                }
-                co_await Platform::Seconds(kConsolidationEnds);
-                co_await Platform::Seconds(kStepBeat);
-            }
-            break;
-        default:
-            break;
+    if (const Family family = FamilyOf(BoardView::Spirits::MatchSpirit(*snapshot)); family.effect) {
+        co_await (this->*family.effect)(consequence, snapshot);
     }
     if (views) {
         LeaveSpiritMode(*snapshot, seat);
     }
+}
+
+Platform::Routine SpiritSequences::ConsolidationEnds(Rules::GeneralConsequence consequence,
+                                                     Snapshot snapshot) {
+    const int seat = consequence.playerId;
+    const bool local = IsLocal(seat);
+    co_await BoardChange({-1, -1, -1}, seat, Change::Settle, snapshot);
+    if (local && views) {
+        // The spirit ends the person's consolidation: the waiting tiles go, as at its end.
+        auto& boards = views->Boards();
+        boards.SetPlacingMode(*snapshot, false, false, false, false);
+        for (int slot = 0; slot < 2; ++slot) {
+            if (boards.ToPlace(slot)) {
+                Platform::Scheduler::Current()->Start(this, boards.RemoveTileToPlace(slot));
+            }
+        }
+        co_await Platform::Seconds(kConsolidationEnds);
+        co_await Platform::Seconds(kStepBeat);
+    }
+}
+
+SpiritSequences::Family SpiritSequences::FamilyOf(SpiritType spirit) {
+    using S = SpiritSequences;
+    switch (spirit) {
+        case SpiritType::Beauty:
+            return {nullptr, &S::BeautyStep, &S::ConsolidationEnds};
+        case SpiritType::Elegance:
+            return {nullptr, &S::EleganceStep, nullptr};
+        case SpiritType::Wind:
+            return {nullptr, &S::WindStep, nullptr};
+        case SpiritType::Deception:
+            return {nullptr, nullptr, &S::DeceptionEffect};
+        case SpiritType::Strength:
+            return {nullptr, &S::StrengthStep, &S::ConsolidationEnds};
+        case SpiritType::Change:
+            return {nullptr, &S::ChangeStep, &S::ConsolidationEnds};
+        case SpiritType::Faith:
+            return {&S::FaithActivated, nullptr, &S::FaithEffect};
+        case SpiritType::Destruction:
+            return {nullptr, nullptr, &S::DestructionEffect};
+        case SpiritType::Deep:
+            return {nullptr, nullptr, &S::DeepEffect};
+        case SpiritType::Cunning:
+            return {nullptr, &S::CunningStep, &S::ConsolidationEnds};
+        case SpiritType::None:
+            break;
+    }
+    return {};
 }
 
 }  // namespace Tav::Presentation

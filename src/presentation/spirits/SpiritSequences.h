@@ -78,10 +78,48 @@ class SpiritSequences : public QObject {
     [[nodiscard]] bool IsSpiritMode() const { return spiritMode; }
 
   private:
+    // What a step consequence carries, read once for the family that plays it.
+    struct StepParts {
+        int seat = -1;
+        bool local = false;
+        int parameter = -1;  // -1 without one
+        bool hasCell = false;
+        Rules::CellIndex cell{-1, -1, -1};
+        int picked = 0;  // castle tiles picked so far
+    };
+    // A spirit family's own sequences: the call's extra, its steps and its effect, each left
+    // out when the family has nothing of its own there. They live in the files named for the
+    // spirits.
+    struct Family {
+        Platform::Routine (SpiritSequences::*activated)(Snapshot snapshot) = nullptr;
+        Platform::Routine (SpiritSequences::*step)(StepParts step, Snapshot snapshot) = nullptr;
+        Platform::Routine (SpiritSequences::*effect)(Rules::GeneralConsequence consequence,
+                                                     Snapshot snapshot) = nullptr;
+    };
+    static Family FamilyOf(Rules::SpiritType spirit);
+
     Platform::Routine Activated(Rules::GeneralConsequence consequence, Snapshot snapshot);
     Platform::Routine Step(Rules::GeneralConsequence consequence, Snapshot snapshot);
     Platform::Routine Effect(Rules::GeneralConsequence consequence, Snapshot snapshot);
+
+    // Shared by families: a set step that crowns or only settles the board; a castle tile that
+    // goes to the board in place of the pick's pair; the end of the seat's consolidation.
+    Platform::Routine CrownSet(StepParts step, bool crown, Snapshot snapshot);
     Platform::Routine CastleRemoval(Rules::GeneralConsequence consequence, Snapshot snapshot, bool finalWait);
+    Platform::Routine ConsolidationEnds(Rules::GeneralConsequence consequence, Snapshot snapshot);
+
+    // The families' own, one file each.
+    Platform::Routine BeautyStep(StepParts step, Snapshot snapshot);
+    Platform::Routine ChangeStep(StepParts step, Snapshot snapshot);
+    Platform::Routine CunningStep(StepParts step, Snapshot snapshot);
+    Platform::Routine DeceptionEffect(Rules::GeneralConsequence consequence, Snapshot snapshot);
+    Platform::Routine DeepEffect(Rules::GeneralConsequence consequence, Snapshot snapshot);
+    Platform::Routine DestructionEffect(Rules::GeneralConsequence consequence, Snapshot snapshot);
+    Platform::Routine EleganceStep(StepParts step, Snapshot snapshot);
+    Platform::Routine FaithActivated(Snapshot snapshot);
+    Platform::Routine FaithEffect(Rules::GeneralConsequence consequence, Snapshot snapshot);
+    Platform::Routine StrengthStep(StepParts step, Snapshot snapshot);
+    Platform::Routine WindStep(StepParts step, Snapshot snapshot);
     // The seat's board after a step: a tile lifted or paid away, a tile turned, a piece set down;
     // then the board is held to the snapshot (redrawn when a view is missing or left over) and
     // the seat's numbers land.
