@@ -1,216 +1,55 @@
 import QtQuick
-import Tav.Platform
 
 // One shrine: a small roofed building in its seat's colours on a tile's footprint, with drapes
-// whose length shows the floor it stands on, so the same owners place it like a tile.
-Item {
+// whose length shows the floor it stands on, so the same owners place it like a tile. It stands
+// on the footprint without the tile's body.
+TileView {
     id: tile
     objectName: "shrine"
-    width: 100
-    height: 132
-    visible: active
-    transformOrigin: Item.Center
+    bodyShown: false
 
-    property bool active: true
     property int seat: -1
-    property string faceSource: ""
-    property string spiritFaceSource: ""
-    property bool faceShown: true
-    property bool faceDown: false
-    property string bodySprite: "Sprites/Tiles/body"
-    property string shadeFrom: "image://art/Sprites/Tiles/body"
-    property string shadeTo: "image://art/Sprites/Tiles/body"
-    property real shadeBlend: 0
-    property bool placeTarget: false
-    property string normalPressed: "Sprites/Tiles/body_pressed"
-    property string selectedPressed: "Sprites/Tiles/body_confirm"
-    property string pressedSprite: normalPressed
-    // Driven by the animator's clips.
-    property real lift: 0
-    property real selectGlow: 0
-    property real refuseGlow: 0
-    property real spiritDim: 1
-    property bool spiritFace: false
-    // A tile turning over: 1 shows the side it had, 0.5 is edge-on, 0 the side it has now.
-    property real turn: 0
-    property string turningFace: ""
 
     Image {
-        objectName: "groundShadow"
+        objectName: "drapeBack1"
         anchors.fill: parent
-        source: "image://art/Sprites/Tiles/shadow_ground"
         sourceSize: Qt.size(100, 132)
     }
-
+    Image {
+        objectName: "drapeBack"
+        anchors.fill: parent
+        sourceSize: Qt.size(100, 132)
+    }
+    Image {
+        objectName: "icon"
+        anchors.fill: parent
+        source: tile.seat >= 0 ? "image://art/Sprites/Shrines/shrine_" + ["spring", "summer", "autumn", "winter"][tile.seat] : "image://art/Sprites/Shrines/shrine"
+        sourceSize: Qt.size(100, 132)
+    }
+    Image {
+        objectName: "drapeFront"
+        width: 100
+        height: 132
+        sourceSize: Qt.size(100, 132)
+    }
+    // Longer drapes once the shrine stands high: their length tells its score.
     Item {
-        id: body
-        objectName: "canvasGroup"
-        width: parent.width
-        height: parent.height
-        y: -tile.lift
-        transform: Scale {
-            origin.x: body.width / 2
-            xScale: Math.abs(Math.cos(tile.turn * Math.PI))
-        }
-
-        Item {
-            anchors.fill: parent
-            opacity: tile.spiritDim
-
-            Image {
-                objectName: "normalTargetGraphic"
-                anchors.fill: parent
-                visible: false
-                source: tile.shadeFrom
-                sourceSize: Qt.size(100, 132)
-            }
-            Image {
-                anchors.fill: parent
-                visible: false
-                opacity: tile.shadeBlend
-                source: tile.shadeTo
-                sourceSize: Qt.size(100, 132)
-            }
-            Image {
-                objectName: "placeTargetGraphic"
-                anchors.fill: parent
-                visible: tile.placeTarget
-                source: "image://art/Sprites/Tiles/body_place"
-                sourceSize: Qt.size(100, 132)
-            }
-            Image {
-                objectName: "drapeBack1"
-                anchors.fill: parent
-                sourceSize: Qt.size(100, 132)
-            }
-            Image {
-                objectName: "drapeBack"
-                anchors.fill: parent
-                sourceSize: Qt.size(100, 132)
-            }
-            Image {
-                objectName: "icon"
-                anchors.fill: parent
-                source: tile.seat >= 0 ? "image://art/Sprites/Shrines/shrine_" + ["spring", "summer", "autumn", "winter"][tile.seat] : "image://art/Sprites/Shrines/shrine"
-                sourceSize: Qt.size(100, 132)
-            }
-            Image {
-                objectName: "drapeFront"
-                width: 100
-                height: 132
-                sourceSize: Qt.size(100, 132)
-            }
-            // Longer drapes once the shrine stands high: their length tells its score.
-            Item {
-                objectName: "drapeParentObject"
-                anchors.fill: parent
-                visible: false
-                Image { objectName: "drapeBack1Alternate"; anchors.fill: parent; visible: !tile.spiritFace; sourceSize: Qt.size(100, 132) }
-                Image { objectName: "drapeBackAlternate"; anchors.fill: parent; visible: !tile.spiritFace; sourceSize: Qt.size(100, 132) }
-                Image { objectName: "drapeFrontAlternate"; width: 100; height: 0; visible: !tile.spiritFace; fillMode: Image.Stretch; sourceSize: Qt.size(100, 132) }
-                Image { objectName: "drapeBack1AlternateSpirit"; anchors.fill: parent; visible: tile.spiritFace; sourceSize: Qt.size(100, 132) }
-                Image { objectName: "drapeBackAlternateSpirit"; anchors.fill: parent; visible: tile.spiritFace; sourceSize: Qt.size(100, 132) }
-                Image { objectName: "drapeFrontAlternateSpirit"; width: 100; height: 0; visible: tile.spiritFace; fillMode: Image.Stretch; sourceSize: Qt.size(100, 132) }
-            }
-            Image {
-                objectName: "shrineScore"
-                x: 27
-                y: 74
-                width: 28
-                height: 44
-                sourceSize: Qt.size(28, 44)
-            }
-            Image {
-                objectName: "upperShadow"
-                anchors.fill: parent
-                visible: false
-                source: "image://art/Sprites/Tiles/shadow_upper"
-                sourceSize: Qt.size(100, 132)
-            }
-            Image {
-                objectName: "bothShadow"
-                anchors.fill: parent
-                visible: false
-                source: "image://art/Sprites/Tiles/shadow_both"
-                sourceSize: Qt.size(100, 132)
-            }
-            Image {
-                objectName: "righterShadow"
-                anchors.fill: parent
-                visible: false
-                source: "image://art/Sprites/Tiles/shadow_righter"
-                sourceSize: Qt.size(100, 132)
-            }
-            Image {
-                objectName: "bothShadow2"
-                anchors.fill: parent
-                visible: false
-                source: "image://art/Sprites/Tiles/shadow_both2"
-                sourceSize: Qt.size(100, 132)
-            }
-        }
-
-        Image {
-            anchors.fill: parent
-            visible: button.pressed
-            source: "image://art/" + tile.pressedSprite
-            sourceSize: Qt.size(100, 132)
-        }
-        // Selected: a gold frame and a lift, so the state reads without its colour.
-        Image {
-            objectName: "selectFrame"
-            anchors.fill: parent
-            visible: opacity > 0
-            opacity: tile.selectGlow
-            source: "image://art/Sprites/Tiles/select"
-            sourceSize: Qt.size(100, 132)
-        }
-        // Refused: a struck-through red veil.
-        Image {
-            objectName: "refuseFrame"
-            anchors.fill: parent
-            visible: opacity > 0
-            opacity: tile.refuseGlow
-            source: "image://art/Sprites/Tiles/refuse"
-            sourceSize: Qt.size(100, 132)
-        }
-        Image {
-            objectName: "greenVImage"
-            x: 52
-            y: 4
-            width: 32
-            height: 32
-            visible: false
-            source: "image://art/Sprites/Tiles/check"
-            sourceSize: Qt.size(32, 32)
-        }
-        Image {
-            objectName: "consolidationScoreParent"
-            x: 18
-            y: 70
-            width: 50
-            height: 34
-            visible: false
-            source: "image://art/Sprites/Tiles/consolidation_badge"
-            sourceSize: Qt.size(50, 34)
-        }
+        objectName: "drapeParentObject"
+        anchors.fill: parent
+        visible: false
+        Image { objectName: "drapeBack1Alternate"; anchors.fill: parent; visible: !tile.spiritFace; sourceSize: Qt.size(100, 132) }
+        Image { objectName: "drapeBackAlternate"; anchors.fill: parent; visible: !tile.spiritFace; sourceSize: Qt.size(100, 132) }
+        Image { objectName: "drapeFrontAlternate"; width: 100; height: 0; visible: !tile.spiritFace; fillMode: Image.Stretch; sourceSize: Qt.size(100, 132) }
+        Image { objectName: "drapeBack1AlternateSpirit"; anchors.fill: parent; visible: tile.spiritFace; sourceSize: Qt.size(100, 132) }
+        Image { objectName: "drapeBackAlternateSpirit"; anchors.fill: parent; visible: tile.spiritFace; sourceSize: Qt.size(100, 132) }
+        Image { objectName: "drapeFrontAlternateSpirit"; width: 100; height: 0; visible: tile.spiritFace; fillMode: Image.Stretch; sourceSize: Qt.size(100, 132) }
     }
-
-    // The face is the finger target; the sides belong to the neighbours.
-    TapArea {
-        id: button
-        objectName: "button"
-        x: 3
-        y: 3
-        width: 80
-        height: 106
-    }
-
-    Animator {
-        objectName: "animator"
-        target: tile
-        // Most tiles never animate: their clips are made when first asked for.
-        deferred: true
-        controllerPath: "AnimatorControllers/tile"
+    Image {
+        objectName: "shrineScore"
+        x: 27
+        y: 74
+        width: 28
+        height: 44
+        sourceSize: Qt.size(28, 44)
     }
 }
