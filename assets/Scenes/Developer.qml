@@ -9,7 +9,7 @@ import "../Prefabs/Developer"
 Rectangle {
     id: scene
     objectName: "developerScene"
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     // Set by the scene's set-up.
     property DevTools.DeveloperBench bench: null
     property DevTools.DebugBoard board: null

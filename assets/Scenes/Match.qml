@@ -8,7 +8,7 @@ import "../Prefabs/boards_avatars"
 Item {
     id: scene
     objectName: "matchScene"
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     // A landscape screen nearer 4:3 than 16:9 gives the castle more height and the boards less.
     readonly property bool squarish: !portrait && width / height < 1.5
     // Landscape: the band above the boards that the castle shares with the picks and the plaques.
@@ -77,8 +77,10 @@ Item {
         y: scene.portrait ? 300 : 30
         width: scene.portrait ? scene.width - 48 : scene.width * (scene.squarish ? 0.58 : 0.56)
         height: scene.portrait ? 940 : scene.height * (scene.squarish ? 0.6 : 0.53)
-        // The zoom toward a selected tile scales about the finger's point.
+        // The zoom toward a selected tile scales about the finger's point. An extra-tall screen
+        // is narrow for its height: the castle draws closer by less there.
         property QtObject zoomScale: castleZoom
+        property real zoomFactor: ScreenShape.extraTall ? 0.88 : 1
         transform: Scale { id: castleZoom; xScale: 1; yScale: 1 }
     }
 

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Window
+import Tav.Services
 
 // The menus' table: one canvas per layout; pages and pop-ups are placed in them by the controller.
 Item {
     id: scene
     objectName: "menuScene"
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
 
     Image {
         anchors.fill: parent

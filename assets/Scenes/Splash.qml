@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Window
 import Tav.Platform
+import Tav.Services
 
 // The first thing a player sees: the table at dusk, the logo rising, a tap to go on.
 Item {
     id: splash
     objectName: "splashScene"
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     property bool skipSplashScreen: false
     property bool loading: true
 

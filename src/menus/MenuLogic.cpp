@@ -59,7 +59,7 @@ MenuLogic::MenuLogic(QQuickItem& root, Platform::Runtime& runtime_)
     }
     atlases = Widgets::Atlases::Load(runtime.GetAssets());
     CursorChange::Ensure(runtime);
-    isSteam = Services::ScreenFacts::Current().Ratio() == Services::RatioCategory::Landscape;
+    isSteam = Services::ScreenFacts::Current().IsLandscape();
     runtime.GetClock().SetTimeScale(1.0);
     if (!initDone) {
         Prepare();
@@ -85,8 +85,7 @@ void MenuLogic::RegisterPageController(const QString& pageId, PageController mak
 
 void MenuLogic::Prepare() {
     currentPlatform = PortraitIOs;
-    const QSize window = runtime.Window().size();
-    currentPlatform |= window.height() > window.width() ? PortaitAndroid : LandscapeAndroid;
+    currentPlatform |= isSteam ? LandscapeAndroid : PortaitAndroid;
 }
 
 void MenuLogic::GoTo(const QString& destination) {

@@ -5,11 +5,24 @@
 #include "platform/Scenes.h"
 #include "platform/Scheduler.h"
 #include "platform/TapArea.h"
+#include "services/layout/ScreenFacts.h"
 
 namespace Tav::Menus {
 
 SplashLoader::SplashLoader(QQuickItem& sceneRoot, Platform::Runtime& runtime_)
     : QObject(&sceneRoot), runtime(runtime_), root(&sceneRoot) {
+    // A tablet is held on its side and a phone upright; a screen of unknown size turns as it will.
+    switch (Services::ScreenFacts::Current().Category()) {
+        case Services::DeviceCategory::Tablet:
+            runtime.GetDevice().AllowOrientations(Qt::LandscapeOrientation |
+                                                  Qt::InvertedLandscapeOrientation);
+            break;
+        case Services::DeviceCategory::Phone:
+            runtime.GetDevice().AllowOrientations(Qt::PortraitOrientation | Qt::InvertedPortraitOrientation);
+            break;
+        default:
+            break;
+    }
     if (auto* tap = sceneRoot.findChild<Platform::TapArea*>(QStringLiteral("splashTap"))) {
         tap->OnTap([this] { SkipSplashScreen(); });
     }

@@ -10,7 +10,8 @@ Canvas::Canvas(QQuickWindow& shown)
     : QQuickItem(shown.contentItem()),
       window(&shown),
       sceneLayer(new QQuickItem(this)),
-      overlayLayer(new QQuickItem(this)) {
+      overlayLayer(new QQuickItem(this)),
+      isLandscape([](QSize size) { return size.width() > size.height(); }) {
     setObjectName(QStringLiteral("canvas"));
     sceneLayer->setObjectName(QStringLiteral("sceneLayer"));
     overlayLayer->setObjectName(QStringLiteral("overlayLayer"));
@@ -21,12 +22,17 @@ Canvas::Canvas(QQuickWindow& shown)
     Relayout();
 }
 
+void Canvas::SetLandscapeTest(LandscapeTest test) {
+    isLandscape = std::move(test);
+    Relayout();
+}
+
 void Canvas::Relayout() {
     const QSizeF windowSize(window->width(), window->height());
     if (windowSize.isEmpty()) {
         return;
     }
-    portrait = windowSize.height() > windowSize.width();
+    portrait = !isLandscape(window->size());
     const QSizeF design = portrait ? kPortraitDesign : kLandscapeDesign;
     const qreal logWidth = std::log(windowSize.width() / design.width());
     const qreal logHeight = std::log(windowSize.height() / design.height());

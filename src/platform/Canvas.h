@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSize>
 #include <QSizeF>
+#include <functional>
 
 namespace Tav::Platform {
 
@@ -23,7 +25,13 @@ class Canvas : public QQuickItem {
     // 0 matches the width, 1 the height; between them the scale is their geometric blend.
     static constexpr qreal kMatch = 0.5;
 
+    // Whether a window of this size gets the landscape design. Wider than high unless told
+    // otherwise; the app sets the screens' own test, so the design and the screens' layouts agree.
+    using LandscapeTest = std::function<bool(QSize window)>;
+
     explicit Canvas(QQuickWindow& window);
+
+    void SetLandscapeTest(LandscapeTest test);
 
     bool IsPortrait() const { return portrait; }
     qreal CanvasScale() const { return scale(); }
@@ -47,6 +55,7 @@ class Canvas : public QQuickItem {
     QPointer<QQuickWindow> window;
     QQuickItem* sceneLayer;
     QQuickItem* overlayLayer;
+    LandscapeTest isLandscape;
     bool portrait = true;
     QPointF lastTouch;
 };

@@ -1,16 +1,23 @@
 #include "platform/Device.h"
 
+#include <QScreen>
+
 namespace Tav::Platform {
 
-Device::Device(QQuickWindow& shown) : window(&shown) {}
+WindowDevice::WindowDevice(QQuickWindow& shown) : window(&shown) {}
 
-QSize Device::WindowSize() const {
+QSize WindowDevice::WindowSize() const {
     return window ? window->size() : QSize();
 }
 
-bool Device::IsPortrait() const {
-    const QSize size = WindowSize();
-    return size.height() > size.width();
+QSize WindowDevice::DisplayResolution() const {
+    const QScreen* screen = window ? window->screen() : nullptr;
+    return screen ? screen->size() * screen->devicePixelRatio() : QSize();
+}
+
+float WindowDevice::Density() const {
+    const QScreen* screen = window ? window->screen() : nullptr;
+    return screen ? static_cast<float>(screen->physicalDotsPerInch()) : 0.0f;
 }
 
 }  // namespace Tav::Platform

@@ -46,7 +46,7 @@ Runtime::Runtime(RuntimeOptions options)
     scenes = std::make_unique<Scenes>(*templates, *canvas->SceneLayer());
     backKey = std::make_unique<BackKey>(*window);
     capture = std::make_unique<ScreenCapture>(*window, *captures);
-    device = std::make_unique<Device>(*window);
+    device = options.device ? options.device(*window) : std::make_unique<WindowDevice>(*window);
 }
 
 Runtime::~Runtime() {

@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "platform/Assets.h"
@@ -27,6 +28,9 @@ struct RuntimeOptions {
     ClockMode clockMode = ClockMode::RealTime;
     QColor ground = QColor(QStringLiteral("#0f1a2e"));  // ink blue, until a scene covers it
     QStringList extraAssetRoots;                        // searched before the app's own
+    // Makes the device the app runs on, over the window; empty gives the window's own. Tests
+    // put a phone or tablet display here.
+    std::function<std::unique_ptr<Device>(QQuickWindow&)> device;
 };
 
 // The engine the app stands on: one window, one canvas, one clock, the routines, assets,
@@ -59,6 +63,7 @@ class Runtime : public QObject {
     BackKey& GetBackKey() { return *backKey; }
     ScreenCapture& Capture() { return *capture; }
     const Device& GetDevice() const { return *device; }
+    Device& GetDevice() { return *device; }
 
     void Show();
     // Stepped mode: each frame is followed by the events Qt posted during it, deferred deletes

@@ -7,9 +7,10 @@ class Runtime;
 // The app services: texts in five languages, sound, and layouts for the screen's shape.
 namespace Tav::Services {
 
-// Makes "import Tav.Services" available to QML (the singletons Localization and Sound, the attached
-// LocalizedLabel, SceneLayout) and builds the text and sound services on the running platform, which
-// owns them from then on. Call once per runtime, before the first scene loads.
+// Makes "import Tav.Services" available to QML (the singletons Localization, Sound and ScreenShape,
+// the attached LocalizedLabel), builds the text and sound services on the running platform, which
+// owns them from then on, and gives the canvas the screens' landscape test. Call once per runtime,
+// before the first scene loads.
 void Install(Platform::Runtime& runtime);
 
 }  // namespace Tav::Services

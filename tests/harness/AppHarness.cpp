@@ -61,6 +61,7 @@ AppHarness::AppHarness(Options options) {
     runtimeOptions.launch.dataDir = dataFolder;
     runtimeOptions.clockMode = Platform::ClockMode::Stepped;
     runtimeOptions.extraAssetRoots = options.assetRoots;
+    runtimeOptions.device = options.device;
     runtime = std::make_unique<Platform::Runtime>(runtimeOptions);
     if (options.wire) {
         options.wire(*runtime);

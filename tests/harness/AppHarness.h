@@ -30,6 +30,8 @@ class AppHarness {
         // A data folder that outlives this app, so a second harness on it is the app restarted;
         // empty gives a fresh one that goes with the harness.
         QString dataDir;
+        // The device the app runs on (see FakeDevice.h); empty gives the window's own.
+        std::function<std::unique_ptr<Platform::Device>(QQuickWindow&)> device;
     };
 
     AppHarness();

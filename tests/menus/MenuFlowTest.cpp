@@ -5,9 +5,11 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
+#include <optional>
 
 #include "app/App.h"
 #include "harness/AppHarness.h"
+#include "harness/FakeDevice.h"
 #include "menus/CursorChange.h"
 #include "menus/MenuLogic.h"
 #include "platform/Assets.h"
@@ -178,6 +180,50 @@ TEST(MenuPointer, IsTheGamesOwnAndPressesInWhileTheButtonIsHeld) {
     QTest::mouseRelease(&app.Window(), Qt::LeftButton, Qt::NoModifier, somewhere);
     EXPECT_FALSE(CursorChange::Ensure(app.Runtime())->Pressed());
     EXPECT_EQ(QGuiApplication::overrideCursor()->pixmap().cacheKey(), normal);
+}
+
+// The whole column of the home page's buttons stands on screen, however the window is shaped; a
+// 9:16 window used to leave the last one under its foot.
+TEST(HomePage, EveryButtonStandsOnScreen) {
+    for (const QSize window : {QSize(1080, 1920), kPortrait, QSize(844, 390), QSize(1920, 1080)}) {
+        AppHarness app(At(window));
+        app.StepFrames(2);
+        const QRectF screen{QPointF(), QSizeF(window)};
+        int shown = 0;
+        for (QQuickItem* button : app.Find("mainButtons")->childItems()) {
+            if (button->isVisible() && button->height() > 0) {
+                ++shown;
+                EXPECT_TRUE(screen.contains(button->mapRectToScene(button->boundingRect())))
+                    << window.width() << "x" << window.height() << ": button " << shown;
+            }
+        }
+        EXPECT_EQ(shown, 8) << window.width() << "x" << window.height();
+        app.Screenshot(QStringLiteral("home-%1x%2").arg(window.width()).arg(window.height()));
+    }
+}
+
+// The first scene holds a tablet (by its display's diagonal, whatever the window) on its side and
+// a phone upright; a screen the platform knows nothing of turns as it will.
+TEST(SplashOrientation, FollowsTheDevicesKind) {
+    struct Case {
+        QSize display;
+        float density;
+        std::optional<Qt::ScreenOrientations> allowed;
+    };
+    const Case cases[] = {
+        {{1536, 2048}, 264, Qt::LandscapeOrientation | Qt::InvertedLandscapeOrientation},
+        {{1080, 1920}, 440, Qt::PortraitOrientation | Qt::InvertedPortraitOrientation},
+        {{0, 0}, 0, std::nullopt},
+    };
+    for (const Case& test : cases) {
+        AppHarness::Options options = At(kPortrait, Platform::kInitScene);
+        options.device = [&test](QQuickWindow&) {
+            return std::make_unique<Testing::FakeDevice>(kPortrait, test.display, test.density);
+        };
+        AppHarness app(options);
+        const auto& device = dynamic_cast<const Testing::FakeDevice&>(app.Runtime().GetDevice());
+        EXPECT_EQ(device.allowed, test.allowed) << test.display.width() << "x" << test.display.height();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, MenuFlow, ::testing::Values(kPortrait, kLandscape),

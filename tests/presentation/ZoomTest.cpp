@@ -38,8 +38,8 @@ TEST(ZoomTest, ASelectedTileZoomsAboutTheFingerAndTheConfirmingTapZoomsBack) {
     app.Tap(tile->Item());
     app.Step(0.5);
     EXPECT_DOUBLE_EQ(ZoomOf(app), 1.0) << "a moment first";
-    ASSERT_TRUE(
-        app.StepUntil([&] { return ZoomOf(app) == Presentation::CastleZoom::kZoomedScale; }, 5, "the zoom"));
+    // 390 x 844 is an extra-tall window: the zoom reaches 0.88 of its usual 1.5.
+    ASSERT_TRUE(app.StepUntil([&] { return ZoomOf(app) == 1.5 * 0.88; }, 5, "the zoom"));
     const QPointF after = Platform::SceneCentre(tile->Item());
     EXPECT_LT(QLineF(before, after).length(), 6) << "the tapped tile stays under the finger";
     app.Tap(tile->Item());

@@ -9,7 +9,7 @@ Item {
     id: page
     property string menuId: ""
     property var controller: null
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     readonly property bool found: controller ? controller.found : false
     anchors.fill: parent
     z: 10

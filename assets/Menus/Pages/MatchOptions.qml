@@ -7,7 +7,7 @@ import Tav.Services
 Item {
     id: overlay
     property var controller: null
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     readonly property bool open: controller ? controller.open : false
     anchors.fill: parent
     z: 1000

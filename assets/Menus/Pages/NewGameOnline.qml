@@ -9,7 +9,7 @@ Item {
     id: page
     property string menuId: ""
     property var controller: null
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     readonly property real rowHeight: page.portrait ? 106 : 100
     anchors.fill: parent
 

@@ -9,7 +9,7 @@ Item {
     id: page
     property string menuId: ""
     property var controller: null
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     // Hidden while a newcomer is offered the tutorial.
     readonly property bool offering: page.controller ? page.controller.offering : false
     anchors.fill: parent

@@ -9,7 +9,7 @@ Item {
     id: page
     property string menuId: ""
     property var controller: null
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     readonly property bool signedIn: page.controller ? page.controller.signedIn : false
     readonly property bool offering: page.controller ? page.controller.offering : false
     readonly property string panel: page.controller ? page.controller.panel : "login"

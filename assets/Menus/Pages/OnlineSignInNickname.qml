@@ -8,7 +8,7 @@ Item {
     id: popup
     objectName: "nicknamePopupView"
     anchors.fill: parent
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     // A request is out; and the backend's refusal, said under the field.
     property bool busy: false
     property string feedback: ""

@@ -7,7 +7,7 @@ Item {
     id: page
     property string menuId: ""
     property var controller: null
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     readonly property var account: page.controller ? page.controller.account : null
     anchors.fill: parent
 

@@ -8,7 +8,7 @@ Item {
     id: popup
     objectName: "inputPopupView"
     anchors.fill: parent
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     property bool busy: false
     default property alias fields: fieldColumn.data
     z: 100

@@ -9,7 +9,7 @@ Item {
     id: page
     property string menuId: ""
     property var controller: null
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     // Beside the page in landscape; over it in portrait, opened by its button.
     readonly property bool chaptersShown: !portrait || (controller !== null && controller.chaptersOpen)
     anchors.fill: parent

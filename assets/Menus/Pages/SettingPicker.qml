@@ -12,7 +12,7 @@ Item {
     // 0 the bottom) at which the list opens when it is the one shown.
     property var choices: []
     property int value: 0
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     readonly property int rowHeight: 170
     // The back key closes the list before it leaves the page.
     readonly property bool closesOnBack: true

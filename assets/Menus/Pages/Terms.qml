@@ -7,7 +7,7 @@ Item {
     id: page
     property string menuId: ""
     property var controller: null
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     anchors.fill: parent
 
     // Opaque: the sign-up panel lies beneath and keeps what was typed.

@@ -8,7 +8,7 @@ Item {
     id: popup
     objectName: "genericPopupView"
     anchors.fill: parent
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     z: 100
 
     TapArea {

@@ -10,7 +10,7 @@ import "../../Widgets"
 Item {
     id: overlay
     property var controller: null
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     readonly property bool open: controller ? controller.open : false
     anchors.fill: parent
     // Below the options' button while closed, above everything while open.

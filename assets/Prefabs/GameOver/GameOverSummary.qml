@@ -11,7 +11,7 @@ Item {
     // Above the table's own overlays (the spirit and dragon buttons), as the intro is; the
     // match's pop-ups and the list of games still open over it.
     z: 18
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     property bool popupShown: true
     property bool finished: false
     property string winnerName: ""

@@ -12,7 +12,7 @@ Item {
     z: 18
     property bool armed: false
     property real leaving: 0
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     Behavior on leaving { NumberAnimation { duration: 450; easing.type: Easing.InOutQuad } }
 
     // The table dims behind the cards; a press anywhere but the button does nothing.

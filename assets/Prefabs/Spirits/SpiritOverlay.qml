@@ -1,5 +1,6 @@
 import QtQuick
 import Tav.Platform
+import Tav.Services
 import "../../Scenes"
 
 // Where the spirit's widgets stand over the match table: the spirit button, the dragon's button
@@ -9,7 +10,7 @@ Item {
     objectName: "spiritOverlay"
     anchors.fill: parent
     z: 15
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     property string buttonIcon: ""
     property bool buttonShown: false
     // The spirit can be called now: the button's ring turns and glows.
@@ -22,6 +23,9 @@ Item {
     readonly property real boardsShown: scene ? scene.boardsShown : 0
     // The match scene it stands over; none when it stands elsewhere.
     readonly property Match scene: parent as Match
+    // An extra-tall screen puts the seat's dragon counter under its panel, where the spirit button
+    // stands on the boards page; the button then stands under the counter.
+    readonly property bool belowDragonCounter: onBoards && dragonShown && ScreenShape.extraTall
     // Landscape: on a wide table the castle leaves a column free at its right, where the two buttons
     // stand one over the other; on a squarish one the castle takes that column, so they stand side
     // by side under the picked tiles, just above the action plaques.
@@ -47,9 +51,10 @@ Item {
         // board's top on the boards page. Landscape: where landscapeX and landscapeY put it.
         x: overlay.onBoards ? overlay.width - width - 40
                             : overlay.portrait ? (overlay.width - width) / 2 : overlay.landscapeX
-        // On the boards page just under the seat's panel (which ends at 535), above the board's
-        // top right places, whose stacks rise towards it.
-        y: overlay.onBoards ? 545 : overlay.portrait ? 1280 : overlay.landscapeY
+        // On the boards page just under the seat's panel (which ends at 535), or under the dragon
+        // counter there (which ends at 662), above the board's top right places, whose stacks rise
+        // towards it.
+        y: overlay.belowDragonCounter ? 675 : overlay.onBoards ? 545 : overlay.portrait ? 1280 : overlay.landscapeY
         Rectangle {
             anchors.centerIn: parent
             width: 188

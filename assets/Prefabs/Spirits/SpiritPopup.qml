@@ -14,7 +14,7 @@ Item {
     property string mainImage: ""
     property string tileImage: ""
     property string effectIcon: ""
-    readonly property bool portrait: height >= width
+    readonly property bool portrait: !ScreenShape.landscape
     anchors.fill: parent
     z: 20
 

@@ -8,7 +8,7 @@ import Tav.Services
 Item {
     id: banner
     objectName: "itsYourTurnObject"
-    readonly property bool portrait: parent ? parent.height >= parent.width : true
+    readonly property bool portrait: !ScreenShape.landscape
     property real shown: 0
     anchors.fill: parent
     // Over the table, under everything the player opens on it: the spirit's and dragon's cards (15),

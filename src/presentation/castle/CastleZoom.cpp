@@ -15,6 +15,11 @@ QObject* CastleZoom::Transform() const {
     return holder ? holder->property("zoomScale").value<QObject*>() : nullptr;
 }
 
+double CastleZoom::ZoomedScale() const {
+    const QVariant factor = holder ? holder->property("zoomFactor") : QVariant();
+    return kZoomedScale * (factor.isValid() ? factor.toDouble() : 1.0);
+}
+
 double CastleZoom::Scale() const {
     auto* transform = Transform();
     return transform ? transform->property("xScale").toDouble() : 1.0;
@@ -61,7 +66,7 @@ Platform::Routine CastleZoom::Ease(bool wait, std::optional<QPointF> focus) {
                                QVector3D(static_cast<float>(focus->x()), static_cast<float>(focus->y()), 0));
     }
     const double from = transform->property("xScale").toDouble();
-    const double to = zoomIn ? kZoomedScale : 1.0;
+    const double to = zoomIn ? ZoomedScale() : 1.0;
     const QEasingCurve ease(QEasingCurve::InOutCubic);
     const auto& clock = Platform::Runtime::Instance()->GetClock();
     for (double t = 0; t < kEaseSeconds && transform; t += clock.DeltaTime()) {

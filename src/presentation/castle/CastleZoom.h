@@ -22,8 +22,9 @@ class CastleZoom : public QObject {
     static constexpr double kEaseSeconds = 1.0;
     static constexpr double kZoomedScale = 1.5;
 
-    // holder: the item the castle is drawn in, whose zoomScale property is its Scale transform;
-    // enabled: reads the zoom option.
+    // holder: the item the castle is drawn in, whose zoomScale property is its Scale transform and
+    // whose zoomFactor, set by the screen's shape, scales kZoomedScale; enabled: reads the zoom
+    // option.
     CastleZoom(QQuickItem* holder, std::function<bool()> enabled, QObject* parent);
 
     // Towards the last touch (zoomIn) or back; a side slot's request only zooms out, after the
@@ -39,6 +40,7 @@ class CastleZoom : public QObject {
     // Zooms in about focus when there is one, else back out.
     Platform::Routine Ease(bool wait, std::optional<QPointF> focus);
     [[nodiscard]] QObject* Transform() const;
+    [[nodiscard]] double ZoomedScale() const;
 
     QPointer<QQuickItem> holder;
     std::function<bool()> enabled;

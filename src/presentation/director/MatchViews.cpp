@@ -8,6 +8,7 @@
 #include "platform/Scheduler.h"
 #include "platform/TapArea.h"
 #include "platform/Templates.h"
+#include "services/layout/ScreenFacts.h"
 #include "widgets/GraphicPaths.h"
 
 namespace Tav::Presentation {
@@ -26,7 +27,7 @@ void MatchViews::Init(const Rules::TavMatchState& snapshot, int castleSizeX, int
                       const std::vector<Seat>& seats, SeatTest isHumanSeat,
                       TavCentralBoardManager::TapHandler onCastleTap) {
     auto& runtime = *Platform::Runtime::Instance();
-    landscape = !runtime.GetCanvas().IsPortrait();
+    landscape = Services::ScreenFacts::Current().IsLandscape();
     const QString prefix = landscape ? "landscape" : "portrait";
 
     TavCentralBoardManager::SceneParts castleParts;

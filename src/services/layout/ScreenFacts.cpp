@@ -1,6 +1,8 @@
 #include "services/layout/ScreenFacts.h"
 
+#include <QLoggingCategory>
 #include <array>
+#include <cmath>
 
 #include "platform/Device.h"
 #include "platform/Runtime.h"
@@ -8,6 +10,8 @@
 namespace Tav::Services {
 
 namespace {
+
+Q_LOGGING_CATEGORY(LogScreen, "tav.screen")
 
 // Upper bounds of the portrait shapes, tried in this order with a strict comparison.
 struct RatioBound {
@@ -23,26 +27,10 @@ constexpr std::array<RatioBound, 5> kPortraitBounds{{
 }};
 constexpr float kLandscapeAbove = 1.0f;
 
-constexpr std::array<const char*, kRatioCategoryCount> kRatioNames{"unknown", "9:16",      "10:16",     "2:3",
-                                                                   "3:4",     "landscape", "extra-tall"};
-
 }  // namespace
 
-QString RatioCategoryName(RatioCategory category) {
-    return QString::fromLatin1(kRatioNames[static_cast<std::size_t>(category)]);
-}
-
-std::optional<RatioCategory> RatioCategoryFromName(const QString& name) {
-    for (int index = 0; index < kRatioCategoryCount; ++index) {
-        if (name == QLatin1String(kRatioNames[static_cast<std::size_t>(index)])) {
-            return static_cast<RatioCategory>(index);
-        }
-    }
-    return std::nullopt;
-}
-
 ScreenFacts ScreenFacts::FromDevice(const Platform::Device& device) {
-    return {device.WindowSize()};
+    return {device.WindowSize(), device.DisplayResolution(), device.Density()};
 }
 
 ScreenFacts ScreenFacts::Current() {
@@ -61,6 +49,46 @@ RatioCategory ScreenFacts::Ratio() const {
         }
     }
     return ratio > kLandscapeAbove ? RatioCategory::Landscape : RatioCategory::Unknown;
+}
+
+QSizeF ScreenFacts::PhysicalSize() const {
+    return {static_cast<double>(static_cast<float>(display.width()) / density),
+            static_cast<double>(static_cast<float>(display.height()) / density)};
+}
+
+float ScreenFacts::PhysicalDiagonal() const {
+    const float width = static_cast<float>(display.width()) / density;
+    const float height = static_cast<float>(display.height()) / density;
+    return std::sqrt(height * height + width * width);
+}
+
+DeviceCategory ScreenFacts::Category() const {
+    const float diagonal = PhysicalDiagonal();
+    qCInfo(LogScreen).noquote() << QString::number(diagonal);
+    if (diagonal > kTabletDiagonalInches) {
+        qCInfo(LogScreen) << "TABLET";
+        return DeviceCategory::Tablet;
+    }
+    // Zero, or not a number when neither the size nor the density is known.
+    return diagonal > 0 ? DeviceCategory::Phone : DeviceCategory::Unknown;
+}
+
+bool ScreenFacts::IsPhoneStyleScreen() const {
+    const DeviceCategory category = Category();
+    return category == DeviceCategory::Phone || category == DeviceCategory::Phablet;
+}
+
+QString ScreenFacts::DeviceDependentTemplateLoadPath(const QString& commonPath,
+                                                     const QString& namePrefix) const {
+    if (Category() == DeviceCategory::Phone) {
+        return commonPath + QStringLiteral("/Phone/") + namePrefix + QStringLiteral("_phone");
+    }
+    return commonPath + QStringLiteral("/Tablet/") + namePrefix + QStringLiteral("_tablet");
+}
+
+QString ScreenFacts::AppendDeviceDependentSuffix(const QString& path) const {
+    return path +
+           (Category() == DeviceCategory::Phone ? QStringLiteral("_phone") : QStringLiteral("_tablet"));
 }
 
 }  // namespace Tav::Services

@@ -1,5 +1,6 @@
 import QtQuick
 import Tav.Platform
+import Tav.Services
 
 // A seat's side panel: avatar, plain-text name, score, dragon points and reserve shrines. The
 // ring around the avatar and a raised edge say whose turn it is, not the colour alone.
@@ -206,7 +207,9 @@ Item {
     Item {
         objectName: "vpCounterDragonObject"
         x: 540
-        y: 96
+        // An extra-tall screen has room under the panel: there the counter's centre stands 140
+        // below the panel's, beside the board's narrow top row.
+        y: ScreenShape.extraTall ? (panel.height - height) / 2 + 140 : 96
         width: 76
         height: 80
         visible: false
