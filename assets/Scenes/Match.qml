@@ -162,96 +162,33 @@ Item {
             property real page: 0
             width: scene.width
             height: scene.height
-            Item {
-                x: (0 - strip.page) * scene.width
-                width: scene.width
-                height: scene.height
+            // One page a seat, side by side; the strip slides the page of the seat shown.
+            Repeater {
+                model: 4
                 Item {
-                    objectName: "portraitPanelParent0"
-                    width: 620
-                    height: 190
-                    scale: 1.5
-                    transformOrigin: Item.Top
-                    x: (scene.width - width) / 2
-                    y: 250
-                }
-                Item {
-                    objectName: "portraitBoardParent0"
-                    width: 633
-                    height: 795
-                    scale: Math.min((scene.width - 60) / 633, 1.3)
-                    transformOrigin: Item.Top
-                    x: (scene.width - width) / 2
-                    y: 560
-                }
-            }
-            Item {
-                x: (1 - strip.page) * scene.width
-                width: scene.width
-                height: scene.height
-                Item {
-                    objectName: "portraitPanelParent1"
-                    width: 620
-                    height: 190
-                    scale: 1.5
-                    transformOrigin: Item.Top
-                    x: (scene.width - width) / 2
-                    y: 250
-                }
-                Item {
-                    objectName: "portraitBoardParent1"
-                    width: 633
-                    height: 795
-                    scale: Math.min((scene.width - 60) / 633, 1.3)
-                    transformOrigin: Item.Top
-                    x: (scene.width - width) / 2
-                    y: 560
-                }
-            }
-            Item {
-                x: (2 - strip.page) * scene.width
-                width: scene.width
-                height: scene.height
-                Item {
-                    objectName: "portraitPanelParent2"
-                    width: 620
-                    height: 190
-                    scale: 1.5
-                    transformOrigin: Item.Top
-                    x: (scene.width - width) / 2
-                    y: 250
-                }
-                Item {
-                    objectName: "portraitBoardParent2"
-                    width: 633
-                    height: 795
-                    scale: Math.min((scene.width - 60) / 633, 1.3)
-                    transformOrigin: Item.Top
-                    x: (scene.width - width) / 2
-                    y: 560
-                }
-            }
-            Item {
-                x: (3 - strip.page) * scene.width
-                width: scene.width
-                height: scene.height
-                Item {
-                    objectName: "portraitPanelParent3"
-                    width: 620
-                    height: 190
-                    scale: 1.5
-                    transformOrigin: Item.Top
-                    x: (scene.width - width) / 2
-                    y: 250
-                }
-                Item {
-                    objectName: "portraitBoardParent3"
-                    width: 633
-                    height: 795
-                    scale: Math.min((scene.width - 60) / 633, 1.3)
-                    transformOrigin: Item.Top
-                    x: (scene.width - width) / 2
-                    y: 560
+                    id: seatPage
+                    required property int index
+                    x: (index - strip.page) * scene.width
+                    width: scene.width
+                    height: scene.height
+                    Item {
+                        objectName: "portraitPanelParent" + seatPage.index
+                        width: 620
+                        height: 190
+                        scale: 1.5
+                        transformOrigin: Item.Top
+                        x: (scene.width - width) / 2
+                        y: 250
+                    }
+                    Item {
+                        objectName: "portraitBoardParent" + seatPage.index
+                        width: 633
+                        height: 795
+                        scale: Math.min((scene.width - 60) / 633, 1.3)
+                        transformOrigin: Item.Top
+                        x: (scene.width - width) / 2
+                        y: 560
+                    }
                 }
             }
             Animator {
@@ -342,96 +279,33 @@ Item {
         y: scene.band
         width: scene.width
         height: scene.height - y
-        Item {
-            x: 0 * landscapeBoards.cellWidth
-            width: landscapeBoards.cellWidth
-            height: landscapeBoards.height
+        // One column a seat; the columns past the seat count stand off screen to the right.
+        Repeater {
+            model: 4
             Item {
-                objectName: "landscapePanelParent0"
-                width: 620
-                height: 190
-                scale: Math.min((landscapeBoards.cellWidth - 40) / 620, 0.8)
-                transformOrigin: Item.Top
-                x: (landscapeBoards.cellWidth - width) / 2
-                y: 0
-            }
-            Item {
-                objectName: "landscapeBoardParent0"
-                width: 633
-                height: 795
-                scale: Math.min((landscapeBoards.cellWidth - 40) / 633, (landscapeBoards.height - 170) / 795)
-                transformOrigin: Item.Top
-                x: (landscapeBoards.cellWidth - width) / 2
-                y: 160
-            }
-        }
-        Item {
-            x: 1 * landscapeBoards.cellWidth
-            width: landscapeBoards.cellWidth
-            height: landscapeBoards.height
-            Item {
-                objectName: "landscapePanelParent1"
-                width: 620
-                height: 190
-                scale: Math.min((landscapeBoards.cellWidth - 40) / 620, 0.8)
-                transformOrigin: Item.Top
-                x: (landscapeBoards.cellWidth - width) / 2
-                y: 0
-            }
-            Item {
-                objectName: "landscapeBoardParent1"
-                width: 633
-                height: 795
-                scale: Math.min((landscapeBoards.cellWidth - 40) / 633, (landscapeBoards.height - 170) / 795)
-                transformOrigin: Item.Top
-                x: (landscapeBoards.cellWidth - width) / 2
-                y: 160
-            }
-        }
-        Item {
-            x: 2 * landscapeBoards.cellWidth
-            width: landscapeBoards.cellWidth
-            height: landscapeBoards.height
-            Item {
-                objectName: "landscapePanelParent2"
-                width: 620
-                height: 190
-                scale: Math.min((landscapeBoards.cellWidth - 40) / 620, 0.8)
-                transformOrigin: Item.Top
-                x: (landscapeBoards.cellWidth - width) / 2
-                y: 0
-            }
-            Item {
-                objectName: "landscapeBoardParent2"
-                width: 633
-                height: 795
-                scale: Math.min((landscapeBoards.cellWidth - 40) / 633, (landscapeBoards.height - 170) / 795)
-                transformOrigin: Item.Top
-                x: (landscapeBoards.cellWidth - width) / 2
-                y: 160
-            }
-        }
-        Item {
-            x: 3 * landscapeBoards.cellWidth
-            width: landscapeBoards.cellWidth
-            height: landscapeBoards.height
-            Item {
-                objectName: "landscapePanelParent3"
-                width: 620
-                height: 190
-                scale: Math.min((landscapeBoards.cellWidth - 40) / 620, 0.8)
-                transformOrigin: Item.Top
-                x: (landscapeBoards.cellWidth - width) / 2
-                y: 0
-            }
-            Item {
-                objectName: "landscapeBoardParent3"
-                width: 633
-                height: 795
-                scale: Math.min((landscapeBoards.cellWidth - 40) / 633, (landscapeBoards.height - 170) / 795)
-                transformOrigin: Item.Top
-                x: (landscapeBoards.cellWidth - width) / 2
-                y: 160
+                id: seatColumn
+                required property int index
+                x: index * landscapeBoards.cellWidth
+                width: landscapeBoards.cellWidth
+                height: landscapeBoards.height
+                Item {
+                    objectName: "landscapePanelParent" + seatColumn.index
+                    width: 620
+                    height: 190
+                    scale: Math.min((landscapeBoards.cellWidth - 40) / 620, 0.8)
+                    transformOrigin: Item.Top
+                    x: (landscapeBoards.cellWidth - width) / 2
+                    y: 0
+                }
+                Item {
+                    objectName: "landscapeBoardParent" + seatColumn.index
+                    width: 633
+                    height: 795
+                    scale: Math.min((landscapeBoards.cellWidth - 40) / 633, (landscapeBoards.height - 170) / 795)
+                    transformOrigin: Item.Top
+                    x: (landscapeBoards.cellWidth - width) / 2
+                    y: 160
+                }
             }
         }
     }

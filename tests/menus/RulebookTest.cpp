@@ -232,21 +232,35 @@ TEST_P(RulebookPage, ALinkTappedRightAfterALinkOpensItsPage) {
     EXPECT_EQ(book->CurrentPage(), underSecondTap.isEmpty() ? 1 : underSecondTap.toInt());
     // The same by finger: a tap on a link, and another one a moment later on the new page.
     static QPointingDevice* finger = QTest::createTouchDevice();
+    // A page's picture loads beside the event loop and moves the text below it once it comes, so
+    // each tap waits for the page it is aimed at to stand where it was measured.
+    const auto linkUnder = [&](QPointF point) {
+        QString link;
+        const QPointF inText = description->mapFromScene(point);
+        QMetaObject::invokeMethod(description, "linkAt", Q_RETURN_ARG(QString, link),
+                                  Q_ARG(qreal, inText.x()), Q_ARG(qreal, inText.y()));
+        return link;
+    };
+    const auto showFirstPage = [&] {
+        book->showPage(0);
+        ASSERT_TRUE(app.StepUntil([&] { return linkUnder(*first) == QLatin1String("1"); }, 10,
+                                  QStringLiteral("the first page to stand")));
+    };
     const auto touchTap = [&](QPointF point) {
         QTest::touchEvent(&app.Window(), finger).press(0, point.toPoint(), &app.Window());
         app.StepFrames(1);
         QTest::touchEvent(&app.Window(), finger).release(0, point.toPoint(), &app.Window());
         app.StepFrames(1);
     };
-    book->showPage(0);
-    app.StepFrames(1);
+    showFirstPage();
     touchTap(*first);
     EXPECT_EQ(book->CurrentPage(), 1);
+    app.StepUntil([&] { return linkUnder(*second) == links.front(); }, 10, QStringLiteral("page 1 to stand"));
     touchTap(*second);
     EXPECT_EQ(book->CurrentPage(), links.front().toInt()) << "a finger's second link";
-    book->showPage(0);
-    app.StepFrames(1);
+    showFirstPage();
     touchTap(*first);
+    app.StepUntil([&] { return linkUnder(*first) == underSecondTap; }, 10, QStringLiteral("page 1 to stand"));
     touchTap(*first);
     EXPECT_EQ(book->CurrentPage(), underSecondTap.isEmpty() ? 1 : underSecondTap.toInt())
         << "a finger's quick second tap at the same spot";

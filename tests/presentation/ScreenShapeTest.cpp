@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "CastleZoom.h"
 #include "ControlledMatch.h"
 #include "boardview/boards/TavPlayerBoardSeason.h"
 #include "match/OptionsPrefs.h"
@@ -34,21 +35,6 @@ struct DragonMatch : ScreenMatch {
             120, "the local seat's turn");
     }
 };
-
-double ZoomOf(AppHarness& app) {
-    auto* transform = app.Find("castleHolder")->property("zoomScale").value<QObject*>();
-    return transform ? transform->property("xScale").toDouble() : -1;
-}
-
-std::optional<Rules::CellIndex> FreeTop(const Rules::TavMatchState& state) {
-    const auto& castle = state.CentralBoard();
-    for (const auto& cell : castle.GetAllAvailableCells()) {
-        if (cell.Index().z == castle.HighestFloor()) {
-            return cell.Index();
-        }
-    }
-    return std::nullopt;
-}
 
 QString Name(QSize window) {
     return QStringLiteral("%1x%2").arg(window.width()).arg(window.height());

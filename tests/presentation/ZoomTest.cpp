@@ -1,27 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "CastleZoom.h"
 #include "LocalMatch.h"
 #include "match/OptionsPrefs.h"
 #include "platform/ItemTools.h"
 
 namespace Tav::Testing {
 namespace {
-
-double ZoomOf(AppHarness& app) {
-    auto* holder = app.Find("castleHolder");
-    auto* transform = holder ? holder->property("zoomScale").value<QObject*>() : nullptr;
-    return transform ? transform->property("xScale").toDouble() : -1;
-}
-
-std::optional<Rules::CellIndex> FreeTop(const Rules::TavMatchState& state) {
-    const auto& castle = state.CentralBoard();
-    for (const auto& cell : castle.GetAllAvailableCells()) {
-        if (cell.Index().z == castle.HighestFloor()) {
-            return cell.Index();
-        }
-    }
-    return std::nullopt;
-}
 
 // With the option on, a selected tile draws the castle closer after a moment, about the finger,
 // and a confirmed pick eases it back; with the option off nothing moves.
