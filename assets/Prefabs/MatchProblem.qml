@@ -13,7 +13,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#cc0b1524"
+        color: Qt.alpha(Theme.groundInkDeep, 0.8)
         // Holds every tap below while the problem is shown.
         TapArea {
             anchors.fill: parent
@@ -40,9 +40,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            font.family: "Lato"
+            font.family: Theme.textFamily
             font.pixelSize: 44
-            color: "#f5ecd6"
+            color: Theme.text
             LocalizedLabel.key: problem.textKey
         }
         Item {
@@ -61,9 +61,9 @@ Item {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 24
                 font.pixelSize: 44
-                font.family: "Lato"
+                font.family: Theme.textFamily
                 font.bold: true
-                color: "#13223a"
+                color: Theme.groundInk
                 LocalizedLabel.key: problem.buttonKey
             }
             TapArea {

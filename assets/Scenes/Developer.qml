@@ -17,15 +17,15 @@ Rectangle {
     property int tab: 0
     readonly property int margin: portrait ? 24 : 32
 
-    color: "#1d2433"
+    color: Theme.devGround
 
     Text {
         id: title
         x: scene.margin
         y: scene.margin
         text: Localization.text("DEV_TITLE")
-        color: "#f6dd97"
-        font.family: "Vollkorn"
+        color: Theme.goldLight
+        font.family: Theme.titleFamily
         font.pixelSize: 44
     }
     // Beside the title in landscape, beneath it in portrait.
@@ -79,15 +79,15 @@ Rectangle {
             width: scene.portrait ? content.width : content.width * 0.56
             height: scene.portrait ? content.height * 0.62 : content.height
             radius: 16
-            color: "#27304a"
+            color: Theme.devPanel
 
             Text {
                 id: tuningTitle
                 x: 20
                 y: 14
                 text: Localization.text("DEV_TUNING")
-                color: "#f6dd97"
-                font.family: "Vollkorn"
+                color: Theme.goldLight
+                font.family: Theme.titleFamily
                 font.pixelSize: 30
             }
             ListView {
@@ -143,7 +143,7 @@ Rectangle {
             width: scene.portrait ? content.width : content.width - tuningPanel.width - scene.margin
             height: scene.portrait ? content.height - tuningPanel.height - scene.margin : content.height
             radius: 16
-            color: "#27304a"
+            color: Theme.devPanel
 
             Column {
                 id: seriesButtons
@@ -185,8 +185,8 @@ Rectangle {
                     width: parent.width
                     visible: text.length > 0
                     text: scene.bench ? scene.bench.watchText : ""
-                    color: "#e8e2d0"
-                    font.family: "Vollkorn"
+                    color: Theme.devLight
+                    font.family: Theme.titleFamily
                     font.pixelSize: 22
                     wrapMode: Text.Wrap
                     maximumLineCount: 4
@@ -202,15 +202,15 @@ Rectangle {
                     objectName: "benchStatus"
                     width: parent.width
                     text: scene.bench ? scene.bench.status : ""
-                    color: "#ffffff"
-                    font.family: "Vollkorn"
+                    color: Theme.devBright
+                    font.family: Theme.titleFamily
                     font.pixelSize: 22
                     wrapMode: Text.Wrap
                 }
                 Text {
                     text: Localization.text("DEV_RESULTS")
-                    color: "#f6dd97"
-                    font.family: "Vollkorn"
+                    color: Theme.goldLight
+                    font.family: Theme.titleFamily
                     font.pixelSize: 28
                 }
             }
@@ -226,8 +226,8 @@ Rectangle {
                     width: parent.width
                     text: scene.bench && scene.bench.report.length > 0 ? scene.bench.report
                                                                         : Localization.text("DEV_NO_SERIES")
-                    color: "#e8e2d0"
-                    font.family: "monospace"
+                    color: Theme.devLight
+                    font.family: Theme.monoFamily
                     font.pixelSize: 18
                     wrapMode: Text.Wrap
                 }

@@ -219,36 +219,36 @@ Item {
                 width: 36
                 height: 36
                 radius: 18
-                color: "#3c3b3c"
+                color: Theme.dotIdle
                 border.width: Math.round(dots.page) === 0 ? 6 : 2
-                border.color: "#d8ab4f"
+                border.color: Theme.goldMain
             }
             Rectangle {
                 objectName: "dot1"
                 width: 36
                 height: 36
                 radius: 18
-                color: "#3c3b3c"
+                color: Theme.dotIdle
                 border.width: Math.round(dots.page) === 1 ? 6 : 2
-                border.color: "#d8ab4f"
+                border.color: Theme.goldMain
             }
             Rectangle {
                 objectName: "dot2"
                 width: 36
                 height: 36
                 radius: 18
-                color: "#3c3b3c"
+                color: Theme.dotIdle
                 border.width: Math.round(dots.page) === 2 ? 6 : 2
-                border.color: "#d8ab4f"
+                border.color: Theme.goldMain
             }
             Rectangle {
                 objectName: "dot3"
                 width: 36
                 height: 36
                 radius: 18
-                color: "#3c3b3c"
+                color: Theme.dotIdle
                 border.width: Math.round(dots.page) === 3 ? 6 : 2
-                border.color: "#d8ab4f"
+                border.color: Theme.goldMain
             }
             Animator {
                 objectName: "dotAnimator"
@@ -329,9 +329,9 @@ Item {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 24
             font.pixelSize: 40
-            font.family: "Lato"
+            font.family: Theme.textFamily
             font.bold: true
-            color: "#13223a"
+            color: Theme.groundInk
             text: Localization.text(plaque.textKey)
         }
         TapArea {

@@ -48,8 +48,8 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: splash.portrait ? 200 : 140
         text: "\u2022  \u2022  \u2022"
-        color: "#f6dd97"
-        font.family: "Vollkorn"
+        color: Theme.goldLight
+        font.family: Theme.titleFamily
         font.pixelSize: 64
         SequentialAnimation on opacity {
             loops: 4

@@ -62,7 +62,7 @@ TapArea {
                     height: 72
                     radius: 36
                     color: "transparent"
-                    border.color: "#f6dd97"
+                    border.color: Theme.goldLight
                     border.width: 5
                 }
                 Image {
@@ -82,8 +82,8 @@ TapArea {
                         text: seat.modelData.nameKey ? Localization.text(seat.modelData.name) : seat.modelData.name
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: seat.modelData.me ? "#f6dd97" : "#f5ecd6"
-                        font.family: "Lato"
+                        color: seat.modelData.me ? Theme.goldLight : Theme.text
+                        font.family: Theme.textFamily
                         font.weight: seat.modelData.turn ? Font.Bold : Font.Normal
                         font.italic: seat.modelData.nameKey === true
                         font.pixelSize: 36
@@ -93,8 +93,8 @@ TapArea {
                         width: parent.width
                         LocalizedLabel.key: "ONLINE_ROW_TURN"
                         elide: Text.ElideRight
-                        color: "#f6dd97"
-                        font.family: "Lato"
+                        color: Theme.goldLight
+                        font.family: Theme.textFamily
                         font.pixelSize: 26
                     }
                 }
@@ -109,8 +109,8 @@ TapArea {
         width: seatGrid.width
         LocalizedLabel.key: "OFFLINE_ROW_TURN"
         LocalizedLabel.arguments: row.game.date ? [row.game.date] : []
-        color: "#f5ecd6"
-        font.family: "Lato"
+        color: Theme.text
+        font.family: Theme.textFamily
         font.pixelSize: 32
         wrapMode: Text.WordWrap
     }
@@ -136,7 +136,7 @@ TapArea {
                 width: 3
                 height: 60
                 anchors.verticalCenter: parent.verticalCenter
-                color: "#c9a75a"
+                color: Theme.paperEdge
             }
             Image {
                 objectName: "rowSpirit"
@@ -154,15 +154,15 @@ TapArea {
             width: rankedText.implicitWidth + 30
             height: 44
             radius: 22
-            color: "#17524f"
-            border.color: "#f6dd97"
+            color: Theme.groundTeal
+            border.color: Theme.goldLight
             border.width: 2
             Text {
                 id: rankedText
                 anchors.centerIn: parent
                 LocalizedLabel.key: "ONLINE_ROW_RANKED"
-                color: "#f6dd97"
-                font.family: "Vollkorn"
+                color: Theme.goldLight
+                font.family: Theme.titleFamily
                 font.weight: Font.DemiBold
                 font.pixelSize: 28
             }

@@ -1,5 +1,7 @@
 #include "DebugCellModel.h"
 
+#include "services/theme/ThemePalette.h"
+
 namespace Tav::DevTools {
 
 QColor MarkColor(LabelMark mark) {
@@ -41,7 +43,9 @@ QVariant DebugCellModel::data(const QModelIndex& index, int role) const {
             return cell->label;
         case FloorColorRole:
             // A button without a floor (an "Em" stack) keeps the plain button face.
-            return cell->floor >= 0 ? FloorColor(cell->floor) : QColor(QStringLiteral("#e8e2d0"));
+            return cell->floor >= 0
+                       ? FloorColor(cell->floor)
+                       : Services::ThemePalette::Instance()->Color(QStringLiteral("ui.devLight"));
         case LabelColorRole:
             return MarkColor(cell->mark);
         case ImageShownRole:

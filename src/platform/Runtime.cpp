@@ -29,6 +29,9 @@ Runtime::Runtime(RuntimeOptions options)
     }
     RegisterQmlTypes();
     engine = std::make_unique<QQmlEngine>();
+    // Where CMake's QML modules keep their QML files (Tav.Services' Theme); Qt 6.4's engine does not
+    // look there by itself.
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine->addImageProvider(QString::fromLatin1(ArtImageProvider::kName), new ArtImageProvider(assets));
     captures = new CaptureImageProvider();
     engine->addImageProvider(QString::fromLatin1(CaptureImageProvider::kName), captures);

@@ -20,8 +20,8 @@ Item {
         y: 200
         LocalizedLabel.key: "ACH_SUMMARY"
         LocalizedLabel.arguments: [String(page.controller ? page.controller.doneCount : 0), "33"]
-        color: "#9fb7c4"
-        font.family: "Lato"
+        color: Theme.groundMist
+        font.family: Theme.textFamily
         font.pixelSize: 40
     }
     ListView {
@@ -63,8 +63,8 @@ Item {
                 Text {
                     width: parent.width
                     LocalizedLabel.key: row.modelData.titleKey
-                    color: row.modelData.done ? "#f6dd97" : "#f5ecd6"
-                    font.family: "Vollkorn"
+                    color: row.modelData.done ? Theme.goldLight : Theme.text
+                    font.family: Theme.titleFamily
                     font.weight: Font.DemiBold
                     font.pixelSize: 48
                     wrapMode: Text.WordWrap
@@ -72,8 +72,8 @@ Item {
                 Text {
                     width: parent.width
                     LocalizedLabel.key: row.modelData.descriptionKey
-                    color: "#c9d6dd"
-                    font.family: "Lato"
+                    color: Theme.textMuted
+                    font.family: Theme.textFamily
                     font.pixelSize: 36
                     wrapMode: Text.WordWrap
                 }
@@ -83,20 +83,20 @@ Item {
                         width: texts.width - counter.width - 20
                         height: 22
                         anchors.verticalCenter: parent.verticalCenter
-                        Rectangle { anchors.fill: parent; radius: 11; color: "#0b1524"; border.color: "#7d5a1e"; border.width: 2 }
+                        Rectangle { anchors.fill: parent; radius: 11; color: Theme.groundInkDeep; border.color: Theme.goldDark; border.width: 2 }
                         Rectangle {
                             width: Math.max(22, parent.width * row.modelData.progress / row.modelData.maximum)
                             height: parent.height
                             radius: 11
-                            color: "#d8ab4f"
+                            color: Theme.goldMain
                             visible: row.modelData.progress > 0
                         }
                     }
                     Text {
                         id: counter
                         text: row.modelData.done ? "\u2713 " + row.modelData.maximum + " / " + row.modelData.maximum : row.modelData.progress + " / " + row.modelData.maximum
-                        color: row.modelData.done ? "#f6dd97" : "#9fb7c4"
-                        font.family: "Vollkorn"
+                        color: row.modelData.done ? Theme.goldLight : Theme.groundMist
+                        font.family: Theme.titleFamily
                         font.pixelSize: 38
                     }
                 }

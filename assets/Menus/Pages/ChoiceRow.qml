@@ -78,8 +78,8 @@ Item {
         y: 22
         width: next.x - x - 10
         LocalizedLabel.key: row.titleKey
-        color: "#f6dd97"
-        font.family: "Lato"
+        color: Theme.goldLight
+        font.family: Theme.textFamily
         font.pixelSize: 34
         font.capitalization: Font.AllUppercase
         font.letterSpacing: 2
@@ -157,8 +157,8 @@ Item {
                 height: parent.height - y - 12
                 verticalAlignment: Text.AlignVCenter
                 LocalizedLabel.key: choice.modelData.nameKey
-                color: "#f5ecd6"
-                font.family: "Vollkorn"
+                color: Theme.text
+                font.family: Theme.titleFamily
                 font.weight: Font.DemiBold
                 font.pixelSize: 50
                 wrapMode: Text.WordWrap

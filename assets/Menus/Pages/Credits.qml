@@ -66,8 +66,8 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.WordWrap
                             LocalizedLabel.key: "CREDITS_" + section.modelData + "_TITLE"
-                            color: "#17524f"
-                            font.family: "Vollkorn"
+                            color: Theme.groundTeal
+                            font.family: Theme.titleFamily
                             font.weight: Font.Bold
                             font.pixelSize: 56
                         }
@@ -76,8 +76,8 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.WordWrap
                             LocalizedLabel.key: "CREDITS_" + section.modelData + "_TEXT"
-                            color: "#2a1b12"
-                            font.family: "Lato"
+                            color: Theme.inkNumeral
+                            font.family: Theme.textFamily
                             font.pixelSize: 42
                             lineHeight: 1.2
                         }

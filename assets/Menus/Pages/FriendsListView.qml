@@ -33,8 +33,8 @@ Item {
                 verticalAlignment: Text.AlignBottom
                 bottomPadding: 10
                 LocalizedLabel.key: entry.modelData.header ? entry.modelData.titleKey : ""
-                color: "#f6dd97"
-                font.family: "Vollkorn"
+                color: Theme.goldLight
+                font.family: Theme.titleFamily
                 font.weight: Font.DemiBold
                 font.pixelSize: 46
                 fontSizeMode: Text.HorizontalFit
@@ -75,16 +75,16 @@ Item {
                         text: entry.modelData.header ? "" : entry.modelData.name
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#f5ecd6"
-                        font.family: "Vollkorn"
+                        color: Theme.text
+                        font.family: Theme.titleFamily
                         font.pixelSize: 50
                     }
                     Text {
                         width: parent.width
                         text: entry.modelData.header ? "" : entry.modelData.note
                         textFormat: Text.PlainText
-                        color: entry.modelData.status === 1 ? "#f6dd97" : "#9fb7c4"
-                        font.family: "Lato"
+                        color: entry.modelData.status === 1 ? Theme.goldLight : Theme.groundMist
+                        font.family: Theme.textFamily
                         font.pixelSize: 34
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 22
@@ -100,8 +100,8 @@ Item {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         LocalizedLabel.key: "FRIENDSLIST_LOADING"
-        color: "#9fb7c4"
-        font.family: "Lato"
+        color: Theme.groundMist
+        font.family: Theme.textFamily
         font.pixelSize: 42
         wrapMode: Text.WordWrap
     }
@@ -112,8 +112,8 @@ Item {
         width: parent.width - 40
         horizontalAlignment: Text.AlignHCenter
         LocalizedLabel.key: view.emptyKey
-        color: "#9fb7c4"
-        font.family: "Lato"
+        color: Theme.groundMist
+        font.family: Theme.textFamily
         font.pixelSize: 42
         wrapMode: Text.WordWrap
     }
@@ -128,8 +128,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: view.errorText
             textFormat: Text.PlainText
-            color: "#f2b6a0"
-            font.family: "Lato"
+            color: Theme.friendsError
+            font.family: Theme.textFamily
             font.pixelSize: 42
             wrapMode: Text.WordWrap
         }

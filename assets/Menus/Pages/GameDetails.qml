@@ -14,7 +14,7 @@ Item {
     TapArea {
         anchors.fill: parent
         onTapped: page.controller.close()
-        Rectangle { anchors.fill: parent; color: "#0b1524"; opacity: 0.75 }
+        Rectangle { anchors.fill: parent; color: Theme.groundInkDeep; opacity: 0.75 }
     }
     Item {
         width: page.portrait ? page.width - 80 : 1300
@@ -47,8 +47,8 @@ Item {
                     width: parent.width - 2 * x
                     horizontalAlignment: Text.AlignHCenter
                     LocalizedLabel.key: "GAMEDETAIL_TITLE"
-                    color: "#2a1b12"
-                    font.family: "Vollkorn"
+                    color: Theme.inkNumeral
+                    font.family: Theme.titleFamily
                     font.weight: Font.Bold
                     font.pixelSize: 66
                     fontSizeMode: Text.HorizontalFit
@@ -78,8 +78,8 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 LocalizedLabel.key: "CASTLE_" + (page.controller ? page.controller.layoutId : 12)
-                color: "#17524f"
-                font.family: "Vollkorn"
+                color: Theme.groundTeal
+                font.family: Theme.titleFamily
                 font.pixelSize: 50
                 wrapMode: Text.WordWrap
             }
@@ -104,8 +104,8 @@ Item {
                         text: seat.modelData.name
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#2a1b12"
-                        font.family: "Lato"
+                        color: Theme.inkNumeral
+                        font.family: Theme.textFamily
                         font.pixelSize: 46
                     }
                     Text {
@@ -116,8 +116,8 @@ Item {
                         height: parent.height
                         verticalAlignment: Text.AlignVCenter
                         text: String(seat.modelData.score)
-                        color: "#17524f"
-                        font.family: "Vollkorn"
+                        color: Theme.groundTeal
+                        font.family: Theme.titleFamily
                         font.weight: Font.Bold
                         font.pixelSize: 50
                     }
@@ -133,8 +133,8 @@ Item {
                 leftPadding: 86
                 wrapMode: Text.WordWrap
                 LocalizedLabel.key: page.controller && page.controller.hints ? "ONLINE_DETAILS_HINTS_ON" : "ONLINE_DETAILS_HINTS_OFF"
-                color: "#5a4634"
-                font.family: "Lato"
+                color: Theme.inkSoft
+                font.family: Theme.textFamily
                 font.pixelSize: 36
             }
             Row {

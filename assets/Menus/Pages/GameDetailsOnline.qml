@@ -25,7 +25,7 @@ Item {
     TapArea {
         anchors.fill: parent
         onTapped: page.controller.close()
-        Rectangle { anchors.fill: parent; color: "#0b1524"; opacity: 0.75 }
+        Rectangle { anchors.fill: parent; color: Theme.groundInkDeep; opacity: 0.75 }
     }
     Item {
         id: card
@@ -61,8 +61,8 @@ Item {
                     source: page.controller ? page.controller.playerCountPicture : ""
                     sourceSize: Qt.size(width, height)
                 }
-                color: "#2a1b12"
-                font.family: "Vollkorn"
+                color: Theme.inkNumeral
+                font.family: Theme.titleFamily
                 font.weight: Font.Bold
                 font.pixelSize: 66
                 fontSizeMode: Text.HorizontalFit
@@ -77,8 +77,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 LocalizedLabel.key: "ONLINE_DETAILS_GONE"
-                color: "#2a1b12"
-                font.family: "Vollkorn"
+                color: Theme.inkNumeral
+                font.family: Theme.titleFamily
                 font.pixelSize: 52
             }
             Column {
@@ -99,8 +99,8 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     LocalizedLabel.key: "CASTLE_" + (page.controller ? page.controller.layoutId : 12)
-                    color: "#17524f"
-                    font.family: "Vollkorn"
+                    color: Theme.groundTeal
+                    font.family: Theme.titleFamily
                     font.pixelSize: 48
                     wrapMode: Text.WordWrap
                 }
@@ -123,15 +123,15 @@ Item {
                             width: factText.implicitWidth + 36
                             height: 60
                             radius: 30
-                            color: "#e9dcc0"
-                            border.color: "#c9a75a"
+                            color: Theme.chipFace
+                            border.color: Theme.paperEdge
                             border.width: 2
                             Text {
                                 id: factText
                                 anchors.centerIn: parent
                                 text: fact.modelData
-                                color: "#2a1b12"
-                                font.family: "Lato"
+                                color: Theme.inkNumeral
+                                font.family: Theme.textFamily
                                 font.pixelSize: 32
                             }
                         }
@@ -157,8 +157,8 @@ Item {
                         Rectangle {
                             anchors.fill: parent
                             radius: 18
-                            color: seat.modelData.me ? "#e3d2a6" : "#efe4cb"
-                            border.color: "#c9a75a"
+                            color: seat.modelData.me ? Theme.seatCardMine : Theme.seatCard
+                            border.color: Theme.paperEdge
                             border.width: seat.modelData.me ? 3 : 1
                         }
                         Image {
@@ -179,8 +179,8 @@ Item {
                                   : seat.modelData.name
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            color: "#2a1b12"
-                            font.family: "Lato"
+                            color: Theme.inkNumeral
+                            font.family: Theme.textFamily
                             font.italic: seat.modelData.nameKey || seat.modelData.invited
                             font.weight: seat.modelData.me ? Font.Bold : Font.Normal
                             font.pixelSize: 42
@@ -192,8 +192,8 @@ Item {
                             height: parent.height
                             verticalAlignment: Text.AlignVCenter
                             text: String(seat.modelData.score)
-                            color: "#17524f"
-                            font.family: "Vollkorn"
+                            color: Theme.groundTeal
+                            font.family: Theme.titleFamily
                             font.weight: Font.Bold
                             font.pixelSize: 50
                         }
@@ -204,8 +204,8 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     LocalizedLabel.key: "ONLINE_DETAILS_BUSY"
-                    color: "#5a4634"
-                    font.family: "Lato"
+                    color: Theme.inkSoft
+                    font.family: Theme.textFamily
                     font.pixelSize: 36
                 }
                 Item { width: 1; height: 10 }

@@ -38,7 +38,7 @@ Item {
             visible: rankRow.entry.mine === true
             anchors.fill: parent
             color: "transparent"
-            border.color: "#d8b25a"
+            border.color: Theme.currentMark
             border.width: 5
             radius: 18
         }
@@ -54,8 +54,8 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: visible ? rankRow.entry.rank : ""
             textFormat: Text.PlainText
-            color: "#f6dd97"
-            font.family: "Vollkorn"
+            color: Theme.goldLight
+            font.family: Theme.titleFamily
             font.weight: Font.Bold
             font.pixelSize: 54
             fontSizeMode: Text.HorizontalFit
@@ -69,8 +69,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: "\u2013"
-            color: "#a9b7c0"
-            font.family: "Vollkorn"
+            color: Theme.textIdle
+            font.family: Theme.titleFamily
             font.pixelSize: 54
         }
         Image {
@@ -92,8 +92,8 @@ Item {
             text: rankRow.entry.name || ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: "#f5ecd6"
-            font.family: "Lato"
+            color: Theme.text
+            font.family: Theme.textFamily
             font.weight: rankRow.own || rankRow.entry.mine ? Font.Bold : Font.Normal
             font.pixelSize: 46
             // A long name shrinks a little before it is cut.
@@ -110,8 +110,8 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: rankRow.entry.elo !== undefined && rankRow.entry.elo >= 0 ? rankRow.entry.elo : ""
             textFormat: Text.PlainText
-            color: "#7fd3c6"
-            font.family: "Vollkorn"
+            color: Theme.textAccent
+            font.family: Theme.titleFamily
             font.pixelSize: 50
         }
         TapArea {
@@ -167,8 +167,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             LocalizedLabel.key: "LEADERBOARD_UNRANKED"
-            color: "#f6dd97"
-            font.family: "Lato"
+            color: Theme.goldLight
+            font.family: Theme.textFamily
             font.italic: true
             font.pixelSize: 36
         }
@@ -200,8 +200,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             LocalizedLabel.key: "LEADERBOARD_EMPTY"
-            color: "#f5ecd6"
-            font.family: "Vollkorn"
+            color: Theme.text
+            font.family: Theme.titleFamily
             font.pixelSize: 52
         }
         OnlineSignInBusy {
@@ -224,8 +224,8 @@ Item {
                 wrapMode: Text.WordWrap
                 text: page.controller ? page.controller.error : ""
                 textFormat: Text.PlainText
-                color: "#ff9e7a"
-                font.family: "Lato"
+                color: Theme.errorText
+                font.family: Theme.textFamily
                 font.weight: Font.Bold
                 font.pixelSize: 40
             }
@@ -237,8 +237,8 @@ Item {
                 wrapMode: Text.WordWrap
                 text: page.controller ? page.controller.notice : ""
                 textFormat: Text.PlainText
-                color: "#7fd3c6"
-                font.family: "Lato"
+                color: Theme.textAccent
+                font.family: Theme.textFamily
                 font.pixelSize: 40
             }
         }
@@ -282,8 +282,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: page.controller ? page.controller.pageLabel : ""
-                color: "#f5ecd6"
-                font.family: "Vollkorn"
+                color: Theme.text
+                font.family: Theme.titleFamily
                 font.pixelSize: 48
             }
             PagerButton {

@@ -49,7 +49,7 @@ Item {
         onTapped: overlay.controller.toggle()
         Rectangle {
             anchors.fill: parent
-            color: "#0b1524"
+            color: Theme.groundInkDeep
             opacity: 0.7
         }
     }
@@ -83,8 +83,8 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 LocalizedLabel.key: "MENU_BTN_OPTIONS"
-                color: "#3b2a14"
-                font.family: "Vollkorn"
+                color: Theme.paperTitle
+                font.family: Theme.titleFamily
                 font.weight: Font.DemiBold
                 font.pixelSize: 72
             }

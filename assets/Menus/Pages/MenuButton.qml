@@ -36,10 +36,10 @@ TapArea {
         horizontalAlignment: button.skin === "" ? Text.AlignHCenter : Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         LocalizedLabel.key: button.labelKey
-        color: "#fdf7ea"
+        color: Theme.inkPaper
         style: Text.Raised
-        styleColor: "#0b1524"
-        font.family: "Vollkorn"
+        styleColor: Theme.groundInkDeep
+        font.family: Theme.titleFamily
         font.weight: Font.DemiBold
         font.pixelSize: 58
         // One line on the plate: a long label (German, say) is set smaller rather than broken

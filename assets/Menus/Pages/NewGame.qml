@@ -67,9 +67,9 @@ Item {
                         text: seatRow.modelData.name
                         maximumLength: 16
                         validator: RegularExpressionValidator { regularExpression: /[^,\/$]*/ }
-                        color: "#f5ecd6"
-                        selectionColor: "#23706a"
-                        font.family: "Vollkorn"
+                        color: Theme.text
+                        selectionColor: Theme.groundTealMid
+                        font.family: Theme.titleFamily
                         font.pixelSize: 52
                         clip: true
                         onEditingFinished: {
@@ -92,8 +92,8 @@ Item {
                             Text {
                                 width: parent.width
                                 text: seatRow.modelData.name
-                                color: "#f5ecd6"
-                                font.family: "Vollkorn"
+                                color: Theme.text
+                                font.family: Theme.titleFamily
                                 font.pixelSize: 50
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 28
@@ -101,8 +101,8 @@ Item {
                             Text {
                                 width: parent.width
                                 LocalizedLabel.key: "NEWGAME_DIFFICULTY"
-                                color: "#9fb7c4"
-                                font.family: "Lato"
+                                color: Theme.groundMist
+                                font.family: Theme.textFamily
                                 font.pixelSize: 32
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 20
@@ -156,8 +156,8 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             LocalizedLabel.key: "NEWGAME_NAME_RULE"
-            color: "#9fb7c4"
-            font.family: "Lato"
+            color: Theme.groundMist
+            font.family: Theme.textFamily
             font.pixelSize: 32
             wrapMode: Text.WordWrap
         }

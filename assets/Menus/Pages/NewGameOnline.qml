@@ -77,8 +77,8 @@ Item {
                         text: seatRow.modelData.name
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: seatRow.modelData.kind === "open" ? "#c9d6dc" : "#f5ecd6"
-                        font.family: "Vollkorn"
+                        color: seatRow.modelData.kind === "open" ? Theme.textPlaceholder : Theme.text
+                        font.family: Theme.titleFamily
                         font.italic: seatRow.modelData.kind === "open"
                         font.pixelSize: 46
                     }
@@ -86,8 +86,8 @@ Item {
                         width: parent.width
                         LocalizedLabel.key: seatRow.modelData.kind === "host" ? "ONLINE_NEWGAME_HOST"
                                             : seatRow.modelData.kind === "open" ? "ONLINE_NEWGAME_OPEN_NOTE" : "ONLINE_NEWGAME_INVITED"
-                        color: "#9fb7c4"
-                        font.family: "Lato"
+                        color: Theme.groundMist
+                        font.family: Theme.textFamily
                         font.pixelSize: 30
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 20
@@ -142,8 +142,8 @@ Item {
                 visible: page.controller ? !page.controller.canAddOpen : false
                 verticalAlignment: Text.AlignVCenter
                 LocalizedLabel.key: "ONLINE_NEWGAME_SEATS_RULE"
-                color: "#9fb7c4"
-                font.family: "Lato"
+                color: Theme.groundMist
+                font.family: Theme.textFamily
                 font.pixelSize: 30
                 wrapMode: Text.WordWrap
                 fontSizeMode: Text.Fit
@@ -166,8 +166,8 @@ Item {
                 visible: page.controller ? !page.controller.canInvite : false
                 verticalAlignment: Text.AlignVCenter
                 LocalizedLabel.key: "ONLINE_NEWGAME_SEATS_RULE"
-                color: "#9fb7c4"
-                font.family: "Lato"
+                color: Theme.groundMist
+                font.family: Theme.textFamily
                 font.pixelSize: 30
                 wrapMode: Text.WordWrap
                 fontSizeMode: Text.Fit
@@ -251,8 +251,8 @@ Item {
                 // The budget is each player's for the whole match, as the server counts it and the
                 // game's details say it.
                 LocalizedLabel.key: "ONLINE_NEWGAME_TIMER"
-                color: "#f5ecd6"
-                font.family: "Lato"
+                color: Theme.text
+                font.family: Theme.textFamily
                 font.pixelSize: 46
                 wrapMode: Text.WordWrap
                 fontSizeMode: Text.Fit
@@ -266,8 +266,8 @@ Item {
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
                 text: page.controller ? page.controller.timerText : ""
-                color: "#f6dd97"
-                font.family: "Vollkorn"
+                color: Theme.goldLight
+                font.family: Theme.titleFamily
                 font.weight: Font.DemiBold
                 font.pixelSize: 46
             }
@@ -306,7 +306,7 @@ Item {
             objectName: "inviteFriendsVeil"
             anchors.fill: parent
             onTapped: page.controller.showFriends(false)
-            Rectangle { anchors.fill: parent; color: "#0b1524"; opacity: 0.72 }
+            Rectangle { anchors.fill: parent; color: Theme.groundInkDeep; opacity: 0.72 }
         }
         Item {
             width: page.portrait ? page.width - 100 : 1100
@@ -325,8 +325,8 @@ Item {
                 y: Math.max(124, parent.height * 0.14)
                 width: parent.width - 200 - closeButton.width
                 LocalizedLabel.key: "ONLINE_NEWGAME_FRIENDS_TITLE"
-                color: "#f6dd97"
-                font.family: "Vollkorn"
+                color: Theme.goldLight
+                font.family: Theme.titleFamily
                 font.weight: Font.Bold
                 font.pixelSize: 60
                 fontSizeMode: Text.HorizontalFit

@@ -48,8 +48,8 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         LocalizedLabel.key: "OFFLINE_EMPTY"
-        color: "#f5ecd6"
-        font.family: "Vollkorn"
+        color: Theme.text
+        font.family: Theme.titleFamily
         font.pixelSize: 56
     }
     WideButton {

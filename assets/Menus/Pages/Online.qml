@@ -92,8 +92,8 @@ Item {
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 LocalizedLabel.key: tab.modelData.key
-                                color: tab.current ? "#f6dd97" : "#a9b7c0"
-                                font.family: "Vollkorn"
+                                color: tab.current ? Theme.goldLight : Theme.textIdle
+                                font.family: Theme.titleFamily
                                 font.weight: tab.current ? Font.Bold : Font.Normal
                                 font.pixelSize: 54
                                 fontSizeMode: Text.HorizontalFit
@@ -105,7 +105,7 @@ Item {
                                 width: parent.width * 0.7
                                 height: tab.current ? 6 : 2
                                 radius: 3
-                                color: tab.current ? "#d8b25a" : "#52626d"
+                                color: tab.current ? Theme.currentMark : Theme.tabLineIdle
                             }
                         }
                     }
@@ -249,8 +249,8 @@ Item {
                                     height: parent.height
                                     verticalAlignment: Text.AlignVCenter
                                     LocalizedLabel.key: "LOBBY_PRIVACY_ACCEPT"
-                                    color: "#f5ecd6"
-                                    font.family: "Lato"
+                                    color: Theme.text
+                                    font.family: Theme.textFamily
                                     font.pixelSize: 38
                                     wrapMode: Text.WordWrap
                                     fontSizeMode: Text.Fit
@@ -267,8 +267,8 @@ Item {
                                     width: parent.width
                                     anchors.verticalCenter: parent.verticalCenter
                                     LocalizedLabel.key: "LOBBY_READ_TERMS"
-                                    color: "#7fd3c6"
-                                    font.family: "Lato"
+                                    color: Theme.textAccent
+                                    font.family: Theme.textFamily
                                     font.pixelSize: 40
                                     font.underline: true
                                     wrapMode: Text.WordWrap
@@ -293,8 +293,8 @@ Item {
                             Text {
                                 width: forms.width
                                 LocalizedLabel.key: "LOBBY_RECOVERY_EMAIL_NOTE"
-                                color: "#f5ecd6"
-                                font.family: "Lato"
+                                color: Theme.text
+                                font.family: Theme.textFamily
                                 font.pixelSize: 40
                                 wrapMode: Text.WordWrap
                             }
@@ -333,8 +333,8 @@ Item {
                             Text {
                                 width: forms.width
                                 LocalizedLabel.key: "LOBBY_RECOVERY_TOKEN_NOTE"
-                                color: "#f5ecd6"
-                                font.family: "Lato"
+                                color: Theme.text
+                                font.family: Theme.textFamily
                                 font.pixelSize: 40
                                 wrapMode: Text.WordWrap
                             }
@@ -396,8 +396,8 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     LocalizedLabel.key: "LOBBY_UPDATE_AVAILABLE"
-                    color: "#f6dd97"
-                    font.family: "Lato"
+                    color: Theme.goldLight
+                    font.family: Theme.textFamily
                     font.pixelSize: 38
                 }
             }
@@ -413,8 +413,8 @@ Item {
                 wrapMode: Text.WordWrap
                 text: page.controller ? page.controller.error : ""
                 textFormat: Text.PlainText
-                color: "#ff9e7a"
-                font.family: "Lato"
+                color: Theme.errorText
+                font.family: Theme.textFamily
                 font.weight: Font.Bold
                 font.pixelSize: 40
             }
@@ -468,8 +468,8 @@ Item {
                     text: page.controller ? page.controller.playerName : ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: "#f6dd97"
-                    font.family: "Vollkorn"
+                    color: Theme.goldLight
+                    font.family: Theme.titleFamily
                     font.weight: Font.Bold
                     font.pixelSize: 64
                     fontSizeMode: Text.HorizontalFit

@@ -33,8 +33,8 @@ TapArea {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: "#c8553d"
-            border.color: "#f6dd97"
+            color: Theme.avatarFace
+            border.color: Theme.goldLight
             border.width: 4
         }
         Image {

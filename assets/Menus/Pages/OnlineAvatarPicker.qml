@@ -16,7 +16,7 @@ Item {
         objectName: "avatarVeil"
         anchors.fill: parent
         onTapped: page.controller.close()
-        Rectangle { anchors.fill: parent; color: "#0b1524"; opacity: 0.8 }
+        Rectangle { anchors.fill: parent; color: Theme.groundInkDeep; opacity: 0.8 }
     }
     Item {
         id: panel
@@ -35,8 +35,8 @@ Item {
             width: parent.width - 180
             horizontalAlignment: Text.AlignHCenter
             LocalizedLabel.key: "AVATAR_TITLE"
-            color: "#f6dd97"
-            font.family: "Vollkorn"
+            color: Theme.goldLight
+            font.family: Theme.titleFamily
             font.weight: Font.Bold
             font.pixelSize: 66
             fontSizeMode: Text.HorizontalFit
@@ -66,8 +66,8 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         radius: width / 2
-                        color: cell.chosen ? "#23706a" : "#15263a"
-                        border.color: cell.chosen ? "#f6dd97" : "#3b4f63"
+                        color: cell.chosen ? Theme.groundTealMid : Theme.avatarCell
+                        border.color: cell.chosen ? Theme.goldLight : Theme.avatarCellEdge
                         border.width: cell.chosen ? 10 : 3
                     }
                     Image {
@@ -125,8 +125,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: page.controller ? page.controller.pageLabel : ""
-                color: "#f5ecd6"
-                font.family: "Vollkorn"
+                color: Theme.text
+                font.family: Theme.titleFamily
                 font.pixelSize: 52
             }
             TapArea {

@@ -37,10 +37,10 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             LocalizedLabel.key: tab.labelKey
-            color: "#fdf7ea"
+            color: Theme.inkPaper
             style: Text.Raised
-            styleColor: "#0b1524"
-            font.family: "Vollkorn"
+            styleColor: Theme.groundInkDeep
+            font.family: Theme.titleFamily
             font.weight: tab.chosen ? Font.Bold : Font.DemiBold
             font.pixelSize: 46
             fontSizeMode: Text.HorizontalFit
@@ -56,15 +56,15 @@ Item {
             width: Math.max(56, badgeText.implicitWidth + 24)
             height: 56
             radius: 28
-            color: "#b8432f"
-            border.color: "#f6dd97"
+            color: Theme.badge
+            border.color: Theme.goldLight
             border.width: 2
             Text {
                 id: badgeText
                 anchors.centerIn: parent
                 text: String(tab.count)
-                color: "#fdf7ea"
-                font.family: "Vollkorn"
+                color: Theme.inkPaper
+                font.family: Theme.titleFamily
                 font.weight: Font.Bold
                 font.pixelSize: 34
             }
@@ -128,8 +128,8 @@ Item {
             verticalAlignment: Text.AlignVCenter
             LocalizedLabel.key: "ONLINE_BTN_INVITATIONS"
             elide: Text.ElideRight
-            color: "#f6dd97"
-            font.family: "Vollkorn"
+            color: Theme.goldLight
+            font.family: Theme.titleFamily
             font.weight: Font.DemiBold
             font.pixelSize: 44
             fontSizeMode: Text.HorizontalFit
@@ -143,15 +143,15 @@ Item {
             width: Math.max(60, inviteCount.implicitWidth + 26)
             height: 60
             radius: 30
-            color: "#b8432f"
-            border.color: "#f6dd97"
+            color: Theme.badge
+            border.color: Theme.goldLight
             border.width: 2
             Text {
                 id: inviteCount
                 anchors.centerIn: parent
                 text: String(root.invitations)
-                color: "#fdf7ea"
-                font.family: "Vollkorn"
+                color: Theme.inkPaper
+                font.family: Theme.titleFamily
                 font.weight: Font.Bold
                 font.pixelSize: 36
             }
@@ -167,8 +167,8 @@ Item {
         wrapMode: Text.WordWrap
         text: root.lists && root.lists.errorKey !== "" ? Localization.text(root.lists.errorKey) : ""
         textFormat: Text.PlainText
-        color: "#f2b8a0"
-        font.family: "Lato"
+        color: Theme.gamesError
+        font.family: Theme.textFamily
         font.pixelSize: 34
     }
     ListView {
@@ -203,10 +203,10 @@ Item {
                 wrapMode: entry.isHeader ? Text.NoWrap : Text.WordWrap
                 LocalizedLabel.key: entry.isGame ? "" : entry.modelData.key
                 elide: Text.ElideRight
-                color: entry.isHeader ? "#f6dd97" : "#f5ecd6"
+                color: entry.isHeader ? Theme.goldLight : Theme.text
                 style: entry.isHeader ? Text.Raised : Text.Normal
-                styleColor: "#0b1524"
-                font.family: entry.isHeader ? "Vollkorn" : "Lato"
+                styleColor: Theme.groundInkDeep
+                font.family: entry.isHeader ? Theme.titleFamily : Theme.textFamily
                 font.weight: entry.isHeader ? Font.Bold : Font.Normal
                 font.pixelSize: entry.isHeader ? 44 : 36
             }
@@ -228,8 +228,8 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         LocalizedLabel.key: root.showingOpen ? "ONLINE_NO_GAMES_OPEN" : "ONLINE_NO_GAMES_MY"
-        color: "#f5ecd6"
-        font.family: "Vollkorn"
+        color: Theme.text
+        font.family: Theme.titleFamily
         font.pixelSize: 50
     }
     Column {
@@ -254,8 +254,8 @@ Item {
         }
         Text {
             LocalizedLabel.key: "ONLINE_LIST_LOADING"
-            color: "#f5ecd6"
-            font.family: "Lato"
+            color: Theme.text
+            font.family: Theme.textFamily
             font.pixelSize: 38
         }
     }

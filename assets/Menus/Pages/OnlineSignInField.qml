@@ -17,8 +17,8 @@ Column {
     Text {
         width: field.width
         LocalizedLabel.key: field.labelKey
-        color: "#f6dd97"
-        font.family: "Lato"
+        color: Theme.goldLight
+        font.family: Theme.textFamily
         font.pixelSize: 38
         elide: Text.ElideRight
     }
@@ -43,9 +43,9 @@ Column {
             passwordCharacter: "\u2022"
             maximumLength: field.maximumLength
             inputMethodHints: field.password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNoAutoUppercase
-            color: "#f5ecd6"
-            selectionColor: "#23706a"
-            font.family: "Lato"
+            color: Theme.text
+            selectionColor: Theme.groundTealMid
+            font.family: Theme.textFamily
             font.pixelSize: 50
             clip: true
             onAccepted: field.accepted()

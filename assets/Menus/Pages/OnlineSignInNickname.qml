@@ -17,7 +17,7 @@ Item {
     TapArea {
         objectName: "backgroundButton"
         anchors.fill: parent
-        Rectangle { anchors.fill: parent; color: "#0b1524"; opacity: 0.72 }
+        Rectangle { anchors.fill: parent; color: Theme.groundInkDeep; opacity: 0.72 }
     }
     Item {
         width: popup.portrait ? 940 : 1100
@@ -41,8 +41,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.StyledText
-                color: "#2a1b12"
-                font.family: "Vollkorn"
+                color: Theme.inkNumeral
+                font.family: Theme.titleFamily
                 font.weight: Font.Bold
                 font.pixelSize: 66
             }
@@ -52,8 +52,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.StyledText
-                color: "#5a4634"
-                font.family: "Lato"
+                color: Theme.inkSoft
+                font.family: Theme.textFamily
                 font.pixelSize: 44
             }
             Item {
@@ -62,8 +62,8 @@ Item {
                 Rectangle {
                     anchors.fill: parent
                     radius: 24
-                    color: "#fbf3e2"
-                    border.color: "#b08a45"
+                    color: Theme.fieldFace
+                    border.color: Theme.fieldEdge
                     border.width: 4
                 }
                 TextInput {
@@ -77,8 +77,8 @@ Item {
                     readOnly: popup.busy
                     // Letters, digits and a few marks: what the backend takes as a name.
                     validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9_.\-]*/ }
-                    color: "#2a1b12"
-                    font.family: "Vollkorn"
+                    color: Theme.inkNumeral
+                    font.family: Theme.titleFamily
                     font.pixelSize: 54
                     clip: true
                 }
@@ -91,8 +91,8 @@ Item {
                 wrapMode: Text.WordWrap
                 text: popup.feedback
                 textFormat: Text.PlainText
-                color: "#a23b22"
-                font.family: "Lato"
+                color: Theme.nicknameError
+                font.family: Theme.textFamily
                 font.weight: Font.Bold
                 font.pixelSize: 40
             }
@@ -126,8 +126,8 @@ Item {
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 textFormat: Text.StyledText
-                                color: "#fdf7ea"
-                                font.family: "Vollkorn"
+                                color: Theme.inkPaper
+                                font.family: Theme.titleFamily
                                 font.pixelSize: 48
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 24
@@ -158,8 +158,8 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         textFormat: Text.StyledText
-                        color: "#fdf7ea"
-                        font.family: "Vollkorn"
+                        color: Theme.inkPaper
+                        font.family: Theme.titleFamily
                         font.pixelSize: 48
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 24

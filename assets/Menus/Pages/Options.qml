@@ -89,8 +89,8 @@ Item {
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
                     LocalizedLabel.key: "LANGUAGE_TITLE"
-                    color: "#f5ecd6"
-                    font.family: "Lato"
+                    color: Theme.text
+                    font.family: Theme.textFamily
                     font.pixelSize: 48
                 }
                 TapArea {
@@ -117,8 +117,8 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         LocalizedLabel.key: "CURRENT_LANGUAGE_EXT"
-                        color: "#fdf7ea"
-                        font.family: "Vollkorn"
+                        color: Theme.inkPaper
+                        font.family: Theme.titleFamily
                         font.pixelSize: 46
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 24

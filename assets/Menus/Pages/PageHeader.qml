@@ -23,10 +23,10 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         LocalizedLabel.key: header.titleKey
-        color: "#f6dd97"
+        color: Theme.goldLight
         style: Text.Raised
-        styleColor: "#0b1524"
-        font.family: "Vollkorn"
+        styleColor: Theme.groundInkDeep
+        font.family: Theme.titleFamily
         font.weight: Font.Bold
         font.pixelSize: 76
         fontSizeMode: Text.HorizontalFit

@@ -32,8 +32,8 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 LocalizedLabel.key: power.modelData.key
                 wrapMode: Text.WordWrap
-                color: "#5a4634"
-                font.family: "Lato"
+                color: Theme.inkSoft
+                font.family: Theme.textFamily
                 font.pixelSize: 36
             }
         }

@@ -34,10 +34,10 @@ Item {
                 id: friendsTitle
                 width: parent.width
                 LocalizedLabel.key: "PROFILE_FRIENDS"
-                color: "#f6dd97"
+                color: Theme.goldLight
                 style: Text.Raised
-                styleColor: "#0b1524"
-                font.family: "Vollkorn"
+                styleColor: Theme.groundInkDeep
+                font.family: Theme.titleFamily
                 font.weight: Font.Bold
                 font.pixelSize: 58
             }
@@ -100,8 +100,8 @@ Item {
                     Text {
                         width: parent.width
                         LocalizedLabel.key: "PROFILE_SIGNED_IN_AS"
-                        color: "#9fb7c4"
-                        font.family: "Lato"
+                        color: Theme.groundMist
+                        font.family: Theme.textFamily
                         font.pixelSize: 36
                     }
                     Text {
@@ -110,8 +110,8 @@ Item {
                         text: page.controller ? page.controller.playerName : ""
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#f5ecd6"
-                        font.family: "Vollkorn"
+                        color: Theme.text
+                        font.family: Theme.titleFamily
                         font.weight: Font.DemiBold
                         font.pixelSize: 64
                     }
@@ -122,10 +122,10 @@ Item {
                 width: parent.width
                 topPadding: 30
                 LocalizedLabel.key: "PROFILE_ACCOUNT"
-                color: "#f6dd97"
+                color: Theme.goldLight
                 style: Text.Raised
-                styleColor: "#0b1524"
-                font.family: "Vollkorn"
+                styleColor: Theme.groundInkDeep
+                font.family: Theme.titleFamily
                 font.weight: Font.Bold
                 font.pixelSize: 58
             }

@@ -21,8 +21,8 @@ Item {
         verticalAlignment: Text.AlignVCenter
         visible: textInput.text === "" && !textInput.activeFocus
         LocalizedLabel.key: field.hintKey
-        color: "#9fb7c4"
-        font.family: "Lato"
+        color: Theme.groundMist
+        font.family: Theme.textFamily
         font.italic: true
         font.pixelSize: 42
     }
@@ -35,9 +35,9 @@ Item {
         verticalAlignment: TextInput.AlignVCenter
         echoMode: field.secret ? TextInput.Password : TextInput.Normal
         maximumLength: 64
-        color: "#f5ecd6"
-        selectionColor: "#23706a"
-        font.family: "Lato"
+        color: Theme.text
+        selectionColor: Theme.groundTealMid
+        font.family: Theme.textFamily
         font.pixelSize: 46
         clip: true
     }

@@ -16,7 +16,7 @@ Item {
     TapArea {
         objectName: "backgroundButton"
         anchors.fill: parent
-        Rectangle { anchors.fill: parent; color: "#0b1524"; opacity: 0.72 }
+        Rectangle { anchors.fill: parent; color: Theme.groundInkDeep; opacity: 0.72 }
     }
     Item {
         id: panel
@@ -44,8 +44,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.StyledText
-                color: "#2a1b12"
-                font.family: "Vollkorn"
+                color: Theme.inkNumeral
+                font.family: Theme.titleFamily
                 font.weight: Font.Bold
                 font.pixelSize: 64
             }
@@ -55,8 +55,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.StyledText
-                color: "#5a4634"
-                font.family: "Lato"
+                color: Theme.inkSoft
+                font.family: Theme.textFamily
                 font.pixelSize: 42
                 lineHeight: 1.15
             }
@@ -73,8 +73,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                color: "#a3321f"
-                font.family: "Lato"
+                color: Theme.paperError
+                font.family: Theme.textFamily
                 font.weight: Font.DemiBold
                 font.pixelSize: 40
             }
@@ -84,8 +84,8 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 LocalizedLabel.key: "PROFILE_BUSY"
-                color: "#17524f"
-                font.family: "Lato"
+                color: Theme.groundTeal
+                font.family: Theme.textFamily
                 font.italic: true
                 font.pixelSize: 40
             }
@@ -118,8 +118,8 @@ Item {
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 textFormat: Text.StyledText
-                                color: "#fdf7ea"
-                                font.family: "Vollkorn"
+                                color: Theme.inkPaper
+                                font.family: Theme.titleFamily
                                 font.pixelSize: 48
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 24
@@ -149,9 +149,9 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         textFormat: Text.StyledText
-                        color: "#fdf7ea"
+                        color: Theme.inkPaper
                         opacity: confirmArea.interactable ? 1 : 0.6
-                        font.family: "Vollkorn"
+                        font.family: Theme.titleFamily
                         font.pixelSize: 48
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 24

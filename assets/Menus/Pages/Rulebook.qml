@@ -75,8 +75,8 @@ Item {
                     text: page.controller ? page.controller.title : ""
                     textFormat: Text.StyledText
                     wrapMode: Text.WordWrap
-                    color: "#2a1b12"
-                    font.family: "Vollkorn"
+                    color: Theme.inkNumeral
+                    font.family: Theme.titleFamily
                     font.weight: Font.Bold
                     font.pixelSize: 64
                 }
@@ -107,8 +107,8 @@ Item {
                     // Rich text leaves the spacing of the last line out of its implicit height.
                     height: contentHeight
                     wrapMode: Text.WordWrap
-                    color: "#2a1b12"
-                    font.family: "Lato"
+                    color: Theme.inkNumeral
+                    font.family: Theme.textFamily
                     font.pixelSize: 44
                     lineHeight: 1.2
                     // Links are followed on taps, not on the text's own link signal: that one misses
@@ -134,7 +134,7 @@ Item {
                     visible: hint.text !== ""
                     width: parent.width
                     height: hint.height + 60
-                    Rectangle { anchors.fill: parent; radius: 24; color: "#13223a"; border.color: "#d8ab4f"; border.width: 3 }
+                    Rectangle { anchors.fill: parent; radius: 24; color: Theme.groundInk; border.color: Theme.goldMain; border.width: 3 }
                     Text {
                         id: hint
                         objectName: "pageDragonHint"
@@ -144,8 +144,8 @@ Item {
                         text: page.controller ? page.controller.dragonHint : ""
                         textFormat: Text.StyledText
                         wrapMode: Text.WordWrap
-                        color: "#f5ecd6"
-                        font.family: "Lato"
+                        color: Theme.text
+                        font.family: Theme.textFamily
                         font.italic: true
                         font.pixelSize: 40
                     }
@@ -165,8 +165,8 @@ Item {
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
-                GradientStop { position: 0; color: "#00efe2c6" }
-                GradientStop { position: 1; color: "#f2efe2c6" }
+                GradientStop { position: 0; color: Qt.alpha(Theme.rulebookPaper, 0) }
+                GradientStop { position: 1; color: Qt.alpha(Theme.rulebookPaper, 242 / 255) }
             }
         }
         Rectangle {
@@ -175,8 +175,8 @@ Item {
             width: 76
             height: 76
             radius: 38
-            color: "#17524f"
-            border.color: "#d8ab4f"
+            color: Theme.groundTeal
+            border.color: Theme.goldMain
             border.width: 3
             Image {
                 anchors.centerIn: parent
@@ -209,8 +209,8 @@ Item {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: page.controller ? (page.controller.currentPage + 1) + " / " + page.controller.pageCount : ""
-            color: "#f6dd97"
-            font.family: "Vollkorn"
+            color: Theme.goldLight
+            font.family: Theme.titleFamily
             font.pixelSize: 48
         }
         WideButton {
@@ -234,7 +234,7 @@ Item {
         width: page.portrait ? page.width - 80 : 620
         height: page.height - y - 40
         z: 5
-        Rectangle { anchors.fill: parent; radius: 30; color: "#0b1524"; border.color: "#7d5a1e"; border.width: 3 }
+        Rectangle { anchors.fill: parent; radius: 30; color: Theme.groundInkDeep; border.color: Theme.goldDark; border.width: 3 }
         // Over the page, the list takes every tap that misses a chapter: none reaches a link below.
         MouseArea {
             objectName: "chapterPanelBlocker"
@@ -271,7 +271,7 @@ Item {
                 Rectangle {
                     anchors.fill: parent
                     radius: 16
-                    color: page.controller && page.controller.currentPage === chapter.index ? "#23706a" : (chapter.pressed ? "#1c3150" : "transparent")
+                    color: page.controller && page.controller.currentPage === chapter.index ? Theme.groundTealMid : (chapter.pressed ? Theme.groundInkMid : "transparent")
                 }
                 Text {
                     id: chapterLabel
@@ -280,8 +280,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     LocalizedLabel.key: chapter.modelData
                     wrapMode: Text.WordWrap
-                    color: "#f5ecd6"
-                    font.family: "Vollkorn"
+                    color: Theme.text
+                    font.family: Theme.titleFamily
                     font.bold: page.controller && page.controller.currentPage === chapter.index
                     font.pixelSize: 44
                 }

@@ -47,7 +47,7 @@ Item {
             Sound.playOneShot("PopupClose")
             picker.close()
         }
-        Rectangle { anchors.fill: parent; color: "#0b1524"; opacity: 0.72 }
+        Rectangle { anchors.fill: parent; color: Theme.groundInkDeep; opacity: 0.72 }
     }
     Item {
         id: panel
@@ -69,8 +69,8 @@ Item {
             height: 90
             verticalAlignment: Text.AlignVCenter
             LocalizedLabel.key: picker.titleKey
-            color: "#2a1b12"
-            font.family: "Vollkorn"
+            color: Theme.inkNumeral
+            font.family: Theme.titleFamily
             font.weight: Font.DemiBold
             font.pixelSize: 56
             fontSizeMode: Text.HorizontalFit
@@ -135,7 +135,7 @@ Item {
                     anchors.margins: 6
                     visible: choiceRow.shown
                     color: "transparent"
-                    border.color: "#e7c66d"
+                    border.color: Theme.choiceRing
                     border.width: 5
                     radius: 14
                 }
@@ -155,8 +155,8 @@ Item {
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
                     LocalizedLabel.key: choiceRow.modelData.nameKey
-                    color: "#f5ecd6"
-                    font.family: "Vollkorn"
+                    color: Theme.text
+                    font.family: Theme.titleFamily
                     font.weight: Font.DemiBold
                     font.pixelSize: 46
                     wrapMode: Text.WordWrap

@@ -52,8 +52,8 @@ Item {
                 LocalizedLabel.key: "TERMS_BODY"
                 textFormat: Text.StyledText
                 wrapMode: Text.WordWrap
-                color: "#2a1b12"
-                font.family: "Lato"
+                color: Theme.inkNumeral
+                font.family: Theme.textFamily
                 font.pixelSize: 40
                 lineHeight: 1.2
             }
@@ -66,8 +66,8 @@ Item {
             width: reader.width
             height: 140
             gradient: Gradient {
-                GradientStop { position: 0; color: "#00efe1c1" }
-                GradientStop { position: 1; color: "#efe1c1" }
+                GradientStop { position: 0; color: Qt.alpha(Theme.termsPaper, 0) }
+                GradientStop { position: 1; color: Theme.termsPaper }
             }
         }
         // Where the reader is in the text, beside it in the paper's margin.
@@ -80,13 +80,13 @@ Item {
             width: 10
             height: reader.height
             radius: 5
-            color: "#33684a2a"
+            color: Qt.alpha(Theme.scrollTrack, 0.2)
             Rectangle {
                 width: parent.width
                 radius: 5
                 height: Math.max(60, track.height * reader.visibleArea.heightRatio)
                 y: (track.height - height) * Math.min(1, Math.max(0, reader.contentY / Math.max(1, reader.contentHeight - reader.height)))
-                color: "#a9772f"
+                color: Theme.scrollThumb
             }
         }
     }

@@ -25,8 +25,8 @@ Item {
         height: row.height - 2 * y
         verticalAlignment: Text.AlignVCenter
         LocalizedLabel.key: row.labelKey
-        color: "#f5ecd6"
-        font.family: "Lato"
+        color: Theme.text
+        font.family: Theme.textFamily
         font.pixelSize: 48
         wrapMode: Text.WordWrap
         fontSizeMode: Text.Fit
@@ -51,8 +51,8 @@ Item {
             width: 130
             horizontalAlignment: Text.AlignRight
             LocalizedLabel.key: row.checked ? "SETTINGS_ON" : "SETTINGS_OFF"
-            color: row.checked ? "#f6dd97" : "#9fb7c4"
-            font.family: "Vollkorn"
+            color: row.checked ? Theme.goldLight : Theme.groundMist
+            font.family: Theme.titleFamily
             font.weight: Font.DemiBold
             font.pixelSize: 40
             fontSizeMode: Text.HorizontalFit

@@ -26,10 +26,10 @@ TapArea {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         LocalizedLabel.key: button.labelKey
-        color: "#fdf7ea"
+        color: Theme.inkPaper
         style: Text.Raised
-        styleColor: "#0b1524"
-        font.family: "Vollkorn"
+        styleColor: Theme.groundInkDeep
+        font.family: Theme.titleFamily
         font.weight: Font.DemiBold
         font.pixelSize: 54
         fontSizeMode: Text.HorizontalFit

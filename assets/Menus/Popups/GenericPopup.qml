@@ -14,7 +14,7 @@ Item {
     TapArea {
         objectName: "backgroundButton"
         anchors.fill: parent
-        Rectangle { anchors.fill: parent; color: "#0b1524"; opacity: 0.72 }
+        Rectangle { anchors.fill: parent; color: Theme.groundInkDeep; opacity: 0.72 }
     }
     Item {
         id: panel
@@ -40,8 +40,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.StyledText
-                color: "#2a1b12"
-                font.family: "Vollkorn"
+                color: Theme.inkNumeral
+                font.family: Theme.titleFamily
                 font.weight: Font.Bold
                 font.pixelSize: 66
             }
@@ -51,8 +51,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.StyledText
-                color: "#5a4634"
-                font.family: "Lato"
+                color: Theme.inkSoft
+                font.family: Theme.textFamily
                 font.pixelSize: 44
                 lineHeight: 1.15
             }
@@ -64,8 +64,8 @@ Item {
                     objectName: "playerName"
                     anchors.centerIn: parent
                     textFormat: Text.PlainText
-                    color: "#17524f"
-                    font.family: "Vollkorn"
+                    color: Theme.groundTeal
+                    font.family: Theme.titleFamily
                     font.pixelSize: 52
                 }
             }
@@ -97,8 +97,8 @@ Item {
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 textFormat: Text.StyledText
-                                color: "#fdf7ea"
-                                font.family: "Vollkorn"
+                                color: Theme.inkPaper
+                                font.family: Theme.titleFamily
                                 font.pixelSize: 48
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 24
@@ -126,8 +126,8 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         textFormat: Text.StyledText
-                        color: "#fdf7ea"
-                        font.family: "Vollkorn"
+                        color: Theme.inkPaper
+                        font.family: Theme.titleFamily
                         font.pixelSize: 48
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 24

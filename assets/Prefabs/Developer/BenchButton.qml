@@ -9,7 +9,7 @@ Button {
     // Shown after the text, as it stands.
     property string suffix: ""
     property int fontSize: 28
-    property color textColor: "#2b1a0e"
+    property color textColor: Theme.devButtonText
     // A pending move: the button's face says so beside its text colour.
     property bool marked: false
     // -1 without a lamp, 0 off, 1 on.
@@ -24,16 +24,16 @@ Button {
             width: 18
             height: 18
             radius: 9
-            color: button.lamp === 1 ? "#00ff00" : "#ffffff"
-            border.color: "#2b1a0e"
+            color: button.lamp === 1 ? Theme.devLampOn : Theme.devBright
+            border.color: Theme.devButtonText
             border.width: 2
         }
         Text {
             anchors.fill: parent
             anchors.leftMargin: button.lamp >= 0 ? 24 : 0
             text: Localization.text(button.textKey) + (button.suffix.length > 0 ? " " + button.suffix : "")
-            color: button.enabled ? button.textColor : "#7a6a58"
-            font.family: "Vollkorn"
+            color: button.enabled ? button.textColor : Theme.devButtonTextOff
+            font.family: Theme.titleFamily
             font.bold: button.marked
             font.pixelSize: button.fontSize
             horizontalAlignment: Text.AlignHCenter
@@ -43,9 +43,9 @@ Button {
     }
     background: Rectangle {
         radius: 14
-        color: button.down ? "#d9b865" : button.marked ? "#f3c4ef" : "#f6dd97"
+        color: button.down ? Theme.devButtonDown : button.marked ? Theme.devButtonMarked : Theme.goldLight
         border.width: button.marked ? 3 : 0
-        border.color: "#a0149a"
+        border.color: Theme.devMarked
         opacity: button.enabled ? 1 : 0.5
     }
 }

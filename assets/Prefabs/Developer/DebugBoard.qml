@@ -78,8 +78,8 @@ Item {
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     text: root.board && root.board.running ? root.board.status : Localization.text("DEV_NO_MATCH")
-                    color: "#e8e2d0"
-                    font.family: "Lato"
+                    color: Theme.devLight
+                    font.family: Theme.textFamily
                     font.pixelSize: 22
                     elide: Text.ElideRight
                 }
@@ -97,8 +97,8 @@ Item {
                                 spacing: 6
                                 Text {
                                     text: Localization.text("DEV_FLOOR") + " " + floorColumn.index
-                                    color: "#f6dd97"
-                                    font.family: "Vollkorn"
+                                    color: Theme.goldLight
+                                    font.family: Theme.titleFamily
                                     font.pixelSize: 22
                                 }
                                 DebugGrid {
@@ -119,7 +119,7 @@ Item {
                         interactable: false
                         Rectangle {
                             anchors.fill: parent
-                            color: "#661d2433"
+                            color: Qt.alpha(Theme.devGround, 0.4)
                         }
                     }
                 }
@@ -129,8 +129,8 @@ Item {
                         spacing: 6
                         Text {
                             text: Localization.text("DEV_IN_HAND")
-                            color: "#f6dd97"
-                            font.family: "Vollkorn"
+                            color: Theme.goldLight
+                            font.family: Theme.titleFamily
                             font.pixelSize: 22
                         }
                         Row {
@@ -146,14 +146,14 @@ Item {
                                     width: 170
                                     height: 44
                                     radius: 6
-                                    color: button ? "#e8e2d0" : "#14e8e2d0"
+                                    color: button ? Theme.devLight : Qt.alpha(Theme.devLight, 20 / 255)
                                     border.width: Qt.colorEqual(labelColor, "black") ? 1 : 3
-                                    border.color: Qt.colorEqual(labelColor, "black") ? "#66e8e2d0" : labelColor
+                                    border.color: Qt.colorEqual(labelColor, "black") ? Qt.alpha(Theme.devLight, 0.4) : labelColor
                                     Text {
                                         anchors.centerIn: parent
                                         text: parent.label
-                                        color: Qt.colorEqual(parent.labelColor, "black") ? "#141b2a" : "#8a6d00"
-                                        font.family: "Lato"
+                                        color: Qt.colorEqual(parent.labelColor, "black") ? Theme.devInk : Theme.devMarkText
+                                        font.family: Theme.textFamily
                                         font.bold: true
                                         font.pixelSize: 20
                                     }
@@ -165,17 +165,17 @@ Item {
                         columns: 2
                         rowSpacing: 4
                         columnSpacing: 14
-                        Text { text: Localization.text("DEV_SHRINES_LEFT"); color: "#f6dd97"; font.family: "Lato"; font.pixelSize: 20 }
+                        Text { text: Localization.text("DEV_SHRINES_LEFT"); color: Theme.goldLight; font.family: Theme.textFamily; font.pixelSize: 20 }
                         Text {
                             objectName: "shrineQuantity"
                             text: root.panels ? root.panels.shrineQuantity : ""
-                            color: "#ffffff"; font.family: "Lato"; font.pixelSize: 22
+                            color: Theme.devBright; font.family: Theme.textFamily; font.pixelSize: 22
                         }
-                        Text { text: Localization.text("DEV_TOKENS_LEFT"); color: "#f6dd97"; font.family: "Lato"; font.pixelSize: 20 }
+                        Text { text: Localization.text("DEV_TOKENS_LEFT"); color: Theme.goldLight; font.family: Theme.textFamily; font.pixelSize: 20 }
                         Text {
                             objectName: "countdownQuantity"
                             text: root.panels ? root.panels.countdownQuantity : ""
-                            color: "#ffffff"; font.family: "Lato"; font.pixelSize: 22
+                            color: Theme.devBright; font.family: Theme.textFamily; font.pixelSize: 22
                         }
                     }
                 }
@@ -211,7 +211,7 @@ Item {
                             marked: root.input !== null
                                     && ((index === 3 && !Qt.colorEqual(root.input.shrinePickColor, "black"))
                                         || (index === 4 && !Qt.colorEqual(root.input.discardPickColor, "black")))
-                            textColor: marked ? "#a0149a" : "#2b1a0e"
+                            textColor: marked ? Theme.devMarked : Theme.devButtonText
                             lamp: modelData.lamp.length === 0 ? -1 : root.input && root.input[modelData.lamp] ? 1 : 0
                             onClicked: {
                                 const input = root.input;
@@ -234,16 +234,16 @@ Item {
                 }
                 Text {
                     text: Localization.text("DEV_POSSIBLE")
-                    color: "#f6dd97"
-                    font.family: "Vollkorn"
+                    color: Theme.goldLight
+                    font.family: Theme.titleFamily
                     font.pixelSize: 22
                 }
                 Text {
                     objectName: "possibleActions"
                     width: castleRow.width
                     text: root.panels ? root.panels.possibleActions : ""
-                    color: "#e8e2d0"
-                    font.family: "monospace"
+                    color: Theme.devLight
+                    font.family: Theme.monoFamily
                     font.pixelSize: 18
                     wrapMode: Text.Wrap
                     maximumLineCount: 3
@@ -264,9 +264,9 @@ Item {
                         width: seatFloors.width + 24
                         height: seatFloors.y + seatFloors.height + 12
                         radius: 10
-                        color: "#27304a"
+                        color: Theme.devPanel
                         border.width: active ? 4 : 1
-                        border.color: active ? "#6fdc8c" : "#3a4766"
+                        border.color: active ? Theme.devActive : Theme.devPanelEdge
                         Text {
                             id: seatCaption
                             x: 12
@@ -277,8 +277,8 @@ Item {
                                   + "    " + Localization.text("DEV_SHRINES") + " "
                                   + (root.panels ? root.panels.playerShrines[seatFrame.index] : "")
                                   + (seatFrame.active ? "    \u25B6 " + Localization.text("DEV_TO_PLAY") : "")
-                            color: seatFrame.active ? "#9ff0b4" : "#e8e2d0"
-                            font.family: "Lato"
+                            color: seatFrame.active ? Theme.devActiveText : Theme.devLight
+                            font.family: Theme.textFamily
                             font.bold: seatFrame.active
                             font.pixelSize: 20
                         }
@@ -292,8 +292,8 @@ Item {
                             visible: text.length > 0
                             height: visible ? 22 : 0
                             text: root.board ? root.board.seatStatus[seatFrame.index] : ""
-                            color: "#c9d3e8"
-                            font.family: "monospace"
+                            color: Theme.devNote
+                            font.family: Theme.monoFamily
                             font.pixelSize: 16
                             elide: Text.ElideRight
                         }
@@ -321,7 +321,7 @@ Item {
                             interactable: false
                             Rectangle {
                                 anchors.fill: parent
-                                color: "#661d2433"
+                                color: Qt.alpha(Theme.devGround, 0.4)
                             }
                         }
                     }

@@ -1,6 +1,7 @@
 import QtQuick
 import Tav.Platform
 import Tav.DevTools as DevTools
+import Tav.Services
 
 // One entry of a debug grid: a labelled button in its floor's colour, or an empty place that
 // shows a ring while it is selected. A marked label also rings its cell, so a mark never rests
@@ -34,9 +35,9 @@ Item {
         anchors.margins: 1
         radius: 3
         visible: cell.button
-        color: Qt.tint(cell.floorColor, "#59ffffff")
+        color: Qt.tint(cell.floorColor, Qt.alpha(Theme.devBright, 89 / 255))
         border.width: cell.marked ? 3 : 1
-        border.color: cell.marked ? cell.labelColor : "#0b1524"
+        border.color: cell.marked ? cell.labelColor : Theme.groundInkDeep
     }
     Rectangle {
         anchors.fill: parent
@@ -45,7 +46,7 @@ Item {
         visible: !cell.button
         color: "transparent"
         border.width: cell.imageShown ? 3 : 1
-        border.color: cell.imageShown ? "#ff00ff" : "#33e8e2d0"
+        border.color: cell.imageShown ? Theme.devImageRing : Qt.alpha(Theme.devLight, 0.2)
     }
     Text {
         anchors.centerIn: parent
@@ -53,8 +54,8 @@ Item {
         text: cell.label
         color: cell.labelColor
         style: cell.marked ? Text.Outline : Text.Normal
-        styleColor: "#0b1524"
-        font.family: "Lato"
+        styleColor: Theme.groundInkDeep
+        font.family: Theme.textFamily
         font.bold: true
         font.pixelSize: Math.round(cell.size * 0.42)
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import Tav.DevTools as DevTools
+import Tav.Services
 
 // One floor of the castle or of a seat's board, drawn from its list of entries.
 Item {
@@ -19,7 +20,7 @@ Item {
         anchors.fill: parent
         anchors.margins: -2
         radius: 4
-        color: "#141b2a"
+        color: Theme.devInk
     }
     Repeater {
         model: grid.model

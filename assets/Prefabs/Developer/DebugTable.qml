@@ -19,8 +19,8 @@ Column {
                 width: 110
                 horizontalAlignment: Text.AlignHCenter
                 text: Localization.text("DEV_SEAT") + " " + index
-                color: "#f6dd97"
-                font.family: "Lato"
+                color: Theme.goldLight
+                font.family: Theme.textFamily
                 font.bold: true
                 font.pixelSize: 20
             }
@@ -35,8 +35,8 @@ Column {
             Text {
                 width: 190
                 text: Localization.text(line.modelData)
-                color: "#e8e2d0"
-                font.family: "Lato"
+                color: Theme.devLight
+                font.family: Theme.textFamily
                 font.pixelSize: 18
                 elide: Text.ElideRight
             }
@@ -48,9 +48,9 @@ Column {
                     width: 110
                     horizontalAlignment: Text.AlignHCenter
                     text: table.rowsOfSeats.length > line.index ? table.rowsOfSeats[line.index][index] : ""
-                    color: "#ffffff"
+                    color: Theme.devBright
                     // Lining figures: a column of numbers must not read as letters.
-                    font.family: "Lato"
+                    font.family: Theme.textFamily
                     font.pixelSize: 18
                     elide: Text.ElideRight
                 }

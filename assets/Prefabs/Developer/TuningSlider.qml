@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Tav.Services
 
 // One tuning slider: its field name, the handle, and the value as the personality will take it.
 Item {
@@ -20,8 +21,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width * 0.42
         text: row.name
-        color: "#f6dd97"
-        font.family: "Vollkorn"
+        color: Theme.goldLight
+        font.family: Theme.titleFamily
         font.pixelSize: 24
         elide: Text.ElideRight
     }
@@ -46,8 +47,8 @@ Item {
         width: 80
         horizontalAlignment: Text.AlignRight
         text: row.valueText
-        color: "#ffffff"
-        font.family: "Vollkorn"
+        color: Theme.devBright
+        font.family: Theme.titleFamily
         font.pixelSize: 24
     }
 }

@@ -49,14 +49,14 @@ Item {
             width: 40
             height: 40
             radius: 20
-            color: "#c4462f"
-            border.color: "#f6dd97"
+            color: Theme.newsBadge
+            border.color: Theme.goldLight
             border.width: 4
             Text {
                 anchors.centerIn: parent
                 text: "!"
-                color: "#fdf7ea"
-                font.family: "Vollkorn"
+                color: Theme.inkPaper
+                font.family: Theme.titleFamily
                 font.weight: Font.Bold
                 font.pixelSize: 30
             }
@@ -71,7 +71,7 @@ Item {
         onTapped: overlay.controller.close()
         Rectangle {
             anchors.fill: parent
-            color: "#0b1524"
+            color: Theme.groundInkDeep
             opacity: 0.7
         }
     }
@@ -106,8 +106,8 @@ Item {
             height: 100
             verticalAlignment: Text.AlignVCenter
             LocalizedLabel.key: "GAMELIST_TITLE"
-            color: "#3b2a14"
-            font.family: "Vollkorn"
+            color: Theme.paperTitle
+            font.family: Theme.titleFamily
             font.weight: Font.DemiBold
             font.pixelSize: 68
             fontSizeMode: Text.HorizontalFit
@@ -203,8 +203,8 @@ Item {
             anchors.bottomMargin: 8
             width: parent.width - 20
             LocalizedLabel.key: parent.labelKey
-            color: "#7a5a26"
-            font.family: "Vollkorn"
+            color: Theme.paperLabel
+            font.family: Theme.titleFamily
             font.weight: Font.DemiBold
             font.pixelSize: 46
             fontSizeMode: Text.HorizontalFit
@@ -215,7 +215,7 @@ Item {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 3
-            color: "#c9a45a"
+            color: Theme.paperRule
         }
     }
 
@@ -226,8 +226,8 @@ Item {
         leftPadding: 10
         rightPadding: 10
         LocalizedLabel.key: labelKey
-        color: "#5b4a33"
-        font.family: "Lato"
+        color: Theme.paperNote
+        font.family: Theme.textFamily
         font.italic: true
         font.pixelSize: 40
         wrapMode: Text.WordWrap

@@ -31,7 +31,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            color: "#d90b1524"
+            color: Qt.alpha(Theme.groundInkDeep, 217 / 255)
             TapArea {
                 anchors.fill: parent
                 interactable: false
@@ -60,10 +60,10 @@ Item {
                     id: title
                     anchors.horizontalCenter: parent.horizontalCenter
                     LocalizedLabel.key: "ENDGAME_TITLE"
-                    font.family: "Vollkorn"
+                    font.family: Theme.titleFamily
                     font.pixelSize: 78
                     font.bold: true
-                    color: "#e8c36a"
+                    color: Theme.cardGold
                 }
                 // The result: the winner's name as typed, then what happened, in the player's language.
                 Column {
@@ -79,10 +79,10 @@ Item {
                         text: summary.winnerName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.family: "Lato"
+                        font.family: Theme.textFamily
                         font.pixelSize: 50
                         font.bold: true
-                        color: "#f5ecd6"
+                        color: Theme.text
                     }
                     Text {
                         objectName: "winnerState"
@@ -90,10 +90,10 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         LocalizedLabel.key: summary.winnerStateKey
                         wrapMode: Text.WordWrap
-                        font.family: "Vollkorn"
+                        font.family: Theme.titleFamily
                         font.pixelSize: 42
                         font.italic: true
-                        color: "#e8c36a"
+                        color: Theme.cardGold
                     }
                 }
                 SummaryRow { objectName: "row0"; width: summary.rowWidth; visible: false; baseHeight: summary.portrait ? 280 : 232 }
@@ -159,9 +159,9 @@ Item {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 24
             font.pixelSize: 44
-            font.family: "Lato"
+            font.family: Theme.textFamily
             font.bold: true
-            color: button.skin === "primary" ? "#13223a" : "#f5ecd6"
+            color: button.skin === "primary" ? Theme.groundInk : Theme.text
             LocalizedLabel.key: button.textKey
         }
         TapArea {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tav.Services
 
 // One scoring element on a summary row: a finished set, the discards, a shrine by its level, a
 // countdown token, the dragon's points, or a line's running subtotal.
@@ -9,7 +10,7 @@ Item {
     property int level: 1
     property int seat: 0
     property string dragonSource: ""
-    property color dragonColor: "#d8ab4f"
+    property color dragonColor: Theme.goldMain
     readonly property var seasons: ["spring", "summer", "autumn", "winter"]
     readonly property bool partial: kind === "partial"
     // Sets and shrines come in numbers: they stand smaller than the one-off items.
@@ -31,9 +32,9 @@ Item {
         width: 54
         height: 72
         radius: 8
-        color: "#2a2438"
+        color: Theme.discardFace
         border.width: 2
-        border.color: "#9c7b4a"
+        border.color: Theme.discardEdge
         Image {
             anchors.centerIn: parent
             width: 36
@@ -66,7 +67,7 @@ Item {
         radius: 31
         color: item.dragonColor
         border.width: 2
-        border.color: "#e8c36a"
+        border.color: Theme.cardGold
         Image {
             anchors.centerIn: parent
             width: 50
@@ -84,16 +85,16 @@ Item {
         width: 30
         height: 30
         radius: 15
-        color: "#13223a"
+        color: Theme.groundInk
         border.width: 2
-        border.color: "#d8ab4f"
+        border.color: Theme.goldMain
         Text {
             anchors.centerIn: parent
             text: item.kind === "shrine" ? item.level : item.points
-            font.family: "Vollkorn"
+            font.family: Theme.titleFamily
             font.pixelSize: 20
             font.bold: true
-            color: "#f5ecd6"
+            color: Theme.text
         }
     }
     Text {
@@ -101,9 +102,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         x: 10
         text: "= " + item.points
-        font.family: "Vollkorn"
+        font.family: Theme.titleFamily
         font.pixelSize: 40
         font.bold: true
-        color: "#e8c36a"
+        color: Theme.cardGold
     }
 }

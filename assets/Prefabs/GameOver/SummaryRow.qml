@@ -13,7 +13,7 @@ Item {
     property bool totalShown: false
     property real won: 0
     property bool tappable: false
-    readonly property var seatColors: ["#5fa24b", "#d3482d", "#e39a2b", "#5a8fcb"]
+    readonly property var seatColors: Theme.seatColors
     // Grows when a seat's sets take more than one line.
     property real baseHeight: 300
     height: Math.max(baseHeight, lines.y + lines.height + 16)
@@ -28,7 +28,7 @@ Item {
         radius: 20
         color: "transparent"
         border.width: 2 + 6 * row.won
-        border.color: row.won > 0 ? "#e8c36a" : "#2e4d6d"
+        border.color: row.won > 0 ? Theme.cardGold : Theme.panelEdge
     }
     // The seat's colour hangs from the row's top edge, like a banner.
     Rectangle {
@@ -49,7 +49,7 @@ Item {
         width: Math.min(150, row.baseHeight - 104)
         height: width
         radius: width / 2
-        color: "#13223a"
+        color: Theme.groundInk
         border.width: 7
         border.color: row.seatColors[row.seat]
         Image {
@@ -78,10 +78,10 @@ Item {
         fontSizeMode: Text.Fit
         minimumPixelSize: 20
         lineHeight: 0.95
-        font.family: "Lato"
+        font.family: Theme.textFamily
         font.pixelSize: 34
         font.bold: true
-        color: "#f5ecd6"
+        color: Theme.text
     }
     // The total, and under it the winner's mark, in the column the scoring lines leave free.
     Text {
@@ -92,10 +92,10 @@ Item {
         anchors.rightMargin: 28
         y: 24
         text: row.total
-        font.family: "Vollkorn"
+        font.family: Theme.titleFamily
         font.pixelSize: 92
         font.bold: true
-        color: "#e8c36a"
+        color: Theme.cardGold
     }
     Text {
         objectName: "winnerMark"
@@ -109,10 +109,10 @@ Item {
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 22
-        font.family: "Vollkorn"
+        font.family: Theme.titleFamily
         font.pixelSize: 32
         font.italic: true
-        color: "#e8c36a"
+        color: Theme.cardGold
     }
     // A wide row puts its three lines side by side; a narrow one stacks them.
     Grid {

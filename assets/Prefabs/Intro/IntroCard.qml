@@ -13,14 +13,14 @@ Item {
     property int score: 0
     property bool hasDragon: false
     property string dragonSource: ""
-    property color dragonColor: "#d8ab4f"
+    property color dragonColor: Theme.goldMain
     property int dragonScore: 0
     property int shrines: 0
     property bool present: false
     // The seat's season colour, from the match's colour table.
-    property color drapeColor: "#d8ab4f"
+    property color drapeColor: Theme.goldMain
     property real shown: 0
-    readonly property var seatColors: ["#5fa24b", "#d3482d", "#e39a2b", "#5a8fcb"]
+    readonly property var seatColors: Theme.seatColors
     readonly property var seasons: ["spring", "summer", "autumn", "winter"]
     width: 900
     height: 230
@@ -57,10 +57,10 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             text: card.place + 1
-            font.family: "Vollkorn"
+            font.family: Theme.titleFamily
             font.pixelSize: 84
             font.bold: true
-            color: "#d8ab4f"
+            color: Theme.goldMain
         }
         Rectangle {
             x: 126
@@ -68,7 +68,7 @@ Item {
             width: 170
             height: 170
             radius: 85
-            color: "#13223a"
+            color: Theme.groundInk
             border.width: card.place === 0 ? 10 : 6
             border.color: card.seatColors[card.seat]
             Image {
@@ -87,10 +87,10 @@ Item {
             text: card.playerName
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.family: "Lato"
+            font.family: Theme.textFamily
             font.pixelSize: 48
             font.bold: true
-            color: "#f5ecd6"
+            color: Theme.text
         }
         Text {
             x: 320
@@ -99,10 +99,10 @@ Item {
             visible: card.place === 0
             LocalizedLabel.key: "INTRO_FIRST_MOVE"
             elide: Text.ElideRight
-            font.family: "Lato"
+            font.family: Theme.textFamily
             font.pixelSize: 30
             font.italic: true
-            color: "#c9b98f"
+            color: Theme.cardTextSoft
         }
         Row {
             x: 320
@@ -115,17 +115,17 @@ Item {
                     objectName: "scoreLabel"
                     anchors.verticalCenter: parent.verticalCenter
                     text: card.score
-                    font.family: "Vollkorn"
+                    font.family: Theme.titleFamily
                     font.pixelSize: 52
                     font.bold: true
-                    color: "#e8c36a"
+                    color: Theme.cardGold
                 }
                 Text {
                     anchors.baseline: parent.children[0].baseline
                     LocalizedLabel.key: "INTRO_POINTS"
-                    font.family: "Lato"
+                    font.family: Theme.textFamily
                     font.pixelSize: 28
-                    color: "#c9b98f"
+                    color: Theme.cardTextSoft
                 }
             }
             Row {
@@ -148,9 +148,9 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: card.dragonScore
-                    font.family: "Vollkorn"
+                    font.family: Theme.titleFamily
                     font.pixelSize: 48
-                    color: "#f5ecd6"
+                    color: Theme.text
                 }
             }
             Row {
@@ -166,9 +166,9 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: card.shrines
-                    font.family: "Vollkorn"
+                    font.family: Theme.titleFamily
                     font.pixelSize: 48
-                    color: "#f5ecd6"
+                    color: Theme.text
                 }
             }
         }

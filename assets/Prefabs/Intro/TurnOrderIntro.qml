@@ -19,8 +19,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: "#e60b1524" }
-            GradientStop { position: 1; color: "#f0122a3a" }
+            GradientStop { position: 0; color: Qt.alpha(Theme.groundInkDeep, 230 / 255) }
+            GradientStop { position: 1; color: Qt.alpha(Theme.introVeilLow, 240 / 255) }
         }
         opacity: 1 - intro.leaving
         TapArea {
@@ -38,16 +38,16 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             LocalizedLabel.key: "INTRO_TITLE"
-            font.family: "Vollkorn"
+            font.family: Theme.titleFamily
             font.pixelSize: 84
             font.bold: true
-            color: "#e8c36a"
+            color: Theme.cardGold
         }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 520
             height: 3
-            color: "#b8913f"
+            color: Theme.cardRule
         }
         Item { width: 1; height: 8 }
         // Landscape has the width for two columns and not the height for four rows.
@@ -80,9 +80,9 @@ Item {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 28
                 font.pixelSize: 54
-                font.family: "Lato"
+                font.family: Theme.textFamily
                 font.bold: true
-                color: "#13223a"
+                color: Theme.groundInk
                 LocalizedLabel.key: "INTRO_BTN_START"
             }
             TapArea {

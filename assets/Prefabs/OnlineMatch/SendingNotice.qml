@@ -23,7 +23,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#b30b1524"
+        color: Qt.alpha(Theme.groundInkDeep, 179 / 255)
         TapArea {
             anchors.fill: parent
             interactable: false
@@ -48,9 +48,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            font.family: "Lato"
+            font.family: Theme.textFamily
             font.pixelSize: 44
-            color: "#f5ecd6"
+            color: Theme.text
             LocalizedLabel.key: "ONLINE_STILL_SENDING"
         }
         // Three gold beads that swell in turn while the wait lasts.
@@ -65,7 +65,7 @@ Item {
                     width: 26
                     height: 26
                     radius: 13
-                    color: "#e9c46a"
+                    color: Theme.sendingBead
                     opacity: 0.35
                     SequentialAnimation on opacity {
                         running: notice.shown

@@ -1,4 +1,5 @@
 import QtQuick
+import Tav.Services
 
 // Points on their way to a score: a gilded coin with the number it carries.
 Item {
@@ -6,7 +7,7 @@ Item {
     objectName: "pointToken"
     property int points: 1
     property bool lost: false
-    property color rim: "#f6dd97"
+    property color rim: Theme.goldLight
     width: 84
     height: 84
     transformOrigin: Item.Center
@@ -17,7 +18,7 @@ Item {
         width: 78
         height: 78
         radius: 39
-        color: "#040a12"
+        color: Theme.shadow
         opacity: 0.35
     }
     Rectangle {
@@ -27,10 +28,10 @@ Item {
         height: 78
         radius: 39
         border.width: 4
-        border.color: "#7d5a1e"
+        border.color: Theme.goldDark
         gradient: Gradient {
             GradientStop { position: 0; color: token.rim }
-            GradientStop { position: 1; color: "#b0832f" }
+            GradientStop { position: 1; color: Theme.tokenLow }
         }
         Rectangle {
             anchors.centerIn: parent
@@ -39,7 +40,7 @@ Item {
             radius: 29
             color: "transparent"
             border.width: 2
-            border.color: "#fff4d2"
+            border.color: Theme.tokenRing
             opacity: 0.7
         }
     }
@@ -47,9 +48,9 @@ Item {
         anchors.centerIn: parent
         text: (token.lost ? "\u2212" : "+") + token.points
         textFormat: Text.PlainText
-        font.family: "Vollkorn"
+        font.family: Theme.titleFamily
         font.pixelSize: 36
         font.bold: true
-        color: "#2a1a08"
+        color: Theme.tokenNumeral
     }
 }

@@ -22,7 +22,7 @@ Item {
         radius: height / 2
         color: "transparent"
         border.width: 4
-        border.color: "#fff1c4"
+        border.color: Theme.popupButtonRing
         visible: plaque.selected
     }
     Image {
@@ -37,9 +37,9 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 22
         font.pixelSize: 40
-        font.family: "Lato"
+        font.family: Theme.textFamily
         font.bold: true
-        color: "#13223a"
+        color: Theme.groundInk
         text: Localization.text(plaque.textKey)
     }
     TapArea {

@@ -62,7 +62,7 @@ Item {
             radius: 94
             color: "transparent"
             border.width: overlay.buttonAvailable ? 8 : 3
-            border.color: overlay.buttonAvailable ? "#f0cd7a" : "#8c7a52"
+            border.color: overlay.buttonAvailable ? Theme.spiritRing : Theme.spiritRingIdle
             opacity: overlay.buttonAvailable ? 1 : 0.7
             rotation: overlay.ringTurn
             // A notch on the ring shows it turning.
@@ -72,7 +72,7 @@ Item {
                 width: 18
                 height: 18
                 radius: 9
-                color: "#f0cd7a"
+                color: Theme.spiritRing
                 visible: overlay.buttonAvailable
             }
         }

@@ -24,7 +24,7 @@ Item {
     }
     Rectangle {
         anchors.fill: parent
-        color: "#0b1424"
+        color: Theme.veil
         opacity: 0.72
     }
     Item {
@@ -86,19 +86,19 @@ Item {
                     height: 84
                     verticalAlignment: Text.AlignVCenter
                     text: Localization.text(popup.titleKey)
-                    font.family: "Vollkorn"
+                    font.family: Theme.titleFamily
                     font.bold: true
                     font.pixelSize: 56
                     fontSizeMode: Text.Fit
                     minimumPixelSize: 30
-                    color: "#f3e6c4"
+                    color: Theme.spiritTitle
                 }
             }
             Rectangle {
                 y: heading.height + 14
                 width: parent.width
                 height: 3
-                color: "#d8ab4f"
+                color: Theme.goldMain
                 opacity: 0.8
             }
             Text {
@@ -108,12 +108,12 @@ Item {
                 height: parent.height - y
                 text: Localization.text(popup.descriptionKey)
                 wrapMode: Text.WordWrap
-                font.family: "Lato"
+                font.family: Theme.textFamily
                 font.pixelSize: 38
                 fontSizeMode: Text.Fit
                 minimumPixelSize: 22
                 lineHeight: 1.15
-                color: "#e9e2d0"
+                color: Theme.spiritText
             }
         }
         Item {
@@ -143,12 +143,12 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
                 text: Localization.text("SPIRIT_NOT_NOW")
-                font.family: "Lato"
+                font.family: Theme.textFamily
                 font.italic: true
                 font.pixelSize: 36
                 fontSizeMode: Text.Fit
                 minimumPixelSize: 22
-                color: "#c9bfa6"
+                color: Theme.spiritNote
             }
         }
         // Close, at the card's corner.

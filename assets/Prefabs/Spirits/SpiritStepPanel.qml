@@ -45,12 +45,12 @@ Item {
         height: 54
         verticalAlignment: Text.AlignVCenter
         text: "(" + Localization.text(panel.spiritNameKey) + ")"
-        font.family: "Vollkorn"
+        font.family: Theme.titleFamily
         font.bold: true
         font.pixelSize: 40
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 24
-        color: "#d8ab4f"
+        color: Theme.goldMain
     }
     // One mark per step: filled for the steps made and the one at hand.
     Row {
@@ -66,9 +66,9 @@ Item {
                 width: 26
                 height: 26
                 radius: 13
-                color: index <= panel.step ? "#d8ab4f" : "transparent"
+                color: index <= panel.step ? Theme.goldMain : "transparent"
                 border.width: 3
-                border.color: "#d8ab4f"
+                border.color: Theme.goldMain
             }
         }
     }
@@ -89,11 +89,11 @@ Item {
         text: panel.notice ? Localization.format("SPIRIT_NOTICE", [panel.seatName])
                            : panel.paid ? panel.stepText
                                         : Localization.text(panel.shrinePayment ? "SPIRIT_PAY" : "SPIRIT_PAY_TILE")
-        font.family: "Lato"
+        font.family: Theme.textFamily
         font.pixelSize: 34
         fontSizeMode: Text.Fit
         minimumPixelSize: 18
-        color: "#f3e6c4"
+        color: Theme.spiritTitle
     }
     // While paying: a shrine instead of a tile.
     PopupButton {

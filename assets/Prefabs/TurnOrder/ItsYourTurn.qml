@@ -38,10 +38,10 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 30
-            font.family: "Vollkorn"
+            font.family: Theme.titleFamily
             font.pixelSize: 64
             font.bold: true
-            color: "#f6dd97"
+            color: Theme.goldLight
             text: Localization.text("MATCH_ITS_YOUR_TURN")
         }
         Text {
@@ -52,9 +52,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.family: "Lato"
+            font.family: Theme.textFamily
             font.pixelSize: 40
-            color: "#f5ecd6"
+            color: Theme.text
         }
     }
     Animator {

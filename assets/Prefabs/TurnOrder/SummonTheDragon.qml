@@ -1,5 +1,6 @@
 import QtQuick
 import Tav.Platform
+import Tav.Services
 
 // The plaque that takes a dragon token instead of tiles: the match's own token and, on its badge,
 // how many tokens are left before the final round. It glows while a local seat may take one; the
@@ -46,7 +47,7 @@ Item {
         radius: 22
         color: "transparent"
         border.width: 5
-        border.color: "#f6dd97"
+        border.color: Theme.goldLight
         opacity: widget.looksLive && widget.isLocal ? 0.35 + 0.65 * widget.glow : 0
         visible: opacity > 0
     }
@@ -78,7 +79,7 @@ Item {
         radius: width / 2
         color: "transparent"
         border.width: 6
-        border.color: "#e0604a"
+        border.color: Theme.summonFlare
         opacity: widget.lastTurnFlash > 0 ? 1 - widget.lastTurnFlash : 0
         visible: widget.lastTurnFlash > 0
     }

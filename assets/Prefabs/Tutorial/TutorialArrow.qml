@@ -1,4 +1,5 @@
 import QtQuick
+import Tav.Services
 
 // Points at what a lesson's step is about: the tip rests on the target's top edge, or on its
 // bottom edge (arrow turned up) when the target sits near the top of the screen. A ring on the
@@ -43,7 +44,7 @@ Item {
         radius: 35
         color: "transparent"
         border.width: 6
-        border.color: "#f3d58a"
+        border.color: Theme.tutorialRing
         // Held still on the target while the arrow bobs.
         x: arrow.ringX - arrow.x - width / 2
         y: arrow.ringY - arrow.y - height / 2

@@ -1,5 +1,6 @@
 import QtQuick
 import Tav.Platform
+import Tav.Services
 
 // Darkens the table when a lesson ends; once it starts, no tap reaches the match below.
 Item {
@@ -15,7 +16,7 @@ Item {
     Rectangle {
         id: veil
         anchors.fill: parent
-        color: "#0b1424"
+        color: Theme.veil
         opacity: fade.fading ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
     }

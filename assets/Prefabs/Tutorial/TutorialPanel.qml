@@ -64,10 +64,10 @@ Item {
         x: panel.insetX
         y: panel.insetY
         width: panel.width - 2 * panel.insetX - (turn.visible ? turn.width + 16 : 0)
-        font.family: "Vollkorn"
+        font.family: Theme.titleFamily
         font.pixelSize: 30
         font.bold: true
-        color: "#7a4f12"
+        color: Theme.tutorialTitle
         text: Localization.format("TUTORIAL_LESSON", [String(panel.lessonIndex + 1), "5"])
               + "  ·  " + Localization.text("TUTORIAL_LESSON_" + panel.lessonIndex)
         wrapMode: Text.WordWrap
@@ -86,10 +86,10 @@ Item {
         horizontalAlignment: Text.AlignRight
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 20
-        font.family: "Vollkorn"
+        font.family: Theme.titleFamily
         font.pixelSize: 30
         font.bold: true
-        color: "#1b2335"
+        color: Theme.tutorialText
         text: Localization.format("TUTORIAL_TURN_OF", [panel.turnSeat])
     }
 
@@ -116,9 +116,9 @@ Item {
             fontSizeMode: Text.Fit
             minimumPixelSize: 24
             font.pixelSize: 40
-            font.family: "Lato"
+            font.family: Theme.textFamily
             lineHeight: 1.1
-            color: "#1b2335"
+            color: Theme.tutorialText
         }
         Slot { objectName: "tutorialText0"; index: 0; text: panel.slot0Text }
         Slot { objectName: "tutorialText1"; index: 1; text: panel.slot1Text }
@@ -146,9 +146,9 @@ Item {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 20
             font.pixelSize: 34
-            font.family: "Lato"
+            font.family: Theme.textFamily
             font.bold: true
-            color: "#13223a"
+            color: Theme.groundInk
             text: Localization.text("TUTORIAL_NEXT")
         }
         TapArea {

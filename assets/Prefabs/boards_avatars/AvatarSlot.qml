@@ -1,5 +1,6 @@
 import QtQuick
 import Tav.Platform
+import Tav.Services
 
 // One seat in the turn order: its avatar in a ring of its colour with the match's spirit pinned to
 // it, its plain-text name, its score and, on the seat that dealt, the dealer token. The front seat
@@ -25,7 +26,7 @@ Item {
     property string tokenSource: "image://art/Sprites/Tokens/countdown"
     property string pearlSource: "image://art/Sprites/TurnOrder/vp_badge"
     readonly property var seasons: ["spring", "summer", "autumn", "winter"]
-    readonly property var seatColors: ["#5fa24b", "#d3482d", "#e39a2b", "#5a8fcb"]
+    readonly property var seatColors: Theme.seatColors
     // The strip it stands in; while the strip shows the boards, the avatars stand side by side
     // around the shown seat's, which is in front and whole, the others smaller and dimmed.
     property TurnOrderStrip strip: null
@@ -62,7 +63,7 @@ Item {
         width: 160
         height: 160
         radius: 80
-        color: "#13223a"
+        color: Theme.groundInk
         border.width: 8
         border.color: slot.seatColors[slot.seat]
         Image {
@@ -80,7 +81,7 @@ Item {
             radius: width / 2
             color: "transparent"
             border.width: 6
-            border.color: "#9a7fd1"
+            border.color: Theme.spiritHalo
             opacity: slot.spiritOn ? 1 : 0
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 300 } }
@@ -134,11 +135,11 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 22
         elide: Text.ElideRight
-        font.family: "Lato"
+        font.family: Theme.textFamily
         font.pixelSize: 34
-        color: "#f5ecd6"
+        color: Theme.text
         style: Text.Outline
-        styleColor: "#0b1524"
+        styleColor: Theme.groundInkDeep
     }
     Image {
         objectName: "lastRoundMark"
@@ -164,9 +165,9 @@ Item {
         y: -36
         width: slot.width
         horizontalAlignment: Text.AlignHCenter
-        font.family: "Vollkorn"
+        font.family: Theme.titleFamily
         font.pixelSize: 28
-        color: "#f6dd97"
+        color: Theme.goldLight
     }
     // The dragon takes points from this seat: how many, on a pearl of its colour.
     Item {

@@ -12,14 +12,12 @@
 #include "platform/TapArea.h"
 #include "platform/Templates.h"
 #include "rules/Powers.h"
+#include "services/theme/ThemePalette.h"
 #include "widgets/GraphicPaths.h"
 
 namespace Tav::BoardView {
 
 using Rules::CellIndex;
-
-const QColor TavPlayerBoardManager::kActiveDot = QColor(64, 196, 220);
-const QColor TavPlayerBoardManager::kOtherDot = QColor(60, 59, 60);
 
 TavPlayerBoardManager::TavPlayerBoardManager(SceneParts sceneParts, bool landscape, QObject* parent)
     : QObject(parent), parts(sceneParts), isLandscape(landscape) {}
@@ -301,9 +299,12 @@ void TavPlayerBoardManager::SwitchPlayerBoard(bool right) {
 }
 
 void TavPlayerBoardManager::ChangeActivePlayerInDots(const Rules::TavMatchState& snapshot) {
+    const Services::ThemePalette& palette = *Services::ThemePalette::Instance();
+    const QColor active = palette.Color(QStringLiteral("ui.dotActive"));
+    const QColor other = palette.Color(QStringLiteral("ui.dotIdle"));
     for (int j = 0; j < 4; ++j) {
         if (auto* dot = parts.dots[static_cast<std::size_t>(j)]) {
-            dot->setProperty("color", j == snapshot.ActivePlayer() ? kActiveDot : kOtherDot);
+            dot->setProperty("color", j == snapshot.ActivePlayer() ? active : other);
         }
     }
 }

@@ -156,9 +156,6 @@ class TavPlayerBoardManager : public QObject {
     [[nodiscard]] int SeatCount() const { return static_cast<int>(boards.size()); }
     [[nodiscard]] bool IsLandscape() const { return isLandscape; }
 
-    static const QColor kActiveDot;
-    static const QColor kOtherDot;
-
   private:
     // A tile leaving a board: a person's own removal (`local`) or another seat's notification.
     Platform::Routine RemoveCell(Rules::CellIndex cell, int playerId,

@@ -1,5 +1,6 @@
 import QtQuick
 import Tav.Platform
+import Tav.Services
 
 // A castle: its plinth, the layer its tile views stand in, the place of the side slots, a glow
 // in the colour of the seat whose tap is awaited, and a blocker the input gating switches.
@@ -8,7 +9,7 @@ Item {
     objectName: "castle"
     property string plinthSource: ""
     property int activePlayer: -1
-    readonly property var seatColors: ["#5fa24b", "#d3482d", "#e39a2b", "#5a8fcb"]
+    readonly property var seatColors: Theme.seatColors
 
     // The seat glow: a halo in the colour of the seat whose tap the castle awaits.
     Rectangle {
@@ -18,7 +19,7 @@ Item {
         radius: 120
         color: "transparent"
         border.width: 5
-        border.color: castle.activePlayer >= 0 ? castle.seatColors[castle.activePlayer] : "#d8ab4f"
+        border.color: castle.activePlayer >= 0 ? castle.seatColors[castle.activePlayer] : Theme.goldMain
         opacity: castle.activePlayer >= 0 ? 0.35 : 0
         Behavior on opacity { NumberAnimation { duration: 300 } }
     }
@@ -98,7 +99,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 30
-        color: "#3b2f55"
+        color: Theme.groundDuskViolet
         opacity: castle.spiritTint * 0.35
         visible: opacity > 0
         z: -1

@@ -14,7 +14,7 @@ Item {
     // The match's spirit beside the avatar (landscape); empty without one.
     property string spiritSource: ""
     property bool isDealer: false
-    property color dragonColor: "#d8ab4f"
+    property color dragonColor: Theme.goldMain
     property int activePlayer: -1
     property real spiritTint: 0
     // Driven by the arrival clips: the number that has just changed swells and settles.
@@ -23,7 +23,7 @@ Item {
     property real shrinePop: 1
     // The seat has passed in the last round: a bell by its avatar to the end.
     property bool lastRound: false
-    readonly property var seatColors: ["#5fa24b", "#d3482d", "#e39a2b", "#5a8fcb"]
+    readonly property var seatColors: Theme.seatColors
     readonly property bool active: activePlayer === seat
     readonly property string shrineSource: "image://art/Sprites/Shrines/shrine_" + ["spring", "summer", "autumn", "winter"][seat]
     width: 620
@@ -40,12 +40,12 @@ Item {
         radius: 24
         color: "transparent"
         border.width: panel.active ? 6 : 2
-        border.color: panel.active ? panel.seatColors[panel.seat] : "#2e4d6d"
+        border.color: panel.active ? panel.seatColors[panel.seat] : Theme.panelEdge
     }
     Rectangle {
         anchors.fill: parent
         radius: 24
-        color: "#3b2f55"
+        color: Theme.groundDuskViolet
         opacity: panel.spiritTint * 0.4
         visible: opacity > 0
     }
@@ -56,7 +56,7 @@ Item {
         width: 154
         height: 154
         radius: 77
-        color: "#13223a"
+        color: Theme.groundInk
         border.width: panel.active ? 10 : 5
         border.color: panel.seatColors[panel.seat]
         Image {
@@ -85,11 +85,11 @@ Item {
         x: 196
         y: -44
         width: 260
-        font.family: "Vollkorn"
+        font.family: Theme.titleFamily
         font.pixelSize: 30
-        color: "#f6dd97"
+        color: Theme.goldLight
         style: Text.Outline
-        styleColor: "#0b1524"
+        styleColor: Theme.groundInkDeep
     }
     Image {
         objectName: "dealerToken"
@@ -122,10 +122,10 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 26
         elide: Text.ElideRight
-        font.family: "Lato"
+        font.family: Theme.textFamily
         font.pixelSize: 40
         font.bold: panel.active
-        color: "#f5ecd6"
+        color: Theme.text
     }
     Row {
         objectName: "scoreDigits"
