@@ -612,6 +612,10 @@ TEST_P(OnlineSignInLooks, EveryPageShowsItsTextsWhole) {
     check("sign-up-offline");
     Page().goRecovery();
     player.Type("recoveryEmail", kLooker + "@example.org");
+    // The page takes no tap while a request of its own is out.
+    ASSERT_TRUE(
+        player.WaitReal([&] { return app->Find("sendEmailButton")->property("interactable").toBool(); },
+                        "the send button to take a tap"));
     app->Tap("sendEmailButton");
     ASSERT_TRUE(player.WaitReal([&] { return !player.ErrorShown().isEmpty(); }, "the recovery's failure"));
     check("recovery-offline");

@@ -179,11 +179,15 @@ TEST(MatchFlow, SceneStartPutsTheSandboxConsoleInPlace) {
         EXPECT_NE(rig->controller->Rulebook()->Logger(), nullptr);
         EXPECT_NE(rig->controller->Rulebook()->Logger(), first.get());
     }
-    MatchSettings engineConsole;
-    engineConsole.loggingInterface = LoggingInterface::EngineConsole;
-    const auto second = open(engineConsole);
-    const auto replaced = Rules::SandboxConsole();
-    EXPECT_NE(replaced, first);
+    // One scene at a time, as in the app: each has the app's one clock.
+    std::shared_ptr<Rules::IRulebookConsole> replaced;
+    {
+        MatchSettings engineConsole;
+        engineConsole.loggingInterface = LoggingInterface::EngineConsole;
+        const auto second = open(engineConsole);
+        replaced = Rules::SandboxConsole();
+        EXPECT_NE(replaced, first);
+    }
     MatchSettings none;
     none.loggingInterface = LoggingInterface::Both;
     const auto third = open(none);
