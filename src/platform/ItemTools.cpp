@@ -4,17 +4,19 @@
 
 namespace Tav::Platform {
 
-QObject* FindObject(QObject* root, const QString& name) {
-    if (root == nullptr) {
-        return nullptr;
-    }
-    if (root->objectName() == name) {
-        return root;
+namespace {
+
+// Visits root and everything under it, depth first: visual children, then owned objects that
+// are drawn elsewhere. Stops at the first object for which visit returns true.
+template <class Visit>
+bool Walk(QObject* root, const Visit& visit) {
+    if (visit(root)) {
+        return true;
     }
     if (auto* item = qobject_cast<QQuickItem*>(root)) {
         for (QQuickItem* child : item->childItems()) {
-            if (QObject* found = FindObject(child, name)) {
-                return found;
+            if (Walk(child, visit)) {
+                return true;
             }
         }
     }
@@ -25,11 +27,37 @@ QObject* FindObject(QObject* root, const QString& name) {
                 continue;
             }
         }
-        if (QObject* found = FindObject(child, name)) {
-            return found;
+        if (Walk(child, visit)) {
+            return true;
         }
     }
-    return nullptr;
+    return false;
+}
+
+}  // namespace
+
+QObject* FindObject(QObject* root, const QString& name) {
+    QObject* found = nullptr;
+    if (root != nullptr) {
+        Walk(root, [&](QObject* object) {
+            found = object->objectName() == name ? object : nullptr;
+            return found != nullptr;
+        });
+    }
+    return found;
+}
+
+QList<QQuickItem*> FindItems(QQuickItem* root, const QString& name) {
+    QList<QQuickItem*> items;
+    if (root != nullptr) {
+        Walk(root, [&](QObject* object) {
+            if (auto* item = qobject_cast<QQuickItem*>(object); item && item->objectName() == name) {
+                items.push_back(item);
+            }
+            return false;
+        });
+    }
+    return items;
 }
 
 QQuickItem* FindItem(QQuickItem* root, const QString& name) {

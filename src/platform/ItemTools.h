@@ -10,6 +10,9 @@ namespace Tav::Platform {
 // children and owned objects, so animators and movers declared in a template are found too.
 QObject* FindObject(QObject* root, const QString& name);
 QQuickItem* FindItem(QQuickItem* root, const QString& name);
+// Every item named name under root, in the order FindObject meets them. A repeater's items are
+// drawn under the repeater's parent without being owned there, so they are found here too.
+QList<QQuickItem*> FindItems(QQuickItem* root, const QString& name);
 
 template <class T>
 T* FindChild(QObject* root, const QString& name) {

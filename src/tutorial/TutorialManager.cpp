@@ -29,31 +29,11 @@ constexpr std::array<const char*, 15> kArrowNames = {
     "shrineCounter", "turnOrder", "summon", "spirit", "spiritCall", "shrinePayment", "dragonScore"};
 
 // The item of that name that is on screen, when the scene has more than one (a widget per layout).
-// Items of that name in the drawn tree under root, then those owned under it and drawn elsewhere.
-// A repeater's items are drawn under it without being owned there.
-QList<QQuickItem*> Named(QQuickItem* root, const QString& name) {
-    QList<QQuickItem*> items;
-    QList<QQuickItem*> open = root->childItems();
-    while (!open.isEmpty()) {
-        auto* item = open.takeFirst();
-        if (item->objectName() == name) {
-            items.push_back(item);
-        }
-        open.append(item->childItems());
-    }
-    for (auto* owned : root->findChildren<QQuickItem*>(name)) {
-        if (!items.contains(owned)) {
-            items.push_back(owned);
-        }
-    }
-    return items;
-}
-
 QQuickItem* FindShown(QQuickItem* root, const QString& name) {
     if (!root) {
         return nullptr;
     }
-    const auto items = Named(root, name);
+    const auto items = Platform::FindItems(root, name);
     for (auto* item : items) {
         if (item->isVisible()) {
             return item;
